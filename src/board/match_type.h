@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "board/item_type.h"
+
+namespace board {
+
+// The colour of a cube or of a colour-bound item.
+enum class MatchType : std::int32_t { Yellow = 0, Red = 1, Blue = 2, Green = 3, Purple = 4, Orange = 5, None = 100 };
+
+inline constexpr int kCubeColorCount = 6;
+// SolidColor1: colour i is item type 12 + i.
+inline constexpr int kFirstCubeItemType = 12;
+
+constexpr bool IsCubeColor(MatchType color) {
+    const int value = static_cast<int>(color);
+    return value >= 0 && value < kCubeColorCount;
+}
+
+constexpr ItemType CubeItemType(MatchType color) {
+    return static_cast<ItemType>(kFirstCubeItemType + static_cast<int>(color));
+}
+
+static_assert(CubeItemType(MatchType::Orange) == ItemType::SolidColor6);
+
+}  // namespace board

@@ -1,0 +1,361 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (const auto& child : object.Children())
+        CollectSubtree(*child, out);
+}
+}  // namespace
+
+Engine::Engine() : _previous(gCurrent) {
+    gCurrent = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    std::vector<GameObject*> everything;
+    for (const auto& root : _roots)
+        everything.push_back(root.get());
+    DestroyNow(std::move(everything));
+    _routines.clear();
+    gCurrent = _previous;
+}
+
+Engine& Engine::Current() {
+    return *gCurrent;
+}
+Engine* Engine::TryCurrent() {
+    return gCurrent;
+}
+
+// --- objects
+
+GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    if (parent != nullptr) {
+        ref._parent = parent;
+        ref._sceneId = parent->_sceneId;
+        parent->_children.push_back(std::move(object));
+    } else {
+        ref._sceneId = _activeSceneId;
+        _roots.push_back(std::move(object));
+    }
+    return ref;
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    _pendingObjectDestroys.emplace_back(object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component._destroyRequested) return;
+    component._destroyRequested = true;
+    _pendingComponentDestroys.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    if (object.Parent() != nullptr) object.SetParent(nullptr);
+    object.SetSceneRecursive(kPersistentScene);
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    std::vector<GameObject*> pending;
+    for (const auto& root : _roots)
+        pending.push_back(root.get());
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i]->Name() == name && !pending[i]->IsDestroyRequested()) return pending[i];
+        for (const auto& child : pending[i]->Children())
+            pending.push_back(child.get());
+    }
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<GameObject>>& Engine::SiblingsOf(GameObject& object) {
+    return object._parent != nullptr ? object._parent->_children : _roots;
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
+    auto& siblings = SiblingsOf(object);
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& sibling) { return sibling.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    object._parent = nullptr;
+    return owned;
+}
+
+void Engine::UnregisterComponent(const Component& component) {
+    const auto it = std::find(_components.begin(), _components.end(), &component);
+    if (it == _components.end()) return;
+    if (_inFrame) {
+        *it = nullptr;  // compacted at the end of the frame; loops over the list are running
+    } else {
+        _components.erase(it);
+    }
+}
+
+void Engine::DestroyNow(std::vector<GameObject*> objects) {
+    // Parents listed with their children would be freed twice: keep only the topmost ones.
+    std::vector<Handle<GameObject>> tops;
+    std::vector<GameObject*> all;
+    for (GameObject* object : objects) {
+        bool underAnother = false;
+        for (const GameObject* p = object->Parent(); p != nullptr; p = p->Parent()) {
+            if (std::find(objects.begin(), objects.end(), p) != objects.end()) underAnother = true;
+        }
+        if (underAnother) continue;
+        tops.emplace_back(*object);
+        CollectSubtree(*object, all);
+    }
+    std::vector<Handle<Component>> components;
+    for (GameObject* object : all) {
+        for (const auto& component : object->Components())
+            components.emplace_back(*component);
+    }
+    for (const Handle<Component>& handle : components) {
+        Component* component = handle.Get();
+        if (component == nullptr) continue;
+        if (component->_enableNotified) {
+            component->_enableNotified = false;
+            component->OnDisable();
+        }
+        StopRoutines(*component);
+    }
+    for (const Handle<Component>& handle : components) {
+        if (Component* component = handle.Get()) component->OnDestroy();
+    }
+    for (const Handle<GameObject>& top : tops) {
+        if (GameObject* object = top.Get()) Detach(*object).reset();
+    }
+}
+
+// --- the frame
+
+void Engine::Step(float unscaledDelta) {
+    _inFrame = true;
+    Time::BeginFrame(_frame, unscaledDelta);
+    RunSystems(FramePhase::Input);
+
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && !component->_started && component->IsActiveAndEnabled()) {
+            component->_started = true;
+            component->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+            component->Update();
+        }
+    }
+    ResumeRoutines();
+    RunSystems(FramePhase::Tweens);
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+            component->LateUpdate();
+        }
+    }
+    RunSystems(FramePhase::Render);
+    ProcessDestroys();
+    ProcessSceneLoad();
+    SweepRoutines();
+    _components.erase(std::remove(_components.begin(), _components.end(), nullptr),
+                      _components.end());
+    _inFrame = false;
+    ++_frame;
+    Time::EndFrame();
+}
+
+void Engine::StepFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i)
+        Step(unscaledDelta);
+}
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> callback) {
+    _systems.push_back({_nextSystemId, phase, std::move(callback)});
+    return _nextSystemId++;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(_systems, [id](const System& system) { return system.id == id; });
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        if (_systems[i].phase == phase) {
+            auto callback = _systems[i].callback;  // a system may remove itself
+            callback();
+        }
+    }
+}
+
+void Engine::ProcessDestroys() {
+    while (!_pendingObjectDestroys.empty() || !_pendingComponentDestroys.empty()) {
+        auto componentHandles = std::exchange(_pendingComponentDestroys, {});
+        for (const auto& handle : componentHandles) {
+            Component* component = handle.Get();
+            if (component == nullptr) continue;
+            if (component->_enableNotified) {
+                component->_enableNotified = false;
+                component->OnDisable();
+            }
+            component->OnDestroy();
+            auto& list = component->_gameObject->_components;
+            std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
+        }
+        auto objectHandles = std::exchange(_pendingObjectDestroys, {});
+        std::vector<GameObject*> objects;
+        for (const auto& handle : objectHandles) {
+            if (GameObject* object = handle.Get()) objects.push_back(object);
+        }
+        DestroyNow(std::move(objects));
+    }
+}
+
+// --- scenes
+
+void Engine::RegisterScene(std::string name, std::function<void()> build) {
+    _scenes[std::move(name)] = std::move(build);
+}
+
+bool Engine::HasScene(std::string_view name) const {
+    return _scenes.contains(name);
+}
+
+std::shared_ptr<const SceneLoadOperation> Engine::LoadScene(std::string_view name) {
+    auto operation = std::make_shared<SceneLoadOperation>();
+    operation->sceneName = std::string(name);
+    _pendingLoads.push_back({operation, _frame});
+    return operation;
+}
+
+std::shared_ptr<const SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {
+    auto operation = std::make_shared<SceneLoadOperation>();
+    operation->sceneName = std::string(name);
+    _pendingLoads.push_back({operation, _frame + 1});
+    return operation;
+}
+
+int Engine::OnSceneLoaded(std::function<void(const std::string&)> callback) {
+    _sceneLoadedCallbacks.push_back(std::move(callback));
+    return static_cast<int>(_sceneLoadedCallbacks.size());
+}
+
+void Engine::ProcessSceneLoad() {
+    if (_pendingLoads.empty()) return;
+    PendingLoad& next = _pendingLoads.front();
+    if (next.activateAtFrame > _frame) {
+        next.operation->progress = 0.9f;
+        return;
+    }
+    const PendingLoad load = next;
+    _pendingLoads.erase(_pendingLoads.begin());
+    const auto scene = _scenes.find(load.operation->sceneName);
+    if (scene == _scenes.end()) {
+        LogError("scene \"", load.operation->sceneName, "\" is not registered; staying in \"",
+                 _activeSceneName, "\"");
+        load.operation->progress = 1.0f;
+        load.operation->isDone = true;
+        return;
+    }
+    std::vector<GameObject*> leaving;
+    for (const auto& root : _roots) {
+        if (root->SceneId() != kPersistentScene) leaving.push_back(root.get());
+    }
+    DestroyNow(std::move(leaving));
+    ++_activeSceneId;
+    _activeSceneName = load.operation->sceneName;
+    scene->second();
+    load.operation->progress = 1.0f;
+    load.operation->isDone = true;
+    for (std::size_t i = 0; i < _sceneLoadedCallbacks.size(); ++i)
+        _sceneLoadedCallbacks[i](_activeSceneName);
+}
+
+// --- application events
+
+void Engine::SendApplicationPause(bool paused) {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (Component* component = _components[i];
+            component != nullptr && component->IsActiveAndEnabled()) {
+            component->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Engine::SendApplicationQuit() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (Component* component = _components[i]; component != nullptr)
+            component->OnApplicationQuit();
+    }
+}
+
+// --- routines
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.gameObject().ActiveInHierarchy()) {
+        LogWarning("routine not started: \"", owner.gameObject().Name(), "\" is inactive");
+        return 0;
+    }
+    const RoutineId id = _nextRoutineId++;
+    auto entry = std::make_unique<RoutineEntry>(
+        RoutineEntry{id, Handle<Component>(owner), &owner, std::move(routine)});
+    RoutineEntry& ref = *entry;
+    _routines.push_back(std::move(entry));
+    if (!ref.routine.Resume()) ref.stopped = true;
+    return id;
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& entry : _routines) {
+        if (entry->id == id) entry->stopped = true;
+    }
+}
+
+void Engine::StopRoutines(const Component& owner) {
+    for (auto& entry : _routines) {
+        if (entry->ownerAddress == &owner) entry->stopped = true;
+    }
+}
+
+int Engine::RunningRoutineCount(const Component& owner) const {
+    return static_cast<int>(std::count_if(
+        _routines.begin(), _routines.end(),
+        [&](const auto& entry) { return !entry->stopped && entry->ownerAddress == &owner; }));
+}
+
+void Engine::ResumeRoutines() {
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *_routines[i];
+        if (entry.stopped) continue;
+        const Component* owner = entry.owner.Get();
+        if (owner == nullptr || !owner->gameObject().ActiveInHierarchy()) {
+            entry.stopped = true;
+            continue;
+        }
+        if (entry.routine.Tick()) entry.stopped = true;
+    }
+    SweepRoutines();
+}
+
+void Engine::SweepRoutines() {
+    std::erase_if(_routines, [](const auto& entry) { return entry->stopped; });
+}
+
+}  // namespace engine

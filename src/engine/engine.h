@@ -1,0 +1,156 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+// Where in the frame a system (input, tweens, rendering) is run.
+enum class FramePhase { Input, Tweens, Render };
+
+// The progress of a scene load. LoadScene completes at the end of the frame that asked;
+// LoadSceneAsync one frame later, reporting 0.9 until then.
+struct SceneLoadOperation {
+    std::string sceneName;
+    float progress = 0.0f;
+    bool isDone = false;
+};
+
+// The run-time: owns every game object, runs the frame (input, Start of new components, Update,
+// routines, tweens, LateUpdate, rendering, deferred destroys, scene loads) and the scenes. One is
+// current at a time; tests make their own and step it by hand.
+class Engine final {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] static Engine& Current();
+    [[nodiscard]] static Engine* TryCurrent();
+
+    // --- objects
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Takes effect at the end of the frame; children go with their parent.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Marks a root object (and its subtree) to survive scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    // The first live component of that type, in creation order (active or not).
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType() const {
+        for (Component* component : _components) {
+            if (auto* match = dynamic_cast<T*>(component)) return match;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] std::span<const std::unique_ptr<GameObject>> Roots() const { return _roots; }
+
+    // --- the frame
+    // Runs one frame that lasted `unscaledDelta` seconds.
+    void Step(float unscaledDelta);
+    void StepFrames(int frames, float unscaledDelta = 1.0f / 60.0f);
+    // Runs `callback` once a frame in `phase`; the id removes it again.
+    int AddSystem(FramePhase phase, std::function<void()> callback);
+    void RemoveSystem(int id);
+
+    // --- scenes
+    void RegisterScene(std::string name, std::function<void()> build);
+    [[nodiscard]] bool HasScene(std::string_view name) const;
+    std::shared_ptr<const SceneLoadOperation> LoadScene(std::string_view name);
+    std::shared_ptr<const SceneLoadOperation> LoadSceneAsync(std::string_view name);
+    [[nodiscard]] const std::string& ActiveSceneName() const { return _activeSceneName; }
+    [[nodiscard]] int ActiveSceneId() const { return _activeSceneId; }
+    // Called after each scene load with the new scene's name.
+    int OnSceneLoaded(std::function<void(const std::string&)> callback);
+
+    // --- application events
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void RequestQuit() { _quitRequested = true; }
+    [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
+
+    // --- routines (use Component::StartRoutine)
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    [[nodiscard]] int RunningRoutineCount(const Component& owner) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        RoutineId id;
+        Handle<Component> owner;
+        const Component* ownerAddress;
+        Routine routine;
+        bool stopped = false;
+    };
+    struct System {
+        int id;
+        FramePhase phase;
+        std::function<void()> callback;
+    };
+
+    void RegisterComponent(Component& component) { _components.push_back(&component); }
+    void UnregisterComponent(const Component& component);
+    void RunSystems(FramePhase phase);
+    void ResumeRoutines();
+    void SweepRoutines();
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    // Runs OnDisable/OnDestroy on every object first, then frees them, so a handler may still
+    // look at another object of the same batch.
+    void DestroyNow(std::vector<GameObject*> objects);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<Component*> _components;  // creation order; null where one died this frame
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    RoutineId _nextRoutineId = 1;
+    std::vector<System> _systems;
+    int _nextSystemId = 1;
+    std::vector<Handle<GameObject>> _pendingObjectDestroys;
+    std::vector<Handle<Component>> _pendingComponentDestroys;
+
+    std::map<std::string, std::function<void()>, std::less<>> _scenes;
+    struct PendingLoad {
+        std::shared_ptr<SceneLoadOperation> operation;
+        std::int64_t activateAtFrame;
+    };
+    std::vector<PendingLoad> _pendingLoads;
+    std::vector<std::function<void(const std::string&)>> _sceneLoadedCallbacks;
+    std::string _activeSceneName;
+    int _activeSceneId = 0;
+
+    std::int64_t _frame = 0;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+    Engine* _previous = nullptr;
+};
+
+// Shorthands on the current engine.
+inline GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr) {
+    return Engine::Current().CreateGameObject(std::move(name), parent);
+}
+inline void Destroy(GameObject& object) {
+    Engine::Current().Destroy(object);
+}
+inline void Destroy(Component& component) {
+    Engine::Current().Destroy(component);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+    Engine::Current().DontDestroyOnLoad(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+class Engine;
+
+// A named node of the scene tree with a transform and components. The parent (or, for a root, the
+// engine) owns it; create objects through Engine::CreateGameObject and remove them with Destroy,
+// which takes effect at the end of the frame.
+class GameObject final : public Object {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject() override;
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    [[nodiscard]] const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    [[nodiscard]] Transform& transform() { return _transform; }
+    [[nodiscard]] const Transform& transform() const { return _transform; }
+
+    [[nodiscard]] bool ActiveSelf() const { return _active; }
+    [[nodiscard]] bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    [[nodiscard]] GameObject* Parent() const { return _parent; }
+    // Moves this object under `parent` (none = a root). With worldPositionStays the world position,
+    // rotation and scale are kept; otherwise the local values are.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    [[nodiscard]] std::span<const std::unique_ptr<GameObject>> Children() const {
+        return _children;
+    }
+    [[nodiscard]] GameObject* FindChild(std::string_view name) const;
+
+    // The scene it belongs to; kPersistentScene when it survives scene loads.
+    [[nodiscard]] int SceneId() const { return _sceneId; }
+    [[nodiscard]] bool IsDestroyRequested() const { return _destroyRequested; }
+    [[nodiscard]] Engine& engine() const { return _engine; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    template <class T>
+    [[nodiscard]] T& GetComponentOrAdd() {
+        if (T* existing = GetComponent<T>()) return *existing;
+        return AddComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren() const {
+        if (T* own = GetComponent<T>()) return own;
+        for (const auto& child : _children) {
+            if (T* found = child->GetComponentInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] std::span<const std::unique_ptr<Component>> Components() const {
+        return _components;
+    }
+
+private:
+    friend class Engine;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> component);
+    // Runs Awake/OnEnable or OnDisable for this subtree after its hierarchy activity changed.
+    void NotifyActivation(bool activeNow);
+    void SetSceneRecursive(int sceneId);
+
+    Engine& _engine;
+    std::string _name;
+    std::string _tag = "Untagged";
+    Transform _transform{*this};
+    bool _active = true;
+    bool _destroyRequested = false;
+    int _sceneId = 0;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+inline constexpr int kPersistentScene = -1;
+
+}  // namespace engine

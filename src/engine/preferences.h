@@ -1,0 +1,43 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Key/value store for ints, floats and strings, kept as one JSON object in the data folder
+// ("preferences.json"). Reads are from memory; Save writes the file atomically. The engine saves
+// on pause and quit; callers that must not lose a value save at once.
+class Preferences final {
+public:
+    static constexpr std::string_view kFileName = "preferences.json";
+
+    // The store of the current data folder, loaded on first use.
+    static Preferences& Instance();
+    // Drops the loaded store; the next Instance() reads the (possibly new) data folder again.
+    static void Reset();
+
+    explicit Preferences(std::filesystem::path file);
+
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes the file when something changed since the last save; false when the write failed.
+    bool Save();
+
+private:
+    std::filesystem::path _file;
+    nlohmann::json _values = nlohmann::json::object();
+    bool _dirty = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/routine.h"
+
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+bool Routine::Done() const {
+    return !_handle || _handle.done();
+}
+
+bool Routine::Failed() const {
+    return _handle && _handle.promise().error != nullptr;
+}
+
+bool Routine::Resume() {
+    if (Done()) return false;
+    auto& promise = _handle.promise();
+    promise.wait = promise_type::Wait::None;
+    promise.predicate = nullptr;
+    promise.stepOf = nullptr;
+    _handle.resume();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& e) {
+            LogError("routine failed: ", e.what());
+        } catch (...) {
+            LogError("routine failed with an unknown error");
+        }
+    }
+    return !_handle.done();
+}
+
+bool Routine::WaitOver() {
+    if (Done()) return true;
+    auto& p = _handle.promise();
+    using Wait = promise_type::Wait;
+    const bool laterFrame = Time::FrameCount() > p.issuedFrame;
+    switch (p.wait) {
+        case Wait::None:
+            return true;
+        case Wait::NextFrame:
+            return laterFrame;
+        case Wait::Seconds:
+            return laterFrame && Time::Now() >= p.resumeAt;
+        case Wait::Realtime:
+            return laterFrame && Time::UnscaledNow() >= p.resumeAt;
+        case Wait::Until:
+            return laterFrame && (!p.predicate || p.predicate());
+        case Wait::While:
+            return laterFrame && (!p.predicate || !p.predicate());
+        case Wait::Nested:
+            return p.nested.Tick();
+        case Wait::StepOf:
+            return p.stepOf == nullptr || p.stepOf->WaitOver();
+    }
+    return true;
+}
+
+bool Routine::Tick() {
+    if (Done()) return true;
+    if (WaitOver()) Resume();
+    return Done();
+}
+
+namespace detail {
+
+void RoutinePromise::Issue(Wait kind) {
+    wait = kind;
+    issuedFrame = Time::CurrentOrLastFrame();
+}
+
+std::suspend_always RoutinePromise::await_transform(NextFrame) {
+    Issue(Wait::NextFrame);
+    return {};
+}
+
+std::suspend_always RoutinePromise::await_transform(WaitSeconds w) {
+    Issue(Wait::Seconds);
+    resumeAt = Time::Now() + w.seconds;
+    return {};
+}
+
+std::suspend_always RoutinePromise::await_transform(WaitSecondsRealtime w) {
+    Issue(Wait::Realtime);
+    resumeAt = Time::UnscaledNow() + w.seconds;
+    return {};
+}
+
+std::suspend_always RoutinePromise::await_transform(WaitUntil w) {
+    Issue(Wait::Until);
+    predicate = std::move(w.predicate);
+    return {};
+}
+
+std::suspend_always RoutinePromise::await_transform(WaitWhile w) {
+    Issue(Wait::While);
+    predicate = std::move(w.predicate);
+    return {};
+}
+
+std::suspend_always RoutinePromise::await_transform(WaitForStepOf w) {
+    Issue(Wait::StepOf);
+    stepOf = w.routine;
+    return {};
+}
+
+RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine routine) {
+    if (!routine.Resume()) return {true};
+    Issue(Wait::Nested);
+    nested = std::move(routine);
+    return {false};
+}
+
+}  // namespace detail
+}  // namespace engine

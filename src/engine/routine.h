@@ -1,0 +1,121 @@
+#pragma once
+#include <concepts>
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// Wait instructions a routine can co_await. Every wait lasts at least until the next frame.
+struct NextFrame {};
+struct WaitSeconds {
+    float seconds;  // scaled time
+};
+struct WaitSecondsRealtime {
+    float seconds;  // unscaled time: runs on while the game is paused
+};
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
+
+using RoutineId = std::uint64_t;
+
+namespace detail {
+struct RoutinePromise;
+}
+
+// A resumable routine (a C++20 coroutine returning Routine). Routines are started by a
+// component (Component::StartRoutine), whose first step runs inside that call; the engine resumes
+// them once a frame after Update. `co_await` another Routine runs it to its end (its first step at
+// once); `co_await` anything with IsActive() (a tween) waits while it is active.
+class Routine {
+public:
+    using promise_type = detail::RoutinePromise;
+
+    Routine() = default;  // an absent routine: ends at once
+    explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    [[nodiscard]] bool IsAbsent() const { return !_handle; }
+    [[nodiscard]] bool Done() const;
+    // The routine ended by throwing; the error was logged.
+    [[nodiscard]] bool Failed() const;
+
+    // Runs one step now, whatever it was waiting for. Returns true while more steps remain.
+    bool Resume();
+    // True when the pending wait is over; a nested routine it waits for is advanced on the way,
+    // so call this once a frame.
+    bool WaitOver();
+    // Once a frame: resumes the routine if its wait is over. Returns true when it has ended.
+    bool Tick();
+
+private:
+    std::coroutine_handle<promise_type> _handle;
+};
+
+// Awaited by a routine that steps another one itself (the routine runner): suspends until the
+// other routine's pending wait is over, without resuming it.
+struct WaitForStepOf {
+    Routine* routine;
+};
+
+template <class T>
+concept ActivityAwaitable = requires(const T& t) {
+    { t.IsActive() } -> std::convertible_to<bool>;
+};
+
+namespace detail {
+
+struct RoutinePromise {
+    enum class Wait { None, NextFrame, Seconds, Realtime, Until, While, Nested, StepOf };
+
+    Wait wait = Wait::None;
+    std::int64_t issuedFrame = 0;
+    double resumeAt = 0.0;
+    std::function<bool()> predicate;
+    Routine nested;
+    Routine* stepOf = nullptr;
+    std::exception_ptr error;
+
+    Routine get_return_object() {
+        return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+
+    std::suspend_always await_transform(NextFrame);
+    std::suspend_always await_transform(WaitSeconds wait);
+    std::suspend_always await_transform(WaitSecondsRealtime wait);
+    std::suspend_always await_transform(WaitUntil wait);
+    std::suspend_always await_transform(WaitWhile wait);
+    std::suspend_always await_transform(WaitForStepOf wait);
+
+    struct NestedAwaiter {
+        bool finishedAtOnce;
+        bool await_ready() const noexcept { return finishedAtOnce; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+    NestedAwaiter await_transform(Routine routine);
+
+    template <ActivityAwaitable T>
+    std::suspend_always await_transform(T activity) {
+        return await_transform(WaitWhile{[activity] { return activity.IsActive(); }});
+    }
+
+    void Issue(Wait kind);
+};
+
+}  // namespace detail
+}  // namespace engine

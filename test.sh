@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the test preset (Debug, ASan + UBSan) and runs every test. Used by CI as it stands.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+werror=OFF
+if [ "${CI:-}" = "true" ]; then werror=ON; fi
+cmake --preset test -DVELMORA_WERROR=$werror >/dev/null
+cmake --build --preset test
+# Offscreen rendering for the screenshot tests; the game never needs a display under test.
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --preset test "$@"
