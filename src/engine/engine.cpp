@@ -27,6 +27,7 @@ Engine::~Engine() {
         everything.push_back(root.get());
     DestroyNow(std::move(everything));
     _routines.clear();
+    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
     gCurrent = _previous;
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -14,6 +16,14 @@ namespace engine {
 
 // Where in the frame a system (input, tweens, rendering) is run.
 enum class FramePhase { Input, Tweens, Render };
+
+// A per-engine singleton (tween runner, input, renderer, ...): made on first use by
+// Engine::GetService<T>() with the engine as argument, destroyed with the engine, after every
+// object. A test's fresh engine therefore starts with fresh services.
+class Service {
+public:
+    virtual ~Service() = default;
+};
 
 // The progress of a scene load. LoadScene completes at the end of the frame that asked;
 // LoadSceneAsync one frame later, reporting 0.9 until then.
@@ -53,6 +63,22 @@ public:
         return nullptr;
     }
     [[nodiscard]] std::span<const std::unique_ptr<GameObject>> Roots() const { return _roots; }
+
+    // --- services
+    template <class T>
+    [[nodiscard]] T& GetService() {
+        auto& slot = _services[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_unique<T>(*this);
+            _serviceOrder.push_back(std::type_index(typeid(T)));
+        }
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    [[nodiscard]] T* FindService() const {
+        const auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // --- the frame
     // Runs one frame that lasted `unscaledDelta` seconds.
@@ -114,6 +140,8 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
+    std::unordered_map<std::type_index, std::unique_ptr<Service>> _services;
+    std::vector<std::type_index> _serviceOrder;  // services die in reverse order of creation
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;  // creation order; null where one died this frame
     std::vector<std::unique_ptr<RoutineEntry>> _routines;

@@ -177,3 +177,28 @@ TEST(Transform, WorldFollowsParentAndReparentKeepsWorld) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class CountingService final : public Service {
+public:
+    explicit CountingService(Engine&) { ++created; }
+    ~CountingService() override { ++destroyed; }
+    static inline int created = 0;
+    static inline int destroyed = 0;
+};
+
+TEST(Engine, ServiceIsMadeOnceAndDiesWithItsEngine) {
+    {
+        Engine engine;
+        EXPECT_EQ(engine.FindService<CountingService>(), nullptr);
+        CountingService& first = engine.GetService<CountingService>();
+        EXPECT_EQ(&engine.GetService<CountingService>(), &first);
+        EXPECT_EQ(CountingService::created, 1);
+    }
+    EXPECT_EQ(CountingService::destroyed, 1);
+}
+
+}  // namespace
+}  // namespace engine
