@@ -24,7 +24,8 @@ function(velmora_tests name)
         return()
     endif()
     add_executable(${name}_tests ${sources})
-    target_link_libraries(${name}_tests PRIVATE velmora_test_support ${ARGN} GTest::gtest_main GTest::gmock)
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
     add_dependencies(${name}_tests velmora_assets)
     gtest_discover_tests(${name}_tests
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
