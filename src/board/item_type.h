@@ -55,6 +55,8 @@ enum class ItemType : std::int32_t {
 inline constexpr int kItemTypeCount = 43;
 static_assert(static_cast<int>(ItemType::Diamond) == kItemTypeCount - 1);
 
-constexpr int ToInt(ItemType type) { return static_cast<int>(type); }
+constexpr int ToInt(ItemType type) {
+    return static_cast<int>(type);
+}
 
 }  // namespace board

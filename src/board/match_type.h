@@ -6,7 +6,15 @@
 namespace board {
 
 // The colour of a cube or of a colour-bound item.
-enum class MatchType : std::int32_t { Yellow = 0, Red = 1, Blue = 2, Green = 3, Purple = 4, Orange = 5, None = 100 };
+enum class MatchType : std::int32_t {
+    Yellow = 0,
+    Red = 1,
+    Blue = 2,
+    Green = 3,
+    Purple = 4,
+    Orange = 5,
+    None = 100
+};
 
 inline constexpr int kCubeColorCount = 6;
 // SolidColor1: colour i is item type 12 + i.

@@ -1,0 +1,115 @@
+#include "engine/platform/event_pump.h"
+
+#include <SDL.h>
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+
+EventPump::EventPump(const Window* window, Vec2 pixelSize)
+    : _window(window), _pixelSize(pixelSize) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        LogError("input: SDL events do not start: ", SDL_GetError());
+    }
+}
+
+EventPump::~EventPump() {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+PlatformEvents EventPump::Pump() {
+    PlatformEvents result;
+    Vec2 pixels = _pixelSize;
+    Vec2 pointsToPixels{1, 1};
+    if (_window != nullptr) {
+        pixels = _window->DrawableSize();
+        const Vec2 points = _window->WindowSize();
+        if (points.x > 0 && points.y > 0)
+            pointsToPixels = {pixels.x / points.x, pixels.y / points.y};
+    }
+    const auto mouse = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * pointsToPixels.x,
+                    static_cast<float>(y) * pointsToPixels.y};
+    };
+    const auto finger = [&](float x, float y) { return Vec2{x * pixels.x, y * pixels.y}; };
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                result.quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                result.paused = true;
+                if (_mouseDown || _fingerId >= 0) Input::PointerCancel();
+                _mouseDown = false;
+                _fingerId = -1;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                result.resumed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+                    (_mouseDown || _fingerId >= 0)) {
+                    Input::PointerCancel();
+                    _mouseDown = false;
+                    _fingerId = -1;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0 &&
+                    (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                    Input::BackKey();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT)
+                    break;
+                if (_fingerId < 0 && !_mouseDown) {
+                    _mouseDown = true;
+                    Input::PointerDown(mouse(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown) {
+                    Input::PointerMove(mouse(event.motion.x, event.motion.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT)
+                    break;
+                if (_mouseDown) {
+                    _mouseDown = false;
+                    Input::PointerUp(mouse(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (_fingerId < 0 && !_mouseDown) {
+                    _fingerId = static_cast<long long>(event.tfinger.fingerId);
+                    Input::PointerDown(finger(event.tfinger.x, event.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (static_cast<long long>(event.tfinger.fingerId) == _fingerId) {
+                    Input::PointerMove(finger(event.tfinger.x, event.tfinger.y));
+                }
+                break;
+            case SDL_FINGERUP:
+                if (static_cast<long long>(event.tfinger.fingerId) == _fingerId) {
+                    _fingerId = -1;
+                    Input::PointerUp(finger(event.tfinger.x, event.tfinger.y));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return result;
+}
+
+}  // namespace engine

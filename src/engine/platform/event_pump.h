@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/math.h"
+
+namespace engine {
+
+class Window;
+
+// What the platform said this frame besides pointer input (which goes straight to Input).
+struct PlatformEvents {
+    bool quit = false;
+    bool paused = false;   // the app is going to the background
+    bool resumed = false;  // back in the foreground
+    bool resized = false;
+};
+
+// Drains SDL's event queue once per frame: mouse and touch become Input pointer events (the first
+// finger only; touch-made mouse events are ignored so nothing counts twice), Escape and the
+// Android back key become the back key, and quit, resize and background/foreground are reported.
+// Positions are converted to drawable pixels, so HiDPI screens agree with the renderer.
+class EventPump final {
+public:
+    // Without a window, positions are taken as pixels of a `pixelSize` screen.
+    explicit EventPump(const Window* window, Vec2 pixelSize = {540, 960});
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    PlatformEvents Pump();
+
+private:
+    const Window* _window;
+    Vec2 _pixelSize;
+    long long _fingerId = -1;  // the SDL finger that counts, -1 when none is down
+    bool _mouseDown = false;
+};
+
+}  // namespace engine

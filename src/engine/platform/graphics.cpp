@@ -1,0 +1,28 @@
+#include "engine/platform/graphics.h"
+
+#include "engine/log.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/null_renderer.h"
+
+namespace engine {
+
+Vec2 Graphics::DrawableSize() const {
+    if (window) return window->DrawableSize();
+    return logicalSize;
+}
+
+Graphics OpenGraphics(const WindowOptions& options, bool headless) {
+    Graphics graphics;
+    graphics.logicalSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    if (!headless) {
+        graphics.window = Window::Create(options);
+        if (graphics.window) {
+            graphics.renderer = GlRenderer::Create();
+            if (!graphics.renderer) graphics.window.reset();
+        }
+    }
+    if (!graphics.renderer) graphics.renderer = std::make_unique<NullRenderer>();
+    return graphics;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/draw_command.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/sorting_layers.h"
+
+namespace engine {
+
+void DrawCommand::Corners(std::span<Vec2, 4> out) const {
+    const float left = -pivot.x * size.x;
+    const float bottom = -pivot.y * size.y;
+    const float right = left + size.x;
+    const float top = bottom + size.y;
+    out[0] = transform.Apply({left, bottom});
+    out[1] = transform.Apply({right, bottom});
+    out[2] = transform.Apply({right, top});
+    out[3] = transform.Apply({left, top});
+}
+
+bool DrawsBefore(const DrawCommand& a, const DrawCommand& b, const SortingLayers& layers) {
+    return std::tuple(layers.DrawIndex(a.sortingLayer), a.sortingOrder, a.sequence) <
+           std::tuple(layers.DrawIndex(b.sortingLayer), b.sortingOrder, b.sequence);
+}
+
+void SortForDrawing(std::span<DrawCommand> commands, const SortingLayers& layers) {
+    std::sort(commands.begin(), commands.end(), [&](const DrawCommand& a, const DrawCommand& b) {
+        return DrawsBefore(a, b, layers);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// OpenGL ES 3.0 backend. Needs a current GL context (the Window makes one) for its whole life.
+// Blending is premultiplied alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied on
+// upload and vertex colours by the batcher, so scaled sprites get no dark fringes. Quads that
+// share texture, material and stencil state go out in one draw call.
+class GlRenderer final : public Renderer {
+public:
+    // None (with the GL or shader error logged) when the context can't run our shaders.
+    [[nodiscard]] static std::unique_ptr<GlRenderer> Create();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    [[nodiscard]] TextureId CreateTexture(const Image& image, std::string_view name) override;
+    void UpdateTexture(TextureId texture, const Image& image) override;
+    void DestroyTexture(TextureId texture) override;
+    void Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
+                const SortingLayers& layers) override;
+    [[nodiscard]] std::optional<Image> ReadPixels() override;
+    [[nodiscard]] bool HasPixels() const override { return true; }
+
+    // Adds a shader that materials can name. GLSL ES 3.00; the vertex stage gets aPosition (vec2,
+    // world), aUv, aColor (premultiplied) and uniform uView (vec4: scale xy, offset zw to clip
+    // space); the fragment stage gets uTexture and, by name, the material's properties. False (and
+    // the compile log) when it doesn't build.
+    bool RegisterShader(std::string_view name, std::string_view vertexSource,
+                        std::string_view fragmentSource);
+    // Draw calls issued by the last Render.
+    [[nodiscard]] int LastDrawCalls() const;
+    // The GL version and renderer strings, for the log.
+    [[nodiscard]] std::string_view Description() const;
+
+private:
+    struct State;
+    explicit GlRenderer(std::unique_ptr<State> state);
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/math.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_id.h"
+
+namespace engine {
+
+class Renderer;
+
+// One font at one pixel size: metrics, and its glyphs rasterised on demand into one texture
+// (shelf-packed, fixed size, so coordinates handed out stay valid). Works without video: the
+// headless renderer only keeps the texture's size. A font that can't be opened logs once and
+// measures as zero.
+class GlyphAtlas final {
+public:
+    struct Glyph {
+        Rect pixels;        // in the atlas, y from the bottom; empty for blanks
+        float left = 0;     // offset of the cell's left edge from the pen, pixels
+        float advance = 0;  // pixels
+    };
+
+    GlyphAtlas(Renderer& renderer, const std::filesystem::path& file, int pixelSize);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    [[nodiscard]] bool IsLoaded() const;
+    [[nodiscard]] int PixelSize() const { return _pixelSize; }
+    // Cell height (ascent + descent) and line distance, pixels.
+    [[nodiscard]] float CellHeight() const { return _cellHeight; }
+    [[nodiscard]] float LineSkip() const { return _lineSkip; }
+    [[nodiscard]] float Ascent() const { return _ascent; }
+    // Rasterises the glyph on first use; none when the font lacks it or the atlas is full.
+    [[nodiscard]] std::optional<Glyph> GlyphFor(char32_t codepoint);
+    // Pixels to add between the two glyphs.
+    [[nodiscard]] float Kerning(char32_t previous, char32_t next) const;
+    // Uploads glyphs added since the last call; the texture id is stable once made.
+    TextureId SyncTexture();
+    [[nodiscard]] TextureId Texture() const { return _texture; }
+    [[nodiscard]] int AtlasSize() const { return _atlas.width; }
+
+private:
+    struct Font;
+    std::optional<Glyph> Rasterise(char32_t codepoint);
+
+    Renderer& _renderer;
+    std::unique_ptr<Font> _font;
+    int _pixelSize;
+    float _cellHeight = 0;
+    float _lineSkip = 0;
+    float _ascent = 0;
+    Image _atlas;
+    int _shelfX = 0;
+    int _shelfTop = 0;  // from the image's top row
+    int _shelfHeight = 0;
+    bool _dirty = false;
+    bool _reportedFull = false;
+    TextureId _texture = TextureId::None;
+    std::unordered_map<char32_t, std::optional<Glyph>> _glyphs;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+inline constexpr std::string_view kDefaultSpriteShader = "Sprites/Default";
+
+// A shader by name plus named float, int and colour properties the shader reads as uniforms of
+// the same names. Materials live in the Materials registry and are shared by id.
+class Material final {
+public:
+    using Value = std::variant<float, int, Color>;
+
+    Material(std::string name, std::string shader)
+        : _name(std::move(name)), _shader(std::move(shader)) {}
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    [[nodiscard]] const std::string& Shader() const { return _shader; }
+    void SetShader(std::string shader) { _shader = std::move(shader); }
+
+    void SetFloat(std::string_view name, float value) { Set(name, value); }
+    void SetInt(std::string_view name, int value) { Set(name, value); }
+    void SetColor(std::string_view name, Color value) { Set(name, value); }
+    // None when the property is missing or holds another kind.
+    [[nodiscard]] std::optional<float> GetFloat(std::string_view name) const;
+    [[nodiscard]] std::optional<int> GetInt(std::string_view name) const;
+    [[nodiscard]] std::optional<Color> GetColor(std::string_view name) const;
+    [[nodiscard]] bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
+
+    struct Property {
+        std::string name;
+        Value value;
+    };
+    [[nodiscard]] const std::vector<Property>& Properties() const { return _properties; }
+    // Bumped on every change, so a backend re-uploads uniforms only when needed.
+    [[nodiscard]] std::uint32_t Revision() const { return _revision; }
+
+private:
+    void Set(std::string_view name, Value value);
+    [[nodiscard]] const Value* Find(std::string_view name) const;
+
+    std::string _name;
+    std::string _shader;
+    std::vector<Property> _properties;
+    std::uint32_t _revision = 0;
+};
+
+}  // namespace engine

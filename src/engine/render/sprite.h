@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/math.h"
+#include "engine/render/texture_id.h"
+
+namespace engine {
+
+// A rectangle of a texture with a pivot and a pixel density. Value type: copy freely. An empty
+// sprite (no pixels) draws nothing; headless runs keep the sizes with no texture.
+struct Sprite {
+    TextureId texture = TextureId::None;
+    int textureWidth = 0;  // pixels of the whole texture
+    int textureHeight = 0;
+    Rect pixelRect;          // region in texture pixels, y from the bottom
+    Vec2 pivot{0.5f, 0.5f};  // in [0, 1] of the region, (0, 0) bottom-left
+    float pixelsPerUnit = 100.0f;
+
+    [[nodiscard]] bool IsEmpty() const { return pixelRect.width <= 0 || pixelRect.height <= 0; }
+    // Size in world units.
+    [[nodiscard]] Vec2 WorldSize() const {
+        return {pixelRect.width / pixelsPerUnit, pixelRect.height / pixelsPerUnit};
+    }
+    // The region in texture coordinates, v from the bottom (GL's convention).
+    [[nodiscard]] Rect UvRect() const {
+        if (textureWidth <= 0 || textureHeight <= 0) return {0, 0, 1, 1};
+        const auto w = static_cast<float>(textureWidth);
+        const auto h = static_cast<float>(textureHeight);
+        return {pixelRect.x / w, pixelRect.y / h, pixelRect.width / w, pixelRect.height / h};
+    }
+    // A sprite over the whole texture.
+    static Sprite Whole(TextureId texture, int width, int height, float pixelsPerUnit,
+                        Vec2 pivot = {0.5f, 0.5f}) {
+        return {texture, width,
+                height,  {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                pivot,   pixelsPerUnit};
+    }
+};
+
+}  // namespace engine

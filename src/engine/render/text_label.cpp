@@ -1,0 +1,59 @@
+#include "engine/render/text_label.h"
+
+namespace engine {
+
+void TextLabel::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _dirty = true;
+}
+
+void TextLabel::SetColor(Color color) {
+    _color = color;
+}
+
+void TextLabel::SetCharacterSize(float worldHeight) {
+    _worldHeight = worldHeight;
+    _dirty = true;
+}
+
+void TextLabel::SetAlignment(TextAlignment alignment) {
+    _alignment = alignment;
+    _dirty = true;
+}
+
+void TextLabel::SetVerticalAlignment(TextVerticalAlignment alignment) {
+    _verticalAlignment = alignment;
+    _dirty = true;
+}
+
+void TextLabel::SetFont(std::string_view path, int pixelSize) {
+    _font = std::string(path);
+    _pixelSize = pixelSize;
+    _dirty = true;
+}
+
+void TextLabel::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
+    if (_dirty) {
+        _dirty = false;
+        _glyphs.clear();
+        TextStyle style;
+        style.worldHeight = _worldHeight;
+        style.alignment = _alignment;
+        style.verticalAlignment = _verticalAlignment;
+        _size = LayoutText(context.fonts.Get(_font, _pixelSize), _text, style, _glyphs);
+    }
+    const DrawCommand base = BaseCommand();
+    for (const DrawCommand& glyph : _glyphs) {
+        DrawCommand command = base;
+        command.texture = glyph.texture;
+        command.uv = glyph.uv;
+        command.size = glyph.size;
+        command.pivot = glyph.pivot;
+        command.transform = glyph.transform.Then(base.transform);
+        command.color = _color;
+        out.push_back(command);
+    }
+}
+
+}  // namespace engine

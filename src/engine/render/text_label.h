@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/fonts.h"
+#include "engine/render/render_component.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+
+// A line (or lines) of text at its object's transform. The glyph quads are laid out again only
+// when the text or its look changes; each frame they are only moved to the object.
+class TextLabel final : public RenderComponent {
+public:
+    TextLabel() = default;
+    explicit TextLabel(std::string text) : _text(std::move(text)) {}
+
+    [[nodiscard]] const std::string& Text() const { return _text; }
+    void SetText(std::string text);
+    [[nodiscard]] Color GetColor() const { return _color; }
+    void SetColor(Color color);
+    // Height of one line in world units.
+    [[nodiscard]] float CharacterSize() const { return _worldHeight; }
+    void SetCharacterSize(float worldHeight);
+    [[nodiscard]] TextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment);
+    [[nodiscard]] TextVerticalAlignment VerticalAlignment() const { return _verticalAlignment; }
+    void SetVerticalAlignment(TextVerticalAlignment alignment);
+    // A font file under assets ("fonts/DejaVuSans-Bold.ttf") rasterised at `pixelSize`.
+    void SetFont(std::string_view path, int pixelSize);
+    // Size of the laid-out block in world units (zero before the first layout).
+    [[nodiscard]] Vec2 Size() const { return _size; }
+
+    void AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) override;
+
+private:
+    std::string _text;
+    Color _color = Color::White();
+    float _worldHeight = 0.5f;
+    TextAlignment _alignment = TextAlignment::Center;
+    TextVerticalAlignment _verticalAlignment = TextVerticalAlignment::Middle;
+    std::string _font{kFontRegular};
+    int _pixelSize = 32;
+    bool _dirty = true;
+    std::vector<DrawCommand> _glyphs;  // in the label's own space
+    Vec2 _size;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/render_component.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/fonts.h"
+#include "engine/render/materials.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+
+namespace engine {
+namespace {
+
+Sprite Square(float pixels) {
+    return Sprite::Whole(static_cast<TextureId>(7), static_cast<int>(pixels),
+                         static_cast<int>(pixels), 100.0f);
+}
+
+TEST(CollectDrawCommands, TakesEnabledRenderersOnActiveObjectsAtTheirWorldTransform) {
+    Engine engine;
+    GameObject& parent = engine.CreateGameObject("board");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    GameObject& child = engine.CreateGameObject("cube", &parent);
+    child.transform().SetLocalPosition({1, 2, 0});
+    auto& cube = child.AddComponent<SpriteRenderer>(Square(50));
+    cube.SetSortingLayerId(1);
+    cube.SetSortingOrder(300);
+    cube.SetColor({1, 0, 0, 0.5f});
+    cube.SetFlipX(true);
+    GameObject& hidden = engine.CreateGameObject("hidden");
+    hidden.AddComponent<SpriteRenderer>(Square(10));
+    hidden.SetActive(false);
+    GameObject& off = engine.CreateGameObject("off");
+    off.AddComponent<SpriteRenderer>(Square(10)).SetEnabled(false);
+    engine.CreateGameObject("empty").AddComponent<SpriteRenderer>();  // no sprite: nothing
+
+    NullRenderer renderer;
+    Fonts fonts(renderer);
+    DrawContext context{fonts};
+    std::vector<DrawCommand> commands;
+    CollectDrawCommands(commands, context);
+    ASSERT_EQ(commands.size(), 1u);
+    const DrawCommand& command = commands[0];
+    EXPECT_EQ(command.texture, static_cast<TextureId>(7));
+    EXPECT_EQ(command.size, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(command.transform.Apply({0, 0}), (Vec2{11, 2}));
+    EXPECT_EQ(command.sortingLayer, 1);
+    EXPECT_EQ(command.sortingOrder, 300);
+    EXPECT_EQ(command.color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_TRUE(command.flipX);
+    EXPECT_EQ(command.sequence, cube.Sequence());
+}
+
+TEST(CollectDrawCommands, LaterRenderersGetLaterSequences) {
+    Engine engine;
+    auto& first = engine.CreateGameObject("a").AddComponent<SpriteRenderer>(Square(10));
+    auto& second = engine.CreateGameObject("b").AddComponent<SpriteRenderer>(Square(10));
+    EXPECT_LT(first.Sequence(), second.Sequence());
+}
+
+TEST(RenderComponent, StencilComesFromTheMaterialUnlessSetExplicitly) {
+    Materials::Reset();
+    const MaterialId masked = Materials::Instance().Create("masked", "SpriteMask/Default");
+    Materials::Instance().Get(masked)->SetInt("_Stencil", 128);
+    Materials::Instance().Get(masked)->SetInt("_StencilComp", 3);
+    Engine engine;
+    auto& sprite = engine.CreateGameObject("s").AddComponent<SpriteRenderer>(Square(10));
+    EXPECT_TRUE(sprite.Stencil().IsOff());
+    sprite.SetSharedMaterial(masked);
+    EXPECT_EQ(sprite.Stencil().compare, StencilCompare::Equal);
+    EXPECT_EQ(sprite.Stencil().reference, 128);
+    EXPECT_FALSE(sprite.Stencil().write);
+    StencilMode writer{StencilCompare::Always, 64, 0xFF, true, false};
+    sprite.SetStencil(writer);
+    EXPECT_EQ(sprite.Stencil(), writer);
+    Materials::Instance().Destroy(masked);
+    sprite.SetStencil(std::nullopt);
+    EXPECT_TRUE(sprite.Stencil().IsOff());  // a destroyed material reads as none
+    Materials::Reset();
+}
+
+TEST(TextLabel, EmitsGlyphsAtItsObjectAndFollowsIt) {
+    Engine engine;
+    GameObject& object = engine.CreateGameObject("score");
+    auto& label = object.AddComponent<TextLabel>("120");
+    label.SetFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 24);
+    label.SetCharacterSize(1.0f);
+    label.SetSortingOrder(50);
+    NullRenderer renderer;
+    Fonts fonts(renderer);
+    DrawContext context{fonts};
+
+    std::vector<DrawCommand> commands;
+    CollectDrawCommands(commands, context);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_GT(label.Size().x, 0.0f);
+    const float firstX = commands[0].transform.tx;
+    EXPECT_EQ(commands[0].sortingOrder, 50);
+
+    object.transform().SetLocalPosition({5, 0, 0});
+    commands.clear();
+    CollectDrawCommands(commands, context);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_NEAR(commands[0].transform.tx, firstX + 5, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine
