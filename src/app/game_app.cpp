@@ -1,20 +1,107 @@
 #include "app/game_app.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "app/scenes.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/frame_limiter.h"
+#include "engine/platform/graphics.h"
+#include "engine/preferences.h"
 #include "engine/random.h"
+#include "engine/render/render_service.h"
+#include "engine/time.h"
 
 namespace app {
+namespace {
+// Headless runs step a fixed 60 Hz clock.
+constexpr float kFixedStepSeconds = 1.0f / 60.0f;
+// A long stall (a debugger, a dragged window) must not turn into one giant step.
+constexpr float kMaxStepSeconds = 0.1f;
 
-int RunGame(const Options& options) {
+void ApplyPaths(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
     if (options.assetsDir) engine::Paths::SetAssetsDir(*options.assetsDir);
     if (options.seed) engine::SeedRandom(*options.seed);
-    engine::Engine engine;
-    engine.StepFrames(options.frames);
-    engine::LogInfo("velmora: ran ", options.frames, " frames headless");
+}
+
+int RunScreenshot(const Options& options, engine::Engine& engine, engine::RenderService& render) {
+    for (int frame = 0; frame < options.frames; ++frame)
+        engine.Step(kFixedStepSeconds);
+    if (!render.SaveScreenshot(*options.screenshot)) return 1;
+    std::printf("wrote %s (frame %d)\n", options.screenshot->c_str(), options.frames);
     return 0;
+}
+
+int RunHeadless(const Options& options, engine::Engine& engine) {
+    for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame) {
+        engine.Step(kFixedStepSeconds);
+    }
+    std::printf("ran %d frames headless\n", options.frames);
+    return 0;
+}
+
+int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render) {
+    engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
+    engine::FrameLimiter limiter(engine::Time::TargetFrameRate());
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.QuitRequested()) {
+        const engine::PlatformEvents events = pump.Pump();
+        if (events.quit) break;
+        if (events.paused) engine.SendApplicationPause(true);
+        if (events.resumed) engine.SendApplicationPause(false);
+        if (events.resized) render.SetDrawableSize(graphics.DrawableSize());
+        const auto now = std::chrono::steady_clock::now();
+        const float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Step(std::min(delta, kMaxStepSeconds));
+        graphics.window->SwapBuffers();
+        limiter.SetTargetFrameRate(engine::Time::TargetFrameRate());
+        limiter.WaitForNextFrame();
+    }
+    engine.SendApplicationQuit();
+    return 0;
+}
+}  // namespace
+
+int RunGame(const Options& options) {
+    ApplyPaths(options);
+    const bool headless = options.headless;
+    engine::WindowOptions windowOptions;
+    windowOptions.hidden = options.screenshot.has_value();
+    engine::Graphics graphics = engine::OpenGraphics(windowOptions, headless);
+    if (!headless && graphics.IsHeadless() && !options.screenshot) {
+        std::fprintf(stderr,
+                     "velmora: no display to open a window on; try --headless or --screenshot\n");
+        return 1;
+    }
+
+    engine::Engine engine;
+    engine::Input::Reset();
+    engine::RenderService& render = engine.GetService<engine::RenderService>();
+    if (graphics.renderer)
+        render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
+    render.SetRenderEveryFrame(!graphics.IsHeadless() && !options.screenshot);
+    engine.AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
+
+    RegisterScenes(engine, options);
+    engine.LoadScene(FirstScene(options));
+
+    int exitCode = 0;
+    if (options.screenshot) {
+        exitCode = RunScreenshot(options, engine, render);
+    } else if (headless) {
+        exitCode = RunHeadless(options, engine);
+    } else {
+        exitCode = RunWindow(engine, graphics, render);
+    }
+    engine::Preferences::Instance().Save();
+    return exitCode;
 }
 
 }  // namespace app

@@ -1,0 +1,249 @@
+#include "board/levelfile/level_checks.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <set>
+
+#include "board/goal_table.h"
+#include "board/levelfile/condition_text.h"
+#include "board/move_limit.h"
+#include "board/tiled_editor_id.h"
+
+namespace board {
+namespace {
+
+constexpr int kGoalSlots = 4;
+
+std::string Quote(std::string_view text) {
+    return fmt::format("\"{}\"", text);
+}
+
+class Checker final {
+public:
+    Checker(const LevelMetaData& level, std::optional<int> levelNo, CheckScope scope)
+        : _level(level), _levelNo(levelNo), _authoring(scope == CheckScope::Authoring) {}
+
+    std::vector<LevelProblem> Run() {
+        const bool cellsFit = Board();
+        Goals();
+        MoveLimit();
+        Stars();
+        if (cellsFit) Cells();
+        Groups();
+        return std::move(_problems);
+    }
+
+private:
+    void Problem(std::string field, std::string value, std::string message) {
+        _problems.push_back({std::move(field), std::move(value), std::move(message)});
+    }
+
+    // Size and cell count; true when the cell table can be indexed.
+    bool Board() {
+        bool fits = true;
+        if (_level.Width < 1) {
+            Problem("Width", std::to_string(_level.Width), "must be at least 1");
+            fits = false;
+        } else if (_level.Width > kMaxBoardColumns) {
+            Problem("Width", std::to_string(_level.Width),
+                    fmt::format("boards have at most {} columns", kMaxBoardColumns));
+        }
+        if (_level.Height < 1) {
+            Problem("Height", std::to_string(_level.Height), "must be at least 1");
+            fits = false;
+        }
+        if (!fits) return false;
+        const std::int64_t expected = std::int64_t{_level.Width} * _level.Height;
+        if (static_cast<std::int64_t>(_level.CellList.size()) != expected) {
+            Problem("CellList", fmt::format("{} cells", _level.CellList.size()),
+                    fmt::format("Width x Height needs {} cells", expected));
+            return false;
+        }
+        const int rows = PlayableRows(_level);
+        if (rows > kMaxBoardRows) {
+            Problem("Height", std::to_string(_level.Height),
+                    fmt::format("the board has {} playable rows; boards have at most {}", rows,
+                                kMaxBoardRows));
+        }
+        return true;
+    }
+
+    void Goals() {
+        bool anyKnown = false;
+        for (std::size_t i = 0; i < _level.GoalList.size(); ++i) {
+            const GoalMetaData& goal = _level.GoalList[i];
+            const bool known = FindGoalName(goal.Name).has_value();
+            anyKnown = anyKnown || known;
+            if (!_authoring) continue;
+            const std::string field = fmt::format("GoalList[{}]", i);
+            if (!known) Problem(field + ".Name", Quote(goal.Name), "not a goal name");
+            if (goal.Count < 0) {
+                Problem(field + ".Count", std::to_string(goal.Count), "must be at least 0");
+            }
+        }
+        if (!anyKnown) {
+            Problem("GoalList", fmt::format("{} goals", _level.GoalList.size()),
+                    "no goal with a known name; the level could never be won");
+        }
+        if (_authoring && _level.GoalList.size() > kGoalSlots) {
+            Problem("GoalList", fmt::format("{} goals", _level.GoalList.size()),
+                    fmt::format("at most {} goals fit the goal panel", kGoalSlots));
+        }
+    }
+
+    void MoveLimit() {
+        if (!_levelNo) return;
+        const int limit = MaximumMovesAllowedFor(*_levelNo, _level.MoveCount);
+        if (limit <= 0) {
+            Problem("MoveCount", std::to_string(_level.MoveCount),
+                    fmt::format("level {} would start with a move limit of {}", *_levelNo, limit));
+        }
+    }
+
+    void Stars() {
+        if (!_authoring) return;
+        for (std::size_t i = 1; i < _level.Stars.size(); ++i) {
+            if (_level.Stars[i] <= _level.Stars[i - 1]) {
+                Problem(fmt::format("Stars[{}]", i), std::to_string(_level.Stars[i]),
+                        fmt::format("must be above the star before it ({})", _level.Stars[i - 1]));
+            }
+        }
+    }
+
+    // "CellList[12].Id (board row 1, column 3)": rows counted from the top, as the source lists
+    // them.
+    std::string CellField(std::size_t index, std::string_view member) const {
+        const auto width = static_cast<std::size_t>(_level.Width);
+        return fmt::format("CellList[{}]{} (board row {}, column {})", index, member, index / width,
+                           index % width);
+    }
+
+    void Cells() {
+        if (!_authoring) return;
+        std::set<GroupId> defined;
+        for (const GroupMetaData& group : _level.GroupList) {
+            if (auto id = TiledToGroupId::AsGroupId(std::string_view{group.Name})) {
+                defined.insert(*id);
+            }
+        }
+        for (std::size_t i = 0; i < _level.CellList.size(); ++i) {
+            const CellMetaData& cell = _level.CellList[i];
+            if (!cell.TiledObject) {
+                Problem(CellField(i, ""), "no object",
+                        "every cell needs a tile id (0 for no cell)");
+                continue;
+            }
+            const std::int32_t id = cell.TiledObject->Id;
+            if (!IsKnownTiledEditorId(id)) {
+                Problem(CellField(i, ".Id"), std::to_string(id), "not a tile id");
+                continue;
+            }
+            const GroupId group = TiledToGroupId::AsGroupId(static_cast<TiledEditorId>(id));
+            if (group != GroupId::None && !defined.contains(group)) {
+                Problem(CellField(i, ".Id"), std::to_string(id),
+                        fmt::format("a group tile, but the level has no group{}",
+                                    static_cast<int>(group) - 1));
+            }
+            if (cell.BubbleCount > 0 && id == static_cast<std::int32_t>(TiledEditorId::None)) {
+                Problem(CellField(i, ".BubbleCount"), std::to_string(cell.BubbleCount),
+                        "a bubble on tile 0, where the board has no cell");
+            }
+        }
+    }
+
+    void Groups() {
+        std::set<GroupId> seen;
+        for (std::size_t g = 0; g < _level.GroupList.size(); ++g) {
+            const GroupMetaData& group = _level.GroupList[g];
+            const std::string field = fmt::format("GroupList[{}]", g);
+            const std::optional<GroupId> id =
+                TiledToGroupId::AsGroupId(std::string_view{group.Name});
+            if (!id) {
+                Problem(field + ".Name", Quote(group.Name), "not \"group\" followed by a number");
+            } else if (_authoring) {
+                const bool exact = *id != GroupId::None &&
+                                   group.Name == fmt::format("group{}", static_cast<int>(*id) - 1);
+                if (!exact) {
+                    Problem(field + ".Name", Quote(group.Name), "must be group1 to group11");
+                } else if (!seen.insert(*id).second) {
+                    Problem(field + ".Name", Quote(group.Name), "a second group of that name");
+                }
+            }
+            for (std::size_t c = 0; c < group.Conditions.size(); ++c) {
+                const MapFieldEntry& condition = group.Conditions[c];
+                const std::string at = fmt::format("{}.Conditions[{}]", field, c);
+                if (!ConditionItemType(condition.key)) {
+                    Problem(at + ".key", Quote(condition.key),
+                            "not one of countofballoon, countofwatermelon, "
+                            "countofcoloredballoon, countofgiantduck, countofduck, countofjelly");
+                }
+                if (!ParseConditionText(condition.value)) {
+                    Problem(at + ".value", Quote(condition.value),
+                            "needs an operator (<=, >=, !=, =, >, <) and a number");
+                }
+            }
+            if (_authoring) GroupContent(group, field);
+        }
+    }
+
+    void GroupContent(const GroupMetaData& group, const std::string& field) {
+        if (group.Ratio < 0) {
+            Problem(field + ".Ratio", std::to_string(group.Ratio), "must not be negative");
+        }
+        for (std::size_t m = 0; m < group.Items.size(); ++m) {
+            const TiledObjectMetaData& item = group.Items[m];
+            const std::string at = fmt::format("{}.Items[{}]", field, m);
+            if (!IsKnownTiledEditorId(item.Id)) {
+                Problem(at + ".Id", std::to_string(item.Id), "not a tile id");
+            } else if (group.UseForDrop == 1) {
+                const ItemType type = TiledToItemType::AsItemType(item.Id);
+                if (type == ItemType::Rocket || type == ItemType::DiscoBall) {
+                    Problem(at + ".Id", std::to_string(item.Id),
+                            "rockets and disco balls cannot be refill members (a refill loses "
+                            "their direction and colour)");
+                }
+            }
+            if (item.Ratio < 0) {
+                Problem(at + ".Ratio", std::to_string(item.Ratio), "must not be negative");
+            }
+        }
+        for (std::size_t d = 0; d < group.DropPosList.size(); ++d) {
+            const std::int32_t column = group.DropPosList[d];
+            if (column < 0 || column >= _level.Width) {
+                Problem(fmt::format("{}.DropPosList[{}]", field, d), std::to_string(column),
+                        fmt::format("off the board (columns 0 to {})", _level.Width - 1));
+            }
+        }
+    }
+
+    const LevelMetaData& _level;
+    std::optional<int> _levelNo;
+    bool _authoring;
+    std::vector<LevelProblem> _problems;
+};
+
+}  // namespace
+
+std::string LevelProblem::Text() const {
+    return fmt::format("{} {}: {}", field, value, message);
+}
+
+int PlayableRows(const LevelMetaData& level) {
+    for (int row = 0; row < level.Height; ++row) {
+        const std::int64_t index = level.CellIndex(0, row);
+        if (index < 0 || index >= static_cast<std::int64_t>(level.CellList.size())) break;
+        const auto& object = level.CellList[static_cast<std::size_t>(index)].TiledObject;
+        if (object && object->Id == static_cast<std::int32_t>(TiledEditorId::Seperator)) {
+            return row;
+        }
+    }
+    return level.Height;
+}
+
+std::vector<LevelProblem> CheckLevel(const LevelMetaData& level, std::optional<int> levelNo,
+                                     CheckScope scope) {
+    return Checker(level, levelNo, scope).Run();
+}
+
+}  // namespace board

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/levelfile/level_meta_data.h"
+
+namespace board {
+
+// Load: what the game refuses, because no sound board can be built from it (the map road).
+// Authoring: Load plus what levelc refuses in a level source, things the game would cope with but
+// that are surely a mistake (unknown tile ids, a goal name it would drop, unordered stars...).
+enum class CheckScope { Load, Authoring };
+
+struct LevelProblem {
+    std::string field;    // where, in the file's terms: "GoalList[1].Name"
+    std::string value;    // the offending value as written, text quoted
+    std::string message;  // what is wrong with it
+
+    [[nodiscard]] std::string Text() const;  // "GoalList[1].Name \"redcube\": not a goal name"
+};
+
+// Boards have at most this many playable columns and rows: several tables are nine wide.
+inline constexpr int kMaxBoardColumns = 9;
+inline constexpr int kMaxBoardRows = 9;
+
+// The rows of the board below the separator row, found from the bottom in column 0 as the
+// builder does; Height when there is none. Needs a CellList of Width x Height cells.
+[[nodiscard]] int PlayableRows(const LevelMetaData& level);
+
+// Every problem found, in field order; empty when the level passes. `levelNo` decides the move
+// limit; without it the move limit is not checked.
+[[nodiscard]] std::vector<LevelProblem> CheckLevel(const LevelMetaData& level,
+                                                   std::optional<int> levelNo, CheckScope scope);
+
+}  // namespace board

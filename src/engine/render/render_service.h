@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/draw_command.h"
+#include "engine/render/fonts.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_cache.h"
+
+namespace engine {
+
+// The engine's drawing: the renderer backend (the null one until the app installs GL), the sprite
+// and font caches, the main camera, and the render phase of the frame, which collects every
+// renderer component's quads and draws them. Sprites are rasterised for the screen's density.
+class RenderService final : public Service {
+public:
+    explicit RenderService(Engine& engine);
+    ~RenderService() override;
+
+    // Switches to `renderer`, whose target is `drawablePixels`; caches start again.
+    void UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawablePixels);
+    // The target changed size (window resize): the camera's viewport follows.
+    void SetDrawableSize(Vec2 drawablePixels);
+
+    [[nodiscard]] Renderer& GetRenderer() { return *_renderer; }
+    [[nodiscard]] Camera2D& MainCamera() { return _camera; }
+    [[nodiscard]] Fonts& GetFonts() { return *_fonts; }
+    [[nodiscard]] SpriteCache& Sprites() { return *_sprites; }
+
+    // A sprite from the assets folder ("sprites/cube_red.svg"), rasterised so that it is sharp at
+    // the camera's current pixels per world unit.
+    [[nodiscard]] Sprite LoadSprite(std::string_view path);
+
+    [[nodiscard]] Color ClearColor() const { return _clear; }
+    void SetClearColor(Color color) { _clear = color; }
+
+    // The render phase draws only when asked (a window or a screenshot); headless runs skip it.
+    void SetRenderEveryFrame(bool render) { _renderEveryFrame = render; }
+    void RenderFrame();
+    // Renders the current scene once more and writes it as PNG; false when there are no pixels.
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    [[nodiscard]] float RasterScale() const;
+
+    Engine& _engine;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<SpriteCache> _sprites;
+    std::unique_ptr<Fonts> _fonts;
+    Camera2D _camera;
+    Color _clear = Color::Black();
+    std::vector<DrawCommand> _commands;  // reused every frame
+    int _systemId = 0;
+    bool _renderEveryFrame = false;
+};
+
+// Shorthands on the current engine's render service.
+[[nodiscard]] Sprite LoadSprite(std::string_view path);
+[[nodiscard]] Camera2D& MainCamera();
+
+}  // namespace engine
