@@ -32,6 +32,13 @@ public:
         if (_build) _build(copy);
         return copy;
     }
+    // A copy built inactive whatever the prefab's flag (pools make their spare copies this way).
+    GameObject& InstantiateInactive(GameObject* parent = nullptr) const {
+        GameObject& copy = Engine::Current().CreateGameObject(_name, parent);
+        copy.SetActive(false);
+        if (_build) _build(copy);
+        return copy;
+    }
 
 private:
     std::string _name;
