@@ -1,0 +1,173 @@
+#include "board/item.h"
+
+#include <utility>
+
+#include "board/cell.h"
+#include "board/defined_sorting.h"
+#include "board/item_capabilities.h"
+#include "board/level.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/tween_makers.h"
+
+namespace board {
+namespace {
+
+// The wrong-move shake: a quick double wobble with a small squash.
+constexpr float kShakeDegrees = 15.0f;
+constexpr float kShakeSquash = 0.93f;
+constexpr float kShakeShortSeconds = 0.035f;
+constexpr float kShakeLongSeconds = 0.07f;
+
+}  // namespace
+
+Cell* Item::CurrentCell() const {
+    return _currentCell.Get();
+}
+
+void Item::SetCurrentCell(Cell* cell) {
+    Cell* old = _currentCell.Get();
+    if (old == cell) return;
+    _currentCell = cell;
+    if (old != nullptr && old->CurrentItem() == this) old->SetCurrentItem(nullptr);
+    if (cell != nullptr) cell->SetCurrentItem(this);
+    OnCellChanged();
+}
+
+void Item::OnBeforeRemove() {
+    // Handlers may unsubscribe or subscribe again while they run.
+    std::vector<CleanUpHandler> handlers = std::exchange(_cleanUpResources, {});
+    for (CleanUpHandler& entry : handlers) {
+        if (entry.handler) entry.handler();
+    }
+    BoardServices::Current().StartGravity();
+    if (_createByFactory) {
+        if (_currentLevel != nullptr) _currentLevel->DecreaseItemCount(GetItemType());
+        _createByFactory = false;
+    }
+    // Every removed item reads as absent, counted by the factory or not.
+    _reCycled = true;
+}
+
+void Item::AfterPoolInit() {
+    _reCycled = false;
+    _filledNewly = false;
+    _isFalling = false;
+    _latestExplode = kNeverFrame;
+    _masterItemExplode = kNeverFrame;
+    _canRaiseScoreOnExplode = true;
+}
+
+void Item::OnItemCreated(Level& level) {
+    _currentLevel = &level;
+    level.IncreaseItemCount(GetItemType());
+    level.StopRefillIfNeeded(GetItemType());
+    _createByFactory = true;
+}
+
+void Item::OnCellChanged() {
+    const Cell* cell = CurrentCell();
+    if (cell == nullptr) return;
+    const Sorting sorting = DefinedSortingsExtensions::GetItemSorting(cell->Y());
+    ChangeSorting(sorting);
+    if (IShadowCaster* shadow = GetShadowCaster()) {
+        shadow->SetShadowSorting({sorting.LayerId, sorting.Order - 1});
+    }
+}
+
+bool Item::TryExplode() {
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (_latestExplode == frame) return false;
+    _latestExplode = frame;
+    return true;
+}
+
+void Item::StartExplode() {
+    StopOtherAnimations();
+    PlayExplodeAudio();
+    PlayOnExplodeStartedAnimation();
+    RemoveSelf();
+}
+
+void Item::RemoveSelf() {
+    OnBeforeRemove();
+    engine::Destroy(gameObject());
+}
+
+void Item::OnBeforeNewLevel() {
+    _currentLevel = nullptr;
+}
+
+CollectRequest Item::GetCollectItem() {
+    return {_currentLevel, GetItemType(), GetSorting(), CurrentCell(), transform().Position()};
+}
+
+void Item::StartCollect() {
+    StopOtherAnimations();
+    BoardServices::Current().StartCollect(GetCollectItem());
+    PlayExplodeAudio();
+    PlayOnExplodeStartedAnimation();
+    RemoveSelf();
+}
+
+void Item::PlayExplodeAudio() {
+    BoardServices::Current().PlaySound(kSoundClassicExplode);
+}
+
+void Item::PlayWrongMove() {
+    StopOtherAnimations();
+    BoardServices::Current().PlaySound(kSoundDisableTap);
+    engine::GameObject& container = RelativeContainer();
+    const engine::Handle<Item> self(*this);
+    _wrongAnimation = engine::MakeSequence();
+    _wrongAnimation.Append(engine::RotateTween(container, kShakeDegrees, kShakeShortSeconds))
+        .Join(engine::ScaleTween(container, kShakeSquash, kShakeShortSeconds))
+        .Append(engine::RotateTween(container, -kShakeDegrees, kShakeLongSeconds))
+        .Append(engine::RotateTween(container, 0.0f, kShakeShortSeconds))
+        .Append(engine::RotateTween(container, kShakeDegrees, kShakeShortSeconds))
+        .Append(engine::RotateTween(container, -kShakeDegrees, kShakeLongSeconds))
+        .Append(engine::RotateTween(container, 0.0f, kShakeShortSeconds))
+        .Join(engine::ScaleTween(container, 1.0f, kShakeShortSeconds))
+        .BindTo(container)
+        .OnComplete([self] {
+            if (Item* item = self.Get()) item->RemoveWrongAnimation();
+        });
+}
+
+void Item::PlayOnExplodeStartedAnimation() {
+    BoardServices::Current().PlayParticle(
+        {.name = kParticleDefaultExplosion, .position = transform().Position()});
+}
+
+Item::CleanUpId Item::SubscribeCleanUpResources(std::function<void()> handler) {
+    const CleanUpId id = _nextCleanUpId++;
+    _cleanUpResources.push_back({id, std::move(handler)});
+    return id;
+}
+
+void Item::UnsubscribeCleanUpResources(CleanUpId id) {
+    std::erase_if(_cleanUpResources, [id](const CleanUpHandler& entry) { return entry.id == id; });
+}
+
+IShadowCaster* Item::GetShadowCaster() const {
+    if (!CanCastShadow()) return nullptr;
+    return gameObject().GetComponent<IShadowCaster>();
+}
+
+void Item::StopOtherAnimations() {
+    // Completing puts the shake's end values (the rest pose) in place at once.
+    if (_wrongAnimation.IsActive()) _wrongAnimation.Complete();
+    _wrongAnimation = {};
+}
+
+void Item::SetRelativeContainer(engine::GameObject& container) {
+    _relativeContainer = container;
+}
+
+engine::GameObject& Item::RelativeContainer() const {
+    if (engine::GameObject* container = _relativeContainer.Get()) return *container;
+    return gameObject();
+}
+
+}  // namespace board

@@ -1,0 +1,72 @@
+#include "persistence/inventory_dao.h"
+
+#include "persistence/lazy_instance.h"
+#include "persistence/table_schemas.h"
+
+namespace persistence {
+
+InventoryDao& InventoryDao::Instance() {
+    return LazyInstance<InventoryDao>::Get();
+}
+
+void InventoryDao::ResetInstance() {
+    LazyInstance<InventoryDao>::Reset();
+}
+
+InventoryDao::InventoryDao() : GenericDBEntity("InventoryDao") {
+    CreateTable();
+}
+
+std::int32_t InventoryDao::GetInventoryItemCount(InventoryItemType type) {
+    const auto table =
+        ExecuteSimpleQuery(fmt::format("select amount from {} where itemId=?", GetTableName()),
+                           Params(static_cast<std::int32_t>(type)));
+    if (!table || table->Rows.empty()) return 0;
+    return table->Rows.front().Int("amount").value_or(0);
+}
+
+InventoryItemEntity InventoryDao::GetInventoryItemEntity(InventoryItemType type) {
+    const auto itemId = static_cast<std::int32_t>(type);
+    return CreateEntityFromSql(fmt::format("select * from {} where itemId=?", GetTableName()),
+                               Params(itemId))
+        .value_or(InventoryItemEntity(std::nullopt, itemId, 0, 0));
+}
+
+bool InventoryDao::HasInventoryItemCount(InventoryItemType type) {
+    const auto table =
+        ExecuteSimpleQuery(fmt::format("select * from {} where itemId=?", GetTableName()),
+                           Params(static_cast<std::int32_t>(type)));
+    return table && !table->Rows.empty();
+}
+
+bool InventoryDao::AreThereUnsyncedItems() {
+    const auto table = ExecuteSimpleQuery(
+        fmt::format("select * from {} where synced = 0 limit 1", GetTableName()));
+    return table && !table->Rows.empty();
+}
+
+void InventoryDao::MarkInventoriesAsSynced() {
+    ExecuteUpdate(fmt::format("Update {} set synced = 1 where synced=0;", GetTableName()));
+}
+
+std::string_view InventoryDao::GetTableName() const {
+    return schema::kCacheTable;
+}
+
+std::vector<DbValue> InventoryDao::GetValues(const InventoryItemEntity& t) const {
+    return inventory_columns::Values(t);
+}
+
+std::string_view InventoryDao::GetCreateTableSql() const {
+    return schema::kCreateCache;
+}
+
+InventoryDao::UpdateValues InventoryDao::CreateUpdateValue(const InventoryItemEntity& t) const {
+    return inventory_columns::UpdateValues(t);
+}
+
+InventoryItemEntity InventoryDao::CreateEntityFromRow(const DataRow& row) const {
+    return inventory_columns::FromRow(row);
+}
+
+}  // namespace persistence

@@ -1,0 +1,57 @@
+#include "persistence/once_data_helper.h"
+
+#include "persistence/cache_operation_once_db_manager.h"
+#include "persistence/lazy_instance.h"
+#include "persistence/simple_db_property_dao.h"
+
+namespace persistence {
+
+OnceDataHelper& OnceDataHelper::Instance() {
+    return LazyInstance<OnceDataHelper>::Get();
+}
+
+void OnceDataHelper::ResetInstance() {
+    LazyInstance<OnceDataHelper>::Reset();
+}
+
+OnceDataHelper::OnceDataHelper()
+    : _dao(CacheOperationOnceDBManager::Instance()),
+      _permanentDAO(SimpleDbPropertyDao::Instance()) {}
+
+bool OnceDataHelper::IsCompleted(std::string_view key) {
+    return _dao.FindValueByKey(key) == 1;
+}
+
+void OnceDataHelper::CompleteKey(std::string_view key) {
+    _dao.UpdateOrCreateValueByKey(key, 1);
+}
+
+bool OnceDataHelper::IsCompleted(std::string_view key, int threshold) {
+    return _dao.FindValueByKey(key) >= threshold;
+}
+
+void OnceDataHelper::IncreaseKey(std::string_view key) {
+    _dao.UpdateOrCreateValueByKey(key, _dao.FindValueByKey(key) + 1);
+}
+
+bool OnceDataHelper::IsPermanentCompleted(std::string_view key) {
+    return _permanentDAO.FindValueByKey(key) == "1";
+}
+
+void OnceDataHelper::PermanentCompleteKey(std::string_view key) {
+    _permanentDAO.UpdateOrCreateValueByKey(key, "1");
+}
+
+void OnceDataHelper::Remove(std::string_view key) {
+    _dao.DeleteByKey(key);
+}
+
+void OnceDataHelper::RemoveAllStartingWith(std::string_view prefix) {
+    _dao.RemoveAllStartingWith(prefix);
+}
+
+void OnceDataHelper::Reset() {
+    _dao.RemoveAll();
+}
+
+}  // namespace persistence

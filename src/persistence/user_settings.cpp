@@ -1,0 +1,55 @@
+#include "persistence/user_settings.h"
+
+#include <fmt/format.h>
+
+#include "persistence/lazy_instance.h"
+#include "persistence/number_text.h"
+#include "persistence/player_state_hooks.h"
+#include "persistence/simple_db_property_dao.h"
+
+namespace persistence {
+
+UserSettings& UserSettings::Instance() {
+    return LazyInstance<UserSettings>::Get();
+}
+
+void UserSettings::ResetInstance() {
+    LazyInstance<UserSettings>::Reset();
+}
+
+UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {
+    const auto stored = _dao.FindValueByKey(kStartCounterKey);
+    _playCount = stored ? ParseInt32(*stored).value_or(0) + 1 : 1;
+    _dao.UpdateOrCreateValueByKey(kStartCounterKey, fmt::format("{}", _playCount));
+}
+
+std::string UserSettings::GetLanguage() {
+    if (auto stored = _dao.FindValueByKey(kSelectedLangKey)) return *stored;
+    const auto& systemLanguage = Hooks().systemLanguage;
+    const std::string device = systemLanguage ? systemLanguage() : EnvironmentLanguage();
+    return device == "tr" ? "tr" : "en";
+}
+
+void UserSettings::SetLanguage(std::string_view code) {
+    _dao.UpdateOrCreateValueByKey(kSelectedLangKey, code);
+}
+
+bool UserSettings::IsMusicEnabled() {
+    return _dao.FindValueByKey(kMusicEnabledKey) == "t";
+}
+
+bool UserSettings::IsFxEnabled() {
+    return _dao.FindValueByKey(kFxEnabledKey) == "t";
+}
+
+void UserSettings::SetMusicEnabled(bool on) {
+    _dao.UpdateOrCreateValueByKey(kMusicEnabledKey, on ? "t" : "f");
+    if (const auto& hook = Hooks().setMusicEnabled) hook(on);
+}
+
+void UserSettings::SetFxEnabled(bool on) {
+    _dao.UpdateOrCreateValueByKey(kFxEnabledKey, on ? "t" : "f");
+    if (const auto& hook = Hooks().setFxEnabled) hook(on);
+}
+
+}  // namespace persistence

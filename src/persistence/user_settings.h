@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace persistence {
+
+class SimpleDbPropertyDao;
+
+// App starts, language and the music and effects switches ("simple_properties"). Making the
+// instance counts one app start. A missing switch reads as off.
+class UserSettings final {
+public:
+    static constexpr std::string_view kStartCounterKey = "StartCounter";
+    static constexpr std::string_view kSelectedLangKey = "SelectedLang";
+    static constexpr std::string_view kMusicEnabledKey = "MusicEnabled";
+    static constexpr std::string_view kFxEnabledKey = "FxEnabled";
+
+    static UserSettings& Instance();
+    static void ResetInstance();
+
+    UserSettings();
+
+    // App starts including this one: 1 on the first start only.
+    [[nodiscard]] int PlayCount() const { return _playCount; }
+    // The stored choice, else "tr" on a Turkish device, else "en".
+    [[nodiscard]] std::string GetLanguage();
+    void SetLanguage(std::string_view code);
+    [[nodiscard]] bool IsMusicEnabled();
+    [[nodiscard]] bool IsFxEnabled();
+    // Store the switch and pass it to the audio manager.
+    void SetMusicEnabled(bool on);
+    void SetFxEnabled(bool on);
+    void Reset() {}
+
+private:
+    SimpleDbPropertyDao& _dao;
+    int _playCount = 1;
+};
+
+}  // namespace persistence

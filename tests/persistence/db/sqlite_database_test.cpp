@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/db/sqlite_exception.h"
+
+namespace persistence {
+namespace {
+
+using test::TempPlayerData;
+
+DatabaseManager& Db() {
+    return DatabaseManager::Instance();
+}
+
+std::string StoredValue(std::string_view key) {
+    const auto table =
+        Db().ExecuteQuery("select v from kv where k=?", {{DbValue(std::string(key))}});
+    if (!table || table->Rows.empty()) return "<none>";
+    return table->Rows.front().Text("v").value_or("<null>");
+}
+
+void Store(std::string_view key, std::string_view value) {
+    const DbValue params[] = {std::string(key), std::string(value)};
+    Db().ExecuteUpdate("insert or replace into kv values (?,?)", params);
+}
+
+TEST(SqliteDatabase, FirstRunCopiesThePackedFileAndLaterRunsKeepTheStoredOne) {
+    TempPlayerData data;
+    const auto packed = engine::ReadFile(data.PackedDatabasePath());
+    ASSERT_TRUE(packed);
+    EXPECT_FALSE(std::filesystem::exists(data.DatabasePath()));
+
+    Db().Init();
+    EXPECT_EQ(engine::ReadFile(data.DatabasePath()), packed);
+    EXPECT_EQ(DatabaseManager::FullDbPath(), data.DatabasePath());
+    Db().ExecuteUpdate("create table kv (k text primary key, v text)");
+    Store("a", "1");
+
+    // A new packed copy must not replace what the player has.
+    ASSERT_TRUE(engine::WriteFileAtomically(data.PackedDatabasePath(), ""));
+    data.Restart();
+    EXPECT_EQ(StoredValue("a"), "1");
+}
+
+TEST(SqliteDatabase, MissingPackedFileStartsAFreshDatabaseThatKeepsItsWrites) {
+    TempPlayerData data(TempPlayerData::PackedDatabase::Missing);
+    engine::LogCapture capture;
+    Db().ExecuteUpdate("create table kv (k text primary key, v text)");
+    Store("a", "kept");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "packed database"));
+    EXPECT_TRUE(std::filesystem::exists(data.DatabasePath()));
+
+    data.Restart();
+    EXPECT_EQ(StoredValue("a"), "kept");
+}
+
+TEST(SqliteDatabase, BrokenPackedFileIsNeverPlaced) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"not a database", "this is not a database file at all"},
+        {"cut short",
+         [] {
+             std::string bytes = std::string("SQLite format 3\0", 16) + std::string(84, '\0');
+             bytes[16] = 0x10;  // page size 4096, but only 100 bytes present
+             return bytes;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempPlayerData data;
+        ASSERT_TRUE(engine::WriteFileAtomically(data.PackedDatabasePath(), c.bytes));
+        engine::LogCapture capture;
+        Db().ExecuteUpdate("create table kv (k text primary key, v text)");
+        Store("a", "1");
+        EXPECT_EQ(StoredValue("a"), "1");
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "not a whole SQLite file"));
+    }
+}
+
+TEST(SqliteDatabase, UnwritableDataFolderSkipsEveryStatementWithoutRaising) {
+    TempPlayerData data;
+    // A file where the data folder should be: the folder cannot be made.
+    ASSERT_TRUE(engine::WriteFileAtomically(data.DataDir().parent_path() / "blocker", "x"));
+    engine::Paths::SetDataDir(data.DataDir().parent_path() / "blocker" / "data");
+    engine::LogCapture capture;
+    EXPECT_FALSE(Db().ExecuteUpdate("create table kv (k text)"));
+    EXPECT_FALSE(Db().ExecuteQuery("select 1"));
+    EXPECT_FALSE(Db().Database().CanExecute());
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "cannot create the data folder"));
+}
+
+TEST(SqliteDatabase, CloseIsHarmlessAndTheNextStatementReopens) {
+    TempPlayerData data;
+    Db().ExecuteUpdate("create table kv (k text primary key, v text)");
+    EXPECT_TRUE(Db().Database().IsConnectionOpen());
+    Db().Close();
+    Db().Close();
+    EXPECT_FALSE(Db().Database().IsConnectionOpen());
+    Store("a", "after close");
+    EXPECT_TRUE(Db().Database().IsConnectionOpen());
+    EXPECT_EQ(StoredValue("a"), "after close");
+}
+
+TEST(SqliteDatabase, QueryKeepsColumnsWithoutRowsAndReadsEachStorageClass) {
+    TempPlayerData data;
+    Db().ExecuteUpdate("create table t (i integer, f real, s text, b blob, n text)");
+    const auto empty = Db().ExecuteQuery("select i, s from t");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Columns, (std::vector<std::string>{"i", "s"}));
+    EXPECT_TRUE(empty->Rows.empty());
+
+    const std::vector<std::byte> blob{std::byte{0}, std::byte{0xff}};
+    const DbValue row[] = {std::int32_t{-7}, 1.5, std::string("it's \xc3\xa9"), blob, DbValue()};
+    Db().ExecuteUpdate("insert into t values (?,?,?,?,?)", row);
+    Db().ExecuteUpdate("insert into t values (4294967297, 0, '', x'', null)");
+    const auto table = Db().ExecuteQuery("select * from t");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->Rows.size(), 2u);
+    const DataRow& first = table->Rows[0];
+    EXPECT_EQ(first.Int("i"), -7);
+    EXPECT_EQ(std::get<double>(first["f"]), 1.5);
+    EXPECT_EQ(first.Text("s"), "it's \xc3\xa9");
+    EXPECT_EQ(std::get<std::vector<std::byte>>(first["b"]), blob);
+    EXPECT_TRUE(first.IsNull("n"));
+    EXPECT_TRUE(first.IsNull("no such column"));
+    // INTEGER is read through the 32-bit accessor.
+    EXPECT_EQ(table->Rows[1].Int("i"), 1);
+    EXPECT_TRUE(std::get<std::vector<std::byte>>(table->Rows[1]["b"]).empty());
+}
+
+TEST(SqliteDatabase, ConstraintViolationRaisesWithTheExtendedCode) {
+    TempPlayerData data;
+    Db().ExecuteUpdate("create table kv (k text not null unique, v text)");
+    Db().ExecuteUpdate("insert into kv values ('a', '1')");
+    try {
+        Db().ExecuteUpdate("insert into kv values ('a', '2')");
+        FAIL() << "no exception";
+    } catch (const SqliteException& error) {
+        EXPECT_EQ(error.ErrorCode(), 2067);  // SQLITE_CONSTRAINT_UNIQUE
+        EXPECT_EQ(std::string(error.what()),
+                  "Could not execute SQL statement.(19) ErrorCode:2067(ErrorCode:2067)");
+    }
+    EXPECT_EQ(Db().FailedStatements(), 1);
+}
+
+TEST(SqliteDatabase, PrepareFailureNamesTheStatement) {
+    TempPlayerData data;
+    try {
+        (void)Db().ExecuteQuery("select * from missing_table");
+        FAIL() << "no exception";
+    } catch (const SqliteException& error) {
+        EXPECT_EQ(error.ErrorCode(), 1);
+        EXPECT_EQ(
+            std::string(error.what()),
+            "no such table: missing_table FullQuery=|select * from missing_table|(ErrorCode:1)");
+    }
+}
+
+TEST(SqliteDatabase, OnlyTheFirstStatementOfATextRuns) {
+    TempPlayerData data;
+    Db().ExecuteUpdate("create table a (x integer); create table b (x integer)");
+    const auto tables =
+        Db().ExecuteQuery("select name from sqlite_master where name in ('a', 'b')");
+    ASSERT_TRUE(tables);
+    ASSERT_EQ(tables->Rows.size(), 1u);
+    EXPECT_EQ(tables->Rows[0].Text("name"), "a");
+}
+
+}  // namespace
+}  // namespace persistence
