@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/focus_listener.h"
 #include "app/scenes.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -16,6 +17,8 @@
 #include "engine/random.h"
 #include "engine/render/render_service.h"
 #include "engine/time.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/player_state.h"
 
 namespace app {
 namespace {
@@ -89,6 +92,10 @@ int RunGame(const Options& options) {
     render.SetRenderEveryFrame(!graphics.IsHeadless() && !options.screenshot);
     engine.AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
 
+    persistence::DatabaseManager::Instance().Init();
+    persistence::ApplyPendingGrantsAndInitialValues();
+    FocusListener::Create();
+
     RegisterScenes(engine, options);
     engine.LoadScene(FirstScene(options));
 
@@ -100,7 +107,7 @@ int RunGame(const Options& options) {
     } else {
         exitCode = RunWindow(engine, graphics, render);
     }
-    engine::Preferences::Instance().Save();
+    if (options.screenshot || headless) engine.SendApplicationQuit();
     return exitCode;
 }
 

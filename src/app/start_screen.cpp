@@ -1,28 +1,34 @@
 #include "app/start_screen.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
+#include "board/board_from_rows.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 
 namespace app {
 namespace {
 
 constexpr engine::Color kBackground = engine::Color::FromHex(0x1E2A4A);
-constexpr std::array<std::string_view, 6> kCubeSprites{
-    "sprites/cube_yellow.svg", "sprites/cube_red.svg",    "sprites/cube_blue.svg",
-    "sprites/cube_green.svg",  "sprites/cube_purple.svg", "sprites/cube_orange.svg"};
-constexpr float kCubeSpacing = 1.1f;
+// A small board that shows every cube colour, a hole and an empty cell.
+constexpr std::array<std::string_view, 4> kDemoBoard{
+    "Y R B G P",
+    "R R . G O",
+    "B Y - P O",
+    "G B Y R P",
+};
 
-// Answers the first touch and the back key.
+// Answers the first touch and the back key; keeps the demo board alive while the screen shows.
 class StartScreenInput final : public engine::Component {
 public:
-    explicit StartScreenInput(engine::Handle<engine::TextLabel> hint) : _hint(hint) {}
+    StartScreenInput(engine::Handle<engine::TextLabel> hint,
+                     std::unique_ptr<board::RowsBoard> board)
+        : _hint(hint), _board(std::move(board)) {}
     void Update() override {
         if (engine::Input::BackKeyDown()) {
             gameObject().engine().RequestQuit();
@@ -36,6 +42,7 @@ public:
 
 private:
     engine::Handle<engine::TextLabel> _hint;
+    std::unique_ptr<board::RowsBoard> _board;
 };
 
 engine::TextLabel& AddLabel(std::string_view name, std::string_view text, engine::Vec3 position,
@@ -53,18 +60,14 @@ engine::TextLabel& AddLabel(std::string_view name, std::string_view text, engine
 
 void BuildStartScreen() {
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
-    AddLabel("Title", "Velmora", {0, 2.2f}, 1.1f, engine::kFontBold);
+    AddLabel("Title", "Velmora", {0, 3.4f}, 1.1f, engine::kFontBold);
     engine::TextLabel& hint =
-        AddLabel("Hint", "Tap anywhere", {0, -2.2f}, 0.35f, engine::kFontRegular);
+        AddLabel("Hint", "Tap anywhere", {0, -3.0f}, 0.35f, engine::kFontRegular);
     hint.SetColor({1, 1, 1, 0.8f});
 
-    for (std::size_t i = 0; i < kCubeSprites.size(); ++i) {
-        engine::GameObject& cube = engine::CreateGameObject("Cube");
-        const float x = (static_cast<float>(i) - 2.5f) * kCubeSpacing;
-        cube.transform().SetLocalPosition({x, 0});
-        cube.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(kCubeSprites[i]));
-    }
-    engine::CreateGameObject("StartScreenInput").AddComponent<StartScreenInput>(hint);
+    auto board = board::BuildBoardFromRows(kDemoBoard);
+    engine::CreateGameObject("StartScreenInput")
+        .AddComponent<StartScreenInput>(hint, std::move(board));
 }
 
 }  // namespace app

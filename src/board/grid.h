@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "board/cell.h"  // the cell views below read handles to cells
 #include "board/direction.h"
 #include "board/match_group.h"
 #include "engine/object.h"

@@ -1,0 +1,52 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+ParseResult Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "velmora");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
+    const std::vector<std::vector<const char*>> refused{
+        {"--bogus"},          {"--level"},           {"--level", "x"},
+        {"--level", "0"},     {"--frames", "-3"},    {"--seed", "minus"},
+        {"--autoplay"},  // needs --headless
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(args.front());
+        const ParseResult result = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<int>(result));
+        EXPECT_EQ(std::get<int>(result), 2);
+    }
+}
+
+TEST(CommandLine, ReadsEveryFlag) {
+    const ParseResult result =
+        Parse({"--level", "7", "--headless", "--autoplay", "--screenshot", "out.png", "--frames",
+               "30", "--data-dir", "/tmp/d", "--assets-dir", "/tmp/a", "--seed", "42"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    const Options& options = std::get<Options>(result);
+    EXPECT_EQ(options.level, 7);
+    EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.screenshot, "out.png");
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.assetsDir, "/tmp/a");
+    EXPECT_EQ(options.seed, 42u);
+}
+
+TEST(CommandLine, HelpExitsCleanly) {
+    const ParseResult result = Parse({"--help"});
+    ASSERT_TRUE(std::holds_alternative<int>(result));
+    EXPECT_EQ(std::get<int>(result), 0);
+}
+
+}  // namespace
+}  // namespace app
