@@ -6,6 +6,8 @@
 
 #include "app/focus_listener.h"
 #include "app/scenes.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/mixer_audio.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -90,6 +92,10 @@ int RunGame(const Options& options) {
     if (graphics.renderer)
         render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
     render.SetRenderEveryFrame(!graphics.IsHeadless() && !options.screenshot);
+    // Sound only where a player listens: headless runs and screenshots keep the null sink.
+    if (!graphics.IsHeadless() && !options.screenshot) {
+        engine.GetService<engine::AudioService>().UseBackend(engine::MixerAudio::Open());
+    }
     engine.AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
 
     persistence::DatabaseManager::Instance().Init();

@@ -1,0 +1,56 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+AudioBackend& AudioSource::Backend() const {
+    return gameObject().engine().GetService<AudioService>().Backend();
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    if (_output == Output::Music && _musicStarted) Backend().SetMusicVolume(EffectiveVolume());
+    if (_voice) Backend().SetVoiceVolume(*_voice, EffectiveVolume());
+}
+
+void AudioSource::SetMute(bool mute) {
+    _mute = mute;
+    SetVolume(_volume);
+}
+
+void AudioSource::Play() {
+    if (!_clip) return;
+    Stop();
+    if (_output == Output::Music) {
+        Backend().PlayMusic(_clip->info.id, _loop, EffectiveVolume());
+        _musicStarted = true;
+    } else {
+        _voice = Backend().PlayEffect(_clip->info.id, _loop, EffectiveVolume());
+    }
+}
+
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    Backend().PlayEffect(clip.info.id, false,
+                         EffectiveVolume() * std::clamp(volumeScale, 0.0f, 1.0f));
+}
+
+void AudioSource::Stop() {
+    if (_output == Output::Music && _musicStarted) {
+        Backend().StopMusic();
+        _musicStarted = false;
+    }
+    if (_voice) {
+        Backend().StopVoice(*_voice);
+        _voice.reset();
+    }
+}
+
+bool AudioSource::IsPlaying() const {
+    if (_output == Output::Music) return _musicStarted && Backend().IsMusicPlaying();
+    return _voice && Backend().IsVoicePlaying(*_voice);
+}
+
+}  // namespace engine
