@@ -6,6 +6,7 @@
 
 #include "app/focus_listener.h"
 #include "app/scenes.h"
+#include "board/autoplay.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/engine.h"
@@ -72,10 +73,20 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
     engine.SendApplicationQuit();
     return 0;
 }
+
+int RunAutoplay(const Options& options) {
+    const board::AutoplayResult result =
+        board::Autoplay::Run(options.level.value_or(1), options.seed.value_or(1));
+    std::fputs(board::Autoplay::Report(result).c_str(), stdout);
+    const bool ended = result.outcome == board::AutoplayOutcome::Won ||
+                       result.outcome == board::AutoplayOutcome::Lost;
+    return ended ? 0 : 1;
+}
 }  // namespace
 
 int RunGame(const Options& options) {
     ApplyPaths(options);
+    if (options.autoplay) return RunAutoplay(options);
     const bool headless = options.headless;
     engine::WindowOptions windowOptions;
     windowOptions.hidden = options.screenshot.has_value();

@@ -1,16 +1,25 @@
 #include "app/scenes.h"
 
+#include "app/level_flow.h"
 #include "app/start_screen.h"
+#include "board/game_play_scene.h"
+#include "board/level_builder.h"
+#include "board/level_hooks.h"
 #include "engine/engine.h"
 
 namespace app {
 
-void RegisterScenes(engine::Engine& engine, const Options& /*options*/) {
+void RegisterScenes(engine::Engine& engine, const Options& options) {
+    if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
+    engine.RegisterScene(std::string(board::kGamePlayScene), [] {
+        board::BuildGamePlayScene();
+        ConnectLevelFlow();
+    });
 }
 
-std::string_view FirstScene(const Options& /*options*/) {
-    return kStartScene;
+std::string_view FirstScene(const Options& options) {
+    return options.level ? board::kGamePlayScene : kStartScene;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/level_flow.h"
 #include "board/board_from_rows.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -14,6 +15,7 @@
 namespace app {
 namespace {
 
+constexpr int kFirstLevel = 1;
 constexpr engine::Color kBackground = engine::Color::FromHex(0x1E2A4A);
 // A small board that shows every cube colour, a hole and an empty cell.
 constexpr std::array<std::string_view, 4> kDemoBoard{
@@ -36,7 +38,7 @@ public:
         }
         if (engine::Input::TouchCount() > 0 &&
             engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended) {
-            if (engine::TextLabel* hint = _hint.Get()) hint->SetText("The board opens soon");
+            StartLevel(kFirstLevel);
         }
     }
 
@@ -62,7 +64,7 @@ void BuildStartScreen() {
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
     AddLabel("Title", "Velmora", {0, 3.4f}, 1.1f, engine::kFontBold);
     engine::TextLabel& hint =
-        AddLabel("Hint", "Tap anywhere", {0, -3.0f}, 0.35f, engine::kFontRegular);
+        AddLabel("Hint", "Tap to play", {0, -3.0f}, 0.35f, engine::kFontRegular);
     hint.SetColor({1, 1, 1, 0.8f});
 
     auto board = board::BuildBoardFromRows(kDemoBoard);

@@ -6,8 +6,10 @@
 #include "board/cell.h"
 #include "board/defined_sorting.h"
 #include "board/solid_color_item.h"
+#include "board/squash_and_strech_on_fall.h"
 #include "board/sprite_slot.h"
 #include "engine/engine.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sorting_layers.h"
 
 namespace board {
@@ -29,6 +31,8 @@ Cell& CreateCell(engine::GameObject& container, int x, int y, bool exists) {
     cell.SetExists(exists);
 
     if (exists) {
+        // Taps find the cell by this one-unit square.
+        object.AddComponent<engine::BoxCollider2D>();
         engine::GameObject& background = engine::CreateGameObject("Background", &object);
         auto& sprite = background.AddComponent<SpriteSlot>();
         sprite.SetSpritePath(kCellSprite);
@@ -45,6 +49,12 @@ Cell& CreateCell(engine::GameObject& container, int x, int y, bool exists) {
 
 SolidColorItem& CreateSolidColorItem(engine::GameObject& container, ItemType type) {
     engine::GameObject& object = engine::CreateGameObject("SolidColorItem", &container);
+    SolidColorItem& item = BuildSolidColorItem(object);
+    item.SetupItem(type);
+    return item;
+}
+
+SolidColorItem& BuildSolidColorItem(engine::GameObject& object) {
     auto& item = object.AddComponent<SolidColorItem>();
 
     engine::GameObject& relative = engine::CreateGameObject("RelativeContainer", &object);
@@ -52,6 +62,7 @@ SolidColorItem& CreateSolidColorItem(engine::GameObject& container, ItemType typ
 
     engine::GameObject& spriteObject = engine::CreateGameObject("Sprite", &relative);
     item.SetCurrentSpriteRenderer(spriteObject.AddComponent<SpriteSlot>());
+    item.SetFallListener(spriteObject.AddComponent<SquashAndStrechOnFall>());
 
     // The glow stays on but transparent; the merge motion fades it in.
     engine::GameObject& glowObject = engine::CreateGameObject("Glow", &relative);
@@ -64,7 +75,6 @@ SolidColorItem& CreateSolidColorItem(engine::GameObject& container, ItemType typ
 
     item.SetHighlightColor(kCubeHighlightColor);
     item.AfterPoolInit();
-    item.SetupItem(type);
     return item;
 }
 

@@ -1,5 +1,7 @@
 #include "board/board_services.h"
 
+#include "board/level.h"
+
 namespace board {
 namespace {
 
@@ -9,6 +11,10 @@ std::unique_ptr<BoardServices>& Installed() {
 }
 
 }  // namespace
+
+void BoardServices::StartCollect(const CollectRequest& request) {
+    if (request.level != nullptr) request.level->DecreaseGoal(request.type, true);
+}
 
 BoardServices& BoardServices::Current() {
     return *Installed();

@@ -51,7 +51,8 @@ public:
 
     virtual void PlaySound(std::string_view /*tag*/) {}
     virtual void PlayParticle(const ParticleRequest& /*request*/) {}
-    virtual void StartCollect(const CollectRequest& /*request*/) {}
+    // Without collect flights the piece counts for its goal at once.
+    virtual void StartCollect(const CollectRequest& request);
     virtual void PlayShine(engine::GameObject& /*spriteObject*/) {}
     // The first removal of a level lets the board start falling.
     virtual void StartGravity() {}

@@ -75,6 +75,10 @@ public:
     [[nodiscard]] std::span<const GroupId> IntervalRefillGroupIds() const {
         return _intervalRefillGroupIds;
     }
+    // The next item this refill cell takes from the level: its column's predefined queue first,
+    // then a completed interval group, then its weighted groups from a random one on. None when
+    // the cell has no weighted group or every group refuses.
+    [[nodiscard]] Item* CreateRefillItem();
 
     // --- position, stored once after the board is centred; placements use it, not the live one
     void FreezePosition();

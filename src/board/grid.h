@@ -12,6 +12,7 @@
 namespace board {
 
 class Cell;
+class Item;
 class Level;
 class MatchFinder;
 
@@ -64,6 +65,18 @@ public:
     void PopulateAllMatchesIntoList(std::vector<MatchGroup::Pooled>& list);
 
     [[nodiscard]] MatchFinder& GetMatchFinder() { return *_matchFinder; }
+
+    // --- taps and explosions
+    // A finger lifted on the cell (none: outside the board). Shakes what can't be played, blasts
+    // a cube group, sets off a special item or merges touching ones into a combo, and spends the
+    // move; the whole tap is handled within the frame.
+    void UserPerfomedTouchOnCell(Cell* cell);
+    // Hits the cell's item; true when the item accepted the hit. `group` is given only for the
+    // cells of a tapped cube group, whose one score popup collects what its cells and their
+    // neighbours add to it.
+    bool ExplodeCell(Cell* cell, MatchGroup* group);
+    // Puts the item a broken wrapper released on the cell.
+    static void CreateSubItem(Item* item, Cell& cell);
 
 private:
     static Cell* ToCell(const engine::Handle<Cell>& handle) { return handle.Get(); }

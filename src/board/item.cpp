@@ -4,6 +4,9 @@
 
 #include "board/cell.h"
 #include "board/defined_sorting.h"
+#include "board/fall_animation.h"
+#include "board/fall_listener.h"
+#include "board/fall_manager.h"
 #include "board/item_capabilities.h"
 #include "board/level.h"
 #include "engine/engine.h"
@@ -41,6 +44,7 @@ void Item::OnBeforeRemove() {
     for (CleanUpHandler& entry : handlers) {
         if (entry.handler) entry.handler();
     }
+    FallManager::StartRunning();
     BoardServices::Current().StartGravity();
     if (_createByFactory) {
         if (_currentLevel != nullptr) _currentLevel->DecreaseItemCount(GetItemType());
@@ -159,6 +163,22 @@ void Item::StopOtherAnimations() {
     // Completing puts the shake's end values (the rest pose) in place at once.
     if (_wrongAnimation.IsActive()) _wrongAnimation.Complete();
     _wrongAnimation = {};
+    if (FallAnimation* fall = CurrentFallAnimation()) fall->Cancel();
+}
+
+FallAnimation* Item::CurrentFallAnimation() const {
+    return _currentFallAnimation.Get();
+}
+
+void Item::AppendFallAnimation(Cell& target) {
+    if (_wrongAnimation.IsActive()) _wrongAnimation.Complete();
+    _wrongAnimation = {};
+    FallAnimation* fall = CurrentFallAnimation();
+    if (fall == nullptr) {
+        fall = &gameObject().GetComponentOrAdd<FallAnimation>();
+        _currentFallAnimation = *fall;
+    }
+    fall->AppendFallTo(target, GetFallListener());
 }
 
 void Item::SetRelativeContainer(engine::GameObject& container) {

@@ -6,6 +6,7 @@
 #include "board/board_services.h"
 #include "board/direction.h"
 #include "board/explode_reason.h"
+#include "board/fall_listener.h"
 #include "board/item_type.h"
 #include "board/match_type.h"
 #include "board/sorting.h"
@@ -20,6 +21,7 @@ class GameObject;
 namespace board {
 
 class Cell;
+class FallAnimation;
 class IShadowCaster;
 class Level;
 class SpecialItem;
@@ -95,8 +97,14 @@ public:
     [[nodiscard]] IShadowCaster* GetShadowCaster() const;
     void PreventRaiseScore() { _canRaiseScoreOnExplode = false; }
     void AllowRaiseScore() { _canRaiseScoreOnExplode = true; }
-    // Completes the wrong-move shake at once (rest pose).
+    // Completes the wrong-move shake at once (rest pose) and lands a running fall at once.
     void StopOtherAnimations();
+    // Queues a drop into `target` on the item's fall animation (made on the first fall).
+    void AppendFallAnimation(Cell& target);
+    [[nodiscard]] FallAnimation* CurrentFallAnimation() const;
+    // The template's squash-and-stretch on falls; none falls without one.
+    [[nodiscard]] FallListener* GetFallListener() const { return _fallListener.Get(); }
+    void SetFallListener(FallListener& listener) { _fallListener = listener; }
     void RemoveWrongAnimation() { _wrongAnimation = {}; }
     [[nodiscard]] bool IsWrongMovePlaying() const { return _wrongAnimation.IsActive(); }
 
@@ -139,6 +147,8 @@ private:
     bool _canRaiseScoreOnExplode = true;
     engine::Handle<engine::GameObject> _relativeContainer;
     engine::Sequence _wrongAnimation;
+    engine::Handle<FallListener> _fallListener;
+    engine::Handle<FallAnimation> _currentFallAnimation;
     bool _reCycled = false;
     std::vector<CleanUpHandler> _cleanUpResources;
     CleanUpId _nextCleanUpId = 1;

@@ -52,6 +52,9 @@ class IShadowCaster {
 public:
     virtual ~IShadowCaster() = default;
     virtual void SetShadowSorting(Sorting sorting) = 0;
+    // After a landing: on the item below when it takes a shadow, else hidden.
+    virtual void CastShadow() {}
+    virtual void HideShadow() {}
 };
 
 }  // namespace board

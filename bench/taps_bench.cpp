@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+#include <vector>
+
+#include "board/autoplay.h"
+#include "board/cell.h"
+#include "board/fall_manager.h"
+#include "board/grid.h"
+#include "fixtures/board/play_board.h"
+
+namespace {
+
+// A full 9x9 board with one 9-cube red group in the middle and no other group above size 2.
+const std::vector<std::string_view> kFullBoard{
+    "YBGPOYBGP", "BGPOYBGPO", "GPORRROPY", "PORRRROYB", "ORRRYBGPO",
+    "YBGPOYBGP", "BGPOYBGPO", "GPOYBGPOY", "POYBGPOYB",
+};
+
+// Resolving one tap on a full board: the group search, every cell explosion and the special item
+// left behind (gravity not included).
+void BM_TapResolutionOnFullBoard(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::PlayBoard play(kFullBoard, {.refill = ""});
+        board::Cell* tapped = play.GetGrid().At(4, 5);
+        state.ResumeTiming();
+        play.GetGrid().UserPerfomedTouchOnCell(tapped);
+        benchmark::DoNotOptimize(play.GetLevel().MovesUserPerformed);
+    }
+}
+BENCHMARK(BM_TapResolutionOnFullBoard);
+
+// One gravity frame right after a 9-cube blast: every column above the hole moves one cell and
+// the refill cells spawn.
+void BM_GravityStepAfterBlast(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::PlayBoard play(kFullBoard);
+        play.GetGrid().UserPerfomedTouchOnCell(play.GetGrid().At(4, 5));
+        state.ResumeTiming();
+        play.Step();
+    }
+}
+BENCHMARK(BM_GravityStepAfterBlast);
+
+// A whole level played by the bot, headless, from build to win or loss.
+void BM_AutoplayLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    int moves = 0;
+    for (auto _ : state) {
+        const board::AutoplayResult result = board::Autoplay::Run(level, /*seed=*/1);
+        moves += result.moves;
+        benchmark::DoNotOptimize(result.score);
+    }
+    state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoplayLevel)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "app/level_flow.h"
+
+#include "app/scenes.h"
+#include "board/game_play_scene.h"
+#include "board/level_builder.h"
+#include "board/level_hooks.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+// Long enough to see the last blast settle before the board is built again.
+constexpr float kRestartPauseSeconds = 1.5f;
+
+// Lives on the gameplay scene; restarts the level once it has ended.
+class LevelRestarter final : public engine::Component {
+public:
+    void Restart(bool won) {
+        if (_restarting) return;
+        _restarting = true;
+        engine::LogInfo("level ", board::LevelBuilder::CurrentLevelNo(), won ? " won" : " lost",
+                        "; starting it again");
+        StartRoutine(RestartAfterPause());
+    }
+
+private:
+    engine::Routine RestartAfterPause() {
+        co_await engine::WaitSeconds{kRestartPauseSeconds};
+        StartLevel(board::LevelBuilder::CurrentLevelNo());
+    }
+    bool _restarting = false;
+};
+
+}  // namespace
+
+void ConnectLevelFlow() {
+    auto& restarter = engine::CreateGameObject("LevelRestarter").AddComponent<LevelRestarter>();
+    board::LevelHooks& hooks = board::LevelHooks::Instance();
+    hooks.LevelEnded = [handle = engine::Handle<LevelRestarter>(restarter)](bool won) {
+        if (LevelRestarter* restarter = handle.Get()) restarter->Restart(won);
+    };
+    hooks.TakeMapRoad = [](int levelNo) {
+        engine::LogWarning("level ", levelNo, " cannot be played; back to the start screen");
+        engine::Engine::Current().LoadScene(kStartScene);
+    };
+}
+
+void StartLevel(int levelNo) {
+    board::LevelBuilder::SetCurrentLevelNo(levelNo);
+    engine::Engine::Current().LoadScene(board::kGamePlayScene);
+}
+
+}  // namespace app

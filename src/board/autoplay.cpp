@@ -1,0 +1,200 @@
+#include "board/autoplay.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "board/board_play_setup.h"
+#include "board/builder_gameplay_hooks.h"
+#include "board/cell.h"
+#include "board/fall_manager.h"
+#include "board/game_play_scene.h"
+#include "board/grid.h"
+#include "board/item.h"
+#include "board/level.h"
+#include "board/level_builder.h"
+#include "board/level_hooks.h"
+#include "board/match_group.h"
+#include "board/tap_listener.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/paths.h"
+#include "engine/random.h"
+#include "engine/render/render_service.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/player_state.h"
+
+namespace board {
+namespace {
+
+constexpr float kStepSeconds = 1.0f / 60.0f;
+// Frames the board must stay still before the bot taps (gravity queues drops a frame late).
+constexpr int kQuietFramesBeforeTap = 2;
+// A still board with moves left and nothing to tap for this long is stuck.
+constexpr int kStuckFrames = 120;
+// The builder reads its level file and builds within the first frames.
+constexpr int kBuildFrames = 10;
+
+// Adds every score popup up.
+class ScoringHooks final : public BuilderGameplayHooks {
+public:
+    ScoringHooks(LevelBuilder& builder, int& score)
+        : BuilderGameplayHooks(builder), _score(score) {}
+    void RaiseScore(Level* /*level*/, int score, engine::Vec3 /*position*/,
+                    MatchType /*color*/) override {
+        _score += score;
+    }
+
+private:
+    int& _score;  // the result being filled, alive for the whole run
+};
+
+// The bot's choice: the largest group that can be played, the first found on a tie.
+const Cell* ChooseTap(Grid& grid, int& size) {
+    std::vector<MatchGroup::Pooled> groups;
+    grid.PopulateAllMatchesIntoList(groups);
+    const Cell* best = nullptr;
+    size = 0;
+    for (const MatchGroup::Pooled& group : groups) {
+        const Cell* cell = group->ClickedCell.Get();
+        if (cell == nullptr || !cell->HasItem() || group->AtLeastOneFalling) continue;
+        const bool special = cell->CurrentItem()->IsSpecialItem();
+        if (!group->CanMatchExplode && !special) continue;
+        if (group->Size > size) {
+            best = cell;
+            size = group->Size;
+        }
+    }
+    return best;
+}
+
+// A data folder of its own, so a bot's lives and results never touch the player's.
+class ScratchDataDir final {
+public:
+    explicit ScratchDataDir(std::string_view name)
+        : _previous(engine::Paths::DataDir()),
+          _dir(std::filesystem::temp_directory_path() / std::string(name)) {
+        std::error_code error;
+        std::filesystem::remove_all(_dir, error);
+        std::filesystem::create_directories(_dir, error);
+        persistence::ResetPlayerState();
+        engine::Paths::SetDataDir(_dir);
+        persistence::ApplyPendingGrantsAndInitialValues();  // a fresh player: 300 coins, 5 lives
+    }
+    ~ScratchDataDir() {
+        persistence::ResetPlayerState();
+        engine::Paths::SetDataDir(_previous);
+        std::error_code error;
+        std::filesystem::remove_all(_dir, error);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+
+private:
+    std::filesystem::path _previous;
+    std::filesystem::path _dir;
+};
+
+}  // namespace
+
+std::string_view ToString(AutoplayOutcome outcome) {
+    switch (outcome) {
+        case AutoplayOutcome::Won:
+            return "won";
+        case AutoplayOutcome::Lost:
+            return "lost";
+        case AutoplayOutcome::Stuck:
+            return "stuck";
+        case AutoplayOutcome::TimedOut:
+            return "timed out";
+        case AutoplayOutcome::NotBuilt:
+            return "not built";
+    }
+    return "unknown";
+}
+
+AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
+    AutoplayResult result;
+    result.levelNo = levelNo;
+    result.seed = seed;
+    const ScratchDataDir data(fmt::format("velmora-autoplay-{}-{}", levelNo, seed));
+
+    engine::Engine engine;
+    engine::Input::Reset();
+    engine.AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
+    engine::SeedRandom(seed);
+    LevelBuilder::ResetStatics();
+    LevelBuilder::SetCurrentLevelNo(levelNo);
+    BuildGamePlayScene([&result](LevelBuilder& builder) -> std::unique_ptr<GameplayHooks> {
+        return std::make_unique<ScoringHooks>(builder, result.score);
+    });
+    LevelBuilder* builder = engine.FindObjectOfType<LevelBuilder>();
+    if (builder == nullptr) return result;
+
+    bool ended = false;
+    bool won = false;
+    LevelHooks::Instance().LevelEnded = [&ended, &won](bool levelWon) {
+        ended = true;
+        won = levelWon;
+    };
+
+    int quiet = 0;
+    int still = 0;
+    result.outcome = AutoplayOutcome::TimedOut;
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        engine.Step(kStepSeconds);
+        result.frames = frame + 1;
+        if (ended) {
+            result.outcome = won ? AutoplayOutcome::Won : AutoplayOutcome::Lost;
+            break;
+        }
+        Level* level = builder->CurrentLevel();
+        Grid* grid = builder->CurrentGrid();
+        if (level == nullptr || grid == nullptr) {
+            if (frame >= kBuildFrames) {
+                result.outcome = AutoplayOutcome::NotBuilt;
+                break;
+            }
+            continue;
+        }
+        const TapListener* taps = TapListener::Instance();
+        const bool busy = taps == nullptr || !taps->AcceptsInput() || engine::Input::HasScript() ||
+                          FallManager::AreThereActiveAnimations() || FallManager::AreFallsBlocked();
+        quiet = busy ? 0 : quiet + 1;
+        if (quiet < kQuietFramesBeforeTap || level->LevelWon || level->MovesLeft() <= 0) continue;
+        int size = 0;
+        const Cell* cell = ChooseTap(*grid, size);
+        if (cell == nullptr) {
+            if (++still > kStuckFrames) {
+                result.outcome = AutoplayOutcome::Stuck;
+                break;
+            }
+            continue;
+        }
+        still = 0;
+        quiet = 0;
+        ++result.moves;
+        result.moveLog.push_back(
+            fmt::format("{}: ({},{}) size {}", result.moves, cell->X(), cell->Y(), size));
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    }
+    LevelHooks::Reset();
+    engine::Input::Reset();
+    return result;
+}
+
+std::string Autoplay::Report(const AutoplayResult& result) {
+    std::string text;
+    for (const std::string& move : result.moveLog)
+        text += fmt::format("move {}\n", move);
+    text += fmt::format("level {} seed {}: {} after {} moves, score {} ({} frames)\n",
+                        result.levelNo, result.seed, ToString(result.outcome), result.moves,
+                        result.score, result.frames);
+    return text;
+}
+
+}  // namespace board

@@ -1,0 +1,23 @@
+#include "board/builder_gameplay_hooks.h"
+
+#include "board/cell.h"
+#include "board/level_builder.h"
+#include "engine/game_object.h"
+
+namespace board {
+
+BuilderGameplayHooks::BuilderGameplayHooks(LevelBuilder& builder) : _builder(builder) {}
+
+Item* BuilderGameplayHooks::CreateSpecialItem(ItemType type, MatchType color, Cell& cell) {
+    LevelBuilder* builder = _builder.Get();
+    return builder != nullptr
+               ? builder->CreateSpecialItem(type, color, cell.GetFrozenPosition(), cell)
+               : nullptr;
+}
+
+Item* BuilderGameplayHooks::CreateComboItem(MatchGroup::Pooled group, engine::Vec3 position) {
+    LevelBuilder* builder = _builder.Get();
+    return builder != nullptr ? builder->CreateComboItem(std::move(group), position) : nullptr;
+}
+
+}  // namespace board

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Collider2D;
+
+// Point queries against the live colliders of active, enabled components. When several overlap,
+// one answers: the topmost as drawn, by sorting layer (its draw index), then sorting order (from a
+// renderer on the collider's object; Default layer and order 0 without one), then the latest
+// created.
+class Physics2D final {
+public:
+    // The topmost collider under the world point, only among those whose object carries `tag`
+    // when one is given; none when nothing overlaps.
+    [[nodiscard]] static Collider2D* OverlapPoint(Vec2 world,
+                                                  std::optional<std::string_view> tag = {});
+
+    // Colliders list themselves while they live.
+    static void Register(Collider2D& collider);
+    static void Unregister(const Collider2D& collider);
+};
+
+}  // namespace engine

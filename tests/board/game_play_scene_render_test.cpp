@@ -1,0 +1,87 @@
+#include "board/game_play_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "board/cell.h"
+#include "board/grid.h"
+#include "board/level_builder.h"
+#include "board/level_hooks.h"
+#include "engine/engine.h"
+#include "engine/paths.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/render_service.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/player_state.h"
+
+namespace board {
+namespace {
+
+int Distance(std::uint32_t rgba, unsigned rgb) {
+    const int dr = static_cast<int>((rgba >> 24) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
+    const int dg = static_cast<int>((rgba >> 16) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
+    const int db = static_cast<int>((rgba >> 8) & 0xFF) - static_cast<int>(rgb & 0xFF);
+    return dr * dr + dg * dg + db * db;
+}
+
+// Level 1 from the shipped files, drawn offscreen in a portrait window.
+TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+    engine::Paths::Reset();
+    const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
+    auto window =
+        engine::Window::Create({.title = "level", .width = 540, .height = 960, .hidden = true});
+    if (!window) GTEST_SKIP() << "no GL context can be created here (see the log); skipped";
+    auto gl = engine::GlRenderer::Create();
+    ASSERT_NE(gl, nullptr);
+    {
+        auto engine = std::make_unique<engine::Engine>();
+        test::TempPlayerData data;
+        engine::Paths::SetAssetsDir(builtAssets);
+        persistence::ApplyPendingGrantsAndInitialValues();
+        LevelHooks::Reset();
+        LevelBuilder::ResetStatics();
+        auto& render = engine->GetService<engine::RenderService>();
+        render.UseRenderer(std::move(gl), window->DrawableSize());
+
+        LevelBuilder::SetCurrentLevelNo(1);
+        BuildGamePlayScene();
+        engine->StepFrames(5);
+        const LevelBuilder* builder = engine->FindObjectOfType<LevelBuilder>();
+        ASSERT_NE(builder, nullptr);
+        ASSERT_NE(builder->CurrentGrid(), nullptr);
+        const Grid& grid = *builder->CurrentGrid();
+        EXPECT_EQ(grid.Width(), 5);
+        EXPECT_EQ(grid.Height(), 6);
+        EXPECT_EQ(builder->CurrentLevel()->MaximumMovesAllowed, 20);
+
+        render.RenderFrame();
+        const auto pixels = render.GetRenderer().ReadPixels();
+        ASSERT_TRUE(pixels.has_value());
+        if (const char* keep = std::getenv("VELMORA_LEVEL_PNG")) {
+            EXPECT_TRUE(engine::SavePng(*pixels, keep));
+        }
+        auto pixelAt = [&](engine::Vec2 world) {
+            const engine::Vec2 screen = render.MainCamera().WorldToScreen(world);
+            return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        };
+        // The bottom-left cube of level 1 is blue, lower left of its face.
+        const engine::Vec3 corner = grid.At(0, 0)->GetFrozenPosition();
+        EXPECT_FLOAT_EQ(corner.x, -2.0f);
+        EXPECT_FLOAT_EQ(corner.y, -2.5f);
+        EXPECT_LT(Distance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA), 3000);
+        // The frame's light line runs just outside the board's left edge.
+        EXPECT_LT(Distance(pixelAt({-2.5f - 0.03f, 0.2f}), 0xC5D2FA), 3000);
+        LevelHooks::Reset();
+        LevelBuilder::ResetStatics();
+        engine.reset();
+    }
+}
+
+}  // namespace
+}  // namespace board

@@ -1,0 +1,35 @@
+#include <cstdio>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "board/autoplay.h"
+
+// Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
+// when a level did not end in a win or a loss.
+int main(int argc, char** argv) {
+    CLI::App app{"Plays a level headless with a simple bot"};
+    int level = 1;
+    int lastLevel = 0;
+    std::uint32_t seed = 1;
+    app.add_option("--level", level, "the level to play (the first one with --to)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--to", lastLevel, "play every level up to this one too")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "seed of the random source");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    }
+    bool allEnded = true;
+    for (int n = level; n <= std::max(level, lastLevel); ++n) {
+        const board::AutoplayResult result = board::Autoplay::Run(n, seed);
+        std::fputs(board::Autoplay::Report(result).c_str(), stdout);
+        allEnded = allEnded && (result.outcome == board::AutoplayOutcome::Won ||
+                                result.outcome == board::AutoplayOutcome::Lost);
+    }
+    return allEnded ? 0 : 1;
+}
