@@ -7,9 +7,15 @@
 #include "board/cell.h"
 #include "board/fall_manager.h"
 #include "board/grid.h"
+#include "engine/paths.h"
 #include "fixtures/board/play_board.h"
 
 namespace {
+
+const bool kAssetsSet = [] {
+    engine::Paths::SetAssetsDir(VELMORA_BUILD_ASSETS_DIR);
+    return true;
+}();
 
 // A full 9x9 board with one 9-cube red group in the middle and no other group above size 2.
 const std::vector<std::string_view> kFullBoard{
