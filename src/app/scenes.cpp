@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/level_flow.h"
+#include "app/level_hud.h"
 #include "app/start_screen.h"
 #include "board/game_play_scene.h"
 #include "board/level_builder.h"
@@ -15,6 +16,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.RegisterScene(std::string(board::kGamePlayScene), [] {
         board::BuildGamePlayScene();
         ConnectLevelFlow();
+        ConnectLevelHud();
     });
 }
 
