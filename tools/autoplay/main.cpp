@@ -1,11 +1,13 @@
-#include <cstdio>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "board/autoplay.h"
+#include "engine/paths.h"
 
 // Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
 // when a level did not end in a win or a loss.
@@ -19,10 +21,17 @@ int main(int argc, char** argv) {
     app.add_option("--to", lastLevel, "play every level up to this one too")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the random source");
+    std::string assetsDir;
+    app.add_option("--assets-dir", assetsDir, "the assets folder (default: this build's)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
+    }
+    if (!assetsDir.empty()) {
+        engine::Paths::SetAssetsDir(assetsDir);
+    } else if (std::getenv("VELMORA_ASSETS_DIR") == nullptr) {
+        engine::Paths::SetAssetsDir(VELMORA_BUILD_ASSETS_DIR);
     }
     bool allEnded = true;
     for (int n = level; n <= std::max(level, lastLevel); ++n) {
