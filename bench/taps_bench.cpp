@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,31 +25,45 @@ const std::vector<std::string_view> kFullBoard{
 };
 
 // Resolving one tap on a full board: the group search, every cell explosion and the special item
-// left behind (gravity not included).
+// left behind (gravity not included). Building and tearing the board down are not timed.
 void BM_TapResolutionOnFullBoard(benchmark::State& state) {
+    std::optional<test::PlayBoard> play;
     for (auto _ : state) {
         state.PauseTiming();
-        test::PlayBoard play(kFullBoard, {.refill = ""});
-        board::Cell* tapped = play.GetGrid().At(4, 5);
+        play.reset();
+        play.emplace(kFullBoard, test::PlayBoard::Options{.refill = ""});
+        board::Cell* tapped = play->GetGrid().At(4, 5);
         state.ResumeTiming();
-        play.GetGrid().UserPerfomedTouchOnCell(tapped);
-        benchmark::DoNotOptimize(play.GetLevel().MovesUserPerformed);
+        play->GetGrid().UserPerfomedTouchOnCell(tapped);
+        benchmark::DoNotOptimize(play->GetLevel().MovesUserPerformed);
     }
 }
 BENCHMARK(BM_TapResolutionOnFullBoard);
 
 // One gravity frame right after a 9-cube blast: every column above the hole moves one cell and
-// the refill cells spawn.
+// the refill cells spawn. Building and tearing the board down are not timed.
 void BM_GravityStepAfterBlast(benchmark::State& state) {
+    std::optional<test::PlayBoard> play;
     for (auto _ : state) {
         state.PauseTiming();
-        test::PlayBoard play(kFullBoard);
-        play.GetGrid().UserPerfomedTouchOnCell(play.GetGrid().At(4, 5));
+        play.reset();
+        play.emplace(kFullBoard);
+        play->GetGrid().UserPerfomedTouchOnCell(play->GetGrid().At(4, 5));
         state.ResumeTiming();
-        play.Step();
+        play->Step();
     }
 }
 BENCHMARK(BM_GravityStepAfterBlast);
+
+// Making a full fixture board and its engine, then tearing both down: what every test and level
+// start pays before the first tap.
+void BM_FullBoardBuildAndTeardown(benchmark::State& state) {
+    for (auto _ : state) {
+        test::PlayBoard play(kFullBoard);
+        benchmark::DoNotOptimize(play.GetGrid().At(4, 5));
+    }
+}
+BENCHMARK(BM_FullBoardBuildAndTeardown);
 
 // A whole level played by the bot, headless, from build to win or loss.
 void BM_AutoplayLevel(benchmark::State& state) {

@@ -8,8 +8,10 @@
 #include <fmt/format.h>
 
 #include "board/board_play_setup.h"
+#include "board/booster_tap_listener.h"
 #include "board/builder_gameplay_hooks.h"
 #include "board/cell.h"
+#include "board/fall_animation.h"
 #include "board/fall_manager.h"
 #include "board/game_play_scene.h"
 #include "board/grid.h"
@@ -71,15 +73,54 @@ const Cell* ChooseTap(Grid& grid, int& size) {
     return best;
 }
 
+// A folder of that name for throw-away player data, made empty: RAM-backed when the system has
+// such a folder, since syncing the scratch database to disk cost more than playing a short level.
+std::filesystem::path FreshScratchFolder(std::string_view name) {
+    std::error_code error;
+    for (const std::filesystem::path& root :
+         {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(error)}) {
+        if (!std::filesystem::is_directory(root, error)) continue;
+        const std::filesystem::path dir = root / std::string(name);
+        std::filesystem::remove_all(dir, error);
+        if (std::filesystem::create_directories(dir, error)) return dir;
+    }
+    return std::filesystem::temp_directory_path(error) / std::string(name);
+}
+
+AutoplayEndState ReadEndState(const Level& level, Grid& grid) {
+    AutoplayEndState end;
+    if (const FallManager* falls = FallManager::Instance()) {
+        end.fallCount = falls->FallCount();
+        end.mechanicAnimations = falls->MechanicAnimationCount();
+        end.statAnimations = falls->StatAnimationCount();
+        end.fallBlockers = falls->FallBlockerCount();
+    }
+    for (Cell* cell : grid.WalkOnExistings()) {
+        const Item* item = cell->CurrentItem();
+        if (item == nullptr) continue;
+        const FallAnimation* fall = item->CurrentFallAnimation();
+        if (item->IsFalling() || item->FilledNewly() || (fall != nullptr && fall->IsActive())) {
+            ++end.itemsFalling;
+        }
+    }
+    for (const int flying : level.ToGoalToItemCounts)
+        end.goalFlights += flying;
+    end.blockWinRequests = level.BlockWinRequests();
+    if (const TapListener* taps = TapListener::Instance()) {
+        end.tapBlockRequests = taps->BlockRequests();
+    }
+    if (const BoosterTapListener* boosters = BoosterTapListener::Instance()) {
+        end.boosterTapBlockRequests = boosters->BlockRequests();
+    }
+    end.movesLeft = level.MovesLeft();
+    return end;
+}
+
 // A data folder of its own, so a bot's lives and results never touch the player's.
 class ScratchDataDir final {
 public:
     explicit ScratchDataDir(std::string_view name)
-        : _previous(engine::Paths::DataDir()),
-          _dir(std::filesystem::temp_directory_path() / std::string(name)) {
-        std::error_code error;
-        std::filesystem::remove_all(_dir, error);
-        std::filesystem::create_directories(_dir, error);
+        : _previous(engine::Paths::DataDir()), _dir(FreshScratchFolder(name)) {
         persistence::ResetPlayerState();
         engine::Paths::SetDataDir(_dir);
         persistence::ApplyPendingGrantsAndInitialValues();  // a fresh player: 300 coins, 5 lives
@@ -149,6 +190,9 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
         result.frames = frame + 1;
         if (ended) {
             result.outcome = won ? AutoplayOutcome::Won : AutoplayOutcome::Lost;
+            if (builder->CurrentLevel() != nullptr && builder->CurrentGrid() != nullptr) {
+                result.end = ReadEndState(*builder->CurrentLevel(), *builder->CurrentGrid());
+            }
             break;
         }
         Level* level = builder->CurrentLevel();

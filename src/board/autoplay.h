@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,23 @@ enum class AutoplayOutcome : std::int32_t {
 
 [[nodiscard]] std::string_view ToString(AutoplayOutcome outcome);
 
+// The board's busy counters at the moment the level ended. A sound end leaves each at 0, apart
+// from the tap blocks the end itself holds.
+struct AutoplayEndState {
+    int fallCount = 0;
+    int mechanicAnimations = 0;
+    int statAnimations = 0;
+    int fallBlockers = 0;
+    // Items still marked falling or newly filled, or with a fall animation running.
+    int itemsFalling = 0;
+    // Collected pieces still flying to the goal panel.
+    int goalFlights = 0;
+    int blockWinRequests = 0;
+    int tapBlockRequests = 0;
+    int boosterTapBlockRequests = 0;
+    int movesLeft = 0;
+};
+
 struct AutoplayResult {
     int levelNo = 0;
     std::uint32_t seed = 0;
@@ -25,6 +43,8 @@ struct AutoplayResult {
     int frames = 0;
     // One line per tap: "1: (x,y) size n".
     std::vector<std::string> moveLog;
+    // Set when the level was won or lost.
+    std::optional<AutoplayEndState> end;
 };
 
 // Plays a level headless with a simple bot that taps the largest group (a special item counts as

@@ -12,6 +12,16 @@ Component::~Component() {
     }
 }
 
+void Component::Update() {
+    _updateUnused = true;
+    if (_gameObject != nullptr) _gameObject->_engine.SyncComponentBits(*this);
+}
+
+void Component::LateUpdate() {
+    _lateUpdateUnused = true;
+    if (_gameObject != nullptr) _gameObject->_engine.SyncComponentBits(*this);
+}
+
 Transform& Component::transform() const {
     return _gameObject->transform();
 }
@@ -19,6 +29,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_gameObject != nullptr) _gameObject->_engine.SyncComponentBits(*this);
     if (_gameObject == nullptr || !_gameObject->ActiveInHierarchy()) return;
     if (enabled && !_enableNotified) {
         if (!_awoken) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/object.h"
@@ -33,8 +34,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate only note that they were not overridden, so the frame loop
+    // stops calling them; an override never calls them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -45,11 +48,14 @@ private:
     friend class Engine;
 
     GameObject* _gameObject = nullptr;  // set by AddComponent; the object owns this component
+    std::size_t _registryIndex = 0;     // where the engine lists it; valid while registered
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableNotified = false;  // OnEnable ran without a matching OnDisable
     bool _destroyRequested = false;
+    bool _updateUnused = false;  // set by the base Update: nothing to run every frame
+    bool _lateUpdateUnused = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/log.h"
 #include "engine/time.h"
@@ -9,12 +10,18 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 
+std::size_t gServiceSlots = 0;
+
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (const auto& child : object.Children())
         CollectSubtree(*child, out);
 }
 }  // namespace
+
+std::size_t detail::NewServiceSlot() {
+    return gServiceSlots++;
+}
 
 Engine::Engine() : _previous(gCurrent) {
     gCurrent = this;
@@ -27,7 +34,12 @@ Engine::~Engine() {
         everything.push_back(root.get());
     DestroyNow(std::move(everything));
     _routines.clear();
-    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+    // One at a time from the back: a dying service may still look another up.
+    while (!_serviceOrder.empty()) {
+        const std::size_t slot = _serviceOrder.back();
+        _serviceOrder.pop_back();
+        _services[slot].reset();
+    }
     gCurrent = _previous;
 }
 
@@ -45,6 +57,7 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
     GameObject& ref = *object;
     if (parent != nullptr) {
         ref._parent = parent;
+        ref._activeInHierarchy = parent->_activeInHierarchy;
         ref._sceneId = parent->_sceneId;
         parent->_children.push_back(std::move(object));
     } else {
@@ -94,17 +107,50 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     object._parent = nullptr;
+    object.RefreshActiveInHierarchy();
     return owned;
 }
 
+void Engine::RegisterComponent(Component& component) {
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+    _componentBits.push_back(0);
+    SyncComponentBits(component);
+}
+
+void Engine::SyncComponentBits(const Component& component) {
+    const std::size_t index = component._registryIndex;
+    if (index >= _components.size() || _components[index] != &component) return;
+    std::uint8_t bits = 0;
+    if (IsLive(component)) bits |= kLiveBit;
+    if (component._started) bits |= kStartedBit;
+    if (component._updateUnused) bits |= kUpdateUnusedBit;
+    if (component._lateUpdateUnused) bits |= kLateUpdateUnusedBit;
+    _componentBits[index] = bits;
+}
+
 void Engine::UnregisterComponent(const Component& component) {
-    const auto it = std::find(_components.begin(), _components.end(), &component);
-    if (it == _components.end()) return;
-    if (_inFrame) {
-        *it = nullptr;  // compacted at the end of the frame; loops over the list are running
-    } else {
-        _components.erase(it);
+    const std::size_t index = component._registryIndex;
+    if (index >= _components.size() || _components[index] != &component) return;
+    _components[index] = nullptr;
+    _componentBits[index] = 0;
+    ++_deadComponents;
+    // Loops over the list may be running inside a frame: the frame's end compacts. Outside one,
+    // compacting once half is dead keeps a scene's teardown linear.
+    if (!_inFrame && _deadComponents * 2 > _components.size()) CompactComponents();
+}
+
+void Engine::CompactComponents() {
+    std::size_t kept = 0;
+    for (Component* component : _components) {
+        if (component == nullptr) continue;
+        _componentBits[kept] = _componentBits[component->_registryIndex];
+        component->_registryIndex = kept;
+        _components[kept++] = component;
     }
+    _components.resize(kept);
+    _componentBits.resize(kept);
+    _deadComponents = 0;
 }
 
 void Engine::DestroyNow(std::vector<GameObject*> objects) {
@@ -144,39 +190,44 @@ void Engine::DestroyNow(std::vector<GameObject*> objects) {
 
 // --- the frame
 
+bool Engine::IsLive(const Component& component) {
+    return component._enabled && component._gameObject != nullptr &&
+           component._gameObject->_activeInHierarchy;
+}
+
 void Engine::Step(float unscaledDelta) {
     _inFrame = true;
     Time::BeginFrame(_frame, unscaledDelta);
     RunSystems(FramePhase::Input);
 
+    // Counted once: components added by a hook this frame start next frame.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
         Component* component = _components[i];
-        if (component != nullptr && !component->_started && component->IsActiveAndEnabled()) {
-            component->_started = true;
-            component->Start();
-        }
+        assert(component == nullptr || ((_componentBits[i] & kLiveBit) != 0) == IsLive(*component));
+        if ((_componentBits[i] & (kLiveBit | kStartedBit)) != kLiveBit) continue;
+        component->_started = true;
+        _componentBits[i] |= kStartedBit;
+        component->Start();
     }
+    constexpr std::uint8_t kRunsUpdate = kLiveBit | kStartedBit;
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
-            component->Update();
+        if ((_componentBits[i] & (kRunsUpdate | kUpdateUnusedBit)) == kRunsUpdate) {
+            _components[i]->Update();
         }
     }
     ResumeRoutines();
     RunSystems(FramePhase::Tweens);
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
-            component->LateUpdate();
+        if ((_componentBits[i] & (kRunsUpdate | kLateUpdateUnusedBit)) == kRunsUpdate) {
+            _components[i]->LateUpdate();
         }
     }
     RunSystems(FramePhase::Render);
     ProcessDestroys();
     ProcessSceneLoad();
     SweepRoutines();
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr),
-                      _components.end());
+    if (_deadComponents > 0) CompactComponents();
     _inFrame = false;
     ++_frame;
     Time::EndFrame();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,6 +25,17 @@ class Service {
 public:
     virtual ~Service() = default;
 };
+
+namespace detail {
+// A process-wide index per service type, handed out on first use, so finding a service is an
+// array read (components poll for some every frame).
+[[nodiscard]] std::size_t NewServiceSlot();
+template <class T>
+[[nodiscard]] std::size_t ServiceSlot() {
+    static const std::size_t slot = NewServiceSlot();
+    return slot;
+}
+}  // namespace detail
 
 // The progress of a scene load. LoadScene completes at the end of the frame that asked;
 // LoadSceneAsync one frame later, reporting 0.9 until then.
@@ -67,17 +79,20 @@ public:
     // --- services
     template <class T>
     [[nodiscard]] T& GetService() {
-        auto& slot = _services[std::type_index(typeid(T))];
-        if (!slot) {
-            slot = std::make_unique<T>(*this);
-            _serviceOrder.push_back(std::type_index(typeid(T)));
-        }
-        return static_cast<T&>(*slot);
+        const std::size_t slot = detail::ServiceSlot<T>();
+        if (slot < _services.size() && _services[slot]) return static_cast<T&>(*_services[slot]);
+        // Made before taking the slot: its constructor may ask for other services.
+        auto made = std::make_unique<T>(*this);
+        T& service = *made;
+        if (slot >= _services.size()) _services.resize(slot + 1);
+        _services[slot] = std::move(made);
+        _serviceOrder.push_back(slot);
+        return service;
     }
     template <class T>
     [[nodiscard]] T* FindService() const {
-        const auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = detail::ServiceSlot<T>();
+        return slot < _services.size() ? static_cast<T*>(_services[slot].get()) : nullptr;
     }
 
     // --- the frame
@@ -127,8 +142,15 @@ private:
         std::function<void()> callback;
     };
 
-    void RegisterComponent(Component& component) { _components.push_back(&component); }
+    void RegisterComponent(Component& component);
     void UnregisterComponent(const Component& component);
+    // Copies what the frame loop checks about a component into _componentBits; called whenever
+    // one of those fields changes.
+    void SyncComponentBits(const Component& component);
+    // Drops the holes dead components left, keeping creation order.
+    void CompactComponents();
+    // Component::IsActiveAndEnabled, read in place for the frame loop.
+    [[nodiscard]] static bool IsLive(const Component& component);
     void RunSystems(FramePhase phase);
     void ResumeRoutines();
     void SweepRoutines();
@@ -140,10 +162,20 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
-    std::unordered_map<std::type_index, std::unique_ptr<Service>> _services;
-    std::vector<std::type_index> _serviceOrder;  // services die in reverse order of creation
+    std::vector<std::unique_ptr<Service>> _services;  // by detail::ServiceSlot; null until made
+    std::vector<std::size_t> _serviceOrder;           // services die in reverse order of creation
     std::vector<std::unique_ptr<GameObject>> _roots;
-    std::vector<Component*> _components;  // creation order; null where one died this frame
+    // Creation order; null where one died and the list was not compacted yet. Each component
+    // knows its index, so leaving is O(1) even when a whole scene goes.
+    std::vector<Component*> _components;
+    // Beside each entry of _components: whether it is live, started and has Update/LateUpdate, so
+    // the frame loop skips the many idle (pooled, inactive) components without touching them.
+    std::vector<std::uint8_t> _componentBits;
+    static constexpr std::uint8_t kLiveBit = 1 << 0;
+    static constexpr std::uint8_t kStartedBit = 1 << 1;
+    static constexpr std::uint8_t kUpdateUnusedBit = 1 << 2;
+    static constexpr std::uint8_t kLateUpdateUnusedBit = 1 << 3;
+    std::size_t _deadComponents = 0;
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
     RoutineId _nextRoutineId = 1;
     std::vector<System> _systems;

@@ -15,17 +15,21 @@ GameObject::~GameObject() {
     _components.clear();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->_parent) {
-        if (!object->_active) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = _active && (_parent == nullptr || _parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;  // nothing below can have changed either
+    _activeInHierarchy = now;
+    for (const auto& component : _components)
+        _engine.SyncComponentBits(*component);
+    for (auto& child : _children)
+        child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_active == active) return;
     const bool before = ActiveInHierarchy();
     _active = active;
+    RefreshActiveInHierarchy();
     const bool after = ActiveInHierarchy();
     if (before != after) NotifyActivation(after);
 }
@@ -89,6 +93,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         _engine._roots.push_back(std::move(self));
     }
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

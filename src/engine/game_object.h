@@ -32,7 +32,8 @@ public:
     [[nodiscard]] const Transform& transform() const { return _transform; }
 
     [[nodiscard]] bool ActiveSelf() const { return _active; }
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    // Kept up to date on every SetActive and SetParent, so the frame loop's checks are cheap.
+    [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     [[nodiscard]] GameObject* Parent() const { return _parent; }
@@ -88,12 +89,15 @@ private:
     // Runs Awake/OnEnable or OnDisable for this subtree after its hierarchy activity changed.
     void NotifyActivation(bool activeNow);
     void SetSceneRecursive(int sceneId);
+    // Recomputes the cached hierarchy activity here and, where it changed, below.
+    void RefreshActiveInHierarchy();
 
     Engine& _engine;
     std::string _name;
     std::string _tag = "Untagged";
     Transform _transform{*this};
     bool _active = true;
+    bool _activeInHierarchy = true;  // _active here and on every ancestor
     bool _destroyRequested = false;
     int _sceneId = 0;
     GameObject* _parent = nullptr;

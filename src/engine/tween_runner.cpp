@@ -93,6 +93,11 @@ int TweenRunner::ActiveCount() const {
 }
 
 void TweenRunner::WarnAboutCount() {
+    // Records in use bound both counts: skip the scan while no limit can be passed yet.
+    const std::size_t inUse = _nodes.size() - _free.size();
+    const bool tweensMayPass = !_warnedTweens && inUse > kSoftTweenLimit;
+    const bool sequencesMayPass = !_warnedSequences && inUse > kSoftSequenceLimit;
+    if (!tweensMayPass && !sequencesMayPass) return;
     int tweens = 0;
     int sequences = 0;
     for (const auto& node : _nodes) {

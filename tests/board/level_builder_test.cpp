@@ -339,6 +339,12 @@ TEST_F(LevelBuilderTest, AFileThatCannotBeUsedBuildsNothingAndSpendsNoLife) {
     badCondition.GroupList.push_back(DropGroup("group1", {1}));
     badCondition.GroupList[0].Conditions.push_back(
         {.key = "countofduck", .value = "three", .unknownFields = {}});
+    LevelMetaData badKey = LevelFromRows({{1, 2}});
+    badKey.GroupList.push_back(DropGroup("group1", {1}));
+    badKey.GroupList[0].Conditions.push_back(
+        {.key = "countofbanana", .value = "<3", .unknownFields = {}});
+    LevelMetaData zeroWidth = LevelFromRows({{1, 2}});
+    zeroWidth.Width = 0;
     struct Case {
         const char* name;
         std::optional<std::string> bytes;  // none: no file at all
@@ -352,6 +358,8 @@ TEST_F(LevelBuilderTest, AFileThatCannotBeUsedBuildsNothingAndSpendsNoLife) {
         {"short cell list", WriteLevelBytes(shortCells), LevelReadStatus::FailedCheck},
         {"bad group name", WriteLevelBytes(badGroup), LevelReadStatus::FailedCheck},
         {"bad condition", WriteLevelBytes(badCondition), LevelReadStatus::FailedCheck},
+        {"unknown condition key", WriteLevelBytes(badKey), LevelReadStatus::FailedCheck},
+        {"zero width", WriteLevelBytes(zeroWidth), LevelReadStatus::FailedCheck},
     };
     int levelNo = 20;
     for (const Case& c : cases) {
@@ -390,6 +398,234 @@ TEST_F(LevelBuilderTest, RefillCellsGiveTheQueueFirstThenTheirGroups) {
     EXPECT_EQ(builder.CurrentLevel()->ItemCount(ItemType::SolidColor5), 1);
     // A cell that is not a refill cell takes nothing.
     EXPECT_EQ(builder.CurrentGrid()->At(0, 0)->CreateRefillItem(), nullptr);
+}
+
+TEST_F(LevelBuilderTest, RefillCellsDrawAGroupByWeightAndTryTheOthersInTurn) {
+    // Ratios 30, 50, 20 give the cumulative weights 30, 80, 100. Group 3 waits for ducks that
+    // never come; group 2 gives one item a turn.
+    LevelMetaData file = LevelFromRows({{1, 2}, {2, 1}});
+    file.GroupList = {DropGroup("group1", {1}), DropGroup("group2", {2}), DropGroup("group3", {3})};
+    file.GroupList[0].Ratio = 30;
+    file.GroupList[1].Ratio = 50;
+    file.GroupList[1].GeneratePerTurn = 1;
+    file.GroupList[2].Ratio = 20;
+    file.GroupList[2].Conditions.push_back(
+        {.key = "countofduck", .value = ">5", .unknownFields = {}});
+    WriteLevel(11, file);
+    LevelBuilder& builder = Build(11);
+    Level& level = *builder.CurrentLevel();
+    Cell& top = *builder.CurrentGrid()->At(0, 1);
+    ASSERT_EQ(top.RefillGroupIds().size(), 3u);
+
+    struct Case {
+        const char* name;
+        int draw;
+        bool nextTurn;  // the turn changes before this refill
+        std::optional<ItemType> made;
+    };
+    const Case cases[] = {
+        {"low end of group 1", 0, false, ItemType::SolidColor1},
+        {"high end of group 1", 29, false, ItemType::SolidColor1},
+        {"group 2", 30, false, ItemType::SolidColor2},
+        {"group 2 spent this turn: on to group 3, which waits, then round to 1", 79, false,
+         ItemType::SolidColor1},
+        {"group 2 again on a new turn", 79, true, ItemType::SolidColor2},
+        {"group 3 waits: round to group 1", 80, true, ItemType::SolidColor1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.nextTurn) level.IncreaseTurnNo();
+        engine::SetRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{c.draw}));
+        Item* item = top.CreateRefillItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemType(), *c.made);
+    }
+    engine::SeedRandom(7);
+}
+
+TEST_F(LevelBuilderTest, RefillWithEveryWeightZeroStartsAtTheFirstGroup) {
+    LevelMetaData file = LevelFromRows({{1, 2}, {2, 1}});
+    file.GroupList = {DropGroup("group1", {3}), DropGroup("group2", {4})};
+    file.GroupList[0].Ratio = 0;
+    file.GroupList[1].Ratio = 0;
+    WriteLevel(12, file);
+    LevelBuilder& builder = Build(12);
+    Cell& top = *builder.CurrentGrid()->At(1, 1);
+    for (const int draw : {0, 1, 5}) {
+        SCOPED_TRACE(draw);
+        engine::SetRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{draw}));
+        Item* item = top.CreateRefillItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemType(), ItemType::SolidColor3);
+    }
+    engine::SeedRandom(7);
+}
+
+TEST_F(LevelBuilderTest, IntervalGroupsDropOnceMoreThanTheirCountExploded) {
+    LevelMetaData file = LevelFromRows({{1, 2}, {2, 1}});
+    file.GroupList = {DropGroup("group1", {1}), DropGroup("group2", {4})};
+    file.GroupList[1].DropInterval = 3;
+    WriteLevel(13, file);
+    LevelBuilder& builder = Build(13);
+    Level& level = *builder.CurrentLevel();
+    EXPECT_TRUE(level.HasIntervalGroups);
+    Cell& top = *builder.CurrentGrid()->At(0, 1);
+    EXPECT_EQ(top.RefillGroupIds().size(), 1u);
+    struct Step {
+        int exploded;
+        ItemType made;
+    };
+    const Step steps[] = {
+        {0, ItemType::SolidColor1}, {3, ItemType::SolidColor1}, {4, ItemType::SolidColor4},
+        {4, ItemType::SolidColor1}, {7, ItemType::SolidColor1}, {8, ItemType::SolidColor4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.exploded);
+        level.TotalExplodedItemCount = step.exploded;
+        Item* item = top.CreateRefillItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemType(), step.made);
+    }
+}
+
+TEST_F(LevelBuilderTest, DropColumnsAndTheDropFlagChooseWhichRefillCellsAGroupFeeds) {
+    LevelMetaData file = LevelFromRows({{1, 2, 3}, {2, 1, 4}});
+    file.GroupList = {DropGroup("group1", {1}), DropGroup("group2", {2}), DropGroup("group3", {3})};
+    file.GroupList[1].DropPosList = {0, 2};
+    file.GroupList[2].UseForDrop = 0;
+    WriteLevel(14, file);
+    Grid& grid = *Build(14).CurrentGrid();
+    const std::vector<std::vector<GroupId>> expected = {
+        {GroupId::Group1, GroupId::Group2}, {GroupId::Group1}, {GroupId::Group1, GroupId::Group2}};
+    for (int x = 0; x < 3; ++x) {
+        SCOPED_TRACE(x);
+        const Cell& top = *grid.At(x, 1);
+        EXPECT_TRUE(top.IsFilling());
+        EXPECT_EQ(std::vector<GroupId>(top.RefillGroupIds().begin(), top.RefillGroupIds().end()),
+                  expected[static_cast<std::size_t>(x)]);
+        EXPECT_FALSE(grid.At(x, 0)->IsFilling());
+    }
+}
+
+TEST_F(LevelBuilderTest, TheBoardIsCentredOnItsOwnRows) {
+    auto rowsOf = [](int width, int height, int fill) {
+        return std::vector<std::vector<int>>(
+            static_cast<std::size_t>(height),
+            std::vector<int>(static_cast<std::size_t>(width), fill));
+    };
+    // 3 wide, 9 rows in the file, the separator at row 7: 7 rows on the board.
+    auto separated = rowsOf(3, 9, 2);
+    separated[1] = {10, 10, 10};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> rows;
+        int boardHeight;
+        float x, y;  // the bottom-left cell
+    };
+    const Case cases[] = {
+        {"7 by 9", rowsOf(7, 9, 1), 9, -3.0f, -4.0f},
+        {"one cell", rowsOf(1, 1, 1), 1, 0.0f, 0.0f},
+        {"even sizes", rowsOf(4, 2, 1), 2, -1.5f, -0.5f},
+        {"below a separator", separated, 7, -1.0f, -3.0f},
+    };
+    int levelNo = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevel(++levelNo, LevelFromRows(c.rows));
+        LevelBuilder& builder = Build(levelNo);
+        ASSERT_NE(builder.CurrentGrid(), nullptr);
+        EXPECT_EQ(builder.BoardHeight(), c.boardHeight);
+        const engine::Vec3 corner = builder.CurrentGrid()->At(0, 0)->GetFrozenPosition();
+        EXPECT_FLOAT_EQ(corner.x, c.x);
+        EXPECT_FLOAT_EQ(corner.y, c.y);
+        const Grid& grid = *builder.CurrentGrid();
+        const engine::Vec3 opposite =
+            grid.At(grid.Width() - 1, grid.Height() - 1)->GetFrozenPosition();
+        EXPECT_FLOAT_EQ(opposite.x, -c.x);
+        EXPECT_FLOAT_EQ(opposite.y, -c.y);
+        engine::Destroy(builder.gameObject());
+        engine.StepFrames(1);
+    }
+}
+
+TEST_F(LevelBuilderTest, OnlyASeparatorInTheFirstColumnEndsTheBoard) {
+    // 9 rows: the first column's separator is at row 7, so row 8 is the only queued row. A
+    // separator tile elsewhere (row 3, column 1) is an empty cell of the board.
+    LevelMetaData file = LevelFromRows({
+        {4, 5, 6},
+        {10, 10, 10},
+        {1, 2, 3},
+        {1, 2, 3},
+        {1, 2, 3},
+        {1, 10, 3},
+        {1, 2, 3},
+        {1, 2, 3},
+        {1, 2, 3},
+    });
+    file.GroupList.push_back(DropGroup("group1", {1}));
+    WriteLevel(15, file);
+    LevelBuilder& builder = Build(15);
+    ASSERT_NE(builder.CurrentGrid(), nullptr);
+    Grid& grid = *builder.CurrentGrid();
+    EXPECT_EQ(grid.Height(), 7);
+    EXPECT_EQ(test::RowsOf(grid)[3], "Y-B");
+    EXPECT_TRUE(grid.At(1, 3)->Exists());
+    Level& level = *builder.CurrentLevel();
+    ASSERT_TRUE(level.IsPredefinedLevel);
+    const ItemType expected[] = {ItemType::SolidColor4, ItemType::SolidColor5,
+                                 ItemType::SolidColor6};
+    for (int x = 0; x < 3; ++x) {
+        SCOPED_TRACE(x);
+        ASSERT_EQ(level.PreDefinedFills[x].size(), 1u);
+        EXPECT_EQ(level.PreDefinedFills[x].front().ItemType, expected[x]);
+    }
+    // No separator in the first column: every row is board, tile 10 an empty cell.
+    engine::Destroy(builder.gameObject());
+    engine.StepFrames(1);
+    LevelMetaData plain = LevelFromRows({{1, 10}, {2, 1}});
+    WriteLevel(16, plain);
+    LevelBuilder& second = Build(16);
+    EXPECT_EQ(second.CurrentGrid()->Height(), 2);
+    EXPECT_FALSE(second.CurrentLevel()->IsPredefinedLevel);
+    EXPECT_EQ(test::RowsOf(*second.CurrentGrid()), (std::vector<std::string>{"Y-", "RY"}));
+}
+
+TEST_F(LevelBuilderTest, PreLevelItemsStayOffTheTutorialCellsAndLevelTensFreeCell) {
+    ItemFactory::RegisterKind(ItemType::Bomb, StandInKind(ItemType::Bomb));
+    struct Case {
+        const char* name;
+        int levelNo;
+        std::optional<std::pair<int, int>> highlighted;  // by the tutorial
+        std::pair<int, int> keptCube;
+    };
+    const Case cases[] = {
+        {"level 10 keeps (4, 0)", 10, std::nullopt, {4, 0}},
+        {"a tutorial keeps its cell", 17, std::pair{1, 0}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevel(c.levelNo, LevelFromRows({{1, 2, 1, 2, 1}}));
+        LevelHooks::Instance().PlayTutorial = [&c](Level& level) {
+            std::vector<engine::Handle<Cell>> cells;
+            if (c.highlighted) {
+                cells.emplace_back(
+                    *level.CurrentGrid->At(c.highlighted->first, c.highlighted->second));
+            }
+            return cells;
+        };
+        persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Bomb,
+                                                               9, false);
+        LevelBuilder::PreLevelSelectedItems().assign(5, ItemType::Bomb);
+        LevelBuilder& builder = Build(c.levelNo);
+        Grid& grid = *builder.CurrentGrid();
+        EXPECT_EQ(builder.CurrentLevel()->ItemCount(ItemType::Bomb), 4);
+        EXPECT_TRUE(grid.At(c.keptCube.first, c.keptCube.second)->CurrentItem()->CanBeMatchable());
+        EXPECT_EQ(persistence::InventoryHelper::Instance().GetItemAmount(
+                      persistence::InventoryItemType::Bomb),
+                  5);
+        engine::Destroy(builder.gameObject());
+        engine.StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -96,6 +96,49 @@ TEST(TiledToGroupId, GroupNamesParseOrFail) {
     EXPECT_EQ(TiledToGroupId::AsGroupId(TiledEditorId::Bubble), GroupId::None);
 }
 
+TEST(TiledToItemType, EveryIdOutsideTheNamedRowsMakesNothing) {
+    // The whole table as ranges: [first, last] -> type; every other id makes None.
+    struct Range {
+        int first, last;
+        ItemType type;
+    };
+    const Range ranges[] = {
+        {1, 1, ItemType::SolidColor1},      {2, 2, ItemType::SolidColor2},
+        {3, 3, ItemType::SolidColor3},      {4, 4, ItemType::SolidColor4},
+        {5, 5, ItemType::SolidColor5},      {6, 6, ItemType::SolidColor6},
+        {41, 45, ItemType::Duck},           {46, 46, ItemType::Frame},
+        {62, 62, ItemType::Pinata},         {63, 63, ItemType::Balloon},
+        {64, 64, ItemType::LightBulb},      {65, 68, ItemType::Crate},
+        {69, 69, ItemType::CanToss},        {71, 71, ItemType::EasterEgg},
+        {72, 72, ItemType::GiantPinata},    {81, 82, ItemType::Rocket},
+        {83, 83, ItemType::Bomb},           {84, 89, ItemType::DiscoBall},
+        {90, 90, ItemType::Oyster},         {91, 91, ItemType::WaterMelon},
+        {92, 92, ItemType::MetalCrate},     {93, 94, ItemType::Fish},
+        {95, 95, ItemType::Honey},          {96, 97, ItemType::Diamond},
+        {103, 103, ItemType::MagicHat},     {104, 109, ItemType::ColoredBalloon},
+        {110, 115, ItemType::ColoredCrate}, {121, 121, ItemType::GiantDuck},
+        {123, 123, ItemType::Jelly},        {124, 135, ItemType::ColoredCrate},
+        {136, 136, ItemType::Soda},         {138, 138, ItemType::Soda},
+    };
+    for (int id = -300; id <= 400; ++id) {
+        ItemType expected = ItemType::None;
+        for (const Range& range : ranges) {
+            if (id >= range.first && id <= range.last) expected = range.type;
+        }
+        SCOPED_TRACE(id);
+        EXPECT_EQ(TiledToItemType::AsItemType(id), expected);
+    }
+}
+
+TEST(TiledToGroupId, OnlyTheElevenGroupTilesNameAGroup) {
+    for (int id = -5; id <= 140; ++id) {
+        SCOPED_TRACE(id);
+        const GroupId expected =
+            id >= 21 && id <= 31 ? static_cast<GroupId>(id - 19) : GroupId::None;
+        EXPECT_EQ(TiledToGroupId::AsGroupId(static_cast<TiledEditorId>(id)), expected);
+    }
+}
+
 TEST(MoveLimit, ExcludedLevelsKeepTheFileCount) {
     EXPECT_EQ(MaximumMovesAllowedFor(249, 30), 30);
     EXPECT_EQ(MaximumMovesAllowedFor(248, 30), 25);

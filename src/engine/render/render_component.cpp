@@ -8,24 +8,40 @@
 namespace engine {
 namespace {
 
-// Live renderers in creation order. A renderer adds itself on construction and leaves on
-// destruction, so every pointer here is alive.
-std::vector<RenderComponent*>& Registry() {
-    static std::vector<RenderComponent*> renderers;
-    return renderers;
+// Live renderers in creation order, null where one left and the list was not compacted yet.
+// Each renderer knows its index, so leaving is O(1) even when a whole scene goes.
+struct RendererList {
+    std::vector<RenderComponent*> renderers;
+    std::size_t dead = 0;
+};
+
+RendererList& Registry() {
+    static RendererList list;
+    return list;
 }
 
 std::uint64_t gNextSequence = 1;
-
 }  // namespace
 
-RenderComponent::RenderComponent() : _sequence(gNextSequence++) {
-    Registry().push_back(this);
+RenderComponent::RenderComponent()
+    : _sequence(gNextSequence++), _registryIndex(Registry().renderers.size()) {
+    Registry().renderers.push_back(this);
 }
 
 RenderComponent::~RenderComponent() {
-    auto& renderers = Registry();
-    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    RendererList& list = Registry();
+    list.renderers[_registryIndex] = nullptr;
+    ++list.dead;
+    // Compacting once half is dead keeps a scene's teardown linear.
+    if (list.dead * 2 <= list.renderers.size()) return;
+    std::size_t kept = 0;
+    for (RenderComponent* renderer : list.renderers) {
+        if (renderer == nullptr) continue;
+        renderer->_registryIndex = kept;
+        list.renderers[kept++] = renderer;
+    }
+    list.renderers.resize(kept);
+    list.dead = 0;
 }
 
 StencilMode RenderComponent::Stencil() const {
@@ -60,8 +76,12 @@ StencilMode StencilFromMaterial(MaterialId id) {
 }
 
 void CollectDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
-    for (RenderComponent* renderer : Registry()) {
-        if (renderer->IsActiveAndEnabled()) renderer->AppendDrawCommands(out, context);
+    const std::vector<RenderComponent*>& renderers = Registry().renderers;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        RenderComponent* renderer = renderers[i];
+        if (renderer != nullptr && renderer->IsActiveAndEnabled()) {
+            renderer->AppendDrawCommands(out, context);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,6 +49,7 @@ private:
     MaterialId _material = MaterialId::Default;
     std::optional<StencilMode> _stencil;
     std::uint64_t _sequence;
+    std::size_t _registryIndex;  // where the live list holds this renderer
 };
 
 // The material's stencil test (see RenderComponent::Stencil); off when it has none.
