@@ -91,7 +91,8 @@ int RunGame(const Options& options) {
     engine::WindowOptions windowOptions;
     windowOptions.hidden = options.screenshot.has_value();
     engine::Graphics graphics = engine::OpenGraphics(windowOptions, headless);
-    if (!headless && graphics.IsHeadless() && !options.screenshot) {
+    const bool noDisplay = graphics.IsHeadless() || graphics.window->IsOffscreen();
+    if (!headless && !options.screenshot && noDisplay) {
         std::fprintf(stderr,
                      "velmora: no display to open a window on; try --headless or --screenshot\n");
         return 1;
