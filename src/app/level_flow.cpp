@@ -5,6 +5,7 @@
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 
 namespace app {
@@ -13,9 +14,14 @@ namespace {
 // Long enough to see the last blast settle before the board is built again.
 constexpr float kRestartPauseSeconds = 1.5f;
 
-// Lives on the gameplay scene; restarts the level once it has ended.
-class LevelRestarter final : public engine::Component {
+// Lives on the gameplay scene: restarts the level once it has ended, and the back key leaves for
+// the start screen (where the quit dialog will ask first).
+class LevelFlow final : public engine::Component {
 public:
+    void Update() override {
+        if (engine::Input::BackKeyDown()) engine::Engine::Current().LoadScene(kStartScene);
+    }
+
     void Restart(bool won) {
         if (_restarting) return;
         _restarting = true;
@@ -35,10 +41,10 @@ private:
 }  // namespace
 
 void ConnectLevelFlow() {
-    auto& restarter = engine::CreateGameObject("LevelRestarter").AddComponent<LevelRestarter>();
+    auto& flow = engine::CreateGameObject("LevelFlow").AddComponent<LevelFlow>();
     board::LevelHooks& hooks = board::LevelHooks::Instance();
-    hooks.LevelEnded = [handle = engine::Handle<LevelRestarter>(restarter)](bool won) {
-        if (LevelRestarter* restarter = handle.Get()) restarter->Restart(won);
+    hooks.LevelEnded = [handle = engine::Handle<LevelFlow>(flow)](bool won) {
+        if (LevelFlow* flow = handle.Get()) flow->Restart(won);
     };
     hooks.TakeMapRoad = [](int levelNo) {
         engine::LogWarning("level ", levelNo, " cannot be played; back to the start screen");

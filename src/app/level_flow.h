@@ -3,8 +3,8 @@
 namespace app {
 
 // Where a level goes when it ends, until the win and lost dialogs and the map exist: after a
-// short pause the level starts again; a level file that can't be played leads back to the start
-// screen. Call after each gameplay scene is built.
+// short pause the level starts again; a level file that can't be played, or the back key, leads
+// back to the start screen. Call after each gameplay scene is built.
 void ConnectLevelFlow();
 
 // Starts level `levelNo` (loads the gameplay scene for it).

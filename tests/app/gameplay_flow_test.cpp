@@ -119,5 +119,13 @@ TEST_F(GameplayFlow, AnEndedLevelStartsAgainAfterAPause) {
     EXPECT_EQ(again.MovesUserPerformed, 0);
 }
 
+TEST_F(GameplayFlow, TheBackKeyLeavesTheLevelForTheStartScreen) {
+    Start(1);
+    WaitForLevel();
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(3, kFrame);
+    EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
+}
+
 }  // namespace
 }  // namespace app
