@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "board/board_services.h"
 #include "board/board_sprites.h"
 #include "board/bubble_controller.h"
 #include "board/defined_sorting.h"
+#include "board/gameplay_hooks.h"
 #include "board/grid.h"
 #include "board/item.h"
 #include "board/item_capabilities.h"
@@ -161,7 +161,7 @@ void Cell::ShowBubble(bool animated) {
                               BubbleController::Instance().BubbleCount());
     if (!animated) return;
     KillBubbleSequence();
-    BoardServices::Current().PlaySound(kSoundItemBubblePlace);
+    GameplayHooks::Current().PlaySound(kSoundItemBubblePlace);
     engine::GameObject& bubble = renderer->gameObject();
     bubble.transform().SetLocalScale(kBubbleShowStartScale);
     _seq = engine::MakeSequence();
@@ -192,10 +192,10 @@ void Cell::RemoveBubble() {
         renderer->SetEnabled(false);
         from = renderer->transform().Position();
     }
-    BoardServices& services = BoardServices::Current();
-    services.PlayParticle({.name = kParticleBubbleExplode, .position = _frozenPosition});
-    services.PlaySound(kSoundBubble);
-    services.StartCollect(
+    GameplayHooks& hooks = GameplayHooks::Current();
+    hooks.PlayParticle({.name = kParticleBubbleExplode, .position = _frozenPosition});
+    hooks.PlaySound(kSoundBubble);
+    hooks.StartCollect(
         {.level = _currentGrid != nullptr ? _currentGrid->CurrentLevel() : nullptr,
          .type = ItemType::Bubble,
          .sorting = DefinedSortingsExtensions::GetSorting(DefinedSorting::Collecting),

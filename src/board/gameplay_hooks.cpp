@@ -4,6 +4,7 @@
 
 #include "board/cell.h"
 #include "board/item.h"
+#include "board/level.h"
 #include "board/solid_color_item.h"
 #include "engine/tween_makers.h"
 
@@ -18,6 +19,10 @@ std::unique_ptr<GameplayHooks>& Installed() {
 constexpr float kMergeSlideSeconds = 0.15f;
 
 }  // namespace
+
+void GameplayHooks::StartCollect(const CollectRequest& request) {
+    if (request.level != nullptr) request.level->DecreaseGoal(request.type, true);
+}
 
 void GameplayHooks::MoveToSpecialItem(Item& cube, Cell& target) {
     if (auto* solid = dynamic_cast<SolidColorItem*>(&cube)) solid->MoveToSpecialItem(target);

@@ -1,11 +1,17 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
+#include "board/gameplay_requests.h"
 #include "board/item_type.h"
 #include "board/match_group.h"
 #include "board/match_type.h"
 #include "engine/math.h"
 #include "engine/tween.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace board {
 
@@ -13,13 +19,20 @@ class Cell;
 class Item;
 class Level;
 
-// What taps, gravity and board input ask of game systems that are not on the board itself:
-// score, jelly, hints, special items and combos, dialogs and the loading screen. Each answer has a
-// harmless default, so the board plays on its own (headless, in tests) until the system that
-// owns it installs its side.
+// What the board asks of the scene and game systems around it: sounds (played once per frame
+// each), particles, collect flights, the cube shine, score, jelly, hints, special items and
+// combos, dialogs and the loading screen. Each answer has a harmless default, so the board plays
+// on its own (headless, in tests) until the system that owns it installs its side.
 class GameplayHooks {
 public:
     virtual ~GameplayHooks() = default;
+
+    // --- effects
+    virtual void PlaySound(std::string_view /*tag*/) {}
+    virtual void PlayParticle(const ParticleRequest& /*request*/) {}
+    // Without collect flights the piece counts for its goal at once.
+    virtual void StartCollect(const CollectRequest& request);
+    virtual void PlayShine(engine::GameObject& /*spriteObject*/) {}
 
     // --- score: one popup of `score` points at a world position, tinted by colour
     virtual void RaiseScore(Level* /*level*/, int /*score*/, engine::Vec3 /*position*/,

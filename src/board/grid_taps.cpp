@@ -2,7 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_services.h"
 #include "board/cell.h"
 #include "board/gameplay_hooks.h"
 #include "board/grid.h"
@@ -50,7 +49,7 @@ bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
     // The combo item takes the group; its cells are walked from this copy.
     const std::vector<engine::Handle<Cell>> cells = group->AllCells;
     Item* made = hooks.CreateComboItem(std::move(group), tapped.GetFrozenPosition());
-    BoardServices::Current().PlaySound(kSoundComboMerge);
+    GameplayHooks::Current().PlaySound(kSoundComboMerge);
     auto* combo = dynamic_cast<IComboItem*>(made);
     if (combo == nullptr) {
         engine::LogError("Combo item is null");
@@ -181,7 +180,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
             cell->SetCurrentItem(special);
             ShowShadowOnBelow(*special, *cell);
             hooks.PlaySpecialItemCreation(*special);
-            BoardServices::Current().PlaySound(kSoundItemSpecialCreate);
+            GameplayHooks::Current().PlaySound(kSoundItemSpecialCreate);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "board/fall_animation.h"
 #include "board/fall_listener.h"
 #include "board/fall_manager.h"
+#include "board/gameplay_hooks.h"
 #include "board/item_capabilities.h"
 #include "board/level.h"
 #include "engine/engine.h"
@@ -45,7 +46,6 @@ void Item::OnBeforeRemove() {
         if (entry.handler) entry.handler();
     }
     FallManager::StartRunning();
-    BoardServices::Current().StartGravity();
     if (_createByFactory) {
         if (_currentLevel != nullptr) _currentLevel->DecreaseItemCount(GetItemType());
         _createByFactory = false;
@@ -109,19 +109,19 @@ CollectRequest Item::GetCollectItem() {
 
 void Item::StartCollect() {
     StopOtherAnimations();
-    BoardServices::Current().StartCollect(GetCollectItem());
+    GameplayHooks::Current().StartCollect(GetCollectItem());
     PlayExplodeAudio();
     PlayOnExplodeStartedAnimation();
     RemoveSelf();
 }
 
 void Item::PlayExplodeAudio() {
-    BoardServices::Current().PlaySound(kSoundClassicExplode);
+    GameplayHooks::Current().PlaySound(kSoundClassicExplode);
 }
 
 void Item::PlayWrongMove() {
     StopOtherAnimations();
-    BoardServices::Current().PlaySound(kSoundDisableTap);
+    GameplayHooks::Current().PlaySound(kSoundDisableTap);
     engine::GameObject& container = RelativeContainer();
     const engine::Handle<Item> self(*this);
     _wrongAnimation = engine::MakeSequence();
@@ -140,7 +140,7 @@ void Item::PlayWrongMove() {
 }
 
 void Item::PlayOnExplodeStartedAnimation() {
-    BoardServices::Current().PlayParticle(
+    GameplayHooks::Current().PlayParticle(
         {.name = kParticleDefaultExplosion, .position = transform().Position()});
 }
 

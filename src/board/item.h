@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "board/board_services.h"
 #include "board/direction.h"
 #include "board/explode_reason.h"
 #include "board/fall_listener.h"
+#include "board/gameplay_requests.h"
 #include "board/item_type.h"
 #include "board/match_type.h"
 #include "board/sorting.h"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "board/board_prefabs.h"
-#include "board/board_services.h"
 #include "board/border_builder.h"
 #include "board/bubble_controller.h"
 #include "board/cell.h"
+#include "board/gameplay_hooks.h"
 #include "board/goal_list.h"
 #include "board/grid.h"
 #include "board/item.h"
@@ -448,7 +448,7 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
         // A kind that cannot be made yet takes nothing from the stock.
         if (special == nullptr) continue;
         if (particles) {
-            BoardServices::Current().PlayParticle(
+            GameplayHooks::Current().PlayParticle(
                 {.name = kParticleSpecialItemCreate, .position = position});
         }
         cell.SetCurrentItem(special);

@@ -1,8 +1,8 @@
 #include "board/solid_color_item.h"
 
-#include "board/board_services.h"
 #include "board/board_sprites.h"
 #include "board/cell.h"
+#include "board/gameplay_hooks.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/tween_makers.h"
@@ -32,7 +32,7 @@ void SolidColorItem::RemoveSelf() {
 
 void SolidColorItem::PlayOnExplodeStartedAnimation() {
     const bool anvil = ToBeExplodedBy() == ExplodeReason::Anvil;
-    BoardServices::Current().PlayParticle({.name = kParticleSolidColorExplosion,
+    GameplayHooks::Current().PlayParticle({.name = kParticleSolidColorExplosion,
                                            .position = transform().Position() + kLocalCenterOfCube,
                                            .colorType = _itemType,
                                            .smoke = !anvil,
@@ -41,7 +41,7 @@ void SolidColorItem::PlayOnExplodeStartedAnimation() {
 
 void SolidColorItem::ShowMatchHint() {
     SpriteSlot* renderer = CurrentSpriteRenderer();
-    BoardServices::Current().PlayShine(renderer != nullptr ? renderer->gameObject() : gameObject());
+    GameplayHooks::Current().PlayShine(renderer != nullptr ? renderer->gameObject() : gameObject());
 }
 
 void SolidColorItem::ShowCurrentlyUnderTap() {

@@ -7,6 +7,7 @@
 
 #include "board/cell.h"
 #include "board/defined_sorting.h"
+#include "board/fall_manager.h"
 #include "board/grid.h"
 #include "board/item_capabilities.h"
 #include "board/level.h"
@@ -42,9 +43,10 @@ TEST(Item, CreationCountsTheKindInTheLevel) {
 
 TEST(Item, RemovalUncountsOnceFiresCleanUpOnceAndReadsAsAbsent) {
     engine::Engine engine;
-    test::ScopedRecordingServices services;
     auto board = test::BoardFromRows({"NN"});
     Level& level = board->GetLevel();
+    auto& gravity = engine::CreateGameObject("GamePlay").AddComponent<FallManager>();
+    gravity.SceneReloadedSetups(level);
     Cell& cell = test::CellAt(board->GetGrid(), 0, 0);
     Item& item = *cell.CurrentItem();
     int cleanUps = 0;
@@ -52,11 +54,14 @@ TEST(Item, RemovalUncountsOnceFiresCleanUpOnceAndReadsAsAbsent) {
     const Item::CleanUpId dropped = item.SubscribeCleanUpResources([&] { cleanUps += 100; });
     item.UnsubscribeCleanUpResources(dropped);
 
+    ASSERT_FALSE(gravity.Started());
     item.OnBeforeRemove();
+    EXPECT_TRUE(gravity.Started());
+    gravity.SceneReloadedSetups(level);  // idle again: the second removal must start it too
     item.OnBeforeRemove();
+    EXPECT_TRUE(gravity.Started());
     EXPECT_EQ(level.ItemCount(ItemType::Balloon), 1);
     EXPECT_EQ(cleanUps, 1);
-    EXPECT_EQ(services->gravityStarts, 2);
     EXPECT_TRUE(item.ReCycled());
     EXPECT_EQ(cell.CurrentItem(), &item);  // still linked for the rest of the frame
     EXPECT_FALSE(cell.HasItem());

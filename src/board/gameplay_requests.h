@@ -1,14 +1,9 @@
 #pragma once
-#include <memory>
 #include <string_view>
 
 #include "board/item_type.h"
 #include "board/sorting.h"
 #include "engine/math.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace board {
 
@@ -41,25 +36,5 @@ inline constexpr std::string_view kSoundBubble = "Bubble";
 inline constexpr std::string_view kParticleDefaultExplosion = "DefaultExplosion";
 inline constexpr std::string_view kParticleSolidColorExplosion = "SolidColorExplosion";
 inline constexpr std::string_view kParticleBubbleExplode = "BubbleExplodeParticle";
-
-// What the board model asks of the scene around it: sounds (played once per frame each), particles,
-// collect flights, the cube shine, and the start of gravity. The gameplay scene installs the real
-// one; the default drops every request, so the board runs headless and tests can record them.
-class BoardServices {
-public:
-    virtual ~BoardServices() = default;
-
-    virtual void PlaySound(std::string_view /*tag*/) {}
-    virtual void PlayParticle(const ParticleRequest& /*request*/) {}
-    // Without collect flights the piece counts for its goal at once.
-    virtual void StartCollect(const CollectRequest& request);
-    virtual void PlayShine(engine::GameObject& /*spriteObject*/) {}
-    // The first removal of a level lets the board start falling.
-    virtual void StartGravity() {}
-
-    [[nodiscard]] static BoardServices& Current();
-    // None puts the silent default back.
-    static void Install(std::unique_ptr<BoardServices> services);
-};
 
 }  // namespace board
