@@ -29,9 +29,7 @@ constexpr engine::Color kCaptionColor{1, 1, 1, 0.75f};
 
 // What a goal shows beside its count: the cube for colour goals, else its name.
 std::string_view GoalIcon(board::ItemType type) {
-    const int color = board::ToInt(type) - board::kFirstCubeItemType;
-    if (color < 0 || color >= board::kCubeColorCount) return {};
-    return board::CubeSprite(static_cast<board::MatchType>(color));
+    return board::CubeSprite(board::CubeColorOf(type));
 }
 
 engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine::Vec3 position,

@@ -18,11 +18,6 @@ namespace {
 constexpr std::string_view kSoundComboMerge = "ComboMerge";
 constexpr std::string_view kSoundItemSpecialCreate = "ItemSpecialCreate";
 
-bool IsCube(const Item& item) {
-    const int type = ToInt(item.GetItemType());
-    return type >= kFirstCubeItemType && type < kFirstCubeItemType + kCubeColorCount;
-}
-
 bool InGroup(const MatchGroup& group, const Cell* cell) {
     return std::ranges::any_of(group.AllCells, [cell](const engine::Handle<Cell>& handle) {
         return handle.Get() == cell;
@@ -138,7 +133,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     }
     if (level != nullptr) ++level->TotalExplodedItemCount;
 
-    if (cell->HasBubble() && (IsCube(item) || item.IsSpecialItem())) {
+    if (cell->HasBubble() && (IsCubeItemType(item.GetItemType()) || item.IsSpecialItem())) {
         cell->RemoveBubble();
     } else {
         cell->ShakeBubble();

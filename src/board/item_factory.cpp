@@ -34,11 +34,6 @@ bool IsNeverMade(ItemType type) {
     return std::ranges::find(kNeverMade, type) != std::end(kNeverMade);
 }
 
-bool IsCubeType(ItemType type) {
-    const int value = ToInt(type);
-    return value >= kFirstCubeItemType && value < kFirstCubeItemType + kCubeColorCount;
-}
-
 std::map<ItemType, ItemKind>& Kinds() {
     static std::map<ItemType, ItemKind> kinds;
     return kinds;
@@ -73,7 +68,7 @@ const engine::Prefab& ItemFactory::SolidColorItemTemplate() {
 }
 
 void ItemFactory::RegisterKind(ItemType type, ItemKind kind) {
-    if (IsNeverMade(type) || IsCubeType(type)) {
+    if (IsNeverMade(type) || IsCubeItemType(type)) {
         engine::LogError("ItemFactory: item type ", ToInt(type), " cannot be registered");
         return;
     }
@@ -91,7 +86,7 @@ void ItemFactory::ResetKinds() {
 }
 
 bool ItemFactory::IsKindRegistered(ItemType type) {
-    return IsCubeType(type) || Kinds().contains(type);
+    return IsCubeItemType(type) || Kinds().contains(type);
 }
 
 std::vector<PooledTemplate> ItemFactory::RegisteredPools() {
@@ -112,7 +107,7 @@ Item* ItemFactory::CreateItemInternal(const ItemDescription& description) {
         engine::LogError("ItemFactory: no item container; item type ", ToInt(type), " not made");
         return nullptr;
     }
-    if (IsCubeType(type)) return MakeCube(description, *container);
+    if (IsCubeItemType(type)) return MakeCube(description, *container);
     // Rockets come only from their two tiles: a refill rocket (tile None) is never made.
     if (type == ItemType::Rocket && description.TiledEditorId != TiledEditorId::RocketHorizantal &&
         description.TiledEditorId != TiledEditorId::RocketVertical) {

@@ -29,11 +29,6 @@ bool IsCountable(ItemType type) {
     return false;
 }
 
-bool IsCubeType(ItemType type) {
-    const int value = ToInt(type);
-    return value >= kFirstCubeItemType && value < kFirstCubeItemType + kCubeColorCount;
-}
-
 template <class Hook, class... Args>
 void Call(const Hook& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
@@ -153,7 +148,7 @@ void Level::StopRefillIfNeeded(ItemType type) {
 }
 
 void Level::StopRefillIfNeeded(ItemType type, const Goal& goal) {
-    if (IsCubeType(type) || !IsCountable(type)) return;
+    if (IsCubeItemType(type) || !IsCountable(type)) return;
     const auto index = static_cast<std::size_t>(ToInt(type));
     if (goal.Count() - ItemCounts[index] - ToGoalToItemCounts[index] >= 1) return;
     for (auto& [id, group] : CurrentItemGroups)

@@ -29,6 +29,20 @@ constexpr ItemType CubeItemType(MatchType color) {
     return static_cast<ItemType>(kFirstCubeItemType + static_cast<int>(color));
 }
 
+// SolidColor1..SolidColor6.
+constexpr bool IsCubeItemType(ItemType type) {
+    const int offset = ToInt(type) - kFirstCubeItemType;
+    return offset >= 0 && offset < kCubeColorCount;
+}
+
+// The colour of a cube type; None for every other type.
+constexpr MatchType CubeColorOf(ItemType type) {
+    return IsCubeItemType(type) ? static_cast<MatchType>(ToInt(type) - kFirstCubeItemType)
+                                : MatchType::None;
+}
+
 static_assert(CubeItemType(MatchType::Orange) == ItemType::SolidColor6);
+static_assert(CubeColorOf(ItemType::SolidColor1) == MatchType::Yellow);
+static_assert(CubeColorOf(ItemType::Duck) == MatchType::None);
 
 }  // namespace board

@@ -2,6 +2,7 @@
 
 #include "board/board_sprites.h"
 #include "board/cell.h"
+#include "board/constants.h"
 #include "board/gameplay_hooks.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -10,14 +11,7 @@
 namespace board {
 namespace {
 
-// A cube's explosion starts at the middle of its face, a little below the item's origin.
-constexpr engine::Vec3 kLocalCenterOfCube{0.0f, -0.124f, 0.0f};
 constexpr int kAnvilBurstCount = 2;
-
-bool IsCubeType(ItemType type) {
-    const int value = ToInt(type);
-    return value >= kFirstCubeItemType && value < kFirstCubeItemType + kCubeColorCount;
-}
 
 }  // namespace
 
@@ -32,11 +26,12 @@ void SolidColorItem::RemoveSelf() {
 
 void SolidColorItem::PlayOnExplodeStartedAnimation() {
     const bool anvil = ToBeExplodedBy() == ExplodeReason::Anvil;
-    GameplayHooks::Current().PlayParticle({.name = kParticleSolidColorExplosion,
-                                           .position = transform().Position() + kLocalCenterOfCube,
-                                           .colorType = _itemType,
-                                           .smoke = !anvil,
-                                           .burstCount = anvil ? kAnvilBurstCount : 0});
+    GameplayHooks::Current().PlayParticle(
+        {.name = kParticleSolidColorExplosion,
+         .position = transform().Position() + Constants::LocalCenterOfCube,
+         .colorType = _itemType,
+         .smoke = !anvil,
+         .burstCount = anvil ? kAnvilBurstCount : 0});
 }
 
 void SolidColorItem::ShowMatchHint() {
@@ -81,8 +76,8 @@ void SolidColorItem::Paint(MatchType color) {
 void SolidColorItem::SetupItem(ItemType type) {
     ResetAfterPool();
     _itemType = type;
-    if (IsCubeType(type)) {
-        _currentMatchType = static_cast<MatchType>(ToInt(type) - kFirstCubeItemType);
+    if (IsCubeItemType(type)) {
+        _currentMatchType = CubeColorOf(type);
     }
     ShowColorSprite();
 }

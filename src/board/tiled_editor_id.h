@@ -194,11 +194,7 @@ struct TiledToItemType final {
         return AsItemType(static_cast<std::int32_t>(id));
     }
     // SolidColor1..SolidColor6 give Yellow..Orange; every other type None.
-    static constexpr MatchType AsMatchType(ItemType type) {
-        const int offset = ToInt(type) - kFirstCubeItemType;
-        if (offset < 0 || offset >= kCubeColorCount) return MatchType::None;
-        return static_cast<MatchType>(offset);
-    }
+    static constexpr MatchType AsMatchType(ItemType type) { return CubeColorOf(type); }
 };
 
 // True for the ids the level editor names; an authoring check, the game itself accepts any id.
