@@ -10,7 +10,6 @@
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/engine.h"
-#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/platform/event_pump.h"
@@ -99,7 +98,6 @@ int RunGame(const Options& options) {
     }
 
     engine::Engine engine;
-    engine::Input::Reset();
     engine::RenderService& render = engine.GetService<engine::RenderService>();
     if (graphics.renderer)
         render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
@@ -108,7 +106,6 @@ int RunGame(const Options& options) {
     if (!graphics.IsHeadless() && !options.screenshot) {
         engine.GetService<engine::AudioService>().UseBackend(engine::MixerAudio::Open());
     }
-    engine.AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
 
     persistence::DatabaseManager::Instance().Init();
     persistence::ApplyPendingGrantsAndInitialValues();

@@ -164,8 +164,6 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
     const ScratchDataDir data(fmt::format("velmora-autoplay-{}-{}", levelNo, seed));
 
     engine::Engine engine;
-    engine::Input::Reset();
-    engine.AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
     engine::SeedRandom(seed);
     LevelBuilder::ResetStatics();
     LevelBuilder::SetCurrentLevelNo(levelNo);
@@ -227,7 +225,6 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
             engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
     }
     LevelHooks::Reset();
-    engine::Input::Reset();
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -26,6 +27,7 @@ std::size_t detail::NewServiceSlot() {
 Engine::Engine() : _previous(gCurrent) {
     gCurrent = this;
     Time::Reset();
+    Input::Reset();  // touches queued for another engine are not this one's
 }
 
 Engine::~Engine() {
@@ -40,6 +42,7 @@ Engine::~Engine() {
         _serviceOrder.pop_back();
         _services[slot].reset();
     }
+    Input::Reset();
     gCurrent = _previous;
 }
 
@@ -198,6 +201,7 @@ bool Engine::IsLive(const Component& component) {
 void Engine::Step(float unscaledDelta) {
     _inFrame = true;
     Time::BeginFrame(_frame, unscaledDelta);
+    Input::BeginFrame();
     RunSystems(FramePhase::Input);
 
     // Counted once: components added by a hook this frame start next frame.

@@ -15,7 +15,8 @@
 
 namespace engine {
 
-// Where in the frame a system (input, tweens, rendering) is run.
+// Where in the frame a system is run. The first touch and the back key (Input) are read at the
+// very start of the Input phase, before its systems.
 enum class FramePhase { Input, Tweens, Render };
 
 // A per-engine singleton (tween runner, input, renderer, ...): made on first use by

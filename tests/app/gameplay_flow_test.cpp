@@ -35,14 +35,11 @@ protected:
         _player = std::make_unique<test::TempPlayerData>();
         engine::Paths::SetAssetsDir(builtAssets);
         _engine = std::make_unique<engine::Engine>();
-        engine::Input::Reset();
-        _engine->AddSystem(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
     }
     void TearDown() override {
         _engine.reset();
         board::LevelHooks::Reset();
         board::LevelBuilder::ResetStatics();
-        engine::Input::Reset();
         _player.reset();
         engine::Paths::Reset();
     }

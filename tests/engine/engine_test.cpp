@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -198,6 +199,31 @@ TEST(Engine, ServiceIsMadeOnceAndDiesWithItsEngine) {
         EXPECT_EQ(CountingService::created, 1);
     }
     EXPECT_EQ(CountingService::destroyed, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Engine, ReadsTheTouchAtTheStartOfEachFrameAndStartsWithNone) {
+    class TouchWatcher final : public Component {
+    public:
+        void Update() override {
+            phases.push_back(Input::TouchCount() > 0 ? Input::GetTouch(0).phase
+                                                     : TouchPhase::Canceled);
+        }
+        std::vector<TouchPhase> phases;
+    };
+    Input::ScriptTap({10, 10});
+    Engine engine;  // a new engine drops what was queued before it
+    auto& watcher = engine.CreateGameObject("watcher").AddComponent<TouchWatcher>();
+    engine.Step(0.016f);
+    Input::ScriptTap({10, 10});
+    engine.StepFrames(2, 0.016f);
+    EXPECT_EQ(watcher.phases, (std::vector<TouchPhase>{TouchPhase::Canceled, TouchPhase::Began,
+                                                       TouchPhase::Ended}));
 }
 
 }  // namespace
