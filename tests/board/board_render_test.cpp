@@ -18,6 +18,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
+#include "fixtures/engine/pixels.h"
 
 namespace board {
 namespace {
@@ -28,13 +29,6 @@ constexpr std::array<unsigned, 6> kFaceColors{0xFFC21A, 0xE02F45, 0x2A7BEA,
 constexpr unsigned kCellColor = 0x26335E;
 constexpr unsigned kClearColor = 0x000000;
 
-int Distance(std::uint32_t rgba, unsigned rgb) {
-    const int dr = static_cast<int>((rgba >> 24) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
-    const int dg = static_cast<int>((rgba >> 16) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
-    const int db = static_cast<int>((rgba >> 8) & 0xFF) - static_cast<int>(rgb & 0xFF);
-    return dr * dr + dg * dg + db * db;
-}
-
 // The palette entry nearest to a pixel: 0..5 a cube colour, 6 the cell, 7 the background.
 int Nearest(std::uint32_t rgba) {
     std::array<unsigned, 8> palette{};
@@ -44,7 +38,7 @@ int Nearest(std::uint32_t rgba) {
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 0; i < 8; ++i) {
-        const int d = Distance(rgba, palette[static_cast<std::size_t>(i)]);
+        const int d = test::ColorDistance(rgba, palette[static_cast<std::size_t>(i)]);
         if (d < bestDistance) {
             bestDistance = d;
             best = i;

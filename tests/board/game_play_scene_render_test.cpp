@@ -16,18 +16,12 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
+#include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player_state.h"
 
 namespace board {
 namespace {
-
-int Distance(std::uint32_t rgba, unsigned rgb) {
-    const int dr = static_cast<int>((rgba >> 24) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
-    const int dg = static_cast<int>((rgba >> 16) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
-    const int db = static_cast<int>((rgba >> 8) & 0xFF) - static_cast<int>(rgb & 0xFF);
-    return dr * dr + dg * dg + db * db;
-}
 
 // Level 1 from the shipped files, drawn offscreen in a portrait window.
 TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
@@ -74,9 +68,9 @@ TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
         const engine::Vec3 corner = grid.At(0, 0)->GetFrozenPosition();
         EXPECT_FLOAT_EQ(corner.x, -2.0f);
         EXPECT_FLOAT_EQ(corner.y, -2.5f);
-        EXPECT_LT(Distance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA), 3000);
+        EXPECT_LT(test::ColorDistance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA), 3000);
         // The frame's light line runs just outside the board's left edge.
-        EXPECT_LT(Distance(pixelAt({-2.5f - 0.03f, 0.2f}), 0xC5D2FA), 3000);
+        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, 0.2f}), 0xC5D2FA), 3000);
         LevelHooks::Reset();
         LevelBuilder::ResetStatics();
         engine.reset();
