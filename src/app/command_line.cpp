@@ -2,28 +2,39 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 namespace app {
+
+std::vector<int> ScreenshotFrames(const Options& options) {
+    return options.frames.empty() ? std::vector<int>{1} : options.frames;
+}
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Velmora: tap groups of touching cubes of one colour to blast them."};
     Options options;
     int level = 0;
-    std::string screenshot, dataDir, assetsDir;
-    std::uint32_t seed = 0;
+    std::string screenshot, dataDir, assetsDir, taps;
     auto* levelOption =
         cli.add_option("--level", level, "start straight into level N")->check(CLI::Range(1, 9999));
     cli.add_flag("--headless", options.headless, "no window, no GL, no audio device (fixed steps)");
     cli.add_flag("--autoplay", options.autoplay,
-                 "with --headless: a bot plays the level to its end");
-    auto* screenshotOption =
-        cli.add_option("--screenshot", screenshot, "render offscreen, write frame N as PNG, quit");
-    cli.add_option("--frames", options.frames, "with --screenshot: the frame to write")
+                 "with --headless: a bot plays the level to its end and prints its taps");
+    auto* screenshotOption = cli.add_option(
+        "--screenshot", screenshot,
+        "render offscreen, write the --frames as PNG (FILE-N.png for each of several), quit");
+    cli.add_option("--frames", options.frames,
+                   "the frame(s) to write, e.g. 45 or 45,60,90; headless: the frames to run")
+        ->delimiter(',')
         ->check(CLI::Range(1, 100000));
+    auto* tapsOption = cli.add_option(
+        "--taps", taps,
+        "tap cells at frames, e.g. \"40:3,4 100:5,0\" (FRAME:COLUMN,ROW; row 0 at the bottom); "
+        "headless: runs to the level's end and prints the result");
     auto* dataOption = cli.add_option("--data-dir", dataDir, "the player's data folder");
     auto* assetsOption = cli.add_option("--assets-dir", assetsDir, "the packaged assets folder");
-    auto* seedOption = cli.add_option("--seed", seed, "seed the random source");
+    cli.add_option("--seed", options.seed, "seed the random source (default 1)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -37,11 +48,26 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         std::cerr << "velmora: --autoplay needs --headless (see --help)\n";
         return 2;
     }
+    if (*tapsOption) {
+        TapListParse parsed = ParseTapList(taps);
+        if (parsed.error) {
+            std::cerr << "velmora: --taps: " << *parsed.error << " (see --help)\n";
+            return 2;
+        }
+        if (options.autoplay) {
+            std::cerr << "velmora: --taps and --autoplay both choose the taps; give one (see "
+                         "--help)\n";
+            return 2;
+        }
+        options.taps = std::move(parsed.taps);
+    }
+    std::ranges::sort(options.frames);
+    const auto repeated = std::ranges::unique(options.frames);
+    options.frames.erase(repeated.begin(), repeated.end());
     if (*levelOption) options.level = level;
     if (*screenshotOption) options.screenshot = screenshot;
     if (*dataOption) options.dataDir = dataDir;
     if (*assetsOption) options.assetsDir = assetsDir;
-    if (*seedOption) options.seed = seed;
     return options;
 }
 

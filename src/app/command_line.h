@@ -4,8 +4,14 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "app/tap_list.h"
 
 namespace app {
+
+// The seed of a run that gives none, the bot's games included.
+inline constexpr std::uint32_t kDefaultSeed = 1;
 
 // What the player (or a script) asked for on the command line.
 struct Options {
@@ -13,11 +19,17 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     std::optional<std::filesystem::path> screenshot;
-    int frames = 1;  // with screenshot: the frame to write
+    // With screenshot: the frames to write, rising, each once; headless: the last is the run's
+    // length. Empty when not given (one frame).
+    std::vector<int> frames;
+    std::vector<ScriptedTap> taps;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
-    std::optional<std::uint32_t> seed;
+    std::uint32_t seed = kDefaultSeed;
 };
+
+// The frames a screenshot run writes: --frames, or the first frame alone.
+[[nodiscard]] std::vector<int> ScreenshotFrames(const Options& options);
 
 // The parse result: options to run with, or an exit code (after --help, or a refused flag whose
 // one-line message was already printed).

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
+#include <fmt/format.h>
+
+#include "app/assets_folder.h"
 #include "app/focus_listener.h"
+#include "app/headless_run.h"
 #include "app/scenes.h"
+#include "app/scripted_taps.h"
 #include "board/autoplay.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
@@ -29,29 +36,52 @@ constexpr float kFixedStepSeconds = 1.0f / 60.0f;
 // A long stall (a debugger, a dragged window) must not turn into one giant step.
 constexpr float kMaxStepSeconds = 0.1f;
 
-void ApplyPaths(const Options& options) {
-    if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
-    if (options.assetsDir) engine::Paths::SetAssetsDir(*options.assetsDir);
-    if (options.seed) engine::SeedRandom(*options.seed);
-}
-
-int RunScreenshot(const Options& options, engine::Engine& engine, engine::RenderService& render) {
-    for (int frame = 0; frame < options.frames; ++frame)
-        engine.Step(kFixedStepSeconds);
-    if (!render.SaveScreenshot(*options.screenshot)) return 1;
-    std::printf("wrote %s (frame %d)\n", options.screenshot->c_str(), options.frames);
-    return 0;
-}
-
-int RunHeadless(const Options& options, engine::Engine& engine) {
-    for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame) {
-        engine.Step(kFixedStepSeconds);
+// False (after saying why) when the run has no assets to play with.
+bool ApplyPaths(const Options& options) {
+    const AssetsFolder assets = FindAssetsFolder(options.assetsDir);
+    if (assets.error) {
+        std::fprintf(stderr, "velmora: %s\n", assets.error->c_str());
+        return false;
     }
-    std::printf("ran %d frames headless\n", options.frames);
+    engine::Paths::SetAssetsDir(assets.dir);
+    if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
+    engine::SeedRandom(options.seed);
+    return true;
+}
+
+// FILE for one frame; FILE-N.ext for each of several.
+std::filesystem::path ScreenshotPath(const std::filesystem::path& file, int frame, bool several) {
+    if (!several) return file;
+    return file.parent_path() /
+           fmt::format("{}-{}{}", file.stem().string(), frame, file.extension().string());
+}
+
+int RunScreenshot(const Options& options, engine::Engine& engine, engine::RenderService& render,
+                  const ScriptedTaps* taps) {
+    const std::vector<int> frames = ScreenshotFrames(options);
+    int done = 0;
+    for (const int frame : frames) {
+        for (; done < frame; ++done) {
+            engine.Step(kFixedStepSeconds);
+            if (taps != nullptr && taps->Failed()) return 1;
+        }
+        const std::filesystem::path file =
+            ScreenshotPath(*options.screenshot, frame, frames.size() > 1);
+        if (!render.SaveScreenshot(file)) return 1;
+        std::printf("wrote %s (frame %d)\n", file.c_str(), frame);
+    }
     return 0;
 }
 
-int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render) {
+// A replay in a window keeps the headless run's fixed step while its taps play, so each tap
+// meets the board it met there whatever the frame rate; the real clock takes over after it.
+float StepSeconds(float realDelta, const ScriptedTaps* taps) {
+    if (taps != nullptr && taps->Pending()) return kFixedStepSeconds;
+    return std::min(realDelta, kMaxStepSeconds);
+}
+
+int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render,
+              const ScriptedTaps* taps) {
     engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
     engine::FrameLimiter limiter(engine::Time::TargetFrameRate());
     auto last = std::chrono::steady_clock::now();
@@ -64,7 +94,7 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
         const auto now = std::chrono::steady_clock::now();
         const float delta = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine.Step(std::min(delta, kMaxStepSeconds));
+        engine.Step(StepSeconds(delta, taps));
         graphics.window->SwapBuffers();
         limiter.SetTargetFrameRate(engine::Time::TargetFrameRate());
         limiter.WaitForNextFrame();
@@ -73,19 +103,16 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
     return 0;
 }
 
-int RunAutoplay(const Options& options) {
-    const board::AutoplayResult result =
-        board::Autoplay::Run(options.level.value_or(1), options.seed.value_or(1));
-    std::fputs(board::Autoplay::Report(result).c_str(), stdout);
-    const bool ended = result.outcome == board::AutoplayOutcome::Won ||
-                       result.outcome == board::AutoplayOutcome::Lost;
-    return ended ? 0 : 1;
-}
 }  // namespace
 
 int RunGame(const Options& options) {
-    ApplyPaths(options);
-    if (options.autoplay) return RunAutoplay(options);
+    if (!ApplyPaths(options)) return 1;
+    // The bot plays on a throw-away player unless a data folder is given.
+    std::optional<board::ScratchDataDir> scratch;
+    if (options.autoplay && !options.dataDir) {
+        scratch.emplace(
+            fmt::format("velmora-autoplay-{}-{}", options.level.value_or(1), options.seed));
+    }
     const bool headless = options.headless;
     engine::WindowOptions windowOptions;
     windowOptions.hidden = options.screenshot.has_value();
@@ -97,6 +124,7 @@ int RunGame(const Options& options) {
         return 1;
     }
 
+    LevelTally tally;  // outlives the engine, whose scenes write to it
     engine::Engine engine;
     engine::RenderService& render = engine.GetService<engine::RenderService>();
     if (graphics.renderer)
@@ -111,16 +139,20 @@ int RunGame(const Options& options) {
     persistence::ApplyPendingGrantsAndInitialValues();
     FocusListener::Create();
 
-    RegisterScenes(engine, options);
+    RegisterScenes(engine, options, TallyingExtras(tally));
     engine.LoadScene(FirstScene(options));
+    std::optional<ScriptedTaps> taps;
+    if (!options.taps.empty()) taps.emplace(engine, options.taps);
+    const ScriptedTaps* script = taps ? &*taps : nullptr;
 
     int exitCode = 0;
     if (options.screenshot) {
-        exitCode = RunScreenshot(options, engine, render);
+        exitCode = RunScreenshot(options, engine, render, script);
     } else if (headless) {
-        exitCode = RunHeadless(options, engine);
+        exitCode = RunHeadless(options, engine, script, tally);
     } else {
-        exitCode = RunWindow(engine, graphics, render);
+        exitCode = RunWindow(engine, graphics, render, script);
+        if (script != nullptr && script->Failed()) exitCode = 1;
     }
     if (options.screenshot || headless) engine.SendApplicationQuit();
     return exitCode;

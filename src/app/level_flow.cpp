@@ -40,10 +40,12 @@ private:
 
 }  // namespace
 
-void ConnectLevelFlow() {
+void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
     auto& flow = engine::CreateGameObject("LevelFlow").AddComponent<LevelFlow>();
     board::LevelHooks& hooks = board::LevelHooks::Instance();
-    hooks.LevelEnded = [handle = engine::Handle<LevelFlow>(flow)](bool won) {
+    hooks.LevelEnded = [handle = engine::Handle<LevelFlow>(flow),
+                        levelEnded = std::move(levelEnded)](bool won) {
+        if (levelEnded) levelEnded(won);
         if (LevelFlow* flow = handle.Get()) flow->Restart(won);
     };
     hooks.TakeMapRoad = [](int levelNo) {

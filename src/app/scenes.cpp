@@ -10,12 +10,12 @@
 
 namespace app {
 
-void RegisterScenes(engine::Engine& engine, const Options& options) {
+void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
-    engine.RegisterScene(std::string(board::kGamePlayScene), [] {
-        board::BuildGamePlayScene();
-        ConnectLevelFlow();
+    engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
+        board::BuildGamePlayScene(extras.makeHooks);
+        ConnectLevelFlow(extras.levelEnded);
         ConnectLevelHud();
     });
 }

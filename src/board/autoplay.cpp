@@ -40,20 +40,6 @@ constexpr int kStuckFrames = 120;
 // The builder reads its level file and builds within the first frames.
 constexpr int kBuildFrames = 10;
 
-// Adds every score popup up.
-class ScoringHooks final : public BuilderGameplayHooks {
-public:
-    ScoringHooks(LevelBuilder& builder, int& score)
-        : BuilderGameplayHooks(builder), _score(score) {}
-    void RaiseScore(Level* /*level*/, int score, engine::Vec3 /*position*/,
-                    MatchType /*color*/) override {
-        _score += score;
-    }
-
-private:
-    int& _score;  // the result being filled, alive for the whole run
-};
-
 // The bot's choice: the largest group that can be played, the first found on a tie.
 const Cell* ChooseTap(Grid& grid, int& size) {
     std::vector<MatchGroup::Pooled> groups;
@@ -73,8 +59,7 @@ const Cell* ChooseTap(Grid& grid, int& size) {
     return best;
 }
 
-// A folder of that name for throw-away player data, made empty: RAM-backed when the system has
-// such a folder, since syncing the scratch database to disk cost more than playing a short level.
+// A folder of that name for throw-away player data, made empty.
 std::filesystem::path FreshScratchFolder(std::string_view name) {
     std::error_code error;
     for (const std::filesystem::path& root :
@@ -116,30 +101,54 @@ AutoplayEndState ReadEndState(const Level& level, Grid& grid) {
     return end;
 }
 
-// A data folder of its own, so a bot's lives and results never touch the player's.
-class ScratchDataDir final {
-public:
-    explicit ScratchDataDir(std::string_view name)
-        : _previous(engine::Paths::DataDir()), _dir(FreshScratchFolder(name)) {
-        persistence::ResetPlayerState();
-        engine::Paths::SetDataDir(_dir);
-        persistence::ApplyPendingGrantsAndInitialValues();  // a fresh player: 300 coins, 5 lives
-    }
-    ~ScratchDataDir() {
-        persistence::ResetPlayerState();
-        engine::Paths::SetDataDir(_previous);
-        std::error_code error;
-        std::filesystem::remove_all(_dir, error);
-    }
-    ScratchDataDir(const ScratchDataDir&) = delete;
-    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
-
-private:
-    std::filesystem::path _previous;
-    std::filesystem::path _dir;
-};
-
 }  // namespace
+
+void ScoringHooks::RaiseScore(Level* /*level*/, int score, engine::Vec3 /*position*/,
+                              MatchType /*color*/) {
+    _score += score;
+}
+
+ScratchDataDir::ScratchDataDir(std::string_view name)
+    : _previous(engine::Paths::DataDir()), _dir(FreshScratchFolder(name)) {
+    persistence::ResetPlayerState();
+    engine::Paths::SetDataDir(_dir);
+    persistence::ApplyPendingGrantsAndInitialValues();
+}
+
+ScratchDataDir::~ScratchDataDir() {
+    persistence::ResetPlayerState();
+    engine::Paths::SetDataDir(_previous);
+    std::error_code error;
+    std::filesystem::remove_all(_dir, error);
+}
+
+std::optional<AutoplayBot::Tap> AutoplayBot::AfterFrame(Level& level, Grid& grid) {
+    const TapListener* taps = TapListener::Instance();
+    const bool busy = taps == nullptr || !taps->AcceptsInput() || engine::Input::HasScript() ||
+                      FallManager::AreThereActiveAnimations() || FallManager::AreFallsBlocked();
+    _quiet = busy ? 0 : _quiet + 1;
+    if (_quiet < kQuietFramesBeforeTap || level.LevelWon || level.MovesLeft() <= 0) {
+        return std::nullopt;
+    }
+    int size = 0;
+    const Cell* cell = ChooseTap(grid, size);
+    if (cell == nullptr) {
+        ++_still;
+        return std::nullopt;
+    }
+    _still = 0;
+    _quiet = 0;
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    return Tap{.x = cell->X(), .y = cell->Y(), .size = size};
+}
+
+bool AutoplayBot::IsStuck() const {
+    return _still > kStuckFrames;
+}
+
+std::string AutoplayMoveLine(int moveNo, const AutoplayBot::Tap& tap) {
+    return fmt::format("{}: ({},{}) size {}", moveNo, tap.x, tap.y, tap.size);
+}
 
 std::string_view ToString(AutoplayOutcome outcome) {
     switch (outcome) {
@@ -180,8 +189,7 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
         won = levelWon;
     };
 
-    int quiet = 0;
-    int still = 0;
+    AutoplayBot bot;
     result.outcome = AutoplayOutcome::TimedOut;
     for (int frame = 0; frame < maxFrames; ++frame) {
         engine.Step(kStepSeconds);
@@ -202,27 +210,14 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
             }
             continue;
         }
-        const TapListener* taps = TapListener::Instance();
-        const bool busy = taps == nullptr || !taps->AcceptsInput() || engine::Input::HasScript() ||
-                          FallManager::AreThereActiveAnimations() || FallManager::AreFallsBlocked();
-        quiet = busy ? 0 : quiet + 1;
-        if (quiet < kQuietFramesBeforeTap || level->LevelWon || level->MovesLeft() <= 0) continue;
-        int size = 0;
-        const Cell* cell = ChooseTap(*grid, size);
-        if (cell == nullptr) {
-            if (++still > kStuckFrames) {
-                result.outcome = AutoplayOutcome::Stuck;
-                break;
-            }
-            continue;
+        const std::optional<AutoplayBot::Tap> tap = bot.AfterFrame(*level, *grid);
+        if (bot.IsStuck()) {
+            result.outcome = AutoplayOutcome::Stuck;
+            break;
         }
-        still = 0;
-        quiet = 0;
+        if (!tap) continue;
         ++result.moves;
-        result.moveLog.push_back(
-            fmt::format("{}: ({},{}) size {}", result.moves, cell->X(), cell->Y(), size));
-        engine::Input::ScriptTap(
-            engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+        result.moveLog.push_back(AutoplayMoveLine(result.moves, *tap));
     }
     LevelHooks::Reset();
     return result;

@@ -1,11 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/builder_gameplay_hooks.h"
+
 namespace board {
+
+class Grid;
+class Level;
 
 enum class AutoplayOutcome : std::int32_t {
     Won,
@@ -47,10 +53,61 @@ struct AutoplayResult {
     std::optional<AutoplayEndState> end;
 };
 
-// Plays a level headless with a simple bot that taps the largest group (a special item counts as
-// a group of its own) once the board is still, at a fixed 60 Hz step, on its own engine and a
-// throw-away player data folder. Tests, benchmarks, the autoplay tool and the game's
-// --headless --autoplay run all go through here.
+// The bot: looks at the board after every frame and, once it has been still for a moment, taps
+// the largest group (a special item counts as a group of its own) through the engine's scripted
+// input, so the board sees an ordinary press and release. One per level played.
+class AutoplayBot final {
+public:
+    struct Tap {
+        int x = 0;
+        int y = 0;
+        int size = 0;  // cells in the tapped group
+    };
+
+    // Call between frames, after every one. Returns the tap it queued: its press plays in the
+    // next frame, its release in the one after.
+    std::optional<Tap> AfterFrame(Level& level, Grid& grid);
+    // The board stayed still with moves left and nothing to tap.
+    [[nodiscard]] bool IsStuck() const;
+
+private:
+    int _quiet = 0;  // frames the board has been still
+    int _still = 0;  // still frames with nothing to tap
+};
+
+// One line of a result's move log: "3: (x,y) size n".
+[[nodiscard]] std::string AutoplayMoveLine(int moveNo, const AutoplayBot::Tap& tap);
+
+// Adds every score popup of a level up into `score`, which must outlive the scene.
+class ScoringHooks final : public BuilderGameplayHooks {
+public:
+    ScoringHooks(LevelBuilder& builder, int& score)
+        : BuilderGameplayHooks(builder), _score(score) {}
+    void RaiseScore(Level* level, int score, engine::Vec3 position, MatchType color) override;
+
+private:
+    int& _score;
+};
+
+// A throw-away player data folder, made empty and made current for its lifetime (a fresh player:
+// 300 coins, 5 lives), so a bot's lives and results never touch the player's. RAM-backed when the
+// system has such a folder, since syncing the scratch database to disk cost more than playing a
+// short level.
+class ScratchDataDir final {
+public:
+    explicit ScratchDataDir(std::string_view name);
+    ~ScratchDataDir();
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+
+private:
+    std::filesystem::path _previous;
+    std::filesystem::path _dir;
+};
+
+// Plays a level headless with the bot at a fixed 60 Hz step, on its own engine and a scratch
+// player data folder. Tests, benchmarks and the autoplay tool go through here; the game's
+// --headless --autoplay runs the same bot inside the game as it is set up for play.
 class Autoplay final {
 public:
     static constexpr int kMaxFrames = 60 * 60 * 15;

@@ -14,9 +14,18 @@ ParseResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
     const std::vector<std::vector<const char*>> refused{
-        {"--bogus"},          {"--level"},           {"--level", "x"},
-        {"--level", "0"},     {"--frames", "-3"},    {"--seed", "minus"},
+        {"--bogus"},
+        {"--level"},
+        {"--level", "x"},
+        {"--level", "0"},
+        {"--frames", "-3"},
+        {"--seed", "minus"},
         {"--autoplay"},  // needs --headless
+        {"--frames", "30,x"},
+        {"--frames", "30,0"},
+        {"--taps", "40:3"},
+        {"--taps", ""},
+        {"--headless", "--autoplay", "--taps", "40:3,4"},  // the bot chooses its own taps
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args.front());
@@ -36,10 +45,26 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.autoplay);
     EXPECT_EQ(options.screenshot, "out.png");
-    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.frames, std::vector<int>{30});
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.seed, 42u);
+}
+
+TEST(CommandLine, ReadsSeveralFramesInOrderAndATapList) {
+    const ParseResult result =
+        Parse({"--screenshot", "shot.png", "--frames", "90,45,60,45", "--taps", "30:2,3 40:0,1"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    const Options& options = std::get<Options>(result);
+    EXPECT_EQ(options.frames, (std::vector<int>{45, 60, 90}));
+    EXPECT_EQ(ScreenshotFrames(options), (std::vector<int>{45, 60, 90}));
+    EXPECT_EQ(options.taps, (std::vector<ScriptedTap>{{30, 2, 3}, {40, 0, 1}}));
+}
+
+TEST(CommandLine, AScreenshotWithoutFramesWritesTheFirst) {
+    const ParseResult result = Parse({"--screenshot", "shot.png"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    EXPECT_EQ(ScreenshotFrames(std::get<Options>(result)), std::vector<int>{1});
 }
 
 TEST(CommandLine, HelpExitsCleanly) {

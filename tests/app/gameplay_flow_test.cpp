@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/scenes.h"
+#include "app/scripted_taps.h"
 #include "board/cell.h"
 #include "board/game_play_scene.h"
 #include "board/grid.h"
@@ -17,7 +18,10 @@
 #include "engine/input.h"
 #include "engine/paths.h"
 #include "engine/render/render_service.h"
+#include "engine/random.h"
 #include "engine/render/text_label.h"
+#include "engine/time.h"
+#include "fixtures/board/board_rows.h"
 #include "fixtures/persistence/temp_player_data.h"
 
 namespace app {
@@ -42,6 +46,14 @@ protected:
         board::LevelBuilder::ResetStatics();
         _player.reset();
         engine::Paths::Reset();
+    }
+
+    // A second run in the same test: a fresh engine and level statics, the player kept.
+    void NewEngine() {
+        _engine.reset();
+        board::LevelHooks::Reset();
+        board::LevelBuilder::ResetStatics();
+        _engine = std::make_unique<engine::Engine>();
     }
 
     void Start(std::optional<int> level) {
@@ -93,6 +105,65 @@ TEST_F(GameplayFlow, ATapOnAGroupOfLevelOneSpendsAMoveAndTheDisplayCountsDown) {
 
     EXPECT_EQ(level.MovesUserPerformed, 1);
     EXPECT_EQ(MovesShown(), std::to_string(movesBefore - 1));
+}
+
+// The first cell of a group that can blast, on the board as it stands.
+const board::Cell* GroupCell(board::Level& level) {
+    std::vector<board::MatchGroup::Pooled> groups;
+    level.CurrentGrid->PopulateAllMatchesIntoList(groups);
+    for (const auto& group : groups) {
+        if (group->CanMatchExplode) return group->ClickedCell.Get();
+    }
+    return nullptr;
+}
+
+TEST_F(GameplayFlow, AScriptedTapBlastsTheGroupAMouseTapWould) {
+    constexpr int kAfterTapFrames = 40;
+    engine::SeedRandom(3);
+    Start(1);
+    board::Level& mouseLevel = WaitForLevel();
+    const std::vector<std::string> before = test::RowsOf(*mouseLevel.CurrentGrid);
+    const board::Cell* target = GroupCell(mouseLevel);
+    ASSERT_NE(target, nullptr);
+    const int column = target->X();
+    const int row = target->Y();
+    const engine::Vec2 screen =
+        engine::MainCamera().WorldToScreen(target->GetFrozenPosition().XY());
+    // The frame the finger goes down in, counted from 1.
+    const int tapFrame = static_cast<int>(engine::Time::FrameCount()) + 1;
+    engine::Input::PointerDown(screen);
+    _engine->Step(kFrame);
+    engine::Input::PointerUp(screen);
+    _engine->StepFrames(kAfterTapFrames, kFrame);
+    const std::vector<std::string> afterMouse = test::RowsOf(*mouseLevel.CurrentGrid);
+    EXPECT_EQ(mouseLevel.MovesUserPerformed, 1);
+    EXPECT_NE(afterMouse, before);
+
+    NewEngine();
+    engine::SeedRandom(3);
+    Start(1);
+    const ScriptedTaps taps(*_engine, {{.frame = tapFrame, .column = column, .row = row}});
+    while (engine::Time::FrameCount() + 1 < tapFrame)
+        _engine->Step(kFrame);
+    board::Level& scriptedLevel = *Builder()->CurrentLevel();
+    EXPECT_EQ(test::RowsOf(*scriptedLevel.CurrentGrid), before);
+    _engine->StepFrames(1 + kAfterTapFrames, kFrame);
+    EXPECT_FALSE(taps.Failed());
+    EXPECT_EQ(taps.Played(), 1);
+    EXPECT_EQ(scriptedLevel.MovesUserPerformed, 1);
+    EXPECT_EQ(test::RowsOf(*scriptedLevel.CurrentGrid), afterMouse);
+}
+
+TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
+    Start(1);  // five columns by six rows
+    const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 5, .row = 2}});
+    ::testing::internal::CaptureStderr();
+    _engine->StepFrames(160, kFrame);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(taps.Failed());
+    EXPECT_TRUE(_engine->QuitRequested());
+    EXPECT_EQ(taps.Played(), 0);
+    EXPECT_NE(said.find("tap \"150:5,2\": level 1 has no cell (5,2)"), std::string::npos) << said;
 }
 
 TEST_F(GameplayFlow, ALevelWithoutAFileLeadsBackToTheStartScreen) {

@@ -1,0 +1,132 @@
+#include "app/headless_run.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "app/scripted_taps.h"
+#include "board/autoplay.h"
+#include "board/level_builder.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+
+namespace app {
+namespace {
+
+constexpr float kStepSeconds = 1.0f / 60.0f;
+// The gameplay scene loads after the first frame and builds its board in the next ones.
+constexpr int kBuildFrames = 10;
+// A replay whose level has not ended stops this long after its last tap.
+constexpr int kSettleFrames = 600;
+
+bool Ended(board::AutoplayOutcome outcome) {
+    return outcome == board::AutoplayOutcome::Won || outcome == board::AutoplayOutcome::Lost;
+}
+
+board::AutoplayResult NewResult(const Options& options) {
+    board::AutoplayResult result;
+    result.levelNo = board::LevelBuilder::CurrentLevelNo();
+    result.seed = options.seed;
+    result.outcome = board::AutoplayOutcome::TimedOut;
+    return result;
+}
+
+board::AutoplayOutcome EndOf(const LevelTally& tally) {
+    return tally.won ? board::AutoplayOutcome::Won : board::AutoplayOutcome::Lost;
+}
+
+int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tally) {
+    board::AutoplayResult result = NewResult(options);
+    std::vector<ScriptedTap> taps;
+    board::AutoplayBot bot;
+    engine::Handle<board::LevelBuilder> builder;
+    for (int frame = 0; frame < board::Autoplay::kMaxFrames; ++frame) {
+        engine.Step(kStepSeconds);
+        result.frames = frame + 1;
+        if (tally.ended) {
+            result.outcome = EndOf(tally);
+            break;
+        }
+        if (!builder.IsAlive()) builder = engine.FindObjectOfType<board::LevelBuilder>();
+        board::Level* level = builder ? builder->CurrentLevel() : nullptr;
+        board::Grid* grid = builder ? builder->CurrentGrid() : nullptr;
+        if (level == nullptr || grid == nullptr) {
+            if (frame >= kBuildFrames) {
+                result.outcome = board::AutoplayOutcome::NotBuilt;
+                break;
+            }
+            continue;
+        }
+        const std::optional<board::AutoplayBot::Tap> tap = bot.AfterFrame(*level, *grid);
+        if (bot.IsStuck()) {
+            result.outcome = board::AutoplayOutcome::Stuck;
+            break;
+        }
+        if (!tap) continue;
+        ++result.moves;
+        result.moveLog.push_back(board::AutoplayMoveLine(result.moves, *tap));
+        // Its press plays in the next frame; frames count from 1.
+        taps.push_back({.frame = static_cast<int>(engine::Time::FrameCount()) + 1,
+                        .column = tap->x,
+                        .row = tap->y});
+    }
+    result.score = tally.score;
+    std::fputs(board::Autoplay::Report(result).c_str(), stdout);
+    if (!taps.empty()) {
+        std::fputs(fmt::format("replay: --level {} --seed {} --taps \"{}\"\n", result.levelNo,
+                               result.seed, FormatTapList(taps))
+                       .c_str(),
+                   stdout);
+    }
+    return Ended(result.outcome) ? 0 : 1;
+}
+
+int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps& taps,
+              const LevelTally& tally) {
+    board::AutoplayResult result = NewResult(options);
+    const int lastFrame = taps.LastFrame() + kSettleFrames;
+    for (int frame = 0; frame < lastFrame && !taps.Failed(); ++frame) {
+        engine.Step(kStepSeconds);
+        result.frames = frame + 1;
+        if (tally.ended) {
+            result.outcome = EndOf(tally);
+            break;
+        }
+    }
+    if (taps.Failed()) return 1;
+    result.moves = taps.Played();
+    result.score = tally.score;
+    std::fputs(board::Autoplay::Report(result).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+GameplaySceneExtras TallyingExtras(LevelTally& tally) {
+    return {
+        .makeHooks =
+            [&tally](board::LevelBuilder& builder) -> std::unique_ptr<board::GameplayHooks> {
+            tally = {};
+            return std::make_unique<board::ScoringHooks>(builder, tally.score);
+        },
+        .levelEnded =
+            [&tally](bool won) {
+                tally.ended = true;
+                tally.won = won;
+            },
+    };
+}
+
+int RunHeadless(const Options& options, engine::Engine& engine, const ScriptedTaps* taps,
+                const LevelTally& tally) {
+    if (options.autoplay) return RunBot(options, engine, tally);
+    if (taps != nullptr) return RunReplay(options, engine, *taps, tally);
+    const int frames = options.frames.empty() ? 1 : options.frames.back();
+    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame)
+        engine.Step(kStepSeconds);
+    std::printf("ran %d frames headless\n", frames);
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+#include "app/command_line.h"
+#include "app/scenes.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class ScriptedTaps;
+
+// What a run keeps of the level it plays: its score, which the gameplay hooks add up, and its end.
+struct LevelTally {
+    int score = 0;
+    bool ended = false;
+    bool won = false;
+};
+
+// Gameplay-scene extras that keep `tally` (which must outlive the engine) for each level built:
+// the score from zero, the end not yet come. Every run uses them, so a bot's game, its replay and
+// a window see the same gameplay hooks.
+[[nodiscard]] GameplaySceneExtras TallyingExtras(LevelTally& tally);
+
+// The headless run at the fixed step: the bot plays (--autoplay) or the --taps play, each to the
+// level's end, and the result is printed, the bot's with the taps it made as a --taps list; else
+// the run lasts --frames. Returns the exit code.
+int RunHeadless(const Options& options, engine::Engine& engine, const ScriptedTaps* taps,
+                const LevelTally& tally);
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "app/tap_list.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Plays a --taps list into the running game through the engine's scripted input, so the tap
+// listener, its gates and any tutorial see an ordinary press and release. Each tap is queued at
+// the end of the frame before its own; its cell is looked up on the board then. A cell the board
+// does not have (or no board yet) ends the run: the message names the tap, and Failed() says so.
+class ScriptedTaps final {
+public:
+    ScriptedTaps(engine::Engine& engine, std::vector<ScriptedTap> taps);
+    ~ScriptedTaps();
+    ScriptedTaps(const ScriptedTaps&) = delete;
+    ScriptedTaps& operator=(const ScriptedTaps&) = delete;
+
+    // Taps left to play, the last one's release included.
+    [[nodiscard]] bool Pending() const;
+    [[nodiscard]] bool Failed() const { return _failed; }
+    // Taps fed to the board so far.
+    [[nodiscard]] int Played() const { return static_cast<int>(_next); }
+    // The last tap's frame (0 for an empty list).
+    [[nodiscard]] int LastFrame() const { return _taps.empty() ? 0 : _taps.back().frame; }
+
+private:
+    // Queues the tap due in frame `frame` (counted from 1), if any.
+    void Feed(std::int64_t frame);
+
+    engine::Engine& _engine;  // outlives this: the run that made it owns both
+    std::vector<ScriptedTap> _taps;
+    std::size_t _next = 0;
+    bool _failed = false;
+    int _system = 0;
+};
+
+}  // namespace app

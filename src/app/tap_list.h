@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// One tap of a --taps list. Frames count from 1, as --frames does: the finger goes down in
+// `frame` and lifts in the next one, the way a mouse click reaches the board. Row 0 is the
+// bottom row.
+struct ScriptedTap {
+    int frame = 0;
+    int column = 0;
+    int row = 0;
+    bool operator==(const ScriptedTap&) const = default;
+};
+
+// A tap takes two frames (press, release), so a list's taps stand at least this far apart.
+inline constexpr int kFramesPerTap = 2;
+
+// A parsed list, or the message saying what is wrong with it.
+struct TapListParse {
+    std::vector<ScriptedTap> taps;
+    std::optional<std::string> error;
+};
+
+// Reads "FRAME:COLUMN,ROW" taps separated by spaces ("40:3,4 100:5,0"), in frame order.
+[[nodiscard]] TapListParse ParseTapList(std::string_view text);
+// The list as ParseTapList reads it back.
+[[nodiscard]] std::string FormatTapList(std::span<const ScriptedTap> taps);
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#include "app/game_app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "board/level_builder.h"
+#include "board/level_hooks.h"
+#include "engine/paths.h"
+#include "fixtures/persistence/temp_player_data.h"
+
+namespace app {
+namespace {
+
+// The whole game run headless, as `velmora --headless ...` runs it, on a throw-away player.
+class GameApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::Reset();
+        _builtAssets = engine::Paths::AssetsDir();
+        _player = std::make_unique<test::TempPlayerData>();
+        engine::Paths::SetAssetsDir(_builtAssets);
+    }
+    void TearDown() override {
+        board::LevelHooks::Reset();
+        board::LevelBuilder::ResetStatics();
+        _player.reset();
+        engine::Paths::Reset();
+    }
+
+    // What the run printed, and its exit code.
+    std::string Run(Options options, int& exitCode) {
+        options.headless = true;
+        options.assetsDir = _builtAssets;
+        ::testing::internal::CaptureStdout();
+        exitCode = RunGame(options);
+        board::LevelHooks::Reset();
+        board::LevelBuilder::ResetStatics();
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    std::filesystem::path _builtAssets;
+    std::unique_ptr<test::TempPlayerData> _player;
+};
+
+// The printed line that starts with `start` (without it), or "".
+std::string LineAfter(const std::string& text, const std::string& start) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start)) return line.substr(start.size());
+    }
+    return "";
+}
+
+TEST_F(GameApp, ABotGameReplayedWithItsSeedEndsWithTheSameResultAndScore) {
+    Options bot;
+    bot.level = 3;
+    bot.seed = 7;
+    bot.autoplay = true;
+    int exitCode = -1;
+    const std::string played = Run(bot, exitCode);
+    ASSERT_EQ(exitCode, 0) << played;
+    const std::string result = LineAfter(played, "level 3 seed 7: ");
+    ASSERT_TRUE(result.starts_with("won") || result.starts_with("lost")) << played;
+    const std::string replayLine = LineAfter(played, "replay: --level 3 --seed 7 --taps \"");
+    ASSERT_TRUE(replayLine.ends_with("\"")) << played;
+    const TapListParse taps = ParseTapList(replayLine.substr(0, replayLine.size() - 1));
+    ASSERT_FALSE(taps.error) << *taps.error;
+
+    Options replay;
+    replay.level = 3;
+    replay.seed = 7;
+    replay.taps = taps.taps;
+    const std::string replayed = Run(replay, exitCode);
+    EXPECT_EQ(exitCode, 0) << replayed;
+    EXPECT_EQ(LineAfter(replayed, "level 3 seed 7: "), result) << replayed;
+}
+
+TEST_F(GameApp, TheBotPlaysOnTheDataFolderItIsGiven) {
+    const std::filesystem::path data = _player->DataDir() / "bot";
+    Options bot;
+    bot.level = 1;
+    bot.autoplay = true;
+    bot.dataDir = data;
+    int exitCode = -1;
+    const std::string played = Run(bot, exitCode);
+    EXPECT_EQ(exitCode, 0) << played;
+    EXPECT_TRUE(std::filesystem::exists(data / "fenno_game_db.db")) << played;
+}
+
+TEST_F(GameApp, AMissingOrEmptyAssetsFolderEndsTheRunWithAnError) {
+    const std::filesystem::path empty = _player->DataDir() / "empty";
+    std::filesystem::create_directories(empty);
+    for (const std::filesystem::path& dir : {empty, _player->DataDir() / "missing"}) {
+        SCOPED_TRACE(dir);
+        Options options;
+        options.headless = true;
+        options.level = 1;
+        options.assetsDir = dir;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RunGame(options), 1);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find(dir.string()), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace app

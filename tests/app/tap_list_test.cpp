@@ -1,0 +1,72 @@
+#include "app/tap_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+struct GoodList {
+    const char* text;
+    std::vector<ScriptedTap> taps;
+};
+
+const GoodList kGoodLists[] = {
+    {"40:3,4", {{40, 3, 4}}},
+    {"40:3,4 100:5,0", {{40, 3, 4}, {100, 5, 0}}},
+    {"  1:0,0\t3:8,8  ", {{1, 0, 0}, {3, 8, 8}}},  // a tap's two frames, no more
+    {"7:12,30", {{7, 12, 30}}},                    // the board decides which cells exist
+};
+
+TEST(TapList, ReadsGoodListsAndWritesThemBack) {
+    for (const GoodList& c : kGoodLists) {
+        SCOPED_TRACE(c.text);
+        const TapListParse parsed = ParseTapList(c.text);
+        ASSERT_FALSE(parsed.error) << *parsed.error;
+        EXPECT_EQ(parsed.taps, c.taps);
+        const TapListParse again = ParseTapList(FormatTapList(parsed.taps));
+        EXPECT_EQ(again.taps, c.taps);
+    }
+}
+
+struct BadList {
+    const char* text;
+    const char* error;
+};
+
+const BadList kBadLists[] = {
+    {"", "the list is empty (taps are FRAME:COLUMN,ROW, e.g. \"40:3,4 100:5,0\")"},
+    {"   ", "the list is empty (taps are FRAME:COLUMN,ROW, e.g. \"40:3,4 100:5,0\")"},
+    {"40", "\"40\" is not FRAME:COLUMN,ROW"},
+    {"40:3", "\"40:3\" is not FRAME:COLUMN,ROW"},
+    {"40:3,4,5", "\"40:3,4,5\" is not FRAME:COLUMN,ROW"},
+    {"40:3,4:5", "\"40:3,4:5\" is not FRAME:COLUMN,ROW"},
+    {"40,3:4", "\"40,3:4\" is not FRAME:COLUMN,ROW"},
+    {"40:3,4,", "\"40:3,4,\" is not FRAME:COLUMN,ROW"},
+    {"40:3,4 100:5", "\"100:5\" is not FRAME:COLUMN,ROW"},
+    {"x:3,4", "\"x:3,4\": the frame is not a whole number"},
+    {":3,4", "\":3,4\": the frame is not a whole number"},
+    {"40:-1,4", "\"40:-1,4\": the column is not a whole number"},
+    {"40:3.5,4", "\"40:3.5,4\": the column is not a whole number"},
+    {"40:3,", "\"40:3,\": the row is not a whole number"},
+    {"40:3,+4", "\"40:3,+4\": the row is not a whole number"},
+    {"99999999999:3,4", "\"99999999999:3,4\": the frame is not a whole number"},
+    {"0:3,4", "\"0:3,4\": frames count from 1"},
+    {"100:5,0 40:3,4", "\"40:3,4\" is not after the tap before it; list taps in frame order"},
+    {"40:3,4 40:5,0", "\"40:5,0\" is not after the tap before it; list taps in frame order"},
+    {"40:3,4 41:5,0",
+     "\"41:5,0\" is 1 frame after the tap before it; a tap takes 2 frames (press, release)"},
+};
+
+TEST(TapList, RefusesMalformedListsSayingWhatIsWrong) {
+    for (const BadList& c : kBadLists) {
+        SCOPED_TRACE(c.text);
+        const TapListParse parsed = ParseTapList(c.text);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_EQ(*parsed.error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace app
