@@ -31,7 +31,10 @@ float SeededRandom::Range(float min, float max) {
     if (max <= min) return min;
     constexpr float kPerStep = 0x1p-24f;  // a float holds every multiple of it in [0, 1) exactly
     const float unit = static_cast<float>(_engine() >> 8) * kPerStep;
-    return min + (max - min) * unit;
+    // Two statements: a compiler may fuse a multiply-add inside one (phone compilers do), which
+    // rounds differently.
+    const float offset = (max - min) * unit;
+    return min + offset;
 }
 
 RandomSource& Random() {
