@@ -120,7 +120,9 @@ void Item::PlayExplodeAudio() {
 }
 
 void Item::PlayWrongMove() {
-    StopOtherAnimations();
+    // A falling item goes on falling: cancelling would land it short of the cell the model
+    // already gave it.
+    CompleteWrongMove();
     GameplayHooks::Current().PlaySound(kSoundDisableTap);
     engine::GameObject& container = RelativeContainer();
     const engine::Handle<Item> self(*this);
@@ -159,10 +161,14 @@ IShadowCaster* Item::GetShadowCaster() const {
     return gameObject().GetComponent<IShadowCaster>();
 }
 
-void Item::StopOtherAnimations() {
+void Item::CompleteWrongMove() {
     // Completing puts the shake's end values (the rest pose) in place at once.
     if (_wrongAnimation.IsActive()) _wrongAnimation.Complete();
     _wrongAnimation = {};
+}
+
+void Item::StopOtherAnimations() {
+    CompleteWrongMove();
     if (FallAnimation* fall = CurrentFallAnimation()) fall->Cancel();
 }
 
@@ -171,8 +177,7 @@ FallAnimation* Item::CurrentFallAnimation() const {
 }
 
 void Item::AppendFallAnimation(Cell& target) {
-    if (_wrongAnimation.IsActive()) _wrongAnimation.Complete();
-    _wrongAnimation = {};
+    CompleteWrongMove();
     FallAnimation* fall = CurrentFallAnimation();
     if (fall == nullptr) {
         fall = &gameObject().GetComponentOrAdd<FallAnimation>();

@@ -79,6 +79,7 @@ public:
     [[nodiscard]] virtual CollectRequest GetCollectItem();
     virtual void StartCollect();
     virtual void PlayExplodeAudio();
+    // Shakes the item and sounds the refusal; a running shake completes first, a fall goes on.
     virtual void PlayWrongMove();
     // Called when an item lands on this one.
     virtual void ReactToUpperFall() {}
@@ -99,6 +100,8 @@ public:
     void AllowRaiseScore() { _canRaiseScoreOnExplode = true; }
     // Completes the wrong-move shake at once (rest pose) and lands a running fall at once.
     void StopOtherAnimations();
+    // Completes the wrong-move shake only; a running fall goes on.
+    void CompleteWrongMove();
     // Queues a drop into `target` on the item's fall animation (made on the first fall).
     void AppendFallAnimation(Cell& target);
     [[nodiscard]] FallAnimation* CurrentFallAnimation() const;

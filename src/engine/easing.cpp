@@ -41,6 +41,8 @@ float BackIn(float t) {
     return BackInWith(t, kBackOvershoot);
 }
 float ExpoIn(float t) {
+    // The curve itself starts at 2^-10: pin the start so the Out and InOut forms hit 1 too.
+    if (t <= 0.0f) return 0.0f;
     return std::exp2(kExpoFactor * (t - 1.0f));
 }
 float SineIn(float t) {
@@ -53,6 +55,9 @@ float SineInOut(float t) {
     return 0.5f - std::cos(kPi * t) / 2.0f;
 }
 float ElasticOutWith(float t, float amplitude, float period) {
+    // The decaying swing is still 2^-10 off at the end: pin both ends onto the target.
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
     // With amplitude 1 the phase is a quarter period, which starts the curve at exactly 0.
     float phase = period / 4.0f;
     if (amplitude > 1.0f) {

@@ -28,8 +28,8 @@ enum class AutoEaseType : std::int32_t {
 };
 inline constexpr int kAutoEaseTypeCount = 19;
 
-// Maps a fraction t in [0, 1] to an eased fraction. Back and elastic eases leave [0, 1] on the
-// way; the exponential and elastic ones miss 0 and 1 at the ends by at most 2^-10.
+// Maps a fraction t in [0, 1] to an eased fraction: exactly 0 at t = 0 and exactly 1 at t = 1.
+// Back and elastic eases leave [0, 1] on the way.
 using Easer = std::function<float(float)>;
 
 // The one easing table of the program: the timed motion routines and the tweens both read it.

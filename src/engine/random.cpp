@@ -8,14 +8,33 @@ std::unique_ptr<RandomSource>& Current() {
 }
 }  // namespace
 
+std::uint32_t SeededRandom::Below(std::uint32_t span) {
+    std::uint64_t product = std::uint64_t{_engine()} * span;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < span) {
+        const std::uint32_t threshold = (0u - span) % span;  // 2^32 mod span
+        while (low < threshold) {
+            product = std::uint64_t{_engine()} * span;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<std::uint32_t>(product >> 32);
+}
+
 int SeededRandom::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(_engine);
+    const auto span = static_cast<std::uint32_t>(std::int64_t{maxExclusive} - min);
+    return static_cast<int>(std::int64_t{min} + Below(span));
 }
 
 float SeededRandom::Range(float min, float max) {
     if (max <= min) return min;
-    return std::uniform_real_distribution<float>(min, max)(_engine);
+    constexpr float kPerStep = 0x1p-24f;  // a float holds every multiple of it in [0, 1) exactly
+    const float unit = static_cast<float>(_engine() >> 8) * kPerStep;
+    // Two statements: a compiler may fuse a multiply-add inside one (phone compilers do), which
+    // rounds differently.
+    const float offset = (max - min) * unit;
+    return min + offset;
 }
 
 RandomSource& Random() {

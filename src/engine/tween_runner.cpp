@@ -49,6 +49,7 @@ TweenId TweenRunner::Allocate(bool isSequence) {
     node.isSequence = isSequence;
     if (isSequence) node.ease = kDefaultSequenceEase;
     _roots.push_back(index);
+    ++(isSequence ? _liveSequences : _liveTweens);
     WarnAboutCount();
     return IdOf(index);
 }
@@ -87,29 +88,16 @@ bool TweenRunner::IsPlaying(TweenId id) const {
 }
 
 int TweenRunner::ActiveCount() const {
-    return static_cast<int>(std::count_if(_nodes.begin(), _nodes.end(), [](const auto& node) {
-        return node->inUse && !node->killed;
-    }));
+    return _liveTweens + _liveSequences;
 }
 
 void TweenRunner::WarnAboutCount() {
-    // Records in use bound both counts: skip the scan while no limit can be passed yet.
-    const std::size_t inUse = _nodes.size() - _free.size();
-    const bool tweensMayPass = !_warnedTweens && inUse > kSoftTweenLimit;
-    const bool sequencesMayPass = !_warnedSequences && inUse > kSoftSequenceLimit;
-    if (!tweensMayPass && !sequencesMayPass) return;
-    int tweens = 0;
-    int sequences = 0;
-    for (const auto& node : _nodes) {
-        if (!node->inUse || node->killed) continue;
-        ++(node->isSequence ? sequences : tweens);
-    }
-    if (tweens > kSoftTweenLimit && !_warnedTweens) {
+    if (_liveTweens > kSoftTweenLimit && !_warnedTweens) {
         _warnedTweens = true;
         LogWarning("tweens: more than ", kSoftTweenLimit,
                    " alive at once; look for endless tweens that are never killed");
     }
-    if (sequences > kSoftSequenceLimit && !_warnedSequences) {
+    if (_liveSequences > kSoftSequenceLimit && !_warnedSequences) {
         _warnedSequences = true;
         LogWarning("tweens: more than ", kSoftSequenceLimit,
                    " sequences alive at once; look for sequences that are never killed");
@@ -120,6 +108,7 @@ void TweenRunner::MarkKilled(std::uint32_t index) {
     TweenNode& node = NodeAt(index);
     if (node.killed) return;
     node.killed = true;
+    --(node.isSequence ? _liveSequences : _liveTweens);
     _toRelease.push_back(index);
     for (const SequenceEntry& entry : node.entries) {
         if (entry.child != kNoTween) MarkKilled(entry.child);
@@ -246,8 +235,16 @@ void TweenRunner::Advance(std::uint32_t index, double position) {
             fraction = local / length - cycles;
         }
     }
+    if (node.completing && fraction == 0.0 && cycle > 0) {
+        // An endless loop completes at the end of a cycle, not at the start of the next one.
+        --cycle;
+        fraction = 1.0;
+    }
     const bool backward = node.loopType == LoopType::Yoyo && cycle % 2 == 1;
-    const float eased = node.ease(static_cast<float>(backward ? 1.0 - fraction : fraction));
+    // At the end the exact end values go in, whatever the ease gives there.
+    const bool atEnd = node.completing || position >= FullLength(node);
+    const float eased = atEnd ? (backward ? 0.0f : 1.0f)
+                              : node.ease(static_cast<float>(backward ? 1.0 - fraction : fraction));
 
     if (node.isSequence) {
         if (cycle != node.cycle) {
@@ -333,7 +330,7 @@ void TweenRunner::Rewind(std::uint32_t index) {
         }
         node.innerPrevious = -1.0;
     } else if (node.track) {
-        node.track->Apply(node.ease(0.0f));
+        node.track->Apply(0.0f);
     }
 }
 
@@ -351,13 +348,21 @@ void TweenRunner::Kill(TweenId id, bool complete) {
 
 void TweenRunner::Complete(TweenId id) {
     TweenNode* node = Resolve(id);
-    if (node == nullptr) return;
+    // Called again from its own callbacks while completing: the first call finishes the job.
+    if (node == nullptr || node->completing) return;
     if (node->parent != kNoTween) {
         LogWarning(
             "tweens: Complete on a tween inside a sequence is ignored; complete the "
             "sequence instead");
         return;
     }
+    if (node->completed || BindingLost(id.index)) {
+        // Done already (called from its OnComplete), or its object is gone and no setter or
+        // callback may touch it.
+        MarkKilled(id.index);
+        return;
+    }
+    node->completing = true;
     double end = FullLength(*node);
     if (node->loops == kInfiniteLoops) {
         end = node->delay + static_cast<double>(node->duration) * (node->cycle + 1);

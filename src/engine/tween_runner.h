@@ -52,6 +52,7 @@ struct TweenNode {
     double position = 0.0;
     bool started = false;
     bool completed = false;
+    bool completing = false;  // inside Complete: jumps to the end of the cycle in progress
     int cycle = 0;
     double innerPrevious = -1.0;  // a sequence's last inner position; -1 = cycle not begun
 };
@@ -64,6 +65,7 @@ struct TweenNode {
 class TweenRunner final : public Service {
 public:
     // A soft cap: beyond it the runner warns once (a leak of endless tweens is the usual cause).
+    // Live counts are kept as records come and go, so making a tween stays O(1).
     static constexpr int kSoftTweenLimit = 500;
     static constexpr int kSoftSequenceLimit = 100;
 
@@ -127,6 +129,8 @@ private:
     std::vector<std::uint32_t> _roots;  // creation order
     std::vector<std::uint32_t> _scratch;
     std::vector<std::uint32_t> _toRelease;
+    int _liveTweens = 0;  // records neither killed nor released, by kind
+    int _liveSequences = 0;
     bool _ticking = false;
     bool _warnedTweens = false;
     bool _warnedSequences = false;

@@ -47,7 +47,8 @@ public:
         _to = relative ? detail::Offset(_from, _end) : _end;
     }
     void Apply(float t) override {
-        if (_setter) _setter(Lerp(_from, _to, t));
+        // Lerp at 1 can miss the end by a rounding step; a finished tween must sit on it.
+        if (_setter) _setter(t == 1.0f ? _to : Lerp(_from, _to, t));
     }
 
 private:

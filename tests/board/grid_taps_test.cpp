@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/cell.h"
+#include "board/fall_animation.h"
 #include "board/fall_manager.h"
 #include "board/gameplay_hooks.h"
 #include "board/goal.h"
@@ -92,6 +93,26 @@ TEST(GridTaps, AGroupBlastsCountsOneMoveAndOneScoreAtTheTappedCell) {
     EXPECT_EQ(play.Rows(), (Rows{"--", "-b", "yG"}));
     play.Settle();
     EXPECT_EQ(play.Rows(), (Rows{"--", "-B", "YG"}));
+}
+
+TEST(GridTaps, TappingAFallingCubeShakesItAndItStillLandsOnItsCell) {
+    test::PlayBoard play({"G", "B", "B", "B", "Y"}, {.refill = ""});
+    Grid& grid = play.GetGrid();
+    Item& green = *test::CellAt(grid, 0, 4).CurrentItem();
+    grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 0, 2));
+    play.Step(4);  // the model has it a few cells down; it is drawn on the way there
+    ASSERT_TRUE(green.CurrentFallAnimation() != nullptr &&
+                green.CurrentFallAnimation()->IsFalling());
+    ASSERT_NE(green.CurrentCell(), nullptr);
+    ASSERT_GT(green.transform().Position().y, green.CurrentCell()->GetFrozenPosition().y);
+
+    grid.UserPerfomedTouchOnCell(green.CurrentCell());
+    EXPECT_TRUE(green.IsWrongMovePlaying());
+    EXPECT_EQ(play.GetLevel().MovesUserPerformed, 1);
+    play.Settle();
+    EXPECT_EQ(play.Rows(), (Rows{"-", "-", "-", "G", "Y"}));
+    EXPECT_EQ(green.CurrentCell(), &test::CellAt(grid, 0, 1));
+    EXPECT_EQ(green.transform().Position(), test::CellAt(grid, 0, 1).GetFrozenPosition());
 }
 
 TEST(GridTaps, TheEmptiedColumnsRefillFromTheTop) {

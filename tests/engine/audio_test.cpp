@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/routine.h"
 
 namespace engine {
 namespace {
@@ -123,6 +125,108 @@ TEST_F(AudioTest, MissingClipIsLoggedOnceAndPlaysNothing) {
     EXPECT_TRUE(static_cast<NullAudio&>(audio.Backend()).Calls().empty());
 }
 
+NullAudio& NullSink(Engine& engine) {
+    return static_cast<NullAudio&>(engine.GetService<AudioService>().Backend());
+}
+
+class Host final : public Component {};
+
+TEST_F(AudioTest, ASourceWhoseSoundEndedLeavesTheSoundOnItsVoiceAlone) {
+    Engine engine;
+    const auto clip = engine.GetService<AudioService>().LoadClip("Sounds/pop.wav");
+    auto& first = engine.CreateGameObject("first").AddComponent<AudioSource>();
+    auto& second = engine.CreateGameObject("second").AddComponent<AudioSource>();
+    first.SetClip(clip);
+    second.SetClip(clip);
+    second.SetLoop(true);
+    first.Play();
+    engine.StepFrames(30);  // half a second: the 0.25 s clip is over and its voice is free
+    EXPECT_FALSE(first.IsPlaying());
+    second.Play();  // takes the voice the first one had
+    second.SetVolume(0.8f);
+
+    EXPECT_FALSE(first.IsPlaying());
+    first.SetVolume(0.1f);
+    first.Stop();
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_FLOAT_EQ(NullSink(engine).VoiceVolume(0), 0.8f);
+    second.Stop();
+    EXPECT_FALSE(second.IsPlaying());
+}
+
+TEST_F(AudioTest, OnlyTheSourceThatPlayedTheMusicLastActsOnIt) {
+    Engine engine;
+    const auto clip = engine.GetService<AudioService>().LoadClip("Sounds/pop.wav");
+    auto& menu =
+        engine.CreateGameObject("menu").AddComponent<AudioSource>(AudioSource::Output::Music);
+    auto& level =
+        engine.CreateGameObject("level").AddComponent<AudioSource>(AudioSource::Output::Music);
+    for (AudioSource* music : {&menu, &level}) {
+        music->SetClip(clip);
+        music->SetLoop(true);
+    }
+    menu.Play();
+    level.Play();
+    level.SetVolume(0.6f);
+
+    EXPECT_FALSE(menu.IsPlaying());
+    menu.SetVolume(0.2f);
+    menu.gameObject().SetActive(false);  // stops it
+    EXPECT_TRUE(level.IsPlaying());
+    EXPECT_FLOAT_EQ(NullSink(engine).MusicVolume(), 0.6f);
+}
+
+TEST_F(AudioTest, TheNullSinkEndsEachPlayAfterItsClipOnTheEngineClock) {
+    Engine engine;
+    const auto clip = engine.GetService<AudioService>().LoadClip("Sounds/pop.wav");
+    Host& host = engine.CreateGameObject("host").AddComponent<Host>();
+    auto& effect = host.gameObject().AddComponent<AudioSource>();
+    auto& music = host.gameObject().AddComponent<AudioSource>(AudioSource::Output::Music);
+    effect.SetClip(clip);
+    music.SetClip(clip);
+    bool heardOut = false;
+    const Handle<AudioSource> source(effect);
+    auto waitForTheEnd = [&]() -> Routine {
+        co_await WaitWhile{[source] { return source.Get() != nullptr && source->IsPlaying(); }};
+        heardOut = true;
+    };
+    effect.Play();
+    music.Play();
+    host.StartRoutine(waitForTheEnd());
+    engine.StepFrames(12);  // 0.2 s of the 0.25 s clip
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(heardOut);
+    engine.StepFrames(6);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_FALSE(music.IsPlaying());
+    engine.StepFrames(1);
+    EXPECT_TRUE(heardOut);
+}
+
+TEST_F(AudioTest, TheNullSinkTakesTheFirstFreeVoiceAsTheMixerDoes) {
+    NullAudio sink;
+    const auto clip = sink.LoadClip(_dir / "Sounds" / "pop.wav");
+    ASSERT_TRUE(clip.has_value());
+    std::vector<VoiceId> plays;
+    for (int i = 0; i < kEffectVoiceCount; ++i) {
+        const auto play = sink.PlayEffect(clip->id, /*loop=*/true, 1.0f);
+        ASSERT_TRUE(play.has_value());
+        EXPECT_EQ(play->voice, i);
+        plays.push_back(*play);
+    }
+    EXPECT_FALSE(sink.PlayEffect(clip->id, false, 1.0f).has_value()) << "every voice is busy";
+
+    sink.StopVoice(plays[3]);
+    const auto next = sink.PlayEffect(clip->id, true, 1.0f);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->voice, 3);
+    EXPECT_NE(*next, plays[3]);
+    EXPECT_FALSE(sink.IsVoicePlaying(plays[3]));
+    sink.StopVoice(plays[3]);
+    EXPECT_TRUE(sink.IsVoicePlaying(*next));
+}
+
 TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
     auto mixer = MixerAudio::Open();
@@ -135,6 +239,23 @@ TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice) {
     EXPECT_TRUE(mixer->IsVoicePlaying(*voice));
     mixer->StopVoice(*voice);
     EXPECT_FALSE(mixer->IsVoicePlaying(*voice));
+    // The next sound takes the same voice; the first play's id no longer reaches it.
+    const auto next = mixer->PlayEffect(clip->id, /*loop=*/true, 1.0f);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->voice, voice->voice);
+    mixer->StopVoice(*voice);
+    EXPECT_FALSE(mixer->IsVoicePlaying(*voice));
+    EXPECT_TRUE(mixer->IsVoicePlaying(*next));
+    mixer->StopVoice(*next);
+
+    const auto first = mixer->PlayMusic(clip->id, /*loop=*/true, 1.0f);
+    const auto second = mixer->PlayMusic(clip->id, /*loop=*/true, 1.0f);
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    mixer->StopMusic(*first);
+    EXPECT_FALSE(mixer->IsMusicPlaying(*first));
+    EXPECT_TRUE(mixer->IsMusicPlaying(*second));
+    mixer->StopMusic(*second);
+    EXPECT_FALSE(mixer->IsMusicPlaying(*second));
 }
 
 }  // namespace

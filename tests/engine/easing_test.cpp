@@ -7,34 +7,46 @@
 namespace engine {
 namespace {
 
-constexpr float kEndTolerance = 1.0f / 1024.0f;  // expo and elastic miss their ends by 2^-10
-
-TEST(AutoEase, EveryEaseStartsAtZeroAndEndsAtOne) {
-    struct Case {
-        AutoEaseType type;
-        bool offByAtMost2ToMinus10;
+TEST(AutoEase, EveryEaseStartsAtExactlyZeroAndEndsAtExactlyOne) {
+    constexpr AutoEaseType kTypes[] = {
+        AutoEaseType::Linear,       AutoEaseType::QuadIn,    AutoEaseType::QuadOut,
+        AutoEaseType::QuadInOut,    AutoEaseType::CubeIn,    AutoEaseType::CubeOut,
+        AutoEaseType::CubeInOut,    AutoEaseType::BackIn,    AutoEaseType::BackOut,
+        AutoEaseType::BackInOut,    AutoEaseType::ExpoIn,    AutoEaseType::ExpoOut,
+        AutoEaseType::ExpoInOut,    AutoEaseType::SineIn,    AutoEaseType::SineOut,
+        AutoEaseType::SineInOut,    AutoEaseType::ElasticIn, AutoEaseType::ElasticOut,
+        AutoEaseType::ElasticInOut,
     };
-    const Case cases[] = {
-        {AutoEaseType::Linear, false},      {AutoEaseType::QuadIn, false},
-        {AutoEaseType::QuadOut, false},     {AutoEaseType::QuadInOut, false},
-        {AutoEaseType::CubeIn, false},      {AutoEaseType::CubeOut, false},
-        {AutoEaseType::CubeInOut, false},   {AutoEaseType::BackIn, false},
-        {AutoEaseType::BackOut, false},     {AutoEaseType::BackInOut, false},
-        {AutoEaseType::ExpoIn, true},       {AutoEaseType::ExpoOut, true},
-        {AutoEaseType::ExpoInOut, true},    {AutoEaseType::SineIn, false},
-        {AutoEaseType::SineOut, false},     {AutoEaseType::SineInOut, false},
-        {AutoEaseType::ElasticIn, true},    {AutoEaseType::ElasticOut, true},
-        {AutoEaseType::ElasticInOut, true},
-    };
-    static_assert(std::size(cases) == kAutoEaseTypeCount);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        const Easer ease = AutoEase::FromType(c.type);
-        const float tolerance = c.offByAtMost2ToMinus10 ? kEndTolerance : 1e-6f;
-        EXPECT_NEAR(ease(0.0f), 0.0f, tolerance);
-        EXPECT_NEAR(ease(1.0f), 1.0f, tolerance);
+    static_assert(std::size(kTypes) == kAutoEaseTypeCount);
+    for (const AutoEaseType type : kTypes) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Easer ease = AutoEase::FromType(type);
+        EXPECT_EQ(ease(0.0f), 0.0f);
+        EXPECT_EQ(ease(1.0f), 1.0f);
+        EXPECT_EQ(AutoEase::Evaluate(type, 0.0f), 0.0f);
+        EXPECT_EQ(AutoEase::Evaluate(type, 1.0f), 1.0f);
         // The two halves of an InOut meet in the middle.
         EXPECT_NEAR(ease(0.5f - 1e-4f), ease(0.5f + 1e-4f), 0.01f);
+    }
+}
+
+TEST(Ease, ParameterisedFormsStartAtExactlyZeroAndEndAtExactlyOne) {
+    struct Case {
+        const char* name;
+        Ease ease;
+    };
+    const Case cases[] = {
+        {"back in", Ease::Back(EaseMode::In, 3.0f)},
+        {"back out", Ease::Back(EaseMode::Out, 0.5f)},
+        {"back in-out", Ease::Back(EaseMode::InOut, 2.2f)},
+        {"elastic in", Ease::Elastic(EaseMode::In, 1.0f, 0.3f)},
+        {"elastic out", Ease::Elastic(EaseMode::Out, 2.0f, 0.5f)},
+        {"elastic in-out", Ease::Elastic(EaseMode::InOut, 1.5f, 0.45f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.ease(0.0f), 0.0f);
+        EXPECT_EQ(c.ease(1.0f), 1.0f);
     }
 }
 
@@ -50,7 +62,7 @@ TEST(AutoEase, ValuesFollowTheFormulas) {
         {AutoEaseType::CubeIn, 0.5f, 0.125f},
         {AutoEaseType::CubeOut, 0.5f, 0.875f},
         {AutoEaseType::QuadInOut, 0.25f, 0.125f},
-        {AutoEaseType::ExpoIn, 0.0f, 1.0f / 1024.0f},
+        {AutoEaseType::ExpoIn, 0.5f, 1.0f / 32.0f},
         {AutoEaseType::SineOut, 1.0f / 3.0f, 0.5f},
         {AutoEaseType::SineInOut, 0.5f, 0.5f},
         {AutoEaseType::BackIn, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
@@ -96,7 +108,6 @@ TEST(Ease, ParameterisedFormsMatchTheTableAtTheTableParameters) {
     }
     EXPECT_GT(Ease::Back(EaseMode::Out, 3.0f)(0.5f), Ease::Back(EaseMode::Out, 1.0f)(0.5f))
         << "a larger overshoot swings further";
-    EXPECT_NEAR(Ease::Elastic(EaseMode::Out, 2.0f, 0.5f)(1.0f), 1.0f, 2.0f * kEndTolerance);
     EXPECT_FLOAT_EQ(Ease::Custom([](float t) { return t * 0.5f; })(0.5f), 0.25f);
 }
 

@@ -176,6 +176,94 @@ TEST(Tween, BoundToADestroyedObjectDiesQuietly) {
     EXPECT_TRUE(f.events.empty());
 }
 
+TEST(Tween, BoundToADeadObjectDiesQuietlyWhenCompletedOrKilled) {
+    struct Case {
+        const char* name;
+        std::function<void(Tween&)> end;
+    };
+    const Case cases[] = {
+        {"complete", [](Tween& tween) { tween.Complete(); }},
+        {"kill and complete", [](Tween& tween) { tween.Kill(true); }},
+        {"kill all and complete", [](Tween&) { TweenRunner::Current().KillAll(true); }},
+        {"complete its sequence",
+         [](Tween& tween) {
+             Sequence sequence = MakeSequence();
+             sequence.Append(tween);
+             sequence.Complete();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        GameObject& object = f.engine.CreateGameObject("piece");
+        const Handle<GameObject> handle(object);
+        Destroy(object);
+        f.engine.Step(kFrame);  // the object goes at the end of this frame
+        Tween tween = f.Linear(1.0f, 1.0f)
+                          .BindTo(handle)
+                          .OnStart(f.Note("start"))
+                          .OnUpdate(f.Note("update"))
+                          .OnComplete(f.Note("complete"));
+        c.end(tween);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_FLOAT_EQ(f.value, 0.0f);
+        EXPECT_TRUE(f.events.empty());
+    }
+}
+
+TEST(Tween, CompleteFromItsOwnUpdateEndsOnce) {
+    struct Case {
+        const char* name;
+        bool completeFirst;  // else a frame step reaches the update
+    };
+    const Case cases[] = {{"during a step", false}, {"during Complete", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        int completions = 0;
+        Tween tween = f.Linear(1.0f, 1.0f).OnComplete([&] { ++completions; });
+        tween.OnUpdate([&] { tween.Complete(); });
+        if (c.completeFirst) tween.Complete();
+        f.engine.StepFrames(2, kFrame);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_FLOAT_EQ(f.value, 1.0f);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST(Tween, ACompletedTweenWritesItsExactEndValue) {
+    struct Case {
+        const char* name;
+        Ease ease;
+        int loops;
+        float end;
+    };
+    constexpr float kStart = 100.1f;
+    constexpr float kEnd = 0.3f;  // 100.1 + (0.3 - 100.1) is not 0.3 in floats
+    const Case cases[] = {
+        {"linear", AutoEaseType::Linear, 1, kEnd},
+        {"expo out", AutoEaseType::ExpoOut, 1, kEnd},
+        {"elastic out", AutoEaseType::ElasticOut, 1, kEnd},
+        {"elastic with its own amplitude", Ease::Elastic(EaseMode::Out, 2.0f, 0.4f), 1, kEnd},
+        {"custom ease ending short", Ease::Custom([](float t) { return 0.9f * t; }), 1, kEnd},
+        {"yoyo back to the start", AutoEaseType::ExpoInOut, 2, kStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool byComplete : {false, true}) {
+            SCOPED_TRACE(byComplete ? "by Complete" : "by stepping");
+            Fixture f;
+            f.value = kStart;
+            Tween tween = f.Linear(kEnd, 0.5f).SetEase(c.ease).SetLoops(c.loops, LoopType::Yoyo);
+            f.engine.Step(kFrame);
+            if (byComplete) tween.Complete();
+            f.engine.StepFrames(8, kFrame);
+            EXPECT_FALSE(tween.IsActive());
+            EXPECT_EQ(f.value, c.end);
+        }
+    }
+}
+
 TEST(Tween, TransformMakersReachTheirTargets) {
     Fixture f;
     GameObject& parent = f.engine.CreateGameObject("parent");
@@ -332,6 +420,21 @@ TEST(TweenRunner, ReusesItsRecords) {
     f.engine.StepFrames(2, kFrame);
     (void)f.Linear(1.0f, 1.0f);  // takes the freed record
     EXPECT_FALSE(stale.IsActive()) << "an old handle never names the new tween";
+}
+
+TEST(TweenRunner, WarnsOnceWhenLiveTweensPassTheSoftLimit) {
+    Fixture f;
+    LogCapture capture;
+    for (int i = 0; i < TweenRunner::kSoftTweenLimit; ++i)
+        (void)f.Linear(1.0f, 1.0f);
+    EXPECT_EQ(TweenRunner::Current().ActiveCount(), TweenRunner::kSoftTweenLimit);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+    TweenRunner::Current().KillAll();
+    f.engine.Step(kFrame);
+    for (int i = 0; i <= TweenRunner::kSoftTweenLimit + 10; ++i)
+        (void)f.Linear(1.0f, 1.0f);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "endless tweens"));
 }
 
 TEST(Tween, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {

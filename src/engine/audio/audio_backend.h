@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/audio/play_serials.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,17 +24,23 @@ public:
     // Decodes a clip; none (and a log line) when the file is missing or unreadable.
     [[nodiscard]] virtual std::optional<ClipInfo> LoadClip(const std::filesystem::path& file) = 0;
 
-    // Music: one stream at a time, replacing what played.
-    virtual void PlayMusic(ClipId clip, bool loop, float volume) = 0;
-    virtual void StopMusic() = 0;
-    virtual void SetMusicVolume(float volume) = 0;
-    [[nodiscard]] virtual bool IsMusicPlaying() const = 0;
+    // Music: one stream at a time, replacing what played. The token names this play: calls
+    // with an older one (the music has been replaced) do nothing. None when it can't play; the
+    // music before goes on then.
+    [[nodiscard]] virtual std::optional<MusicToken> PlayMusic(ClipId clip, bool loop,
+                                                              float volume) = 0;
+    virtual void StopMusic(MusicToken play) = 0;
+    virtual void SetMusicVolume(MusicToken play, float volume) = 0;
+    // False once that play ended, was stopped or was replaced.
+    [[nodiscard]] virtual bool IsMusicPlaying(MusicToken play) const = 0;
 
-    // Effects: returns the voice playing it (none when no voice is free or the clip is bad).
-    virtual std::optional<int> PlayEffect(ClipId clip, bool loop, float volume) = 0;
-    virtual void StopVoice(int voice) = 0;
-    virtual void SetVoiceVolume(int voice, float volume) = 0;
-    [[nodiscard]] virtual bool IsVoicePlaying(int voice) const = 0;
+    // Effects: the first free voice takes it (none when every voice is busy or the clip is
+    // bad). Calls with the id of a play that ended do nothing, even once the voice sounds again.
+    [[nodiscard]] virtual std::optional<VoiceId> PlayEffect(ClipId clip, bool loop,
+                                                            float volume) = 0;
+    virtual void StopVoice(VoiceId play) = 0;
+    virtual void SetVoiceVolume(VoiceId play, float volume) = 0;
+    [[nodiscard]] virtual bool IsVoicePlaying(VoiceId play) const = 0;
 };
 
 }  // namespace engine

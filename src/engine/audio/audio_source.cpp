@@ -12,7 +12,7 @@ AudioBackend& AudioSource::Backend() const {
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (_output == Output::Music && _musicStarted) Backend().SetMusicVolume(EffectiveVolume());
+    if (_music) Backend().SetMusicVolume(*_music, EffectiveVolume());
     if (_voice) Backend().SetVoiceVolume(*_voice, EffectiveVolume());
 }
 
@@ -25,22 +25,21 @@ void AudioSource::Play() {
     if (!_clip) return;
     Stop();
     if (_output == Output::Music) {
-        Backend().PlayMusic(_clip->info.id, _loop, EffectiveVolume());
-        _musicStarted = true;
+        _music = Backend().PlayMusic(_clip->info.id, _loop, EffectiveVolume());
     } else {
         _voice = Backend().PlayEffect(_clip->info.id, _loop, EffectiveVolume());
     }
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    Backend().PlayEffect(clip.info.id, false,
-                         EffectiveVolume() * std::clamp(volumeScale, 0.0f, 1.0f));
+    (void)Backend().PlayEffect(clip.info.id, false,
+                               EffectiveVolume() * std::clamp(volumeScale, 0.0f, 1.0f));
 }
 
 void AudioSource::Stop() {
-    if (_output == Output::Music && _musicStarted) {
-        Backend().StopMusic();
-        _musicStarted = false;
+    if (_music) {
+        Backend().StopMusic(*_music);
+        _music.reset();
     }
     if (_voice) {
         Backend().StopVoice(*_voice);
@@ -49,7 +48,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    if (_output == Output::Music) return _musicStarted && Backend().IsMusicPlaying();
+    if (_music) return Backend().IsMusicPlaying(*_music);
     return _voice && Backend().IsVoicePlaying(*_voice);
 }
 

@@ -42,8 +42,10 @@ private:
     float _volume = 1.0f;
     bool _loop = false;
     bool _mute = false;
-    std::optional<int> _voice;  // the effect voice of Play, while it may still sound
-    bool _musicStarted = false;
+    // Our last Play: once it ended, or a later sound took its voice or the music, the backend
+    // ignores these.
+    std::optional<VoiceId> _voice;
+    std::optional<MusicToken> _music;
 };
 
 }  // namespace engine

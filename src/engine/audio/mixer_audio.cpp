@@ -17,7 +17,7 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
-constexpr int kEffectVoices = 16;
+constexpr int kEffectVoices = kEffectVoiceCount;
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -88,31 +88,33 @@ std::optional<ClipInfo> MixerAudio::LoadClip(const std::filesystem::path& file) 
     return ClipInfo{id, length};
 }
 
-void MixerAudio::PlayMusic(ClipId id, bool loop, float volume) {
+std::optional<MusicToken> MixerAudio::PlayMusic(ClipId id, bool loop, float volume) {
     Clips::Clip* clip = _clips->Find(id);
-    if (clip == nullptr) return;
+    if (clip == nullptr) return std::nullopt;
     if (clip->music == nullptr) clip->music = Mix_LoadMUS(clip->file.c_str());
     if (clip->music == nullptr) {
         LogError("audio: cannot play ", clip->file.string(), " as music: ", Mix_GetError());
-        return;
+        return std::nullopt;
     }
     Mix_VolumeMusic(ToMixerVolume(volume));
     if (Mix_PlayMusic(clip->music, loop ? -1 : 1) != 0) {
         LogError("audio: music failed: ", Mix_GetError());
+        return std::nullopt;
     }
+    return _plays.IssueMusic();
 }
 
-void MixerAudio::StopMusic() {
-    Mix_HaltMusic();
+void MixerAudio::StopMusic(MusicToken play) {
+    if (_plays.IsCurrent(play)) Mix_HaltMusic();
 }
-void MixerAudio::SetMusicVolume(float volume) {
-    Mix_VolumeMusic(ToMixerVolume(volume));
+void MixerAudio::SetMusicVolume(MusicToken play, float volume) {
+    if (_plays.IsCurrent(play)) Mix_VolumeMusic(ToMixerVolume(volume));
 }
-bool MixerAudio::IsMusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+bool MixerAudio::IsMusicPlaying(MusicToken play) const {
+    return _plays.IsCurrent(play) && Mix_PlayingMusic() != 0;
 }
 
-std::optional<int> MixerAudio::PlayEffect(ClipId id, bool loop, float volume) {
+std::optional<VoiceId> MixerAudio::PlayEffect(ClipId id, bool loop, float volume) {
     Clips::Clip* clip = _clips->Find(id);
     if (clip == nullptr) return std::nullopt;
     if (clip->chunk == nullptr) clip->chunk = Mix_LoadWAV(clip->file.c_str());
@@ -123,17 +125,17 @@ std::optional<int> MixerAudio::PlayEffect(ClipId id, bool loop, float volume) {
     const int voice = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
     if (voice < 0) return std::nullopt;  // every voice busy: this effect is dropped
     Mix_Volume(voice, ToMixerVolume(volume));
-    return voice;
+    return _plays.IssueVoice(voice);
 }
 
-void MixerAudio::StopVoice(int voice) {
-    Mix_HaltChannel(voice);
+void MixerAudio::StopVoice(VoiceId play) {
+    if (_plays.IsCurrent(play)) Mix_HaltChannel(play.voice);
 }
-void MixerAudio::SetVoiceVolume(int voice, float volume) {
-    Mix_Volume(voice, ToMixerVolume(volume));
+void MixerAudio::SetVoiceVolume(VoiceId play, float volume) {
+    if (_plays.IsCurrent(play)) Mix_Volume(play.voice, ToMixerVolume(volume));
 }
-bool MixerAudio::IsVoicePlaying(int voice) const {
-    return voice >= 0 && Mix_Playing(voice) != 0;
+bool MixerAudio::IsVoicePlaying(VoiceId play) const {
+    return _plays.IsCurrent(play) && Mix_Playing(play.voice) != 0;
 }
 
 }  // namespace engine

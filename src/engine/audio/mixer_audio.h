@@ -16,14 +16,14 @@ public:
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     std::optional<ClipInfo> LoadClip(const std::filesystem::path& file) override;
-    void PlayMusic(ClipId clip, bool loop, float volume) override;
-    void StopMusic() override;
-    void SetMusicVolume(float volume) override;
-    [[nodiscard]] bool IsMusicPlaying() const override;
-    std::optional<int> PlayEffect(ClipId clip, bool loop, float volume) override;
-    void StopVoice(int voice) override;
-    void SetVoiceVolume(int voice, float volume) override;
-    [[nodiscard]] bool IsVoicePlaying(int voice) const override;
+    std::optional<MusicToken> PlayMusic(ClipId clip, bool loop, float volume) override;
+    void StopMusic(MusicToken play) override;
+    void SetMusicVolume(MusicToken play, float volume) override;
+    [[nodiscard]] bool IsMusicPlaying(MusicToken play) const override;
+    std::optional<VoiceId> PlayEffect(ClipId clip, bool loop, float volume) override;
+    void StopVoice(VoiceId play) override;
+    void SetVoiceVolume(VoiceId play, float volume) override;
+    [[nodiscard]] bool IsVoicePlaying(VoiceId play) const override;
 
     // Only Open makes one: it owns the opened device.
     struct DeviceOpened {};
@@ -32,6 +32,7 @@ public:
 private:
     struct Clips;
     std::unique_ptr<Clips> _clips;
+    PlaySerials _plays;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/audio/null_audio.h"
 
-#include <cstring>
-
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/time.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -42,49 +44,74 @@ std::optional<ClipInfo> NullAudio::LoadClip(const std::filesystem::path& file) {
         LogError("audio: cannot read ", file.string());
         return std::nullopt;
     }
-    _clips.push_back(file);
-    const auto id = static_cast<ClipId>(_clips.size() - 1);
-    return ClipInfo{id, WavLengthSeconds(*bytes).value_or(0.0f)};
+    _clips.push_back({file, WavLengthSeconds(*bytes).value_or(0.0f)});
+    return ClipInfo{static_cast<ClipId>(_clips.size() - 1), _clips.back().lengthSeconds};
 }
 
-void NullAudio::PlayMusic(ClipId clip, bool loop, float volume) {
+bool NullAudio::Sound::Sounds() const {
+    return playing && (loop || Time::UnscaledNow() < endsAt);
+}
+
+NullAudio::Sound NullAudio::Started(ClipId clip, bool loop, float volume) const {
+    const auto index = static_cast<std::size_t>(clip);
+    const float length = index < _clips.size() ? _clips[index].lengthSeconds : 0.0f;
+    return {.playing = true,
+            .loop = loop,
+            .endsAt = Time::UnscaledNow() + static_cast<double>(length),
+            .volume = volume};
+}
+
+std::optional<MusicToken> NullAudio::PlayMusic(ClipId clip, bool loop, float volume) {
     _calls.push_back({"music", clip, volume, loop});
-    _musicPlaying = clip != ClipId::None;
+    if (clip == ClipId::None) return std::nullopt;
+    _music = Started(clip, loop, volume);
+    return _plays.IssueMusic();
 }
 
-void NullAudio::StopMusic() {
+void NullAudio::StopMusic(MusicToken play) {
     _calls.push_back({"stop music"});
-    _musicPlaying = false;
+    if (_plays.IsCurrent(play)) _music.playing = false;
 }
 
-void NullAudio::SetMusicVolume(float volume) {
+void NullAudio::SetMusicVolume(MusicToken play, float volume) {
     _calls.push_back({"music volume", ClipId::None, volume});
+    if (_plays.IsCurrent(play)) _music.volume = volume;
 }
 
-std::optional<int> NullAudio::PlayEffect(ClipId clip, bool loop, float volume) {
+bool NullAudio::IsMusicPlaying(MusicToken play) const {
+    return _plays.IsCurrent(play) && _music.Sounds();
+}
+
+std::optional<VoiceId> NullAudio::PlayEffect(ClipId clip, bool loop, float volume) {
     _calls.push_back({"effect", clip, volume, loop});
-    _voices.push_back(true);
-    return static_cast<int>(_voices.size() - 1);
+    const auto free = std::ranges::find_if(_voices, [](const Sound& s) { return !s.Sounds(); });
+    if (clip == ClipId::None || free == _voices.end()) return std::nullopt;
+    *free = Started(clip, loop, volume);
+    return _plays.IssueVoice(static_cast<int>(free - _voices.begin()));
 }
 
-void NullAudio::StopVoice(int voice) {
+void NullAudio::StopVoice(VoiceId play) {
     _calls.push_back({"stop voice"});
-    if (voice >= 0 && static_cast<std::size_t>(voice) < _voices.size())
-        _voices[static_cast<std::size_t>(voice)] = false;
+    if (_plays.IsCurrent(play)) _voices[static_cast<std::size_t>(play.voice)].playing = false;
 }
 
-void NullAudio::SetVoiceVolume(int /*voice*/, float volume) {
+void NullAudio::SetVoiceVolume(VoiceId play, float volume) {
     _calls.push_back({"voice volume", ClipId::None, volume});
+    if (_plays.IsCurrent(play)) _voices[static_cast<std::size_t>(play.voice)].volume = volume;
 }
 
-bool NullAudio::IsVoicePlaying(int voice) const {
-    return voice >= 0 && static_cast<std::size_t>(voice) < _voices.size() &&
-           _voices[static_cast<std::size_t>(voice)];
+bool NullAudio::IsVoicePlaying(VoiceId play) const {
+    return _plays.IsCurrent(play) && _voices[static_cast<std::size_t>(play.voice)].Sounds();
+}
+
+float NullAudio::VoiceVolume(int voice) const {
+    return voice >= 0 && voice < kEffectVoiceCount ? _voices[static_cast<std::size_t>(voice)].volume
+                                                   : 0.0f;
 }
 
 const std::filesystem::path& NullAudio::PathOf(ClipId clip) const {
     const auto index = static_cast<std::size_t>(clip);
-    return index < _clips.size() ? _clips[index] : _clips.front();
+    return index < _clips.size() ? _clips[index].file : _clips.front().file;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 namespace engine {
 
 // The headless sink: plays nothing and records every request, so tests can read what would have
-// been heard. Clip lengths come from WAV headers (other formats report 0).
+// been heard. A play ends after its clip's length on the engine's unscaled clock (at once when
+// the length is unknown, so nothing waits forever), and voices are taken as the mixer takes
+// them: the first free one. Clip lengths come from WAV headers (other formats report 0).
 class NullAudio final : public AudioBackend {
 public:
     struct Call {
@@ -18,24 +21,40 @@ public:
     };
 
     std::optional<ClipInfo> LoadClip(const std::filesystem::path& file) override;
-    void PlayMusic(ClipId clip, bool loop, float volume) override;
-    void StopMusic() override;
-    void SetMusicVolume(float volume) override;
-    [[nodiscard]] bool IsMusicPlaying() const override { return _musicPlaying; }
-    std::optional<int> PlayEffect(ClipId clip, bool loop, float volume) override;
-    void StopVoice(int voice) override;
-    void SetVoiceVolume(int voice, float volume) override;
-    // A voice "plays" until stopped: nothing advances time here.
-    [[nodiscard]] bool IsVoicePlaying(int voice) const override;
+    std::optional<MusicToken> PlayMusic(ClipId clip, bool loop, float volume) override;
+    void StopMusic(MusicToken play) override;
+    void SetMusicVolume(MusicToken play, float volume) override;
+    [[nodiscard]] bool IsMusicPlaying(MusicToken play) const override;
+    std::optional<VoiceId> PlayEffect(ClipId clip, bool loop, float volume) override;
+    void StopVoice(VoiceId play) override;
+    void SetVoiceVolume(VoiceId play, float volume) override;
+    [[nodiscard]] bool IsVoicePlaying(VoiceId play) const override;
 
     [[nodiscard]] const std::vector<Call>& Calls() const { return _calls; }
     [[nodiscard]] const std::filesystem::path& PathOf(ClipId clip) const;
+    // What the music and each voice (0..kEffectVoiceCount-1) are set to now.
+    [[nodiscard]] float MusicVolume() const { return _music.volume; }
+    [[nodiscard]] float VoiceVolume(int voice) const;
 
 private:
+    struct Sound {
+        bool playing = false;
+        bool loop = false;
+        double endsAt = 0.0;  // unscaled seconds; unused while looping
+        float volume = 1.0f;
+        [[nodiscard]] bool Sounds() const;
+    };
+    [[nodiscard]] Sound Started(ClipId clip, bool loop, float volume) const;
+
     std::vector<Call> _calls;
-    std::vector<std::filesystem::path> _clips{std::filesystem::path{}};  // index = id
-    std::vector<bool> _voices;
-    bool _musicPlaying = false;
+    struct Clip {
+        std::filesystem::path file;
+        float lengthSeconds = 0.0f;
+    };
+    std::vector<Clip> _clips{Clip{}};  // index = id
+    std::array<Sound, kEffectVoiceCount> _voices{};
+    Sound _music;
+    PlaySerials _plays;
 };
 
 // Seconds of sound in a PCM WAV file's bytes; none when they aren't one.
