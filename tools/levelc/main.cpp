@@ -94,12 +94,7 @@ int Compile(const std::string& source, const std::string& out) {
 }
 
 int Dump(const std::string& file) {
-    const std::optional<std::string> bytes = engine::ReadFile(file);
-    if (!bytes) {
-        Report(file, "cannot be read");
-        return kExitRefused;
-    }
-    const board::LevelReadResult result = board::ParseLevelBytes(*bytes);
+    const board::LevelReadResult result = board::ParseLevelFile(file);
     if (!result.IsOk()) {
         Report(file, fmt::format("{}: {}", board::ToString(result.status), result.message));
         return kExitRefused;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +17,11 @@ struct ConditionText {
     bool operator==(const ConditionText&) const = default;
 };
 
-// None when the text holds no operator followed by a number that fits an int32.
+// Real conditions are a few characters long; a longer text is refused without being read.
+inline constexpr std::size_t kMaxConditionTextLength = 256;
+
+// None when the text holds no operator followed by a number that fits an int32, or is longer than
+// kMaxConditionTextLength. Linear in the text.
 [[nodiscard]] std::optional<ConditionText> ParseConditionText(std::string_view text);
 
 // The kind a condition key counts ("countofduck" counts ducks), compared without regard to

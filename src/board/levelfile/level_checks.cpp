@@ -14,23 +14,34 @@ namespace board {
 namespace {
 
 constexpr int kGoalSlots = 4;
+// A hostile file's text can be as long as the file: a message quotes no more than this.
+constexpr std::size_t kMaxQuotedBytes = 64;
 
 std::string Quote(std::string_view text) {
-    return fmt::format("\"{}\"", text);
+    if (text.size() <= kMaxQuotedBytes) return fmt::format("\"{}\"", text);
+    // Cut at a character boundary so that the message stays UTF-8.
+    std::size_t cut = kMaxQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u)
+        --cut;
+    return fmt::format("\"{}...\" ({} bytes)", text.substr(0, cut), text.size());
 }
 
 class Checker final {
 public:
-    Checker(const LevelMetaData& level, std::optional<int> levelNo, CheckScope scope)
-        : _level(level), _levelNo(levelNo), _authoring(scope == CheckScope::Authoring) {}
+    Checker(const LevelMetaData& level, std::optional<int> levelNo, CheckScope scope,
+            bool firstOnly)
+        : _level(level),
+          _levelNo(levelNo),
+          _authoring(scope == CheckScope::Authoring),
+          _firstOnly(firstOnly) {}
 
     std::vector<LevelProblem> Run() {
         const bool cellsFit = Board();
-        Goals();
-        MoveLimit();
-        Stars();
-        if (cellsFit) Cells();
-        Groups();
+        if (!Done()) Goals();
+        if (!Done()) MoveLimit();
+        if (!Done()) Stars();
+        if (!Done() && cellsFit) Cells();
+        if (!Done()) Groups();
         return std::move(_problems);
     }
 
@@ -39,25 +50,13 @@ private:
         _problems.push_back({std::move(field), std::move(value), std::move(message)});
     }
 
+    // The loops ask this after each problem, so that a file of a thousand faults costs one.
+    [[nodiscard]] bool Done() const { return _firstOnly && !_problems.empty(); }
+
     // Size and cell count; true when the cell table can be indexed.
     bool Board() {
-        bool fits = true;
-        if (_level.Width < 1) {
-            Problem("Width", std::to_string(_level.Width), "must be at least 1");
-            fits = false;
-        } else if (_level.Width > kMaxBoardColumns) {
-            Problem("Width", std::to_string(_level.Width),
-                    fmt::format("boards have at most {} columns", kMaxBoardColumns));
-        }
-        if (_level.Height < 1) {
-            Problem("Height", std::to_string(_level.Height), "must be at least 1");
-            fits = false;
-        }
-        if (!fits) return false;
-        const std::int64_t expected = std::int64_t{_level.Width} * _level.Height;
-        if (static_cast<std::int64_t>(_level.CellList.size()) != expected) {
-            Problem("CellList", fmt::format("{} cells", _level.CellList.size()),
-                    fmt::format("Width x Height needs {} cells", expected));
+        if (auto problem = TableSizeProblem(_level.Width, _level.Height, _level.CellList.size())) {
+            _problems.push_back(std::move(*problem));
             return false;
         }
         const int rows = PlayableRows(_level);
@@ -71,7 +70,7 @@ private:
 
     void Goals() {
         bool anyKnown = false;
-        for (std::size_t i = 0; i < _level.GoalList.size(); ++i) {
+        for (std::size_t i = 0; i < _level.GoalList.size() && !Done(); ++i) {
             const GoalMetaData& goal = _level.GoalList[i];
             const bool known = FindGoalName(goal.Name).has_value();
             anyKnown = anyKnown || known;
@@ -103,7 +102,7 @@ private:
 
     void Stars() {
         if (!_authoring) return;
-        for (std::size_t i = 1; i < _level.Stars.size(); ++i) {
+        for (std::size_t i = 1; i < _level.Stars.size() && !Done(); ++i) {
             if (_level.Stars[i] <= _level.Stars[i - 1]) {
                 Problem(fmt::format("Stars[{}]", i), std::to_string(_level.Stars[i]),
                         fmt::format("must be above the star before it ({})", _level.Stars[i - 1]));
@@ -127,7 +126,7 @@ private:
                 defined.insert(*id);
             }
         }
-        for (std::size_t i = 0; i < _level.CellList.size(); ++i) {
+        for (std::size_t i = 0; i < _level.CellList.size() && !Done(); ++i) {
             const CellMetaData& cell = _level.CellList[i];
             if (!cell.TiledObject) {
                 Problem(CellField(i, ""), "no object",
@@ -154,7 +153,7 @@ private:
 
     void Groups() {
         std::set<GroupId> seen;
-        for (std::size_t g = 0; g < _level.GroupList.size(); ++g) {
+        for (std::size_t g = 0; g < _level.GroupList.size() && !Done(); ++g) {
             const GroupMetaData& group = _level.GroupList[g];
             const std::string field = fmt::format("GroupList[{}]", g);
             const std::optional<GroupId> id =
@@ -170,7 +169,7 @@ private:
                     Problem(field + ".Name", Quote(group.Name), "a second group of that name");
                 }
             }
-            for (std::size_t c = 0; c < group.Conditions.size(); ++c) {
+            for (std::size_t c = 0; c < group.Conditions.size() && !Done(); ++c) {
                 const MapFieldEntry& condition = group.Conditions[c];
                 const std::string at = fmt::format("{}.Conditions[{}]", field, c);
                 if (!ConditionItemType(condition.key)) {
@@ -178,12 +177,16 @@ private:
                             "not one of countofballoon, countofwatermelon, "
                             "countofcoloredballoon, countofgiantduck, countofduck, countofjelly");
                 }
-                if (!ParseConditionText(condition.value)) {
+                if (condition.value.size() > kMaxConditionTextLength) {
+                    Problem(at + ".value", Quote(condition.value),
+                            fmt::format("longer than the {} characters a condition may have",
+                                        kMaxConditionTextLength));
+                } else if (!ParseConditionText(condition.value)) {
                     Problem(at + ".value", Quote(condition.value),
                             "needs an operator (<=, >=, !=, =, >, <) and a number");
                 }
             }
-            if (_authoring) GroupContent(group, field);
+            if (_authoring && !Done()) GroupContent(group, field);
         }
     }
 
@@ -211,8 +214,10 @@ private:
         for (std::size_t d = 0; d < group.DropPosList.size(); ++d) {
             const std::int32_t column = group.DropPosList[d];
             if (column < 0 || column >= _level.Width) {
-                Problem(fmt::format("{}.DropPosList[{}]", field, d), std::to_string(column),
-                        fmt::format("off the board (columns 0 to {})", _level.Width - 1));
+                // 64 bits: a hostile Width can be the lowest int32.
+                Problem(
+                    fmt::format("{}.DropPosList[{}]", field, d), std::to_string(column),
+                    fmt::format("off the board (columns 0 to {})", std::int64_t{_level.Width} - 1));
             }
         }
     }
@@ -220,6 +225,7 @@ private:
     const LevelMetaData& _level;
     std::optional<int> _levelNo;
     bool _authoring;
+    bool _firstOnly;
     std::vector<LevelProblem> _problems;
 };
 
@@ -227,6 +233,29 @@ private:
 
 std::string LevelProblem::Text() const {
     return fmt::format("{} {}: {}", field, value, message);
+}
+
+std::optional<LevelProblem> TableSizeProblem(std::int64_t width, std::int64_t height,
+                                             std::size_t cellCount) {
+    if (width < 1) return LevelProblem{"Width", std::to_string(width), "must be at least 1"};
+    if (width > kMaxBoardColumns) {
+        return LevelProblem{"Width", std::to_string(width),
+                            fmt::format("boards have at most {} columns", kMaxBoardColumns)};
+    }
+    if (height < 1) return LevelProblem{"Height", std::to_string(height), "must be at least 1"};
+    if (height > kMaxTableRows) {
+        return LevelProblem{"Height", std::to_string(height),
+                            fmt::format("cell tables have at most {} rows, the separator row and "
+                                        "the rows above it included",
+                                        kMaxTableRows)};
+    }
+    // Both at most a few hundred by now.
+    const std::int64_t expected = width * height;
+    if (static_cast<std::int64_t>(cellCount) != expected) {
+        return LevelProblem{"CellList", fmt::format("{} cells", cellCount),
+                            fmt::format("Width x Height needs {} cells", expected)};
+    }
+    return std::nullopt;
 }
 
 int PlayableRows(const LevelMetaData& level) {
@@ -243,7 +272,14 @@ int PlayableRows(const LevelMetaData& level) {
 
 std::vector<LevelProblem> CheckLevel(const LevelMetaData& level, std::optional<int> levelNo,
                                      CheckScope scope) {
-    return Checker(level, levelNo, scope).Run();
+    return Checker(level, levelNo, scope, /*firstOnly=*/false).Run();
+}
+
+std::optional<LevelProblem> FirstProblem(const LevelMetaData& level, std::optional<int> levelNo,
+                                         CheckScope scope) {
+    std::vector<LevelProblem> problems = Checker(level, levelNo, scope, /*firstOnly=*/true).Run();
+    if (problems.empty()) return std::nullopt;
+    return std::move(problems.front());
 }
 
 }  // namespace board

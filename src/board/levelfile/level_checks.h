@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,15 @@ struct LevelProblem {
 // Boards have at most this many playable columns and rows: several tables are nine wide.
 inline constexpr int kMaxBoardColumns = 9;
 inline constexpr int kMaxBoardRows = 9;
+// A level's cell table (the board, a separator row and the predefined rows above it) has at most
+// this many rows: far above any real level, and low enough that a hostile file is refused before
+// its cells are looked at.
+inline constexpr int kMaxTableRows = 100;
+
+// The first problem with the size of a cell table of `width` x `height` holding `cellCount`
+// cells, or none. Reads no cell, so a reader can run it before it builds the model.
+[[nodiscard]] std::optional<LevelProblem> TableSizeProblem(std::int64_t width, std::int64_t height,
+                                                           std::size_t cellCount);
 
 // The rows of the board below the separator row, found from the bottom in column 0 as the
 // builder does; Height when there is none. Needs a CellList of Width x Height cells.
@@ -32,5 +43,10 @@ inline constexpr int kMaxBoardRows = 9;
 // limit; without it the move limit is not checked.
 [[nodiscard]] std::vector<LevelProblem> CheckLevel(const LevelMetaData& level,
                                                    std::optional<int> levelNo, CheckScope scope);
+
+// The first problem CheckLevel would report, found without looking further.
+[[nodiscard]] std::optional<LevelProblem> FirstProblem(const LevelMetaData& level,
+                                                       std::optional<int> levelNo,
+                                                       CheckScope scope);
 
 }  // namespace board

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <string>
+
+#include "board/levelfile/condition_text.h"
 
 #include "level_fixture.h"
 
@@ -49,6 +53,25 @@ TEST(LevelChecks, RefuseWhatIsWrongNamingTheField) {
              l.GroupList[0].Conditions.push_back({"countofduck", "<", {}});
          },
          "GroupList[0].Conditions[0].value", true},
+        {"condition longer than the bound",
+         [](LevelMetaData& l) {
+             l.GroupList[0].Conditions.push_back(
+                 {"countofduck", "=" + std::string(kMaxConditionTextLength, '1'), {}});
+         },
+         "GroupList[0].Conditions[0].value", true},
+        {"table taller than the bound above a separator row",
+         [](LevelMetaData& l) {
+             l.Height = kMaxTableRows + 1;
+             l.CellList.assign(static_cast<std::size_t>(3 * l.Height), l.CellList[0]);
+             SetTile(l, static_cast<std::size_t>(l.CellIndex(0, 1)), 10);
+         },
+         "Height", true},
+        {"lowest width with drop columns",
+         [](LevelMetaData& l) {
+             l.Width = INT_MIN;
+             l.GroupList[0].DropPosList = {0, 1};
+         },
+         "Width", true},
         {"group 12", [](LevelMetaData& l) { l.GroupList[0].Name = "group12"; }, "GroupList[0].Name",
          false},
         {"unknown tile", [](LevelMetaData& l) { SetTile(l, 4, 137); }, "CellList[4].Id", false},
@@ -83,7 +106,38 @@ TEST(LevelChecks, RefuseWhatIsWrongNamingTheField) {
         ASSERT_FALSE(authoring.empty());
         EXPECT_EQ(authoring.front().field.rfind(c.field, 0), 0u) << authoring.front().Text();
         EXPECT_EQ(CheckLevel(level, 3, CheckScope::Load).empty(), !c.refusedAtLoad);
+        const std::optional<LevelProblem> first = FirstProblem(level, 3, CheckScope::Authoring);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->Text(), authoring.front().Text());
     }
+}
+
+TEST(LevelChecks, FirstProblemStopsAtTheFirstOfManyAndQuotesLittle) {
+    LevelMetaData level = level_fixture::SmallLevel();
+    const std::string longName = "group" + std::string(10000, 'x');
+    level.GroupList.resize(1000, level.GroupList[0]);
+    for (GroupMetaData& group : level.GroupList)
+        group.Name = longName;
+    EXPECT_EQ(CheckLevel(level, 1, CheckScope::Load).size(), 1000u);
+    const std::optional<LevelProblem> first = FirstProblem(level, 1, CheckScope::Load);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->field, "GroupList[0].Name");
+    EXPECT_LT(first->Text().size(), 200u) << first->Text();
+    EXPECT_NE(first->Text().find("(10005 bytes)"), std::string::npos) << first->Text();
+    EXPECT_FALSE(FirstProblem(level_fixture::SmallLevel(), 1, CheckScope::Load).has_value());
+}
+
+TEST(LevelChecks, TableSizeIsBoundedWhateverTheRowsHold) {
+    EXPECT_FALSE(TableSizeProblem(kMaxBoardColumns, kMaxTableRows,
+                                  std::size_t{kMaxBoardColumns} * kMaxTableRows)
+                     .has_value());
+    const std::optional<LevelProblem> tall =
+        TableSizeProblem(kMaxBoardColumns, INT_MAX, std::size_t{kMaxBoardColumns} * INT_MAX);
+    ASSERT_TRUE(tall.has_value());
+    EXPECT_EQ(tall->field, "Height");
+    const std::optional<LevelProblem> wide = TableSizeProblem(INT_MIN, 1, 0);
+    ASSERT_TRUE(wide.has_value());
+    EXPECT_EQ(wide->field, "Width");
 }
 
 TEST(LevelChecks, AValidLevelPassesBothScopes) {

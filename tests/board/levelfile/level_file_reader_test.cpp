@@ -4,8 +4,12 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <filesystem>
+#include <string>
 
+#include "board/levelfile/condition_text.h"
+#include "board/levelfile/level_checks.h"
 #include "board/levelfile/level_file_writer.h"
 #include "engine/files.h"
 #include "engine/paths.h"
@@ -187,6 +191,143 @@ TEST(LevelFileReader, ReadsTheFileOfALevelFromTheAssets) {
 
     engine::Paths::Reset();
     std::filesystem::remove_all(dir);
+}
+
+// A temporary assets folder with a Stages folder, used by the reader while it lives.
+class TemporaryAssets final {
+public:
+    explicit TemporaryAssets(const std::string& name)
+        : _dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(_dir / "Stages");
+        engine::Paths::SetAssetsDir(_dir);
+    }
+    ~TemporaryAssets() {
+        engine::Paths::Reset();
+        std::error_code error;
+        std::filesystem::remove_all(_dir, error);
+    }
+    TemporaryAssets(const TemporaryAssets&) = delete;
+    TemporaryAssets& operator=(const TemporaryAssets&) = delete;
+
+    // Level `levelNo`'s file: `bytes`, then holes up to `size` bytes when that is more. The holes
+    // take no disk space, so a file of gigabytes costs nothing to make.
+    std::filesystem::path Write(int levelNo, const std::string& bytes, std::uintmax_t size = 0) {
+        const std::filesystem::path path = _dir / LevelResourcePath(levelNo);
+        EXPECT_TRUE(engine::WriteFileAtomically(path, bytes));
+        if (size > bytes.size()) std::filesystem::resize_file(path, size);
+        return path;
+    }
+
+private:
+    std::filesystem::path _dir;
+};
+
+LevelMetaData WithCondition(std::string value) {
+    LevelMetaData level = level_fixture::SmallLevel();
+    level.GroupList[0].Conditions.push_back(
+        {.key = "countofduck", .value = std::move(value), .unknownFields = {}});
+    return level;
+}
+
+// Nine columns and a thousand rows, a separator row above the bottom one: one playable row, and
+// every cell above it an empty record.
+LevelMetaData TallTableAboveASeparator() {
+    LevelMetaData level = level_fixture::SmallLevel();
+    level.Width = kMaxBoardColumns;
+    level.Height = 1000;
+    level.CellList.assign(std::size_t{9} * 1000, CellMetaData{});
+    for (int x = 0; x < level.Width; ++x) {
+        level.CellList[static_cast<std::size_t>(level.CellIndex(x, 0))].TiledObject.emplace().Id =
+            1;
+    }
+    level.CellList[static_cast<std::size_t>(level.CellIndex(0, 1))].TiledObject.emplace().Id = 10;
+    return level;
+}
+
+std::string BigEndian(std::uint32_t n) {
+    return {static_cast<char>(n >> 24), static_cast<char>((n >> 16) & 0xFF),
+            static_cast<char>((n >> 8) & 0xFF), static_cast<char>(n & 0xFF)};
+}
+
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+    std::uintmax_t size;  // with holes up to this size when above the bytes
+    LevelReadStatus status;
+    const char* says;  // part of the message: the field or the size it names
+};
+
+// Files a broken export or a tampered download could be: each is refused with a message that
+// names what is wrong, without reading more than a level file can hold.
+TEST(LevelFileReader, RefusesHostileFilesNamingTheField) {
+    const std::string tall = WriteLevelBytes(TallTableAboveASeparator());
+    ASSERT_LE(tall.size(), kMaxLevelFileBytes);
+    const HostileCase cases[] = {
+        {"condition of 26000 spaces", WriteLevelBytes(WithCondition("=" + std::string(26000, ' '))),
+         0, LevelReadStatus::FailedCheck, "GroupList[0].Conditions[0].value"},
+        {"condition of 26000 digits", WriteLevelBytes(WithCondition("=" + std::string(26000, '7'))),
+         0, LevelReadStatus::FailedCheck, "longer than the 256 characters"},
+        {"2 GiB with a length of 2^31", BigEndian(0x80000000u), 0x80000004u,
+         LevelReadStatus::Malformed, "the file is 2147483652 bytes; level files are at most 65536"},
+        {"small file with a length of 2^31", BigEndian(0x80000000u) + "abc", 0,
+         LevelReadStatus::Malformed,
+         "the length says 2147483648 bytes; a level message is at most"},
+        {"one byte over the size cap", BigEndian(10) + std::string(kMaxLevelFileBytes - 3, '\0'), 0,
+         LevelReadStatus::Malformed, "the file is 65537 bytes"},
+        {"100 MB behind a valid level", WriteLevelBytes(level_fixture::SmallLevel()),
+         std::uintmax_t{100} << 20, LevelReadStatus::Malformed, "the file is 104857600 bytes"},
+        {"a thousand rows above a separator row", tall, 0, LevelReadStatus::FailedCheck,
+         "Height 1000: cell tables have at most 100 rows"},
+        {"more cells than the table holds", WriteLevelBytes([] {
+             LevelMetaData level = level_fixture::SmallLevel();
+             level.CellList.resize(10000);
+             return level;
+         }()),
+         0, LevelReadStatus::FailedCheck, "CellList 10000 cells: Width x Height needs 6 cells"},
+    };
+    TemporaryAssets assets("velmora_hostile_levels");
+    int levelNo = 0;
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = assets.Write(++levelNo, c.bytes, c.size);
+        const LevelReadResult result = ReadLevelFile(levelNo);
+        EXPECT_EQ(result.status, c.status) << result.message;
+        EXPECT_FALSE(result.level.has_value());
+        EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
+        EXPECT_EQ(result.message.find(" more)"), std::string::npos) << result.message;
+        if (c.status == LevelReadStatus::Malformed) {
+            // levelc --dump reads files the same way.
+            EXPECT_EQ(ParseLevelFile(path).status, LevelReadStatus::Malformed);
+        }
+    }
+}
+
+TEST(LevelFileReader, AFileAtTheSizeCapIsRead) {
+    // A valid level padded with ignored bytes up to the cap exactly.
+    std::string bytes = WriteLevelBytes(level_fixture::SmallLevel());
+    bytes.resize(kMaxLevelFileBytes, 'x');
+    EXPECT_TRUE(ReadLevelBytes(bytes, 1).IsOk());
+    const std::string atBound = "=" + std::string(kMaxConditionTextLength - 2, ' ') + "3";
+    const LevelReadResult result = ReadLevelBytes(WriteLevelBytes(WithCondition(atBound)), 1);
+    EXPECT_TRUE(result.IsOk()) << result.message;
+}
+
+TEST(LevelFileReader, EveryShippedLevelLoads) {
+    engine::Paths::Reset();
+    const std::filesystem::path stages = engine::Paths::Asset("Stages");
+    int loaded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(stages)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        int levelNo = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), levelNo);
+        ASSERT_EQ(error, std::errc{});
+        ASSERT_EQ(std::string_view(end), "_stage");
+        const LevelReadResult result = ReadLevelFile(levelNo);
+        EXPECT_TRUE(result.IsOk()) << result.message;
+        ++loaded;
+    }
+    EXPECT_GE(loaded, 10);
 }
 
 // Random bytes and mutations of a valid file: never a crash, and whatever parses writes out
