@@ -2,8 +2,9 @@
 # Fuzzes the level-file reader with libFuzzer for SECONDS (default 60), seeded from the shipped
 # levels. The corpus grows in build/fuzz/corpus across runs; a finding is written to
 # build/fuzz/findings/ and named in the output.
+# Installs clang and its libFuzzer runtime when missing (the ordinary build and tests never need them).
 # Exit: 0 no finding; 1 a finding (crash, leak, timeout, memory); 2 bad usage; 3 skipped, because
-# clang or its libFuzzer runtime is not installed (the ordinary build and tests never need them).
+# no clang with libFuzzer could be found even so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --fuzz
 
 cxx=""
 for candidate in clang++ clang++-14 clang++-15 clang++-16; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game, the tests and the benchmarks need.
-# Quiet and idempotent: does nothing when all of them are present.
+# Quiet and idempotent: does nothing when all of them are present. With --fuzz it also installs
+# clang and its libFuzzer runtime, which only scripts/fuzz-level-file.sh needs.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core sox
 )
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
