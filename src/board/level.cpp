@@ -226,42 +226,50 @@ void Level::WinLevel() {
     BlockBothListeners();
     Call(hooks.SetBottomPanelEnabled, false);
     Call(hooks.SetHintsEnabled, false);
-    StartTask(_winTask, WinRoutine());
+    StartTask(_winTask, WinRoutine(*this));
 }
 
-engine::Routine Level::WinRoutine() {
-    // The level stops this routine when it goes, so `this` holds across the waits.
-    while (_blockWinRequest > 0) {
-        if (Cancelled) co_return;
+engine::Routine Level::WinRoutine(engine::Handle<Level> level) {
+    // Read again after every wait: the level may have gone meanwhile.
+    auto live = [&level]() -> Level* {
+        Level* self = level.Get();
+        return self != nullptr && !self->Cancelled ? self : nullptr;
+    };
+    while (live() != nullptr && live()->_blockWinRequest > 0)
         co_await engine::NextFrame{};
-    }
     for (;;) {
         const auto& active = LevelHooks::Instance().AreThereActiveAnimations;
-        if (!active || !active()) break;
-        if (Cancelled) co_return;
+        if (live() == nullptr || !active || !active()) break;
         co_await engine::NextFrame{};
     }
+    if (live() == nullptr) co_return;
     co_await engine::WaitSeconds{kWinPauseSeconds};
-    if (Cancelled) co_return;
-    const bool specialsLeft = ItemCount(ItemType::Bomb) > 0 || ItemCount(ItemType::DiscoBall) > 0 ||
-                              ItemCount(ItemType::Rocket) > 0;
+    Level* const found = live();
+    if (found == nullptr) co_return;
+    Level& self = *found;
+    const bool specialsLeft = self.ItemCount(ItemType::Bomb) > 0 ||
+                              self.ItemCount(ItemType::DiscoBall) > 0 ||
+                              self.ItemCount(ItemType::Rocket) > 0;
     const LevelHooks& hooks = LevelHooks::Instance();
-    if ((MovesLeft() <= 0 && !specialsLeft) || !hooks.PlayWinSequence) {
-        ContinueWinAfterMovesLeft();
+    if ((self.MovesLeft() <= 0 && !specialsLeft) || !hooks.PlayWinSequence) {
+        self.ContinueWinAfterMovesLeft();
         co_return;
     }
-    hooks.PlayWinSequence(*this, [this] {
-        if (!Cancelled) ContinueWinAfterMovesLeft();
+    hooks.PlayWinSequence(self, [level] {
+        if (Level* current = level.Get(); current != nullptr && !current->Cancelled) {
+            current->ContinueWinAfterMovesLeft();
+        }
     });
 }
 
 void Level::ContinueWinAfterMovesLeft() {
     const LevelHooks& hooks = LevelHooks::Instance();
-    auto showDialog = [this] {
-        if (Cancelled) return;
+    auto showDialog = [level = engine::Handle<Level>(*this)] {
+        Level* self = level.Get();
+        if (self == nullptr || self->Cancelled) return;
         const LevelHooks& current = LevelHooks::Instance();
         if (current.ShowWinDialog) {
-            current.ShowWinDialog(*this);
+            current.ShowWinDialog(*self);
         } else {
             ReportEnd(true);
         }
@@ -276,17 +284,18 @@ void Level::ContinueWinAfterMovesLeft() {
 void Level::LostLevel() {
     engine::Time::SetTimeScale(1.0f);
     BlockBothListeners();
-    StartTask(_lostTask, LostRoutine());
+    StartTask(_lostTask, LostRoutine(*this));
 }
 
-engine::Routine Level::LostRoutine() {
+engine::Routine Level::LostRoutine(engine::Handle<Level> level) {
     co_await engine::WaitSeconds{kLostOfferDelaySeconds};
-    if (Cancelled) co_return;
-    ++EgoDialogIndex;
+    Level* self = level.Get();
+    if (self == nullptr || self->Cancelled) co_return;
+    ++self->EgoDialogIndex;
     const LevelHooks& hooks = LevelHooks::Instance();
     if (hooks.ShowExtraMovesOffer) {
-        hooks.ShowExtraMovesOffer(*this, std::min(EgoDialogIndex, kExtraMovesDialogCount),
-                                  EgoDialogIndex);
+        hooks.ShowExtraMovesOffer(*self, std::min(self->EgoDialogIndex, kExtraMovesDialogCount),
+                                  self->EgoDialogIndex);
     } else {
         ReportEnd(false);
     }
@@ -302,12 +311,12 @@ void Level::LostLevelWithoutExtraMoves() {
 }
 
 void Level::ContinueLevelAfterDelay(float delaySeconds) {
-    StartTask(_continueTask, ContinueRoutine(delaySeconds));
+    StartTask(_continueTask, ContinueRoutine(*this, delaySeconds));
 }
 
-engine::Routine Level::ContinueRoutine(float delaySeconds) {
+engine::Routine Level::ContinueRoutine(engine::Handle<Level> level, float delaySeconds) {
     co_await engine::WaitSeconds{delaySeconds};
-    ContinueGameLevel();
+    if (Level* self = level.Get()) self->ContinueGameLevel();
 }
 
 void Level::ContinueGameLevel() {

@@ -29,12 +29,13 @@ class LevelBuilder;
 // in flight, the generation groups and the two ends of a level. A plain object made by the level
 // builder; items and the grid refer to it while the level runs, so the builder detaches them
 // (OnBeforeNewLevel) before it drops a level. The scene around it is reached through LevelHooks.
-class Level {
+// Its routines and the callbacks it hands out hold a handle to it, so it may go while they wait.
+class Level final : public engine::Object {
 public:
     static constexpr int ExtraMoveCount = 5;
 
     Level();
-    ~Level();
+    ~Level() override;
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -121,15 +122,16 @@ public:
 private:
     void WinLevel();
     void StartTask(std::unique_ptr<shell::Task>& slot, engine::Routine routine);
-    engine::Routine WinRoutine();
-    engine::Routine LostRoutine();
-    engine::Routine ContinueRoutine(float delaySeconds);
+    // Static: a member coroutine would keep a raw `this` in its frame.
+    static engine::Routine WinRoutine(engine::Handle<Level> level);
+    static engine::Routine LostRoutine(engine::Handle<Level> level);
+    static engine::Routine ContinueRoutine(engine::Handle<Level> level, float delaySeconds);
 
     int _turnNo = 0;
     int _blockWinRequest = 0;
     bool _outOfMovesBlocked = false;
     std::vector<engine::Handle<Item>> _explodeAwareItems;
-    // The routines below capture this level; it stops them when it goes.
+    // The level's own routines; it stops them when it goes.
     std::unique_ptr<shell::Task> _winTask;
     std::unique_ptr<shell::Task> _lostTask;
     std::unique_ptr<shell::Task> _continueTask;

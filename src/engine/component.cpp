@@ -1,25 +1,23 @@
 #include "engine/component.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/routine_runner.h"
 
 namespace engine {
 
 Component::~Component() {
     if (_gameObject != nullptr) {
-        _gameObject->_engine.StopRoutines(*this);
+        // The engine stops them before it frees a component; this catches any other way out.
+        if (auto* routines = _gameObject->_engine.FindService<RoutineRunner>()) {
+            routines->StopRoutines(*this);
+        }
         _gameObject->_engine.UnregisterComponent(*this);
     }
-}
-
-void Component::Update() {
-    _updateUnused = true;
-    if (_gameObject != nullptr) _gameObject->_engine.SyncComponentBits(*this);
-}
-
-void Component::LateUpdate() {
-    _lateUpdateUnused = true;
-    if (_gameObject != nullptr) _gameObject->_engine.SyncComponentBits(*this);
 }
 
 Transform& Component::transform() const {
@@ -31,16 +29,10 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_gameObject != nullptr) _gameObject->_engine.SyncComponentBits(*this);
     if (_gameObject == nullptr || !_gameObject->ActiveInHierarchy()) return;
-    if (enabled && !_enableNotified) {
-        if (!_awoken) {
-            _awoken = true;
-            Awake();
-        }
-        _enableNotified = true;
-        OnEnable();
-    } else if (!enabled && _enableNotified) {
-        _enableNotified = false;
-        OnDisable();
+    if (enabled) {
+        WakeAndEnable();
+    } else {
+        NotifyDisable();
     }
 }
 
@@ -48,16 +40,55 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && _gameObject != nullptr && _gameObject->ActiveInHierarchy();
 }
 
+bool Component::IsDestroyRequested() const {
+    return _destroyRequested || (_gameObject != nullptr && _gameObject->IsDestroyRequested());
+}
+
+void Component::WakeAndEnable() {
+    if (!_gameObject->ActiveInHierarchy()) return;
+    if (!_awoken) {
+        _awoken = true;
+        Guard("Awake", [this] { Awake(); });
+    }
+    // Awake may have disabled this or deactivated the object; then OnEnable waits.
+    if (_enabled && !_enableNotified && _gameObject->ActiveInHierarchy()) {
+        _enableNotified = true;
+        Guard("OnEnable", [this] { OnEnable(); });
+    }
+}
+
+void Component::NotifyDisable() {
+    if (!_enableNotified) return;
+    _enableNotified = false;
+    Guard("OnDisable", [this] { OnDisable(); });
+}
+
+void Component::HookFailed(const char* hook) {
+    std::string what = "an unknown error";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    LogError("\"", _gameObject != nullptr ? _gameObject->Name() : std::string(), "\": ", hook,
+             " failed: ", what, "; component disabled");
+    SetEnabled(false);
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
-    return _gameObject->_engine.StartRoutine(*this, std::move(routine));
+    return _gameObject->_engine.GetService<RoutineRunner>().StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) {
-    _gameObject->_engine.StopRoutine(id);
+    if (auto* routines = _gameObject->_engine.FindService<RoutineRunner>())
+        routines->StopRoutine(id);
 }
 
 void Component::StopAllRoutines() {
-    _gameObject->_engine.StopRoutines(*this);
+    if (auto* routines = _gameObject->_engine.FindService<RoutineRunner>()) {
+        routines->StopRoutines(*this);
+    }
 }
 
 }  // namespace engine

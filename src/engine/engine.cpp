@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/routine_runner.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ Engine::~Engine() {
     for (const auto& root : _roots)
         everything.push_back(root.get());
     DestroyNow(std::move(everything));
-    _routines.clear();
     // One at a time from the back: a dying service may still look another up.
     while (!_serviceOrder.empty()) {
         const std::size_t slot = _serviceOrder.back();
@@ -61,6 +61,7 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
     if (parent != nullptr) {
         ref._parent = parent;
         ref._activeInHierarchy = parent->_activeInHierarchy;
+        ref._destroyInHierarchy = parent->_destroyInHierarchy;
         ref._sceneId = parent->_sceneId;
         parent->_children.push_back(std::move(object));
     } else {
@@ -73,12 +74,14 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
 void Engine::Destroy(GameObject& object) {
     if (object._destroyRequested) return;
     object._destroyRequested = true;
+    object.RefreshHierarchyState();
     _pendingObjectDestroys.emplace_back(object);
 }
 
 void Engine::Destroy(Component& component) {
     if (component._destroyRequested) return;
     component._destroyRequested = true;
+    SyncComponentBits(component);
     _pendingComponentDestroys.emplace_back(component);
 }
 
@@ -110,7 +113,7 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     object._parent = nullptr;
-    object.RefreshActiveInHierarchy();
+    object.RefreshHierarchyState();
     return owned;
 }
 
@@ -174,28 +177,42 @@ void Engine::DestroyNow(std::vector<GameObject*> objects) {
         for (const auto& component : object->Components())
             components.emplace_back(*component);
     }
+    RetireComponents(components);
+    for (const Handle<GameObject>& top : tops) {
+        if (GameObject* object = top.Get()) Detach(*object).reset();
+    }
+}
+
+void Engine::RetireComponents(std::span<const Handle<Component>> components) {
+    RoutineRunner* routines = FindService<RoutineRunner>();
     for (const Handle<Component>& handle : components) {
         Component* component = handle.Get();
         if (component == nullptr) continue;
-        if (component->_enableNotified) {
-            component->_enableNotified = false;
-            component->OnDisable();
-        }
-        StopRoutines(*component);
+        component->NotifyDisable();
+        // Their frames go while every component of the batch is still whole: a routine's locals
+        // may touch their owner as they die.
+        if (routines != nullptr) routines->StopRoutines(*component);
     }
     for (const Handle<Component>& handle : components) {
-        if (Component* component = handle.Get()) component->OnDestroy();
+        Component* component = handle.Get();
+        if (component != nullptr && component->_awoken) {
+            component->Guard("OnDestroy", [component] { component->OnDestroy(); });
+        }
     }
-    for (const Handle<GameObject>& top : tops) {
-        if (GameObject* object = top.Get()) Detach(*object).reset();
+    // The hooks above may have started routines on the batch.
+    routines = FindService<RoutineRunner>();
+    if (routines == nullptr) return;
+    for (const Handle<Component>& handle : components) {
+        if (Component* component = handle.Get()) routines->StopRoutines(*component);
     }
 }
 
 // --- the frame
 
 bool Engine::IsLive(const Component& component) {
-    return component._enabled && component._gameObject != nullptr &&
-           component._gameObject->_activeInHierarchy;
+    const GameObject* object = component._gameObject;
+    return component._enabled && !component._destroyRequested && object != nullptr &&
+           object->_activeInHierarchy && !object->_destroyInHierarchy;
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -212,25 +229,26 @@ void Engine::Step(float unscaledDelta) {
         if ((_componentBits[i] & (kLiveBit | kStartedBit)) != kLiveBit) continue;
         component->_started = true;
         _componentBits[i] |= kStartedBit;
-        component->Start();
+        component->Guard("Start", [component] { component->Start(); });
     }
     constexpr std::uint8_t kRunsUpdate = kLiveBit | kStartedBit;
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
         if ((_componentBits[i] & (kRunsUpdate | kUpdateUnusedBit)) == kRunsUpdate) {
-            _components[i]->Update();
+            Component* component = _components[i];
+            component->Guard("Update", [component] { component->Update(); });
         }
     }
-    ResumeRoutines();
+    RunSystems(FramePhase::Routines);
     RunSystems(FramePhase::Tweens);
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
         if ((_componentBits[i] & (kRunsUpdate | kLateUpdateUnusedBit)) == kRunsUpdate) {
-            _components[i]->LateUpdate();
+            Component* component = _components[i];
+            component->Guard("LateUpdate", [component] { component->LateUpdate(); });
         }
     }
     RunSystems(FramePhase::Render);
     ProcessDestroys();
     ProcessSceneLoad();
-    SweepRoutines();
     if (_deadComponents > 0) CompactComponents();
     _inFrame = false;
     ++_frame;
@@ -248,29 +266,42 @@ int Engine::AddSystem(FramePhase phase, std::function<void()> callback) {
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(_systems, [id](const System& system) { return system.id == id; });
+    for (System& system : _systems) {
+        if (system.id == id) system.removed = true;
+    }
+    // Erasing under a running pass would shift the next system onto the current index.
+    if (_runningSystems == 0) std::erase_if(_systems, [](const System& s) { return s.removed; });
 }
 
 void Engine::RunSystems(FramePhase phase) {
+    ++_runningSystems;
     for (std::size_t i = 0; i < _systems.size(); ++i) {
-        if (_systems[i].phase == phase) {
-            auto callback = _systems[i].callback;  // a system may remove itself
+        if (_systems[i].phase != phase || _systems[i].removed) continue;
+        // A copy: the system may add others (moving the list) or remove itself.
+        const auto callback = _systems[i].callback;
+        const int id = _systems[i].id;
+        try {
             callback();
+        } catch (const std::exception& e) {
+            LogError("system ", id, " failed: ", e.what(), "; removed");
+            RemoveSystem(id);
+        } catch (...) {
+            LogError("system ", id, " failed with an unknown error; removed");
+            RemoveSystem(id);
         }
+    }
+    if (--_runningSystems == 0) {
+        std::erase_if(_systems, [](const System& system) { return system.removed; });
     }
 }
 
 void Engine::ProcessDestroys() {
     while (!_pendingObjectDestroys.empty() || !_pendingComponentDestroys.empty()) {
         auto componentHandles = std::exchange(_pendingComponentDestroys, {});
+        RetireComponents(componentHandles);
         for (const auto& handle : componentHandles) {
             Component* component = handle.Get();
             if (component == nullptr) continue;
-            if (component->_enableNotified) {
-                component->_enableNotified = false;
-                component->OnDisable();
-            }
-            component->OnDestroy();
             auto& list = component->_gameObject->_components;
             std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
         }
@@ -308,8 +339,36 @@ std::shared_ptr<const SceneLoadOperation> Engine::LoadSceneAsync(std::string_vie
 }
 
 int Engine::OnSceneLoaded(std::function<void(const std::string&)> callback) {
-    _sceneLoadedCallbacks.push_back(std::move(callback));
-    return static_cast<int>(_sceneLoadedCallbacks.size());
+    _sceneLoadedCallbacks.push_back({_nextSceneLoadedId, std::move(callback)});
+    return _nextSceneLoadedId++;
+}
+
+void Engine::RemoveOnSceneLoaded(int id) {
+    for (SceneLoadedCallback& entry : _sceneLoadedCallbacks) {
+        if (entry.id == id) entry.removed = true;
+    }
+    if (!_runningSceneLoaded) {
+        std::erase_if(_sceneLoadedCallbacks, [](const auto& entry) { return entry.removed; });
+    }
+}
+
+void Engine::RunSceneLoadedCallbacks() {
+    _runningSceneLoaded = true;
+    // Counted once: a callback added by another waits for the next load.
+    const std::size_t count = _sceneLoadedCallbacks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_sceneLoadedCallbacks[i].removed) continue;
+        const auto callback = _sceneLoadedCallbacks[i].callback;  // it may add others
+        try {
+            callback(_activeSceneName);
+        } catch (const std::exception& e) {
+            LogError("scene-loaded callback failed: ", e.what());
+        } catch (...) {
+            LogError("scene-loaded callback failed with an unknown error");
+        }
+    }
+    _runningSceneLoaded = false;
+    std::erase_if(_sceneLoadedCallbacks, [](const auto& entry) { return entry.removed; });
 }
 
 void Engine::ProcessSceneLoad() {
@@ -336,11 +395,16 @@ void Engine::ProcessSceneLoad() {
     DestroyNow(std::move(leaving));
     ++_activeSceneId;
     _activeSceneName = load.operation->sceneName;
-    scene->second();
+    try {
+        scene->second();
+    } catch (const std::exception& e) {
+        LogError("scene \"", _activeSceneName, "\" failed while building: ", e.what());
+    } catch (...) {
+        LogError("scene \"", _activeSceneName, "\" failed while building");
+    }
     load.operation->progress = 1.0f;
     load.operation->isDone = true;
-    for (std::size_t i = 0; i < _sceneLoadedCallbacks.size(); ++i)
-        _sceneLoadedCallbacks[i](_activeSceneName);
+    RunSceneLoadedCallbacks();
 }
 
 // --- application events
@@ -349,69 +413,18 @@ void Engine::SendApplicationPause(bool paused) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         if (Component* component = _components[i];
             component != nullptr && component->IsActiveAndEnabled()) {
-            component->OnApplicationPause(paused);
+            component->Guard("OnApplicationPause",
+                             [component, paused] { component->OnApplicationPause(paused); });
         }
     }
 }
 
 void Engine::SendApplicationQuit() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (Component* component = _components[i]; component != nullptr)
-            component->OnApplicationQuit();
-    }
-}
-
-// --- routines
-
-RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
-    if (!owner.gameObject().ActiveInHierarchy()) {
-        LogWarning("routine not started: \"", owner.gameObject().Name(), "\" is inactive");
-        return 0;
-    }
-    const RoutineId id = _nextRoutineId++;
-    auto entry = std::make_unique<RoutineEntry>(
-        RoutineEntry{id, Handle<Component>(owner), &owner, std::move(routine)});
-    RoutineEntry& ref = *entry;
-    _routines.push_back(std::move(entry));
-    if (!ref.routine.Resume()) ref.stopped = true;
-    return id;
-}
-
-void Engine::StopRoutine(RoutineId id) {
-    for (auto& entry : _routines) {
-        if (entry->id == id) entry->stopped = true;
-    }
-}
-
-void Engine::StopRoutines(const Component& owner) {
-    for (auto& entry : _routines) {
-        if (entry->ownerAddress == &owner) entry->stopped = true;
-    }
-}
-
-int Engine::RunningRoutineCount(const Component& owner) const {
-    return static_cast<int>(std::count_if(
-        _routines.begin(), _routines.end(),
-        [&](const auto& entry) { return !entry->stopped && entry->ownerAddress == &owner; }));
-}
-
-void Engine::ResumeRoutines() {
-    const std::size_t count = _routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = *_routines[i];
-        if (entry.stopped) continue;
-        const Component* owner = entry.owner.Get();
-        if (owner == nullptr || !owner->gameObject().ActiveInHierarchy()) {
-            entry.stopped = true;
-            continue;
+        if (Component* component = _components[i]; component != nullptr) {
+            component->Guard("OnApplicationQuit", [component] { component->OnApplicationQuit(); });
         }
-        if (entry.routine.Tick()) entry.stopped = true;
     }
-    SweepRoutines();
-}
-
-void Engine::SweepRoutines() {
-    std::erase_if(_routines, [](const auto& entry) { return entry->stopped; });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -11,13 +12,12 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/routine.h"
 
 namespace engine {
 
 // Where in the frame a system is run. The first touch and the back key (Input) are read at the
-// very start of the Input phase, before its systems.
-enum class FramePhase { Input, Tweens, Render };
+// very start of the Input phase, before its systems; Routines comes right after Update.
+enum class FramePhase { Input, Routines, Tweens, Render };
 
 // A per-engine singleton (tween runner, input, renderer, ...): made on first use by
 // Engine::GetService<T>() with the engine as argument, destroyed with the engine, after every
@@ -48,7 +48,8 @@ struct SceneLoadOperation {
 
 // The run-time: owns every game object, runs the frame (input, Start of new components, Update,
 // routines, tweens, LateUpdate, rendering, deferred destroys, scene loads) and the scenes. One is
-// current at a time; tests make their own and step it by hand.
+// current at a time; tests make their own and step it by hand. A system that throws is logged
+// and removed; the frame goes on.
 class Engine final {
 public:
     Engine();
@@ -61,7 +62,8 @@ public:
 
     // --- objects
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
-    // Takes effect at the end of the frame; children go with their parent.
+    // Takes effect at the end of the frame; children go with their parent. Until then the object
+    // is as good as gone (see Component).
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     // Marks a root object (and its subtree) to survive scene loads.
@@ -100,7 +102,8 @@ public:
     // Runs one frame that lasted `unscaledDelta` seconds.
     void Step(float unscaledDelta);
     void StepFrames(int frames, float unscaledDelta = 1.0f / 60.0f);
-    // Runs `callback` once a frame in `phase`; the id removes it again.
+    // Runs `callback` once a frame in `phase`; the id removes it again (also from inside a
+    // system: the others of that pass still run).
     int AddSystem(FramePhase phase, std::function<void()> callback);
     void RemoveSystem(int id);
 
@@ -111,8 +114,10 @@ public:
     std::shared_ptr<const SceneLoadOperation> LoadSceneAsync(std::string_view name);
     [[nodiscard]] const std::string& ActiveSceneName() const { return _activeSceneName; }
     [[nodiscard]] int ActiveSceneId() const { return _activeSceneId; }
-    // Called after each scene load with the new scene's name.
+    // Called after each scene load with the new scene's name; the id removes it again (also from
+    // inside a callback).
     int OnSceneLoaded(std::function<void(const std::string&)> callback);
+    void RemoveOnSceneLoaded(int id);
 
     // --- application events
     void SendApplicationPause(bool paused);
@@ -120,27 +125,20 @@ public:
     void RequestQuit() { _quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
 
-    // --- routines (use Component::StartRoutine)
-    RoutineId StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(RoutineId id);
-    void StopRoutines(const Component& owner);
-    [[nodiscard]] int RunningRoutineCount(const Component& owner) const;
-
 private:
     friend class GameObject;
     friend class Component;
 
-    struct RoutineEntry {
-        RoutineId id;
-        Handle<Component> owner;
-        const Component* ownerAddress;
-        Routine routine;
-        bool stopped = false;
-    };
     struct System {
         int id;
         FramePhase phase;
         std::function<void()> callback;
+        bool removed = false;  // removed while systems ran; dropped after the pass
+    };
+    struct SceneLoadedCallback {
+        int id;
+        std::function<void(const std::string&)> callback;
+        bool removed = false;
     };
 
     void RegisterComponent(Component& component);
@@ -153,13 +151,15 @@ private:
     // Component::IsActiveAndEnabled, read in place for the frame loop.
     [[nodiscard]] static bool IsLive(const Component& component);
     void RunSystems(FramePhase phase);
-    void ResumeRoutines();
-    void SweepRoutines();
     void ProcessDestroys();
     void ProcessSceneLoad();
+    void RunSceneLoadedCallbacks();
     // Runs OnDisable/OnDestroy on every object first, then frees them, so a handler may still
     // look at another object of the same batch.
     void DestroyNow(std::vector<GameObject*> objects);
+    // OnDisable, OnDestroy (after an Awake) and the end of their routines, all before any of
+    // them is freed.
+    void RetireComponents(std::span<const Handle<Component>> components);
     std::unique_ptr<GameObject> Detach(GameObject& object);
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
@@ -177,10 +177,9 @@ private:
     static constexpr std::uint8_t kUpdateUnusedBit = 1 << 2;
     static constexpr std::uint8_t kLateUpdateUnusedBit = 1 << 3;
     std::size_t _deadComponents = 0;
-    std::vector<std::unique_ptr<RoutineEntry>> _routines;
-    RoutineId _nextRoutineId = 1;
     std::vector<System> _systems;
     int _nextSystemId = 1;
+    int _runningSystems = 0;  // RunSystems passes in progress
     std::vector<Handle<GameObject>> _pendingObjectDestroys;
     std::vector<Handle<Component>> _pendingComponentDestroys;
 
@@ -190,7 +189,9 @@ private:
         std::int64_t activateAtFrame;
     };
     std::vector<PendingLoad> _pendingLoads;
-    std::vector<std::function<void(const std::string&)>> _sceneLoadedCallbacks;
+    std::vector<SceneLoadedCallback> _sceneLoadedCallbacks;
+    int _nextSceneLoadedId = 1;
+    bool _runningSceneLoaded = false;
     std::string _activeSceneName;
     int _activeSceneId = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/routine_runner.h"
 
 namespace engine {
 
@@ -15,47 +16,46 @@ GameObject::~GameObject() {
     _components.clear();
 }
 
-void GameObject::RefreshActiveInHierarchy() {
-    const bool now = _active && (_parent == nullptr || _parent->_activeInHierarchy);
-    if (now == _activeInHierarchy) return;  // nothing below can have changed either
-    _activeInHierarchy = now;
+void GameObject::RefreshHierarchyState() {
+    const bool active = _active && (_parent == nullptr || _parent->_activeInHierarchy);
+    const bool dying = _destroyRequested || (_parent != nullptr && _parent->_destroyInHierarchy);
+    // Nothing below can have changed either.
+    if (active == _activeInHierarchy && dying == _destroyInHierarchy) return;
+    _activeInHierarchy = active;
+    _destroyInHierarchy = dying;
     for (const auto& component : _components)
         _engine.SyncComponentBits(*component);
     for (auto& child : _children)
-        child->RefreshActiveInHierarchy();
+        child->RefreshHierarchyState();
 }
 
 void GameObject::SetActive(bool active) {
     if (_active == active) return;
     const bool before = ActiveInHierarchy();
     _active = active;
-    RefreshActiveInHierarchy();
+    RefreshHierarchyState();
     const bool after = ActiveInHierarchy();
     if (before != after) NotifyActivation(after);
 }
 
 void GameObject::NotifyActivation(bool activeNow) {
-    // Indexes, not iterators: a hook may add components or children.
+    // Indexes, not iterators: a hook may add components or children. The activity is read again
+    // after every hook: one that flipped it has already notified this subtree itself.
     for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (_activeInHierarchy != activeNow) return;
         Component& component = *_components[i];
         if (activeNow) {
-            if (!component._awoken) {
-                component._awoken = true;
-                component.Awake();
-            }
-            if (component._enabled && !component._enableNotified) {
-                component._enableNotified = true;
-                component.OnEnable();
-            }
+            component.WakeAndEnable();
         } else {
-            if (component._enableNotified) {
-                component._enableNotified = false;
-                component.OnDisable();
+            component.NotifyDisable();
+            if (_activeInHierarchy) return;
+            if (auto* routines = _engine.FindService<RoutineRunner>()) {
+                routines->StopRoutines(component);
             }
-            _engine.StopRoutines(component);
         }
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_activeInHierarchy != activeNow) return;
         if (_children[i]->_active) _children[i]->NotifyActivation(activeNow);
     }
 }
@@ -65,14 +65,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ref._gameObject = this;
     _components.push_back(std::move(component));
     _engine.RegisterComponent(ref);
-    if (ActiveInHierarchy()) {
-        ref._awoken = true;
-        ref.Awake();
-        if (ref._enabled && !ref._enableNotified) {
-            ref._enableNotified = true;
-            ref.OnEnable();
-        }
-    }
+    ref.WakeAndEnable();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -93,7 +86,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         _engine._roots.push_back(std::move(self));
     }
-    RefreshActiveInHierarchy();
+    RefreshHierarchyState();
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,32 @@ namespace engine {
 
 class Engine;
 
+namespace detail {
+// Whether T's Update (LateUpdate) is still Component's empty one. A declaration anywhere between
+// T and Component counts, overrides that call a base version included. One the engine cannot
+// name (private, overloaded) is taken as declared.
+template <class T>
+constexpr bool InheritsEmptyUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+        return false;
+    }
+}
+template <class T>
+constexpr bool InheritsEmptyLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+        return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    } else {
+        return false;
+    }
+}
+}  // namespace detail
+
 // A named node of the scene tree with a transform and components. The parent (or, for a root, the
 // engine) owns it; create objects through Engine::CreateGameObject and remove them with Destroy,
-// which takes effect at the end of the frame.
+// which takes effect at the end of the frame. From the Destroy call on, the object and its
+// subtree are as good as gone (see Component): IsDestroyRequested says so.
 class GameObject final : public Object {
 public:
     GameObject(Engine& engine, std::string name);
@@ -47,13 +71,16 @@ public:
 
     // The scene it belongs to; kPersistentScene when it survives scene loads.
     [[nodiscard]] int SceneId() const { return _sceneId; }
-    [[nodiscard]] bool IsDestroyRequested() const { return _destroyRequested; }
+    // Destroy was called on this object or an ancestor: it goes at the end of the frame.
+    [[nodiscard]] bool IsDestroyRequested() const { return _destroyInHierarchy; }
     [[nodiscard]] Engine& engine() const { return _engine; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        ref._updateUnused = detail::InheritsEmptyUpdate<T>();
+        ref._lateUpdateUnused = detail::InheritsEmptyLateUpdate<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -89,16 +116,18 @@ private:
     // Runs Awake/OnEnable or OnDisable for this subtree after its hierarchy activity changed.
     void NotifyActivation(bool activeNow);
     void SetSceneRecursive(int sceneId);
-    // Recomputes the cached hierarchy activity here and, where it changed, below.
-    void RefreshActiveInHierarchy();
+    // Recomputes the cached hierarchy activity and destroy request here and, where they
+    // changed, below.
+    void RefreshHierarchyState();
 
     Engine& _engine;
     std::string _name;
     std::string _tag = "Untagged";
     Transform _transform{*this};
     bool _active = true;
-    bool _activeInHierarchy = true;  // _active here and on every ancestor
-    bool _destroyRequested = false;
+    bool _activeInHierarchy = true;    // _active here and on every ancestor
+    bool _destroyRequested = false;    // Destroy was called on this very object
+    bool _destroyInHierarchy = false;  // here or on an ancestor
     int _sceneId = 0;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -24,12 +24,12 @@ public:
     [[nodiscard]] bool Active() const { return _active; }
     void SetActive(bool active) { _active = active; }
 
-    // A new copy at the scene root (or under `parent`). A copy made while the prefab is inactive
-    // is built inactive, so its components only wake when it is first activated.
+    // A new copy at the scene root (or under `parent`). The copy is built inactive and, when the
+    // prefab is active, activated once complete, so each Awake already sees its siblings and
+    // children. The build sets no activity on the copy itself: the prefab's flag decides.
     GameObject& Instantiate(GameObject* parent = nullptr) const {
-        GameObject& copy = Engine::Current().CreateGameObject(_name, parent);
-        if (!_active) copy.SetActive(false);
-        if (_build) _build(copy);
+        GameObject& copy = InstantiateInactive(parent);
+        if (_active) copy.SetActive(true);
         return copy;
     }
     // A copy built inactive whatever the prefab's flag (pools make their spare copies this way).

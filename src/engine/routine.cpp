@@ -28,13 +28,17 @@ bool Routine::Failed() const {
 }
 
 bool Routine::Resume() {
+    return Step(true);
+}
+
+bool Routine::Step(bool report) {
     if (Done()) return false;
     auto& promise = _handle.promise();
     promise.wait = promise_type::Wait::None;
     promise.predicate = nullptr;
     promise.stepOf = nullptr;
     _handle.resume();
-    if (promise.error) {
+    if (promise.error && report) {
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& e) {
@@ -51,6 +55,15 @@ bool Routine::WaitOver() {
     auto& p = _handle.promise();
     using Wait = promise_type::Wait;
     const bool laterFrame = Time::FrameCount() > p.issuedFrame;
+    // A throwing predicate ends the wait; the routine rethrows the error when it resumes.
+    auto holds = [&p]() -> bool {
+        try {
+            return !p.predicate || p.predicate();
+        } catch (...) {
+            p.predicateError = std::current_exception();
+            return p.wait == Wait::Until;
+        }
+    };
     switch (p.wait) {
         case Wait::None:
             return true;
@@ -61,11 +74,11 @@ bool Routine::WaitOver() {
         case Wait::Realtime:
             return laterFrame && Time::UnscaledNow() >= p.resumeAt;
         case Wait::Until:
-            return laterFrame && (!p.predicate || p.predicate());
+            return laterFrame && holds();
         case Wait::While:
-            return laterFrame && (!p.predicate || !p.predicate());
+            return laterFrame && (!p.predicate || !holds());
         case Wait::Nested:
-            return p.nested.Tick();
+            return p.nested.TickStep(false);
         case Wait::StepOf:
             return p.stepOf == nullptr || p.stepOf->WaitOver();
     }
@@ -73,8 +86,12 @@ bool Routine::WaitOver() {
 }
 
 bool Routine::Tick() {
+    return TickStep(true);
+}
+
+bool Routine::TickStep(bool report) {
     if (Done()) return true;
-    if (WaitOver()) Resume();
+    if (WaitOver()) Step(report);
     return Done();
 }
 
@@ -102,16 +119,20 @@ std::suspend_always RoutinePromise::await_transform(WaitSecondsRealtime w) {
     return {};
 }
 
-std::suspend_always RoutinePromise::await_transform(WaitUntil w) {
+RoutinePromise::PredicateAwaiter RoutinePromise::await_transform(WaitUntil w) {
     Issue(Wait::Until);
     predicate = std::move(w.predicate);
-    return {};
+    return {this};
 }
 
-std::suspend_always RoutinePromise::await_transform(WaitWhile w) {
+RoutinePromise::PredicateAwaiter RoutinePromise::await_transform(WaitWhile w) {
     Issue(Wait::While);
     predicate = std::move(w.predicate);
-    return {};
+    return {this};
+}
+
+void RoutinePromise::PredicateAwaiter::await_resume() const {
+    if (promise->predicateError) std::rethrow_exception(std::exchange(promise->predicateError, {}));
 }
 
 std::suspend_always RoutinePromise::await_transform(WaitForStepOf w) {
@@ -121,10 +142,17 @@ std::suspend_always RoutinePromise::await_transform(WaitForStepOf w) {
 }
 
 RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine routine) {
-    if (!routine.Resume()) return {true};
-    Issue(Wait::Nested);
+    const bool more = routine.Step(false);
     nested = std::move(routine);
-    return {false};
+    if (!more) return {this, true};
+    Issue(Wait::Nested);
+    return {this, false};
+}
+
+void RoutinePromise::NestedAwaiter::await_resume() const {
+    // The finished frame goes now, not when the parent next waits on another routine.
+    const Routine finished = std::move(promise->nested);
+    if (finished.Failed()) std::rethrow_exception(finished._handle.promise().error);
 }
 
 }  // namespace detail

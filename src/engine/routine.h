@@ -32,7 +32,9 @@ struct RoutinePromise;
 // A resumable routine (a C++20 coroutine returning Routine). Routines are started by a
 // component (Component::StartRoutine), whose first step runs inside that call; the engine resumes
 // them once a frame after Update. `co_await` another Routine runs it to its end (its first step at
-// once); `co_await` anything with IsActive() (a tween) waits while it is active.
+// once); an error that ends it is thrown on in the awaiting routine, so the chain ends together
+// and is logged once, at the top. `co_await` anything with IsActive() (a tween) waits while it is
+// active. A wait predicate that throws fails its routine the same way.
 class Routine {
 public:
     using promise_type = detail::RoutinePromise;
@@ -50,7 +52,8 @@ public:
     // The routine ended by throwing; the error was logged.
     [[nodiscard]] bool Failed() const;
 
-    // Runs one step now, whatever it was waiting for. Returns true while more steps remain.
+    // Runs one step now, whatever it was waiting for. Returns true while more steps remain. An
+    // error that ends the routine is logged here.
     bool Resume();
     // True when the pending wait is over; a nested routine it waits for is advanced on the way,
     // so call this once a frame.
@@ -59,6 +62,13 @@ public:
     bool Tick();
 
 private:
+    friend struct detail::RoutinePromise;
+
+    // `report`: log an error that ends it; false for a nested routine, whose awaiting parent
+    // rethrows the error.
+    bool Step(bool report);
+    bool TickStep(bool report);
+
     std::coroutine_handle<promise_type> _handle;
 };
 
@@ -82,6 +92,7 @@ struct RoutinePromise {
     std::int64_t issuedFrame = 0;
     double resumeAt = 0.0;
     std::function<bool()> predicate;
+    std::exception_ptr predicateError;  // thrown by `predicate`; rethrown inside the routine
     Routine nested;
     Routine* stepOf = nullptr;
     std::exception_ptr error;
@@ -97,20 +108,30 @@ struct RoutinePromise {
     std::suspend_always await_transform(NextFrame);
     std::suspend_always await_transform(WaitSeconds wait);
     std::suspend_always await_transform(WaitSecondsRealtime wait);
-    std::suspend_always await_transform(WaitUntil wait);
-    std::suspend_always await_transform(WaitWhile wait);
     std::suspend_always await_transform(WaitForStepOf wait);
 
+    // Rethrows, inside the routine, what its wait predicate threw.
+    struct PredicateAwaiter {
+        RoutinePromise* promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const;
+    };
+    PredicateAwaiter await_transform(WaitUntil wait);
+    PredicateAwaiter await_transform(WaitWhile wait);
+
+    // Rethrows, inside the awaiting routine, the error that ended the nested one.
     struct NestedAwaiter {
+        RoutinePromise* promise;
         bool finishedAtOnce;
         bool await_ready() const noexcept { return finishedAtOnce; }
         void await_suspend(std::coroutine_handle<>) const noexcept {}
-        void await_resume() const noexcept {}
+        void await_resume() const;
     };
     NestedAwaiter await_transform(Routine routine);
 
     template <ActivityAwaitable T>
-    std::suspend_always await_transform(T activity) {
+    PredicateAwaiter await_transform(T activity) {
         return await_transform(WaitWhile{[activity] { return activity.IsActive(); }});
     }
 

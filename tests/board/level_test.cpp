@@ -216,3 +216,38 @@ TEST_F(LevelTest, RefillOfAGoalTypeStopsOnceTheBoardCoversIt) {
 
 }  // namespace
 }  // namespace board
+
+namespace board {
+namespace {
+
+TEST_F(LevelTest, ALevelFreedWhileItsWinWaitsLeavesItsRoutineAndCallbacksHarmless) {
+    std::function<void()> winSequenceDone;
+    LevelHooks::Instance().PlayWinSequence = [&](Level&, std::function<void()> done) {
+        winSequenceDone = std::move(done);
+    };
+    struct Case {
+        const char* name;
+        float secondsBeforeFree;
+    };
+    const Case cases[] = {
+        {"during the win pause", 0.1f},
+        {"during the win sequence", 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        winSequenceDone = nullptr;
+        record.ends.clear();
+        auto level = std::make_unique<Level>();
+        level->MaximumMovesAllowed = 5;
+        level->Goals = {Goal("redcubegoal", 1)};
+        level->DecreaseGoal(ItemType::SolidColor2);
+        StepSeconds(c.secondsBeforeFree);
+        level.reset();
+        StepSeconds(1.0f);
+        if (winSequenceDone) winSequenceDone();
+        EXPECT_TRUE(record.ends.empty());
+    }
+}
+
+}  // namespace
+}  // namespace board

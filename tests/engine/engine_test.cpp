@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/prefab.h"
+#include "engine/render/fonts.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_component.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -45,7 +54,8 @@ TEST(Engine, LifecycleRunsInOrderAcrossFrames) {
     engine.Destroy(object);
     EXPECT_TRUE(journal.empty()) << "destroy waits for the end of the frame";
     engine.Step(0.016f);
-    EXPECT_EQ(journal, (Journal{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnDestroy"}))
+        << "a destroy-requested object no longer updates";
 }
 
 TEST(Engine, ComponentAddedDuringUpdateStartsNextFrame) {
@@ -224,6 +234,237 @@ TEST(Engine, ReadsTheTouchAtTheStartOfEachFrameAndStartsWithNone) {
     engine.StepFrames(2, 0.016f);
     EXPECT_EQ(watcher.phases, (std::vector<TouchPhase>{TouchPhase::Canceled, TouchPhase::Began,
                                                        TouchPhase::Ended}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Counts its own Update and LateUpdate calls.
+class Counted : public Component {
+public:
+    int updates = 0;
+    int lateUpdates = 0;
+};
+// Declares no Update of its own, so it still has Component's empty ones.
+class Between : public Counted {};
+// Overrides that call the (empty) versions inherited through Between.
+class CallsInheritedBase final : public Between {
+public:
+    void Update() override {
+        Between::Update();
+        ++updates;
+    }
+    void LateUpdate() override {
+        Between::LateUpdate();
+        ++lateUpdates;
+    }
+};
+class DeclaresUpdate : public Counted {
+public:
+    void Update() override { ++updates; }
+};
+// Inherits its Update from a class between it and Component.
+class InheritsUpdate final : public DeclaresUpdate {};
+
+TEST(Engine, UpdateRunsEveryFrameWhoeverDeclaresItAndWhateverItCalls) {
+    Engine engine;
+    auto& calling = engine.CreateGameObject("calling").AddComponent<CallsInheritedBase>();
+    auto& inheriting = engine.CreateGameObject("inheriting").AddComponent<InheritsUpdate>();
+    engine.StepFrames(3);
+    EXPECT_EQ(calling.updates, 3);
+    EXPECT_EQ(calling.lateUpdates, 3);
+    EXPECT_EQ(inheriting.updates, 3);
+}
+
+// A component whose chosen hook throws.
+class Thrower final : public Component {
+public:
+    explicit Thrower(std::string hook) : _hook(std::move(hook)) {}
+    void Awake() override { Maybe("Awake"); }
+    void OnEnable() override { Maybe("OnEnable"); }
+    void Start() override { Maybe("Start"); }
+    void Update() override {
+        ++updates;
+        Maybe("Update");
+    }
+    void LateUpdate() override { Maybe("LateUpdate"); }
+    int updates = 0;
+
+private:
+    void Maybe(std::string_view hook) {
+        if (hook == _hook) throw std::runtime_error("boom");
+    }
+    std::string _hook;
+};
+
+TEST(Engine, AThrowingHookIsLoggedWithItsObjectAndDisablesOnlyItsComponent) {
+    for (const char* hook : {"Awake", "OnEnable", "Start", "Update", "LateUpdate"}) {
+        SCOPED_TRACE(hook);
+        LogCapture log;
+        Journal journal;
+        Engine engine;
+        GameObject& object = engine.CreateGameObject("faulty");
+        auto& thrower = object.AddComponent<Thrower>(hook);
+        object.AddComponent<Recorder>(journal, "sibling");
+        engine.StepFrames(2);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, std::string("\"faulty\": ") + hook + " failed: boom"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_FALSE(thrower.Enabled());
+        EXPECT_LE(thrower.updates, 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "sibling.LateUpdate"), 2)
+            << "the frame goes on";
+    }
+}
+
+TEST(Engine, AThrowingSystemIsLoggedAndRemovedAndTheOthersRun) {
+    Engine engine;
+    LogCapture log;
+    int later = 0;
+    engine.AddSystem(FramePhase::Tweens, [] { throw std::runtime_error("boom"); });
+    engine.AddSystem(FramePhase::Tweens, [&] { ++later; });
+    engine.StepFrames(2);
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "failed: boom; removed"));
+}
+
+TEST(Engine, RemovingASystemOrASceneCallbackWhileTheyRunSkipsNoOther) {
+    Engine engine;
+    Journal ran;
+    int selfRemoving = 0;
+    selfRemoving = engine.AddSystem(FramePhase::Render, [&] {
+        ran.push_back("system.self");
+        engine.RemoveSystem(selfRemoving);
+    });
+    engine.AddSystem(FramePhase::Render, [&] { ran.push_back("system.next"); });
+    engine.RegisterScene("A", [] {});
+    int once = 0;
+    once = engine.OnSceneLoaded([&](const std::string&) {
+        ran.push_back("loaded.once");
+        engine.RemoveOnSceneLoaded(once);
+    });
+    engine.OnSceneLoaded([&](const std::string&) { ran.push_back("loaded.every"); });
+    engine.LoadScene("A");
+    engine.Step(0.016f);
+    engine.LoadScene("A");
+    engine.Step(0.016f);
+    EXPECT_EQ(ran, (Journal{"system.self", "system.next", "loaded.once", "loaded.every",
+                            "system.next", "loaded.every"}));
+}
+
+TEST(Engine, OnDestroyOnlyFollowsAnAwake) {
+    Journal journal;
+    {
+        Engine engine;
+        GameObject& sleeper = engine.CreateGameObject("sleeper");
+        sleeper.SetActive(false);
+        sleeper.AddComponent<Recorder>(journal, "destroyed");
+        GameObject& kept = engine.CreateGameObject("kept");
+        kept.SetActive(false);
+        kept.AddComponent<Recorder>(journal, "tornDown");
+        engine.Destroy(sleeper);
+        engine.Step(0.016f);
+    }
+    EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
+TEST(Engine, APrefabCopyWakesWhenWholeSoAwakeSeesSiblingsAndChildren) {
+    class Looker final : public Component {
+    public:
+        explicit Looker(Journal& seen) : _seen(seen) {}
+        void Awake() override {
+            _seen.push_back(gameObject().GetComponent<Recorder>() != nullptr ? "sibling" : "-");
+            _seen.push_back(gameObject().FindChild("child") != nullptr ? "child" : "-");
+        }
+
+    private:
+        Journal& _seen;
+    };
+    Journal seen;
+    Journal journal;
+    Engine engine;
+    const Prefab prefab("copy", [&](GameObject& copy) {
+        copy.AddComponent<Looker>(seen);
+        copy.AddComponent<Recorder>(journal, "sibling");
+        engine.CreateGameObject("child", &copy);
+    });
+    GameObject& copy = prefab.Instantiate();
+    EXPECT_TRUE(copy.ActiveInHierarchy());
+    EXPECT_EQ(seen, (Journal{"sibling", "child"}));
+    EXPECT_EQ(journal, (Journal{"sibling.Awake", "sibling.OnEnable"}));
+}
+
+TEST(Engine, AHookThatDeactivatesItsObjectEndsTheActivationThere) {
+    class Deactivator final : public Component {
+    public:
+        void Awake() override { gameObject().SetActive(false); }
+    };
+    Journal journal;
+    Engine engine;
+    GameObject& object = engine.CreateGameObject("object");
+    object.SetActive(false);
+    object.AddComponent<Deactivator>();
+    object.AddComponent<Recorder>(journal, "second");
+    object.SetActive(true);
+    EXPECT_FALSE(object.ActiveInHierarchy());
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    object.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"second.Awake", "second.OnEnable"}));
+}
+
+TEST(Engine, ADestroyRequestedObjectIsGoneForTheRestOfTheFrame) {
+    class Killer final : public Component {
+    public:
+        Handle<GameObject> victim;
+        void Update() override {
+            if (GameObject* object = victim.Get()) Destroy(*object);
+        }
+    };
+    Journal journal;
+    Engine engine;
+    Killer& killer = engine.CreateGameObject("killer").AddComponent<Killer>();
+    GameObject& victim = engine.CreateGameObject("victim");
+    GameObject& child = engine.CreateGameObject("child", &victim);
+    child.AddComponent<Recorder>(journal, "child");
+    child.AddComponent<BoxCollider2D>().SetSize({2, 2});
+    child.AddComponent<SpriteRenderer>(Sprite::Whole(static_cast<TextureId>(7), 10, 10, 100.0f));
+    engine.Step(0.016f);
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), child.GetComponent<BoxCollider2D>());
+
+    journal.clear();
+    killer.victim = victim;
+    class Peeker final : public Component {
+    public:
+        Handle<GameObject> child;
+        bool sawChild = true;
+        bool hitChild = true;
+        std::size_t drawn = 1;
+        void LateUpdate() override {
+            if (GameObject* c = child.Get(); c != nullptr && c->IsDestroyRequested()) {
+                sawChild = Engine::Current().Find("child") != nullptr;
+                hitChild = Physics2D::OverlapPoint({0, 0}) != nullptr;
+                NullRenderer renderer;
+                Fonts fonts(renderer);
+                DrawContext context{fonts};
+                std::vector<DrawCommand> commands;
+                CollectDrawCommands(commands, context);
+                drawn = commands.size();
+            }
+        }
+    };
+    Peeker& peeker = engine.CreateGameObject("peeker").AddComponent<Peeker>();
+    peeker.child = child;
+    engine.Step(0.016f);
+    EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnDestroy"}));
+    EXPECT_FALSE(peeker.sawChild);
+    EXPECT_FALSE(peeker.hitChild);
+    EXPECT_EQ(peeker.drawn, 0u);
 }
 
 }  // namespace

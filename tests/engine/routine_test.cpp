@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "engine/routine_runner.h"
 
 namespace engine {
 namespace {
@@ -35,7 +37,7 @@ TEST(Routine, FirstStepRunsInsideStartThenOncePerFrame) {
     EXPECT_EQ(f.steps, (std::vector<std::string>{"a.first"}));
     f.engine.Step(kFrame);
     EXPECT_EQ(f.steps, (std::vector<std::string>{"a.first", "a.second"}));
-    EXPECT_EQ(f.engine.RunningRoutineCount(f.host), 0);
+    EXPECT_EQ(RoutineRunner::Current().RunningRoutineCount(f.host), 0);
 }
 
 TEST(Routine, WaitsCountScaledAndRealTime) {
@@ -149,7 +151,7 @@ TEST(Routine, ThrowingRoutineIsLoggedAndEnded) {
     f.host.StartRoutine(throwing());
     f.engine.Step(kFrame);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "routine failed: boom"));
-    EXPECT_EQ(f.engine.RunningRoutineCount(f.host), 0);
+    EXPECT_EQ(RoutineRunner::Current().RunningRoutineCount(f.host), 0);
 }
 
 TEST(Routine, StopRoutineEndsOnlyThatOne) {
@@ -168,6 +170,104 @@ TEST(Routine, StopRoutineEndsOnlyThatOne) {
     f.engine.StepFrames(2, kFrame);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 4);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Owns a routine whose local, as it dies, reads the component: the frame must go first.
+class Owner final : public Component {
+public:
+    explicit Owner(std::vector<std::string>& farewells) : _farewells(farewells) {}
+    void Awake() override { StartRoutine(Wait()); }
+
+private:
+    struct Farewell {
+        Owner& owner;
+        ~Farewell() { owner._farewells.push_back(owner.gameObject().Name()); }
+    };
+    Routine Wait() {
+        const Farewell farewell{*this};
+        co_await WaitSeconds{10.0f};
+    }
+    std::vector<std::string>& _farewells;
+};
+
+TEST(Routine, ItsFrameDiesBeforeItsOwnerHoweverTheOwnerGoes) {
+    struct Case {
+        const char* name;
+        void (*end)(std::unique_ptr<Engine>& engine, GameObject& parent, Owner& owner);
+    };
+    const Case cases[] = {
+        {"component destroyed", [](auto& e, GameObject&, Owner& o) { e->Destroy(o); }},
+        {"object destroyed", [](auto& e, GameObject&, Owner& o) { e->Destroy(o.gameObject()); }},
+        {"parent destroyed", [](auto& e, GameObject& p, Owner&) { e->Destroy(p); }},
+        {"object deactivated",
+         [](auto&, GameObject&, Owner& o) { o.gameObject().SetActive(false); }},
+        {"scene left", [](auto& e, GameObject&, Owner&) { e->LoadScene("next"); }},
+        {"engine torn down", [](auto& e, GameObject&, Owner&) { e.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> farewells;
+        auto engine = std::make_unique<Engine>();
+        engine->RegisterScene("next", [] {});
+        GameObject& parent = engine->CreateGameObject("parent");
+        Owner& owner = engine->CreateGameObject("owner", &parent).AddComponent<Owner>(farewells);
+        engine->Step(kFrame);
+        c.end(engine, parent, owner);
+        if (engine) engine->Step(kFrame);
+        EXPECT_EQ(farewells, std::vector<std::string>{"owner"});
+    }
+}
+
+TEST(Routine, ANestedRoutineThatThrowsEndsItsParentAndIsLoggedOnce) {
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "in its first step" : "after a wait");
+        Fixture f;
+        LogCapture log;
+        auto child = [atOnce]() -> Routine {
+            if (!atOnce) co_await NextFrame{};
+            throw std::runtime_error("boom");
+        };
+        auto parent = [&]() -> Routine {
+            co_await child();
+            f.steps.push_back("parent.after");
+        };
+        f.host.StartRoutine(parent());
+        f.engine.StepFrames(3, kFrame);
+        EXPECT_TRUE(f.steps.empty());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "routine failed: boom"));
+        EXPECT_EQ(RoutineRunner::Current().RunningRoutineCount(f.host), 0);
+    }
+}
+
+TEST(Routine, AThrowingWaitPredicateEndsItsRoutineNotTheFrame) {
+    Fixture f;
+    LogCapture log;
+    int updates = 0;
+    class Ticker final : public Component {
+    public:
+        explicit Ticker(int& count) : _count(count) {}
+        void LateUpdate() override { ++_count; }
+
+    private:
+        int& _count;
+    };
+    f.host.gameObject().AddComponent<Ticker>(updates);
+    auto waiting = [&]() -> Routine {
+        co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad gate"); }};
+        f.steps.push_back("after");
+    };
+    f.host.StartRoutine(waiting());
+    f.engine.StepFrames(2, kFrame);
+    EXPECT_TRUE(f.steps.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "routine failed: bad gate"));
+    EXPECT_EQ(updates, 2);
 }
 
 }  // namespace

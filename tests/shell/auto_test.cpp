@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "engine/routine_runner.h"
 
 namespace shell {
 namespace {
@@ -21,7 +22,7 @@ struct Fixture {
     Host& host = object.AddComponent<Host>();
 
     void Start(engine::Routine routine) { host.StartRoutine(std::move(routine)); }
-    bool Running() const { return engine.RunningRoutineCount(host) > 0; }
+    bool Running() const { return engine::RoutineRunner::Current().RunningRoutineCount(host) > 0; }
     Vec3 World() const { return object.transform().Position(); }
 };
 

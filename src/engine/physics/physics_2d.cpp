@@ -35,7 +35,7 @@ Collider2D* Physics2D::OverlapPoint(Vec2 world, std::optional<std::string_view> 
     Collider2D* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestStacking{};
     for (Collider2D* collider : Registry()) {
-        if (!collider->IsActiveAndEnabled()) continue;
+        if (!collider->IsActiveAndEnabled() || collider->IsDestroyRequested()) continue;
         if (tag && !collider->gameObject().CompareTag(*tag)) continue;
         if (!collider->OverlapPoint(world)) continue;
         const auto stacking = StackingOf(*collider);

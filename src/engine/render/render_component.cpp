@@ -79,7 +79,8 @@ void CollectDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
     const std::vector<RenderComponent*>& renderers = Registry().renderers;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         RenderComponent* renderer = renderers[i];
-        if (renderer != nullptr && renderer->IsActiveAndEnabled()) {
+        if (renderer != nullptr && renderer->IsActiveAndEnabled() &&
+            !renderer->IsDestroyRequested()) {
             renderer->AppendDrawCommands(out, context);
         }
     }
