@@ -147,7 +147,11 @@ double TweenRunner::FullLength(const TweenNode& node) const {
 
 bool TweenRunner::BindingLost(std::uint32_t index) const {
     const TweenNode& node = *_nodes[index];
-    if (node.hasBinding && !node.bound.IsAlive()) return true;
+    // An object whose destroy is requested is gone for the rest of its frame: its tweens with it.
+    if (node.hasBinding) {
+        const GameObject* bound = node.bound.Get();
+        if (bound == nullptr || bound->IsDestroyRequested()) return true;
+    }
     for (const SequenceEntry& entry : node.entries) {
         if (entry.child != kNoTween && !_nodes[entry.child]->killed && BindingLost(entry.child)) {
             return true;

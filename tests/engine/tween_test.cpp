@@ -168,8 +168,9 @@ TEST(Tween, BoundToADestroyedObjectDiesQuietly) {
     f.engine.Step(kFrame);
     EXPECT_EQ(f.events, (std::vector<std::string>{"update"}));
     Destroy(object);
-    f.engine.Step(kFrame);  // the object goes at the end of this frame
     f.events.clear();
+    f.engine.Step(kFrame);  // the object goes at the end of this frame; its tweens already stop
+    EXPECT_TRUE(f.events.empty());
     f.engine.StepFrames(10, kFrame);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FALSE(value.IsActive());
