@@ -7,6 +7,8 @@
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
 #include "engine/engine.h"
+#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/particle_pool.h"
 
 namespace app {
 
@@ -14,7 +16,10 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
     engine.RegisterScene(std::string(board::kGamePlayScene), [] {
-        board::BuildGamePlayScene();
+        board::BuildGamePlayScene([](board::LevelBuilder& builder) {
+            return std::make_unique<items::EffectsGameplayHooks>(builder);
+        });
+        items::CreateParticlePool();
         ConnectLevelFlow();
         ConnectLevelHud();
     });
