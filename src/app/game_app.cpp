@@ -139,7 +139,8 @@ int RunGame(const Options& options) {
     persistence::ApplyPendingGrantsAndInitialValues();
     FocusListener::Create();
 
-    RegisterScenes(engine, options, TallyingExtras(tally));
+    // Only a headless run reads the tally; every other run plays with the game's own hooks.
+    RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
     engine.LoadScene(FirstScene(options));
     std::optional<ScriptedTaps> taps;
     if (!options.taps.empty()) taps.emplace(engine, options.taps);

@@ -7,6 +7,8 @@
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
 #include "engine/engine.h"
+#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/particle_pool.h"
 
 namespace app {
 
@@ -14,7 +16,14 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        board::BuildGamePlayScene(extras.makeHooks);
+        board::GameplayHooksFactory makeHooks = extras.makeHooks;
+        if (!makeHooks) {
+            makeHooks = [](board::LevelBuilder& builder) {
+                return std::make_unique<items::EffectsGameplayHooks>(builder);
+            };
+        }
+        board::BuildGamePlayScene(makeHooks);
+        items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         ConnectLevelHud();
     });

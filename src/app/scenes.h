@@ -16,7 +16,7 @@ inline constexpr std::string_view kStartScene = "StartScene";
 
 // What a run adds to every gameplay scene it loads.
 struct GameplaySceneExtras {
-    board::GameplayHooksFactory makeHooks;  // empty: the builder's own hooks
+    board::GameplayHooksFactory makeHooks;  // empty: the game's own hooks, effects included
     // Told when a level ends, before the level flow starts it again.
     std::function<void(bool won)> levelEnded;
 };

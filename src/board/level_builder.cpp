@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kCellContainerName = "CellContainer";
 constexpr std::string_view kItemContainerName = "ItemContainer";
-constexpr std::string_view kParticleSpecialItemCreate = "SpecialItemCreateParticle";
+constexpr std::string_view kParticleSpecialItemCreate = "SpecialItemCreationParticle";
 
 // The inventory stock a pre-level special item is paid from.
 std::optional<persistence::InventoryItemType> StockOf(ItemType type) {

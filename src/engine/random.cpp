@@ -6,6 +6,13 @@ std::unique_ptr<RandomSource>& Current() {
     static std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>();
     return source;
 }
+// Its own stream, seeded apart from the game's (any fixed offset does), so that looks never
+// move the game's draws.
+constexpr std::uint32_t kLooksSeedOffset = 0x9E3779B9u;
+SeededRandom& Looks() {
+    static SeededRandom source(5489u + kLooksSeedOffset);
+    return source;
+}
 }  // namespace
 
 std::uint32_t SeededRandom::Below(std::uint32_t span) {
@@ -45,6 +52,10 @@ void SetRandomSource(std::unique_ptr<RandomSource> source) {
 }
 void SeedRandom(std::uint32_t seed) {
     Current() = std::make_unique<SeededRandom>(seed);
+    Looks() = SeededRandom(seed + kLooksSeedOffset);
+}
+RandomSource& LooksRandom() {
+    return Looks();
 }
 
 }  // namespace engine

@@ -38,6 +38,10 @@ private:
 // The process-wide source; seeded with a fixed value until --seed or a test says otherwise.
 RandomSource& Random();
 void SetRandomSource(std::unique_ptr<RandomSource> source);
+// Seeds the game's source and the looks source.
 void SeedRandom(std::uint32_t seed);
+// For what only changes how things look (particles): drawing here never changes what the game
+// draws next, so a run with effects plays exactly as one without them.
+RandomSource& LooksRandom();
 
 }  // namespace engine

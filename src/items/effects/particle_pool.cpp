@@ -1,0 +1,112 @@
+#include "items/effects/particle_pool.h"
+
+#include <string>
+#include <vector>
+
+#include "board/item.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/prefab.h"
+#include "items/effects/particle_player.h"
+#include "items/effects/solid_color_particle_player.h"
+#include "shell/object_pool.h"
+
+namespace items {
+namespace {
+
+constexpr std::string_view kHolderName = "ParticlePool";
+
+// Names already reported as unknown, so a bad name logs once, not once per blast.
+std::vector<std::string>& ReportedUnknown() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+engine::Handle<ParticlePool> ParticlePool::_instance;
+
+ParticlePool* ParticlePool::Instance() {
+    return _instance.Get();
+}
+
+void ParticlePool::ResetSelf() {
+    _instance.Reset();
+}
+
+void ParticlePool::Awake() {
+    _instance = *this;
+    for (const ParticleTemplateRow& row : kParticleTemplates) {
+        CreatePool(ParticlePrefab(row.id), row.prewarmCount);
+    }
+}
+
+void ParticlePool::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void ParticlePool::CreatePool(const engine::Prefab& prefab, int count) {
+    shell::ObjectPool::Instance().CreatePool(prefab, count);
+}
+
+ParticlePlayer* ParticlePool::PlayParticle(const engine::Prefab& prefab, engine::Vec3 position,
+                                           bool playAuto) {
+    auto* player = shell::ObjectPool::Instance().Spawn<ParticlePlayer>(prefab, position);
+    if (player == nullptr) return nullptr;
+    player->CreatedFromPool = true;
+    if (playAuto) player->Play();
+    return player;
+}
+
+ParticlePlayer* ParticlePool::PlayParticle(const engine::Prefab& prefab, board::Item& owner,
+                                           bool playAuto) {
+    auto* player = shell::ObjectPool::Instance().Spawn<ParticlePlayer>(prefab);
+    if (player == nullptr) return nullptr;
+    engine::GameObject& effect = player->gameObject();
+    effect.SetParent(&owner.gameObject(), false);
+    effect.transform().SetLocalPosition({});
+    // Marked before playing: a player that recycles at once must go back to the pool.
+    player->CreatedFromPool = true;
+    const engine::Handle<ParticlePlayer> handle(*player);
+    const engine::Handle<engine::GameObject> ownerObject(owner.gameObject());
+    const board::Item::CleanUpId subscription =
+        owner.SubscribeCleanUpResources([handle, ownerObject] {
+            ParticlePlayer* played = handle.Get();
+            if (played == nullptr) return;
+            engine::GameObject* parent = played->gameObject().Parent();
+            if (parent != nullptr && parent != ownerObject.Get()) return;  // re-parented: not ours
+            played->gameObject().SetParent(nullptr);
+            played->HardStop();
+        });
+    player->SetOwner(owner, subscription);
+    if (playAuto) player->Play();
+    return player;
+}
+
+void ParticlePool::Play(const board::ParticleRequest& request) {
+    const std::optional<ParticleTemplate> id = ParticleTemplateNamed(request.name);
+    if (!id) {
+        std::vector<std::string>& reported = ReportedUnknown();
+        if (std::find(reported.begin(), reported.end(), request.name) == reported.end()) {
+            reported.emplace_back(request.name);
+            engine::LogWarning("particles: no effect template \"", request.name,
+                               "\"; nothing plays");
+        }
+        return;
+    }
+    ParticlePlayer* player = PlayParticle(*id, request.position, false);
+    if (player == nullptr) return;
+    if (auto* cube = dynamic_cast<SolidColorParticlePlayer*>(player)) {
+        cube->SetColor(request.colorType);
+        cube->EnableSmokeParticle(request.smoke);
+        if (request.burstCount > 0) cube->SetParticleCount(static_cast<float>(request.burstCount));
+    }
+    player->Play();
+}
+
+ParticlePool& CreateParticlePool() {
+    return engine::CreateGameObject(std::string(kHolderName)).AddComponent<ParticlePool>();
+}
+
+}  // namespace items

@@ -1,0 +1,61 @@
+#include "items/effects/effects_gameplay_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/level_builder.h"
+#include "engine/game_object.h"
+#include "fixtures/board/play_board.h"
+#include "items/effects/particle_pool.h"
+#include "items/effects/particle_templates.h"
+#include "items/effects/solid_color_particle_player.h"
+#include "shell/object_pool.h"
+
+namespace items {
+namespace {
+
+TEST(EffectsGameplayHooks, BlastedCubesPlayOneExplosionEachInTheirColour) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> rows;
+        int x;
+        int y;
+        std::size_t blasts;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"red pair", {"B Y", "R R"}, 0, 0, 2, Rgb(255, 45, 25)},
+        {"blue three", {"B Y G", "B B R"}, 0, 1, 3, Rgb(12, 151, 253)},
+        {"lone cube", {"B Y", "R G"}, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PlayBoard board(c.rows, {.refill = ""});
+        ParticlePool::ResetSelf();
+        ParticlePool& pool = CreateParticlePool();
+        // The level builder only backs special items here; it stays asleep.
+        engine::GameObject& builderObject = engine::CreateGameObject("LevelBuilder");
+        builderObject.SetActive(false);
+        auto& builder = builderObject.AddComponent<board::LevelBuilder>();
+        board::GameplayHooks::Install(std::make_unique<EffectsGameplayHooks>(builder));
+        board.Step();
+
+        board.TapAt(c.x, c.y);
+        const auto blasts = shell::ObjectPool::Instance().GetSpawned<SolidColorParticlePlayer>(
+            ParticlePrefab(ParticleTemplate::SolidColorExplosion));
+        ASSERT_EQ(blasts.size(), c.blasts);
+        for (const SolidColorParticlePlayer* blast : blasts) {
+            EXPECT_TRUE(blast->Acting);
+            EXPECT_EQ(blast->MainParticle->StartColor(), c.color);
+            EXPECT_TRUE(blast->SmokeParticle->gameObject().ActiveSelf());
+        }
+        EXPECT_EQ(ParticlePool::Instance(), &pool);
+        ParticlePool::ResetSelf();
+    }
+}
+
+}  // namespace
+}  // namespace items
