@@ -67,5 +67,22 @@ TEST(SeededRandom, StaysInsideItsRangesAndGivesEachValueAlike) {
     EXPECT_EQ(random.Range(2.0f, 2.0f), 2.0f);
 }
 
+TEST(Random, DrawsForLooksLeaveTheGamesDrawsAlone) {
+    const auto gameDraws = [](bool withLooks) {
+        SeedRandom(7);
+        std::vector<int> draws;
+        for (int i = 0; i < 20; ++i) {
+            if (withLooks) LooksRandom().Range(0, 100);
+            draws.push_back(Random().Range(0, 1000));
+        }
+        return draws;
+    };
+    EXPECT_EQ(gameDraws(true), gameDraws(false));
+    SeedRandom(7);
+    const int first = LooksRandom().Range(0, 1 << 30);
+    SeedRandom(7);
+    EXPECT_EQ(LooksRandom().Range(0, 1 << 30), first);  // a seed repeats the looks too
+}
+
 }  // namespace
 }  // namespace engine
