@@ -37,6 +37,7 @@ public:
 
     [[nodiscard]] SqliteDatabase& Database() { return _database; }
     [[nodiscard]] std::int64_t LastInsertRowId() const { return _database.LastInsertRowId(); }
+    [[nodiscard]] int Changes() const { return _database.Changes(); }
     // Statements that raised since the instance was made (lets a transaction see a failed step).
     [[nodiscard]] int FailedStatements() const { return _failedStatements; }
 
