@@ -113,6 +113,7 @@ TEST(SqliteDatabase, CloseIsHarmlessAndTheNextStatementReopens) {
     // The statements prepared before a close belong to the closed connection.
     Db().Close();
     Store("a", "after the second close");
+    EXPECT_GT(Db().LastInsertRowId(), 0);  // the insert ran on the open connection
     EXPECT_EQ(StoredValue("a"), "after the second close");
 }
 
