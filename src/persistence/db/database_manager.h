@@ -10,8 +10,9 @@
 
 namespace persistence {
 
-// The run's one database ("fenno_game_db.db" in the data folder). Making the instance places the
-// file on first run; statements open the connection when it is closed. Statements raise
+// The run's one database ("fenno_game_db.db" in the data folder). Making the instance locks the
+// file for this process (a second game process on the same folder stores nothing) and places it
+// on first run; statements open the connection when it is closed. Statements raise
 // SqliteException; callers above the entity layer never see it.
 class DatabaseManager final {
 public:

@@ -208,7 +208,9 @@ void SqliteDatabase::PlaceFirstRunCopy() {
         engine::LogError("database: cannot place ", _pathDb.string(),
                          "; nothing will be stored this run");
         _canExQuery = false;
+        return;
     }
+    _checkedThisRun = true;  // only a file that has been stored a while needs the check
 }
 
 void SqliteDatabase::Open(const std::filesystem::path& path) {
