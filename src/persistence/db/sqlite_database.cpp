@@ -23,8 +23,8 @@ namespace persistence {
 namespace {
 
 constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
-// A statement meeting a lock waits this long before it fails; a second game process never gets
-// that far (it holds no lock file), so only an outside tool can make the game wait.
+// A statement meeting a lock waits this long before it fails. A second game process never opens
+// the file (the lock file stops it), so only an outside tool can make the game wait.
 constexpr int kBusyTimeoutMilliseconds = 1000;
 constexpr std::string_view kLockFileSuffix = ".lock";
 constexpr std::string_view kDamagedFileInfix = ".corrupt-";
