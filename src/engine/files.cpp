@@ -12,6 +12,20 @@
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+
+// A rename lives in the folder's entry list: until the folder itself is flushed, a power cut can
+// bring back the old file (or none, on a first write) even though the new bytes are on disk.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        LogWarning("files: cannot flush the folder ", folder.string(), ": ", std::strerror(errno));
+    }
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,6 +64,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         std::filesystem::remove(temporary, error);
         return false;
     }
+    SyncFolder(path.parent_path());
     return true;
 }
 

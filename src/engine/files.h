@@ -9,8 +9,9 @@ namespace engine {
 // Whole-file reads; none when the file is missing or unreadable.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Writes a temporary file in the same folder, flushes it to disk and renames it over `path`, so a
-// reader (or the next run after a kill) sees either the old file or the new one, never a torn one.
+// Writes a temporary file in the same folder, flushes it to disk, renames it over `path` and
+// flushes the folder, so a reader (or the next run after a kill or a power cut) sees either the
+// old file or the new one, never a torn one.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 
 // Key/value store for ints, floats and strings, kept as one JSON object in the data folder
 // ("preferences.json"). Reads are from memory; Save writes the file atomically. The engine saves
-// on pause and quit; callers that must not lose a value save at once.
+// on pause and quit; callers that must not lose a value save at once. Only top-level scalars of
+// the file are read; anything nested is dropped.
 class Preferences final {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -21,6 +22,7 @@ public:
 
     explicit Preferences(std::filesystem::path file);
 
+    // A stored number beyond int reads as the nearest int; a fraction is cut toward zero.
     [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key,

@@ -1,9 +1,11 @@
 #include "persistence/achievement_utils.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/preferences.h"
+#include "persistence/saturating.h"
 
 namespace persistence {
 namespace {
@@ -71,7 +73,7 @@ std::string_view AchievementUtils::TypeName(AchievementType type) {
 void AchievementUtils::RecordAchieveFinish(AchievementType type, int amount) {
     auto& preferences = engine::Preferences::Instance();
     const std::string key = FinishKey(type);
-    preferences.SetInt(key, preferences.GetInt(key) + amount);
+    preferences.SetInt(key, SaturatingAdd(preferences.GetInt(key), amount));
     preferences.Save();
 }
 
@@ -108,12 +110,12 @@ bool AchievementUtils::isAchieveReadyClaim(AchievementType type) {
 void AchievementUtils::ClaimAchieveTarget(AchievementType type) {
     auto& preferences = engine::Preferences::Instance();
     const std::string key = RewardKey(type);
-    preferences.SetInt(key, preferences.GetInt(key) + 1);
+    preferences.SetInt(key, SaturatingAdd(preferences.GetInt(key), 1));
     preferences.Save();
 }
 
 int AchievementUtils::GetAchieveRewardCoinSum(AchievementType type) {
-    return GetClaimedTiers(type) * 10 + 20;
+    return ClampToInt(static_cast<std::int64_t>(GetClaimedTiers(type)) * 10 + 20);
 }
 
 std::string_view AchievementUtils::GetDescribeFormat(AchievementType type) {

@@ -9,9 +9,14 @@ CacheLevelDBManager::CacheLevelDBManager() : GenericDBEntity("CacheLevelDBManage
 }
 
 LevelEntity CacheLevelDBManager::GetLevelEntity(std::int32_t levelNo) {
-    return CreateEntityFromSql(fmt::format("select * from {} where levelNo=?", GetTableName()),
-                               Params(levelNo))
-        .value_or(LevelEntity(std::nullopt, levelNo, 0, 0, 0));
+    return ReadLevelEntity(levelNo).value_or(LevelEntity(std::nullopt, levelNo, 0, 0, 0));
+}
+
+std::optional<LevelEntity> CacheLevelDBManager::ReadLevelEntity(std::int32_t levelNo) {
+    const auto stored = LookupFromSql(
+        fmt::format("select * from {} where levelNo=?", GetTableName()), Params(levelNo));
+    if (!stored.ok) return std::nullopt;
+    return stored.row.value_or(LevelEntity(std::nullopt, levelNo, 0, 0, 0));
 }
 
 std::int32_t CacheLevelDBManager::GetHighestLevelUserWon() {

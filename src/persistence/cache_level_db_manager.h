@@ -28,6 +28,8 @@ public:
 
     // The stored row, or an unsaved one with score and stars 0.
     [[nodiscard]] LevelEntity GetLevelEntity(std::int32_t levelNo);
+    // As GetLevelEntity, but none when the read failed, so that no write follows a guess.
+    [[nodiscard]] std::optional<LevelEntity> ReadLevelEntity(std::int32_t levelNo);
     // 0 before the first win.
     [[nodiscard]] std::int32_t GetHighestLevelUserWon();
     // None (not an empty map) when no level is stored.

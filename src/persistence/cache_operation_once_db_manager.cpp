@@ -33,25 +33,27 @@ std::int32_t CacheOperationOnceDBManager::FindValueByKey(std::string_view key) {
 
 std::int32_t CacheOperationOnceDBManager::FindValueByKey(std::string_view key,
                                                          std::int32_t defaultValue) {
-    if (auto row = FindByKey(key)) return row->Value;
+    const auto stored = FindByKey(key);
+    if (stored.row) return stored.row->Value;
     OnceEntity row;
     row.Key = key;
     row.Value = defaultValue;
-    CreateEntity(row);
+    if (stored.ok) CreateEntity(row);
     return defaultValue;
 }
 
-void CacheOperationOnceDBManager::UpdateOrCreateValueByKey(std::string_view key,
+bool CacheOperationOnceDBManager::UpdateOrCreateValueByKey(std::string_view key,
                                                            std::int32_t value) {
-    if (auto row = FindByKey(key)) {
-        row->Value = value;
-        UpdateEntity(*row);
-        return;
+    auto stored = FindByKey(key);
+    if (!stored.ok) return false;
+    if (stored.row) {
+        stored.row->Value = value;
+        return UpdateEntity(*stored.row);
     }
     OnceEntity row;
     row.Key = key;
     row.Value = value;
-    CreateEntity(row);
+    return CreateEntity(row);
 }
 
 void CacheOperationOnceDBManager::DeleteByKey(std::string_view key) {
@@ -64,9 +66,9 @@ void CacheOperationOnceDBManager::RemoveAllStartingWith(std::string_view prefix)
                              Params(std::string(prefix) + "%"));
 }
 
-std::optional<OnceEntity> CacheOperationOnceDBManager::FindByKey(std::string_view key) {
-    return CreateEntityFromSql(fmt::format("select * from {} where pkey=?", GetTableName()),
-                               Params(std::string(key)));
+Lookup<OnceEntity> CacheOperationOnceDBManager::FindByKey(std::string_view key) {
+    return LookupFromSql(fmt::format("select * from {} where pkey=?", GetTableName()),
+                         Params(std::string(key)));
 }
 
 std::string_view CacheOperationOnceDBManager::GetTableName() const {

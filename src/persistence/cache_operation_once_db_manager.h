@@ -25,9 +25,13 @@ public:
     CacheOperationOnceDBManager();
 
     [[nodiscard]] std::int32_t FindValueByKey(std::string_view key);
-    // A missing key is stored with `defaultValue`, which is returned.
+    // A missing key is stored with `defaultValue`, which is returned (also when the read fails,
+    // and then nothing is stored).
     std::int32_t FindValueByKey(std::string_view key, std::int32_t defaultValue);
-    void UpdateOrCreateValueByKey(std::string_view key, std::int32_t value);
+    // True when the value was stored.
+    bool UpdateOrCreateValueByKey(std::string_view key, std::int32_t value);
+    // The key's row, telling a failed read from a missing key.
+    [[nodiscard]] Lookup<OnceEntity> FindByKey(std::string_view key);
     void DeleteByKey(std::string_view key);
     // SQLite LIKE rules: ASCII letters match regardless of case, "_" matches any one character.
     void RemoveAllStartingWith(std::string_view prefix);
@@ -37,9 +41,6 @@ public:
     [[nodiscard]] std::string_view GetCreateTableSql() const override;
     [[nodiscard]] UpdateValues CreateUpdateValue(const OnceEntity& t) const override;
     [[nodiscard]] OnceEntity CreateEntityFromRow(const DataRow& row) const override;
-
-private:
-    [[nodiscard]] std::optional<OnceEntity> FindByKey(std::string_view key);
 };
 
 }  // namespace persistence

@@ -45,29 +45,31 @@ std::optional<std::string> CacheSyncPropertiesDBManager::FindValueByKey(std::str
 
 std::optional<std::string> CacheSyncPropertiesDBManager::FindValueByKey(
     std::string_view key, std::string_view defaultValue, std::int32_t synced) {
-    if (auto row = FindByKey(key)) return row->Val;
+    const auto stored = FindByKey(key);
+    if (stored.row) return stored.row->Val;
     SimpleSyncEntity row;
     row.Key = key;
     row.Val = std::string(defaultValue);
     row.Synced = synced;
-    CreateEntity(row);
+    if (stored.ok) CreateEntity(row);
     return row.Val;
 }
 
-void CacheSyncPropertiesDBManager::UpdateOrCreateValueByKey(std::string_view key,
+bool CacheSyncPropertiesDBManager::UpdateOrCreateValueByKey(std::string_view key,
                                                             std::string_view value,
                                                             std::int32_t synced) {
-    if (auto row = FindByKey(key)) {
-        row->Val = std::string(value);
-        row->Synced = synced;
-        UpdateEntity(*row);
-        return;
+    auto stored = FindByKey(key);
+    if (!stored.ok) return false;
+    if (stored.row) {
+        stored.row->Val = std::string(value);
+        stored.row->Synced = synced;
+        return UpdateEntity(*stored.row);
     }
     SimpleSyncEntity row;
     row.Key = key;
     row.Val = std::string(value);
     row.Synced = synced;
-    CreateEntity(row);
+    return CreateEntity(row);
 }
 
 void CacheSyncPropertiesDBManager::DeleteByKey(std::string_view key) {
@@ -80,9 +82,9 @@ void CacheSyncPropertiesDBManager::RemoveKey(std::string_view key) {
                   Params(std::string(key)));
 }
 
-std::optional<SimpleSyncEntity> CacheSyncPropertiesDBManager::FindByKey(std::string_view key) {
-    return CreateEntityFromSql(fmt::format("select * from {} where pkey=?", GetTableName()),
-                               Params(std::string(key)));
+Lookup<SimpleSyncEntity> CacheSyncPropertiesDBManager::FindByKey(std::string_view key) {
+    return LookupFromSql(fmt::format("select * from {} where pkey=?", GetTableName()),
+                         Params(std::string(key)));
 }
 
 std::string_view CacheSyncPropertiesDBManager::GetTableName() const {

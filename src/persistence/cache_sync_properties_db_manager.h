@@ -29,11 +29,15 @@ public:
     // True when the key is missing or marked synced.
     [[nodiscard]] bool IsKeySynced(std::string_view key);
     [[nodiscard]] std::optional<std::string> FindValueByKey(std::string_view key);
-    // A missing key is stored with `defaultValue` and `synced`; the value is returned.
+    // A missing key is stored with `defaultValue` and `synced`; the value is returned (also when
+    // the read fails, and then nothing is stored).
     std::optional<std::string> FindValueByKey(std::string_view key, std::string_view defaultValue,
                                               std::int32_t synced);
-    void UpdateOrCreateValueByKey(std::string_view key, std::string_view value,
+    // True when the value was stored.
+    bool UpdateOrCreateValueByKey(std::string_view key, std::string_view value,
                                   std::int32_t synced);
+    // The key's row, telling a failed read from a missing key.
+    [[nodiscard]] Lookup<SimpleSyncEntity> FindByKey(std::string_view key);
     void DeleteByKey(std::string_view key);
     void RemoveKey(std::string_view key);
 
@@ -42,9 +46,6 @@ public:
     [[nodiscard]] std::string_view GetCreateTableSql() const override;
     [[nodiscard]] UpdateValues CreateUpdateValue(const SimpleSyncEntity& t) const override;
     [[nodiscard]] SimpleSyncEntity CreateEntityFromRow(const DataRow& row) const override;
-
-private:
-    [[nodiscard]] std::optional<SimpleSyncEntity> FindByKey(std::string_view key);
 };
 
 }  // namespace persistence

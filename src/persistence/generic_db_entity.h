@@ -15,6 +15,7 @@
 #include "persistence/db/database_manager.h"
 #include "persistence/db/sqlite_exception.h"
 #include "persistence/entity.h"
+#include "persistence/lookup.h"
 #include "persistence/sql_literal.h"
 
 namespace persistence {
@@ -22,7 +23,8 @@ namespace persistence {
 // Data access for one table whose rows are T. A table class supplies its name, CREATE text and the
 // mapping between T and columns, and calls CreateTable() from its constructor. Every value is
 // bound as a statement parameter. This is the boundary of SqliteException: a failing statement is
-// logged once and reads as "no table" (lookups none, counts 0, ids unset).
+// logged once and reads as "no table" (lookups none, counts 0, ids unset). Writes return whether
+// the row was stored, and none follows a read that failed.
 template <class T>
 requires std::derived_from<T, Entity>
 class GenericDBEntity {
@@ -33,44 +35,44 @@ public:
     GenericDBEntity(const GenericDBEntity&) = delete;
     GenericDBEntity& operator=(const GenericDBEntity&) = delete;
 
-    // Inserts t (an unset Id lets SQLite pick the next one) and stores the row's id in t.
-    virtual void CreateEntity(T& t) {
+    // Inserts t (an unset Id lets SQLite pick the next one) and stores the row's id in t. True when
+    // the row was stored.
+    virtual bool CreateEntity(T& t) {
         const auto values = GetValues(t);
-        if (ExecuteUpdate(CreateInsertStatement(t), values)) {
-            t.Id = static_cast<std::int32_t>(DatabaseManager::Instance().LastInsertRowId());
-        }
+        if (!ExecuteUpdate(CreateInsertStatement(t), values)) return false;
+        t.Id = static_cast<std::int32_t>(DatabaseManager::Instance().LastInsertRowId());
+        return true;
     }
 
-    // Updates the row of t's Id when it still exists; otherwise inserts t as a new row.
-    virtual void CreateOrUpdate(T& t) {
-        if (t.Id && FindByPrimaryKey(*t.Id)) {
-            UpdateEntity(t);
-            return;
+    // Updates the row of t's Id when it still exists; otherwise inserts t as a new row. Nothing is
+    // written when the row cannot be looked up.
+    virtual bool CreateOrUpdate(T& t) {
+        if (t.Id) {
+            const Lookup<T> stored = LookupByPrimaryKey(*t.Id);
+            if (!stored.ok) return false;
+            if (stored.row) return UpdateEntity(t);
         }
         t.Id.reset();
-        CreateEntity(t);
+        return CreateEntity(t);
     }
 
-    virtual void CreateManyEntities(std::span<const T> entities) {
+    // True when every row was stored.
+    virtual bool CreateManyEntities(std::span<const T> entities) {
+        bool stored = true;
         for (const T& t : entities)
-            ExecuteUpdate(CreateInsertStatement(t), GetValues(t));
+            stored = ExecuteUpdate(CreateInsertStatement(t), GetValues(t)) && stored;
+        return stored;
     }
 
     [[nodiscard]] virtual std::optional<T> FindByPrimaryKey(std::int32_t id) {
-        const auto table = ExecuteSimpleQuery(
-            fmt::format("select * from {} where {}=?", GetTableName(), GetPrimaryKeyName()),
-            Params(id));
-        if (!table || table->Rows.empty()) return std::nullopt;
-        if (table->Rows.size() > 1) {
-            engine::LogWarning("Many entities of type ", _daoName, " for key: ", id);
-        }
-        return CreateEntityFromRow(table->Rows.front());
+        return LookupByPrimaryKey(id).row;
     }
 
-    virtual void UpdateEntity(const T& t) {
+    // True when the row of t's Id was there and now holds t.
+    virtual bool UpdateEntity(const T& t) {
         if (!t.Id) {
             engine::LogError(_daoName, ": cannot update a row that was never stored");
-            return;
+            return false;
         }
         std::string assignments;
         std::vector<DbValue> values;
@@ -80,18 +82,19 @@ public:
             values.push_back(std::move(value));
         }
         values.emplace_back(*t.Id);
-        ExecuteUpdate(fmt::format("UPDATE {}\n\t\t\t\tSET {}\n\t\t\t\t\tWHERE {}=?;",
-                                  GetTableName(), assignments, GetPrimaryKeyName()),
-                      values);
+        return ExecuteUpdate(fmt::format("UPDATE {}\n\t\t\t\tSET {}\n\t\t\t\t\tWHERE {}=?;",
+                                         GetTableName(), assignments, GetPrimaryKeyName()),
+                             values) &&
+               DatabaseManager::Instance().Changes() > 0;
     }
 
-    virtual void DeleteEntity(const T& t) {
-        if (t.Id) DeleteEntity(*t.Id);
-    }
+    // True when the statement ran (a missing row is not an error).
+    virtual bool DeleteEntity(const T& t) { return t.Id && DeleteEntity(*t.Id); }
 
-    virtual void DeleteEntity(std::int32_t id) {
-        ExecuteUpdate(fmt::format("delete from {} where {}=?", GetTableName(), GetPrimaryKeyName()),
-                      Params(id));
+    virtual bool DeleteEntity(std::int32_t id) {
+        return ExecuteUpdate(
+            fmt::format("delete from {} where {}=?", GetTableName(), GetPrimaryKeyName()),
+            Params(id));
     }
 
     [[nodiscard]] virtual std::string_view GetPrimaryKeyName() const { return "id"; }
@@ -149,9 +152,23 @@ public:
 
     [[nodiscard]] std::optional<T> CreateEntityFromSql(std::string_view sql,
                                                        std::span<const DbValue> parameters = {}) {
-        const auto table = ExecuteSimpleQuery(sql, parameters);
-        if (!table || table->Rows.empty()) return std::nullopt;
-        return CreateEntityFromRow(table->Rows.front());
+        return LookupFromSql(sql, parameters).row;
+    }
+
+    // The first row of the result, telling a failed read from no row.
+    [[nodiscard]] Lookup<T> LookupFromSql(std::string_view sql,
+                                          std::span<const DbValue> parameters = {}) {
+        return FirstRow(ExecuteSimpleQuery(sql, parameters));
+    }
+
+    [[nodiscard]] Lookup<T> LookupByPrimaryKey(std::int32_t id) {
+        const auto table = ExecuteSimpleQuery(
+            fmt::format("select * from {} where {}=?", GetTableName(), GetPrimaryKeyName()),
+            Params(id));
+        if (table && table->Rows.size() > 1) {
+            engine::LogWarning("Many entities of type ", _daoName, " for key: ", id);
+        }
+        return FirstRow(table);
     }
 
     // None (not an empty list) when the query gives no row.
@@ -184,6 +201,12 @@ protected:
     }
 
 private:
+    [[nodiscard]] Lookup<T> FirstRow(const std::optional<DataTable>& table) const {
+        if (!table) return {};
+        if (table->Rows.empty()) return {.ok = true, .row = std::nullopt};
+        return {.ok = true, .row = CreateEntityFromRow(table->Rows.front())};
+    }
+
     void LogFailure(const SqliteException& error, std::string_view sql,
                     std::span<const DbValue> parameters) const {
         engine::LogError("database: ", _daoName, ": ", error.what(), " in |",

@@ -26,10 +26,16 @@ std::int32_t InventoryDao::GetInventoryItemCount(InventoryItemType type) {
 }
 
 InventoryItemEntity InventoryDao::GetInventoryItemEntity(InventoryItemType type) {
+    return ReadInventoryItemEntity(type).value_or(
+        InventoryItemEntity(std::nullopt, static_cast<std::int32_t>(type), 0, 0));
+}
+
+std::optional<InventoryItemEntity> InventoryDao::ReadInventoryItemEntity(InventoryItemType type) {
     const auto itemId = static_cast<std::int32_t>(type);
-    return CreateEntityFromSql(fmt::format("select * from {} where itemId=?", GetTableName()),
-                               Params(itemId))
-        .value_or(InventoryItemEntity(std::nullopt, itemId, 0, 0));
+    const auto stored = LookupFromSql(
+        fmt::format("select * from {} where itemId=?", GetTableName()), Params(itemId));
+    if (!stored.ok) return std::nullopt;
+    return stored.row.value_or(InventoryItemEntity(std::nullopt, itemId, 0, 0));
 }
 
 bool InventoryDao::HasInventoryItemCount(InventoryItemType type) {
@@ -45,8 +51,8 @@ bool InventoryDao::AreThereUnsyncedItems() {
     return table && !table->Rows.empty();
 }
 
-void InventoryDao::MarkInventoriesAsSynced() {
-    ExecuteUpdate(fmt::format("Update {} set synced = 1 where synced=0;", GetTableName()));
+bool InventoryDao::MarkInventoriesAsSynced() {
+    return ExecuteUpdate(fmt::format("Update {} set synced = 1 where synced=0;", GetTableName()));
 }
 
 std::string_view InventoryDao::GetTableName() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "persistence/generic_db_entity.h"
 #include "persistence/inventory_item_entity.h"
@@ -19,9 +20,12 @@ public:
     [[nodiscard]] std::int32_t GetInventoryItemCount(InventoryItemType type);
     // The stored row, or an unsaved one (no id, amount 0, synced 0).
     [[nodiscard]] InventoryItemEntity GetInventoryItemEntity(InventoryItemType type);
+    // As GetInventoryItemEntity, but none when the read failed, so that no write follows a guess.
+    [[nodiscard]] std::optional<InventoryItemEntity> ReadInventoryItemEntity(
+        InventoryItemType type);
     [[nodiscard]] bool HasInventoryItemCount(InventoryItemType type);
     [[nodiscard]] bool AreThereUnsyncedItems();
-    void MarkInventoriesAsSynced();
+    bool MarkInventoriesAsSynced();
 
     [[nodiscard]] std::string_view GetTableName() const override;
     [[nodiscard]] std::vector<DbValue> GetValues(const InventoryItemEntity& t) const override;

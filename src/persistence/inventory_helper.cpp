@@ -1,10 +1,9 @@
 #include "persistence/inventory_helper.h"
 
-#include <limits>
-
 #include "persistence/achievement_utils.h"
 #include "persistence/inventory_dao.h"
 #include "persistence/lazy_instance.h"
+#include "persistence/saturating.h"
 
 namespace persistence {
 
@@ -30,34 +29,33 @@ int InventoryHelper::GetItemAmount(InventoryItemType type) {
 
 int InventoryHelper::AddItemAmount(InventoryItemType type, int amount) {
     if (amount <= 0) return GetItemAmount(type);
-    InventoryItemEntity entity = _dao.GetInventoryItemEntity(type);
-    const bool overflows = entity.Amount > std::numeric_limits<int>::max() - amount;
-    entity.Amount = overflows ? std::numeric_limits<int>::max() : entity.Amount + amount;
-    entity.Synced = 0;
-    _dao.CreateOrUpdate(entity);
+    auto entity = _dao.ReadInventoryItemEntity(type);
+    if (!entity) return GetItemAmount(type);
+    const int before = entity->Amount;
+    if (!Store(*entity, SaturatingAdd(before, amount), 0)) return before;
     if (type == InventoryItemType::Coins) {
-        _cachedCoin = entity.Amount;
         AchievementUtils::RecordAchieveFinish(AchievementType::Type_Earn_Coin, amount);
     }
-    return entity.Amount;
+    return entity->Amount;
 }
 
-void InventoryHelper::SetItemAmount(InventoryItemType type, int amount, bool nonSynced) {
-    InventoryItemEntity entity = _dao.GetInventoryItemEntity(type);
-    entity.Amount = amount;
-    entity.Synced = nonSynced ? 0 : 1;
-    _dao.CreateOrUpdate(entity);
-    if (type == InventoryItemType::Coins) _cachedCoin = amount;
+bool InventoryHelper::SetItemAmount(InventoryItemType type, int amount, bool nonSynced) {
+    auto entity = _dao.ReadInventoryItemEntity(type);
+    return entity && Store(*entity, amount, nonSynced ? 0 : 1);
 }
 
 bool InventoryHelper::SpendItemIfPossible(InventoryItemType type, int amount) {
     if (amount < 0) return false;  // a negative spend would add stock
-    InventoryItemEntity entity = _dao.GetInventoryItemEntity(type);
-    if (entity.Amount < amount) return false;
-    entity.Amount -= amount;
-    entity.Synced = 0;
-    _dao.CreateOrUpdate(entity);
-    if (type == InventoryItemType::Coins) _cachedCoin = entity.Amount;
+    auto entity = _dao.ReadInventoryItemEntity(type);
+    if (!entity || entity->Amount < amount) return false;
+    return Store(*entity, entity->Amount - amount, 0);
+}
+
+bool InventoryHelper::Store(InventoryItemEntity& entity, int amount, std::int32_t synced) {
+    entity.Amount = amount;
+    entity.Synced = synced;
+    if (!_dao.CreateOrUpdate(entity)) return false;
+    if (entity.ItemId == static_cast<std::int32_t>(InventoryItemType::Coins)) _cachedCoin = amount;
     return true;
 }
 
@@ -78,8 +76,8 @@ bool InventoryHelper::AreThereUnsyncedItems() {
     return _dao.AreThereUnsyncedItems();
 }
 
-void InventoryHelper::MarkInventoriesAsSynced() {
-    _dao.MarkInventoriesAsSynced();
+bool InventoryHelper::MarkInventoriesAsSynced() {
+    return _dao.MarkInventoriesAsSynced();
 }
 
 void InventoryHelper::Reset() {

@@ -20,8 +20,10 @@ LevelEntity LevelHelper::GetLevelEntity(int levelNo) {
     return _dao.GetLevelEntity(levelNo);
 }
 
-void LevelHelper::SaveOrUpdateLevel(int levelNo, int score, int stars, int /*movesLeft*/) {
-    LevelEntity row = _dao.GetLevelEntity(levelNo);
+bool LevelHelper::SaveOrUpdateLevel(int levelNo, int score, int stars, int /*movesLeft*/) {
+    auto stored = _dao.ReadLevelEntity(levelNo);
+    if (!stored) return false;
+    LevelEntity& row = *stored;
     bool improved = false;
     if (score > row.Score) {
         row.Score = score;
@@ -31,17 +33,17 @@ void LevelHelper::SaveOrUpdateLevel(int levelNo, int score, int stars, int /*mov
         row.Stars = stars;
         improved = true;
     }
-    if (!improved) return;
+    if (!improved) return true;
     row.Synced = 0;
-    _dao.CreateOrUpdate(row);
+    return _dao.CreateOrUpdate(row);
 }
 
 std::optional<std::map<std::int32_t, std::int32_t>> LevelHelper::GetLevelStars() {
     return _dao.GetAllLevelStars();
 }
 
-void LevelHelper::UpdateLevelEntity(LevelEntity& row) {
-    _dao.CreateOrUpdate(row);
+bool LevelHelper::UpdateLevelEntity(LevelEntity& row) {
+    return _dao.CreateOrUpdate(row);
 }
 
 std::optional<std::vector<LevelEntity>> LevelHelper::GetUnSyncedLevels() {
@@ -60,8 +62,8 @@ void LevelHelper::MarkInventoriesSynced(std::span<LevelEntity> rows) {
     }
 }
 
-void LevelHelper::RemoveLevelEntity(const LevelEntity& row) {
-    _dao.DeleteEntity(row);
+bool LevelHelper::RemoveLevelEntity(const LevelEntity& row) {
+    return _dao.DeleteEntity(row);
 }
 
 void LevelHelper::Reset() {

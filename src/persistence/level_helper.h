@@ -21,15 +21,16 @@ public:
     // 0 before the first win.
     [[nodiscard]] int GetHighestLevelUserWon();
     [[nodiscard]] LevelEntity GetLevelEntity(int levelNo);
-    // Keeps the higher score and the higher star count; writes only when either improved.
-    void SaveOrUpdateLevel(int levelNo, int score, int stars, int movesLeft);
+    // Keeps the higher score and the higher star count; writes only when either improved. False
+    // when the result could not be stored.
+    bool SaveOrUpdateLevel(int levelNo, int score, int stars, int movesLeft);
 
     [[nodiscard]] std::optional<std::map<std::int32_t, std::int32_t>> GetLevelStars();
-    void UpdateLevelEntity(LevelEntity& row);
+    bool UpdateLevelEntity(LevelEntity& row);
     [[nodiscard]] std::optional<std::vector<LevelEntity>> GetUnSyncedLevels();
     [[nodiscard]] bool AreThereUnSyncedLevelsCount();
     void MarkInventoriesSynced(std::span<LevelEntity> rows);
-    void RemoveLevelEntity(const LevelEntity& row);
+    bool RemoveLevelEntity(const LevelEntity& row);
     void Reset();
 
 private:

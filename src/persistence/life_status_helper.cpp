@@ -10,6 +10,7 @@
 #include "persistence/lazy_instance.h"
 #include "persistence/number_text.h"
 #include "persistence/player_state_hooks.h"
+#include "persistence/saturating.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/velmora_date_time.h"
 
@@ -19,11 +20,6 @@ namespace {
 // Whole seconds of a span, cut toward zero.
 std::int64_t WholeSeconds(TimeSpan span) {
     return std::chrono::duration_cast<std::chrono::seconds>(span).count();
-}
-
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -103,9 +99,11 @@ bool LifeStatusHelper::UseLife() {
         _lastLifeSpentDate = VelmoraDateTime::Now();
         SaveLastLifeSpentDate(true);
     }
+    // A life that cannot be stored as spent is not spent: the count stays as stored.
     _lifeCount = lives - 1;
-    SaveLifeCount();
-    return true;
+    if (SaveLifeCount()) return true;
+    _lifeCount = lives;
+    return false;
 }
 
 void LifeStatusHelper::IncreaseLife() {
@@ -203,8 +201,8 @@ void LifeStatusHelper::SaveLastLifeSpentDate(bool check) {
     if (check) VelmoraDateTime::RecordTime();
 }
 
-void LifeStatusHelper::SaveLifeCount() {
-    InventoryHelper::Instance().SetItemAmount(InventoryItemType::Life, _lifeCount, true);
+bool LifeStatusHelper::SaveLifeCount() {
+    return InventoryHelper::Instance().SetItemAmount(InventoryItemType::Life, _lifeCount, true);
 }
 
 std::string LifeStatusHelper::GetSyncTime() {

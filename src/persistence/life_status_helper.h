@@ -35,7 +35,7 @@ public:
     [[nodiscard]] int GetNumberOfLives();
     // Regenerates and answers; every caller that shows or tests lives uses this.
     LifeData CurrentLifeData();
-    // Spends a life for a level start; false with no life left.
+    // Spends a life for a level start; false with no life left or when the spend cannot be stored.
     bool UseLife();
     // Gives the life of a won level back (never above 5); the regeneration time is kept.
     void IncreaseLife();
@@ -57,7 +57,7 @@ public:
     void PTC();
     void ReadBeforeFocus();
     void SaveLastLifeSpentDate(bool check);
-    void SaveLifeCount();
+    bool SaveLifeCount();
 
     [[nodiscard]] int LifeCountWithoutCalculation() const { return _lifeCount; }
     void SetDuration(int seconds) { _currentFillDuration = seconds; }

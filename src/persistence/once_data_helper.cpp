@@ -2,6 +2,7 @@
 
 #include "persistence/cache_operation_once_db_manager.h"
 #include "persistence/lazy_instance.h"
+#include "persistence/saturating.h"
 #include "persistence/simple_db_property_dao.h"
 
 namespace persistence {
@@ -22,24 +23,26 @@ bool OnceDataHelper::IsCompleted(std::string_view key) {
     return _dao.FindValueByKey(key) == 1;
 }
 
-void OnceDataHelper::CompleteKey(std::string_view key) {
-    _dao.UpdateOrCreateValueByKey(key, 1);
+bool OnceDataHelper::CompleteKey(std::string_view key) {
+    return _dao.UpdateOrCreateValueByKey(key, 1);
 }
 
 bool OnceDataHelper::IsCompleted(std::string_view key, int threshold) {
     return _dao.FindValueByKey(key) >= threshold;
 }
 
-void OnceDataHelper::IncreaseKey(std::string_view key) {
-    _dao.UpdateOrCreateValueByKey(key, _dao.FindValueByKey(key) + 1);
+bool OnceDataHelper::IncreaseKey(std::string_view key) {
+    const auto stored = _dao.FindByKey(key);
+    if (!stored.ok) return false;  // a count that could not be read must not restart at 1
+    return _dao.UpdateOrCreateValueByKey(key, SaturatingAdd(stored.row ? stored.row->Value : 0, 1));
 }
 
 bool OnceDataHelper::IsPermanentCompleted(std::string_view key) {
     return _permanentDAO.FindValueByKey(key) == "1";
 }
 
-void OnceDataHelper::PermanentCompleteKey(std::string_view key) {
-    _permanentDAO.UpdateOrCreateValueByKey(key, "1");
+bool OnceDataHelper::PermanentCompleteKey(std::string_view key) {
+    return _permanentDAO.UpdateOrCreateValueByKey(key, "1");
 }
 
 void OnceDataHelper::Remove(std::string_view key) {

@@ -16,12 +16,13 @@ public:
     OnceDataHelper();
 
     [[nodiscard]] bool IsCompleted(std::string_view key);
-    void CompleteKey(std::string_view key);
+    // These return true when the flag was stored.
+    bool CompleteKey(std::string_view key);
     [[nodiscard]] bool IsCompleted(std::string_view key, int threshold);
-    void IncreaseKey(std::string_view key);
+    bool IncreaseKey(std::string_view key);
     // Flags kept in "simple_properties" as "1".
     [[nodiscard]] bool IsPermanentCompleted(std::string_view key);
-    void PermanentCompleteKey(std::string_view key);
+    bool PermanentCompleteKey(std::string_view key);
     void Remove(std::string_view key);
     void RemoveAllStartingWith(std::string_view prefix);
     void Reset();

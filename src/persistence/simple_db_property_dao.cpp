@@ -37,24 +37,26 @@ std::optional<std::string> SimpleDbPropertyDao::FindValueByKey(std::string_view 
 
 std::optional<std::string> SimpleDbPropertyDao::FindValueByKey(std::string_view key,
                                                                std::string_view defaultValue) {
-    if (auto row = FindByKey(key)) return row->Value;
+    const auto stored = FindByKey(key);
+    if (stored.row) return stored.row->Value;
     SimpleDbProperty row;
     row.Key = key;
     row.Value = std::string(defaultValue);
-    CreateEntity(row);
+    if (stored.ok) CreateEntity(row);
     return row.Value;
 }
 
-void SimpleDbPropertyDao::UpdateOrCreateValueByKey(std::string_view key, std::string_view value) {
-    if (auto row = FindByKey(key)) {
-        row->Value = std::string(value);
-        UpdateEntity(*row);
-        return;
+bool SimpleDbPropertyDao::UpdateOrCreateValueByKey(std::string_view key, std::string_view value) {
+    auto stored = FindByKey(key);
+    if (!stored.ok) return false;
+    if (stored.row) {
+        stored.row->Value = std::string(value);
+        return UpdateEntity(*stored.row);
     }
     SimpleDbProperty row;
     row.Key = key;
     row.Value = std::string(value);
-    CreateEntity(row);
+    return CreateEntity(row);
 }
 
 void SimpleDbPropertyDao::DeleteByKey(std::string_view key) {
@@ -67,9 +69,9 @@ void SimpleDbPropertyDao::RemoveKey(std::string_view key) {
                   Params(std::string(key)));
 }
 
-std::optional<SimpleDbProperty> SimpleDbPropertyDao::FindByKey(std::string_view key) {
-    return CreateEntityFromSql(fmt::format("select * from {} where pkey=?", GetTableName()),
-                               Params(std::string(key)));
+Lookup<SimpleDbProperty> SimpleDbPropertyDao::FindByKey(std::string_view key) {
+    return LookupFromSql(fmt::format("select * from {} where pkey=?", GetTableName()),
+                         Params(std::string(key)));
 }
 
 std::string_view SimpleDbPropertyDao::GetTableName() const {

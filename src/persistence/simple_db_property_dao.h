@@ -26,9 +26,13 @@ public:
 
     // None when the key is missing, its value is NULL or storage is unusable.
     [[nodiscard]] std::optional<std::string> FindValueByKey(std::string_view key);
-    // A missing key is stored with `defaultValue`, which is returned.
+    // A missing key is stored with `defaultValue`, which is returned (also when the read fails,
+    // and then nothing is stored).
     std::optional<std::string> FindValueByKey(std::string_view key, std::string_view defaultValue);
-    void UpdateOrCreateValueByKey(std::string_view key, std::string_view value);
+    // True when the value was stored.
+    bool UpdateOrCreateValueByKey(std::string_view key, std::string_view value);
+    // The key's row, telling a failed read from a missing key.
+    [[nodiscard]] Lookup<SimpleDbProperty> FindByKey(std::string_view key);
     void DeleteByKey(std::string_view key);
     void RemoveKey(std::string_view key);
 
@@ -37,9 +41,6 @@ public:
     [[nodiscard]] std::string_view GetCreateTableSql() const override;
     [[nodiscard]] UpdateValues CreateUpdateValue(const SimpleDbProperty& t) const override;
     [[nodiscard]] SimpleDbProperty CreateEntityFromRow(const DataRow& row) const override;
-
-private:
-    [[nodiscard]] std::optional<SimpleDbProperty> FindByKey(std::string_view key);
 };
 
 }  // namespace persistence

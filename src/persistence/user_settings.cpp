@@ -1,10 +1,15 @@
 #include "persistence/user_settings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "persistence/lazy_instance.h"
 #include "persistence/number_text.h"
 #include "persistence/player_state_hooks.h"
+#include "persistence/saturating.h"
 #include "persistence/simple_db_property_dao.h"
 
 namespace persistence {
@@ -18,8 +23,12 @@ void UserSettings::ResetInstance() {
 }
 
 UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {
-    const auto stored = _dao.FindValueByKey(kStartCounterKey);
-    _playCount = stored ? ParseInt32(*stored).value_or(0) + 1 : 1;
+    const auto stored = _dao.FindByKey(kStartCounterKey);
+    // A count that could not be read is not overwritten with a fresh one.
+    if (!stored.ok) return;
+    const std::optional<std::string> text = stored.row ? stored.row->Value : std::nullopt;
+    const std::int64_t starts = text ? ParseInt64(*text).value_or(0) : 0;
+    _playCount = SaturatingAdd(ClampToInt(std::max<std::int64_t>(starts, 0)), 1);
     _dao.UpdateOrCreateValueByKey(kStartCounterKey, fmt::format("{}", _playCount));
 }
 

@@ -20,7 +20,8 @@ public:
 
     UserSettings();
 
-    // App starts including this one: 1 on the first start only.
+    // App starts including this one: 1 on the first start only. A stored count beyond int stays
+    // at the largest int.
     [[nodiscard]] int PlayCount() const { return _playCount; }
     // The stored choice, else "tr" on a Turkish device, else "en".
     [[nodiscard]] std::string GetLanguage();

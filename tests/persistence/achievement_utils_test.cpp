@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/files.h"
 #include "engine/preferences.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/achievement_utils.h"
@@ -42,6 +44,24 @@ TEST(AchievementUtils, KeysCarryTheTrackNameAndAreSaved) {
     auto& preferences = engine::Preferences::Instance();
     EXPECT_EQ(preferences.GetInt("AchievementFinishCount_Type_Earn_Coin"), 5);
     EXPECT_EQ(preferences.GetInt("AchievementRewardIndex_Type_Use_Prop"), 1);
+}
+
+TEST(AchievementUtils, CountsStopAtTheLargestInt) {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    TempPlayerData data;
+    // As an edited or very old preferences file might hold them.
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(data.DataDir() / engine::Preferences::kFileName,
+                                    R"({"AchievementFinishCount_Type_Earn_Coin": 99999999999,
+            "AchievementRewardIndex_Type_Undefine": 2147483647})"));
+    EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(Type::Type_Earn_Coin), kIntMax);
+    AchievementUtils::RecordAchieveFinish(Type::Type_Earn_Coin, 500);
+    EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(Type::Type_Earn_Coin), kIntMax);
+
+    EXPECT_EQ(AchievementUtils::GetAchieveRewardCoinSum(Type::Type_Undefine), kIntMax);
+    AchievementUtils::ClaimAchieveTarget(Type::Type_Undefine);
+    EXPECT_EQ(AchievementUtils::GetClaimedTiers(Type::Type_Undefine), kIntMax);
+    EXPECT_FALSE(AchievementUtils::isAchieveReadyClaim(Type::Type_Undefine));
 }
 
 TEST(AchievementUtils, FinishedTrackShowsTenThousandAndIsNotClaimable) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/log.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "persistence/cache_level_db_manager.h"
+#include "persistence/cache_sync_properties_db_manager.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/generic_db_entity.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "persistence/once_data_helper.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/sql_literal.h"
 
@@ -118,6 +126,63 @@ TEST(GenericDBEntity, FailingStatementIsLoggedAndReadsAsNoTable) {
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "(ErrorCode:2067)"));
     EXPECT_TRUE(capture.Contains("insert into simple_properties values (null,'dup','2')"));
     EXPECT_FALSE(dao.ExecuteSimpleQuery("select * from nowhere"));
+}
+
+int RowCount(std::string_view table) {
+    const auto counted = DatabaseManager::Instance().ExecuteQuery(
+        fmt::format("select count(*) as n from {}", table));
+    return counted && !counted->Rows.empty() ? counted->Rows.front().Int("n").value_or(-1) : -1;
+}
+
+TEST(GenericDBEntity, NoWriteFollowsAFailedRead) {
+    // Each table is replaced by one whose lookup column has another name: the lookup fails while
+    // a plain insert of the same values would still work.
+    const struct {
+        const char* name;
+        const char* table;
+        const char* replacement;
+        std::function<bool()> write;
+    } cases[] = {
+        {"coins", "Cache", "create table Cache (id integer primary key, item, amount, synced)",
+         [] {
+             return InventoryHelper::Instance().SetItemAmount(InventoryItemType::Coins, 5, true);
+         }},
+        {"level result", "Levels",
+         "create table Levels (id integer primary key, level, score, stars, synced)",
+         [] { return LevelHelper::Instance().SaveOrUpdateLevel(3, 900, 2, 0); }},
+        {"row by id", "Levels",
+         "create table Levels (ident integer primary key, levelNo, score, stars, synced)",
+         [] {
+             LevelEntity row(4, 3, 900, 2, 0);
+             return LevelHelper::Instance().UpdateLevelEntity(row);
+         }},
+        {"property", "simple_properties",
+         "create table simple_properties (id integer primary key, key, pvalue)",
+         [] {
+             return SimpleDbPropertyDao::Instance().UpdateOrCreateValueByKey("SelectedLang", "tr");
+         }},
+        {"one-time count", "once_operations",
+         "create table once_operations (id integer primary key, key, pvalue)",
+         [] { return OnceDataHelper::Instance().IncreaseKey("Tutorial10"); }},
+        {"sync property", "cache_sync_properties",
+         "create table cache_sync_properties (id integer primary key, key, pvalue, synced)",
+         [] {
+             return CacheSyncPropertiesDBManager::Instance().UpdateOrCreateValueByKey("GiftBox",
+                                                                                      "10", 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempPlayerData data;
+        auto& database = DatabaseManager::Instance();
+        ASSERT_TRUE(database.ExecuteUpdate(fmt::format("drop table if exists {}", c.table)));
+        ASSERT_TRUE(database.ExecuteUpdate(c.replacement));
+
+        engine::LogCapture capture;
+        EXPECT_FALSE(c.write());
+        EXPECT_EQ(RowCount(c.table), 0);
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "no such column"));
+    }
 }
 
 TEST(GenericDBEntity, UpdateStatementKeepsItsLayout) {

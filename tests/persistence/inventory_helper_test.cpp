@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "engine/preferences.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/achievement_utils.h"
@@ -74,6 +75,44 @@ TEST(InventoryHelper, SpendingNeedsEnoughStockAndANonNegativeAmount) {
         EXPECT_EQ(inventory.CachedCoin(), c.left);
     }
     EXPECT_FALSE(inventory.IsSynced(Type::Coins));
+}
+
+TEST(InventoryHelper, AWriteThatCannotBeStoredChangesNothing) {
+    const struct {
+        const char* name;
+        const char* refuseWrites;  // run on the open connection
+        const char* logged;
+    } cases[] = {
+        {"read-only database", "PRAGMA query_only=1", "ErrorCode:8"},
+        {"write refused",
+         "create trigger refuse before update on Cache begin "
+         "select raise(abort, 'refused'); end",
+         "ErrorCode:1811"},  // SQLITE_CONSTRAINT_TRIGGER
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempPlayerData data;
+        ApplyPendingGrantsAndInitialValues();
+        auto& inventory = InventoryHelper::Instance();
+        ASSERT_EQ(inventory.CachedCoin(), 300);
+        ASSERT_TRUE(DatabaseManager::Instance().ExecuteUpdate(c.refuseWrites));
+
+        engine::LogCapture capture;
+        EXPECT_FALSE(inventory.SpendItemIfPossible(Type::Coins, 100));
+        EXPECT_EQ(inventory.CachedCoin(), 300);
+        EXPECT_EQ(inventory.AddItemAmount(Type::Coins, 50), 300);
+        EXPECT_EQ(inventory.CachedCoin(), 300);
+        EXPECT_EQ(CoinAchievement(), 0);
+        EXPECT_FALSE(inventory.SetItemAmount(Type::Coins, 7, true));
+        EXPECT_EQ(inventory.CachedCoin(), 300);
+        EXPECT_FALSE(LifeStatusHelper::Instance().UseLife());
+        EXPECT_EQ(LifeStatusHelper::Instance().CurrentLifeData().LivesCount, 5);
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, c.logged));
+
+        data.Restart();
+        EXPECT_EQ(InventoryHelper::Instance().GetItemAmount(Type::Coins), 300);
+        EXPECT_EQ(InventoryHelper::Instance().GetItemAmount(Type::Life), 5);
+    }
 }
 
 TEST(CacheDBManger, QueuedGrantsApplyOnceAtStartUp) {

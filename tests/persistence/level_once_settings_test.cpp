@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "fixtures/persistence/temp_player_data.h"
@@ -79,6 +80,23 @@ TEST(UserSettings, StartCounterCountsEveryRun) {
                   std::to_string(c.playCount));
         data.Restart();
         EXPECT_EQ(UserSettings::Instance().PlayCount(), c.playCount + 1);
+    }
+}
+
+TEST(UserSettings, StartCounterBeyondIntStaysAtTheLargestInt) {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* stored;
+        int playCount;
+    } cases[] = {
+        {"2147483646", kIntMax}, {"2147483647", kIntMax}, {"99999999999", kIntMax}, {"-5", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TempPlayerData data;
+        SimpleDbPropertyDao::Instance().UpdateOrCreateValueByKey("StartCounter", c.stored);
+        EXPECT_EQ(UserSettings::Instance().PlayCount(), c.playCount);
+        data.Restart();
+        EXPECT_EQ(UserSettings::Instance().PlayCount(), c.playCount == kIntMax ? kIntMax : 2);
     }
 }
 

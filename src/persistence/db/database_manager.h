@@ -10,8 +10,9 @@
 
 namespace persistence {
 
-// The run's one database ("fenno_game_db.db" in the data folder). Making the instance places the
-// file on first run; statements open the connection when it is closed. Statements raise
+// The run's one database ("fenno_game_db.db" in the data folder). Making the instance locks the
+// file for this process (a second game process on the same folder stores nothing) and places it
+// on first run; statements open the connection when it is closed. Statements raise
 // SqliteException; callers above the entity layer never see it.
 class DatabaseManager final {
 public:
@@ -37,6 +38,7 @@ public:
 
     [[nodiscard]] SqliteDatabase& Database() { return _database; }
     [[nodiscard]] std::int64_t LastInsertRowId() const { return _database.LastInsertRowId(); }
+    [[nodiscard]] int Changes() const { return _database.Changes(); }
     // Statements that raised since the instance was made (lets a transaction see a failed step).
     [[nodiscard]] int FailedStatements() const { return _failedStatements; }
 

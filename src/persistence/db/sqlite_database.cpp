@@ -3,22 +3,33 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <memory>
+#include <ctime>
 #include <string>
 #include <system_error>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/wall_clock.h"
 #include "persistence/db/sqlite_exception.h"
 
 namespace persistence {
 namespace {
 
 constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+// A statement meeting a lock waits this long before it fails. A second game process never opens
+// the file (the lock file stops it), so only an outside tool can make the game wait.
+constexpr int kBusyTimeoutMilliseconds = 1000;
+constexpr std::string_view kLockFileSuffix = ".lock";
+constexpr std::string_view kDamagedFileInfix = ".corrupt-";
+// SQLite's companions of a database file in write-ahead mode.
+constexpr std::array<std::string_view, 2> kCompanionSuffixes{"-wal", "-shm"};
 
 // An empty file is a valid (empty) database. Otherwise the header must be there and the file must
 // hold whole pages, so a truncated or foreign packed file is never placed.
@@ -33,21 +44,10 @@ bool LooksLikeDatabase(std::string_view bytes) {
     return bytes.size() % pageSize == 0;
 }
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* connection, std::string_view sql, std::span<const DbValue> parameters) {
-    sqlite3_stmt* raw = nullptr;
-    // Only the first statement of the text runs: the tail is not read.
-    const int result =
-        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-    Statement statement(raw);
-    if (result != SqliteDatabase::SqliteOk) {
-        throw SqliteException(result,
-                              fmt::format("{} FullQuery=|{}|", sqlite3_errmsg(connection), sql));
-    }
+// Binds every parameter in order (the first is "?1").
+void Bind(sqlite3* connection, sqlite3_stmt& statement, std::string_view sql,
+          std::span<const DbValue> parameters) {
+    sqlite3_stmt* raw = &statement;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const int bound = std::visit(
@@ -75,7 +75,53 @@ Statement Prepare(sqlite3* connection, std::string_view sql, std::span<const DbV
                                                      index, sql, sqlite3_errmsg(connection)));
         }
     }
-    return statement;
+}
+
+// A cached statement must be reset once its call is over, however it ends: one left mid-query
+// keeps a read transaction open, and its bindings would leak into the next call.
+class ResetOnExit final {
+public:
+    explicit ResetOnExit(sqlite3_stmt& statement) : _statement(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(&_statement);
+        sqlite3_clear_bindings(&_statement);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt& _statement;
+};
+
+// Why a damaged file is judged so: the check's first row, or the error that stopped it. None when
+// the file is sound, or when the check could not run for a reason that says nothing about the
+// file (busy, out of memory).
+std::optional<std::string> DamageOf(sqlite3* connection) {
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(connection, "PRAGMA quick_check", -1, &raw, nullptr);
+    std::string firstRow;
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(raw);
+        if (result == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(raw, 0);
+            firstRow = text ? reinterpret_cast<const char*>(text) : "";
+        }
+    }
+    const std::string message = sqlite3_errmsg(connection);
+    sqlite3_finalize(raw);
+    if (result == SQLITE_ROW) {
+        if (firstRow == "ok") return std::nullopt;
+        return firstRow;
+    }
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return message;
+    return std::nullopt;
+}
+
+// "20200101-000000": when a damaged file was set aside, in UTC.
+std::string FileStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock().Now());
+    return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(now));
 }
 
 DbValue ReadColumn(sqlite3_stmt* statement, int column) {
@@ -105,17 +151,8 @@ DbValue ReadColumn(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(std::string_view dbName, std::filesystem::path pathDb)
-    : _pathDb(std::move(pathDb)) {
-    PlaceFirstRunCopy(dbName);
-}
-
-SqliteDatabase::~SqliteDatabase() {
-    Close();
-}
-
-void SqliteDatabase::PlaceFirstRunCopy(std::string_view dbName) {
+    : _dbName(dbName), _pathDb(std::move(pathDb)) {
     std::error_code error;
-    if (std::filesystem::exists(_pathDb, error)) return;  // the stored database wins, always
     if (_pathDb.has_parent_path())
         std::filesystem::create_directories(_pathDb.parent_path(), error);
     if (error) {
@@ -124,7 +161,35 @@ void SqliteDatabase::PlaceFirstRunCopy(std::string_view dbName) {
         _canExQuery = false;
         return;
     }
-    const std::filesystem::path source = engine::Paths::AssetsDir() / dbName;
+    // Taken before the first-run copy, so two processes starting together never both place it.
+    _lock.emplace(_pathDb.string() + std::string(kLockFileSuffix));
+    switch (_lock->GetState()) {
+        case DataFolderLock::State::Owned:
+            break;
+        case DataFolderLock::State::HeldByAnotherProcess:
+            // Two writers would each take a locked read for "no row" and add rows twice.
+            engine::LogError("database: another game process is using ",
+                             _pathDb.parent_path().string(), "; nothing will be stored this run");
+            _canExQuery = false;
+            return;
+        case DataFolderLock::State::Unavailable:
+            // A folder that cannot hold a lock file cannot take writes from a second process
+            // either; go on without it.
+            engine::LogWarning("database: cannot lock ", _pathDb.string(),
+                               std::string(kLockFileSuffix), ": ", std::strerror(errno));
+            break;
+    }
+    PlaceFirstRunCopy();
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
+
+void SqliteDatabase::PlaceFirstRunCopy() {
+    std::error_code error;
+    if (std::filesystem::exists(_pathDb, error)) return;  // the stored database wins, always
+    const std::filesystem::path source = engine::Paths::AssetsDir() / _dbName;
     const auto bytes = engine::ReadFile(source);
     if (!bytes) {
         // The tables create themselves, so a fresh file keeps the game saving.
@@ -143,7 +208,9 @@ void SqliteDatabase::PlaceFirstRunCopy(std::string_view dbName) {
         engine::LogError("database: cannot place ", _pathDb.string(),
                          "; nothing will be stored this run");
         _canExQuery = false;
+        return;
     }
+    _checkedThisRun = true;  // only a file that has been stored a while needs the check
 }
 
 void SqliteDatabase::Open(const std::filesystem::path& path) {
@@ -154,25 +221,71 @@ void SqliteDatabase::Open(const std::filesystem::path& path) {
         sqlite3_close_v2(connection);  // a failed open still hands out a handle
         throw SqliteException(result, "Could not open database file: " + path.string());
     }
+    sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
     _connection = connection;
     _isConnectionOpen = true;
 }
 
 void SqliteDatabase::EnsureOpen() {
-    if (!_isConnectionOpen) Open(_pathDb);
+    if (!_isConnectionOpen) {
+        Open(_pathDb);
+        if (!_checkedThisRun) {
+            _checkedThisRun = true;
+            if (const auto damage = DamageOf(_connection)) ReplaceDamagedFile(*damage);
+        }
+        if (_isConnectionOpen) UseWriteAheadLog();
+    }
     if (!_isConnectionOpen) {
         throw SqliteException(SqliteErrorNotOpened, "SQLite database is not open.");
     }
 }
 
+void SqliteDatabase::ReplaceDamagedFile(std::string_view damage) {
+    Close();
+    const std::string aside = _pathDb.string() + std::string(kDamagedFileInfix) + FileStamp();
+    std::error_code error;
+    std::filesystem::rename(_pathDb, aside, error);
+    if (error) {
+        engine::LogError("database: ", _pathDb.string(), " is damaged (", damage,
+                         ") and cannot be moved aside (", error.message(),
+                         "); nothing will be stored this run");
+        _canExQuery = false;
+        return;
+    }
+    // A log left beside the damaged file belongs to it, never to the fresh copy.
+    for (const std::string_view suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = _pathDb.string() + std::string(suffix);
+        if (std::filesystem::exists(companion, error))
+            std::filesystem::rename(companion, aside + std::string(suffix), error);
+    }
+    engine::LogError("database: ", _pathDb.string(), " is damaged (", damage, "); moved it to ",
+                     aside, " and starting from a fresh copy");
+    PlaceFirstRunCopy();
+    if (_canExQuery) Open(_pathDb);
+}
+
+void SqliteDatabase::UseWriteAheadLog() {
+    // Readers and the writer no longer block each other, and a commit is one append to the log
+    // instead of a journal file made and removed. Kept in the file, so later opens find it set.
+    char* message = nullptr;
+    const int result =
+        sqlite3_exec(_connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message);
+    if (result != SqliteOk) {
+        engine::LogWarning("database: cannot use a write-ahead log for ", _pathDb.string(), ": ",
+                           message ? message : sqlite3_errstr(result));
+    }
+    sqlite3_free(message);
+}
+
 bool SqliteDatabase::ExecuteUpdate(std::string_view sql, std::span<const DbValue> parameters) {
     if (!_canExQuery) return false;
     EnsureOpen();
-    Statement statement = Prepare(_connection, sql, parameters);
-    const int result = sqlite3_step(statement.get());
+    sqlite3_stmt& statement = _statements.Prepared(_connection, sql);
+    const ResetOnExit reset(statement);
+    Bind(_connection, statement, sql, parameters);
+    const int result = sqlite3_step(&statement);
     if (result == SqliteDone) return true;
     const int extended = sqlite3_extended_errcode(_connection);
-    statement.reset();
     throw SqliteException(extended, fmt::format("Could not execute SQL statement.({}) ErrorCode:{}",
                                                 result, extended));
 }
@@ -182,27 +295,31 @@ std::optional<DataTable> SqliteDatabase::ExecuteQuery(std::string_view sql,
     if (!_canExQuery) return std::nullopt;
     EnsureOpen();
     DataTable table;
-    Statement statement = Prepare(_connection, sql, parameters);
-    const int columns = sqlite3_column_count(statement.get());
+    sqlite3_stmt& statement = _statements.Prepared(_connection, sql);
+    const ResetOnExit reset(statement);
+    Bind(_connection, statement, sql, parameters);
+    const int columns = sqlite3_column_count(&statement);
     for (int i = 0; i < columns; ++i) {
-        const char* name = sqlite3_column_name(statement.get(), i);
+        const char* name = sqlite3_column_name(&statement, i);
         table.Columns.emplace_back(name ? name : "");
     }
-    while (sqlite3_step(statement.get()) == SqliteRow) {
+    int step = SqliteRow;
+    while ((step = sqlite3_step(&statement)) == SqliteRow) {
         std::vector<DbValue> values;
         values.reserve(static_cast<std::size_t>(columns));
         for (int i = 0; i < columns; ++i)
-            values.push_back(ReadColumn(statement.get(), i));
+            values.push_back(ReadColumn(&statement, i));
         table.AddRow(std::move(values));
     }
-    // An error during the steps is reported by finalize.
-    const int finalized = sqlite3_finalize(statement.release());
-    if (finalized != SqliteOk)
-        throw SqliteException(finalized, "Could not finalize SQL statement.");
+    // An error during the steps is what the reset reports.
+    if (step != SqliteDone) {
+        throw SqliteException(sqlite3_reset(&statement), "Could not finalize SQL statement.");
+    }
     return table;
 }
 
 void SqliteDatabase::Close() {
+    _statements.Clear();  // statements must go before their connection
     if (_isConnectionOpen) sqlite3_close_v2(_connection);
     _connection = nullptr;
     _isConnectionOpen = false;
@@ -210,6 +327,10 @@ void SqliteDatabase::Close() {
 
 std::int64_t SqliteDatabase::LastInsertRowId() const {
     return _connection ? sqlite3_last_insert_rowid(_connection) : 0;
+}
+
+int SqliteDatabase::Changes() const {
+    return _connection ? sqlite3_changes(_connection) : 0;
 }
 
 }  // namespace persistence

@@ -3,18 +3,21 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "persistence/db/data_folder_lock.h"
 #include "persistence/db/data_table.h"
+#include "persistence/db/statement_cache.h"
 
 struct sqlite3;
 
 namespace persistence {
 
 // One connection to the player's database file, opened on the first statement and reopened after
-// Close. The constructor places the file on first run by copying the packed database.
-// Every statement is prepared, bound, stepped and finalized in the call that runs it; errors raise
-// SqliteException.
+// Close. The constructor locks the file for this process and places it on first run by copying
+// the packed database; the run's first open checks it and sets a damaged one aside. Statements
+// are prepared once per connection and kept until Close; errors raise SqliteException.
 class SqliteDatabase final {
 public:
     static constexpr int SqliteOk = 0;
@@ -44,19 +47,28 @@ public:
     void Close();
 
     [[nodiscard]] bool IsConnectionOpen() const { return _isConnectionOpen; }
-    // False only when the private file could not be placed: every statement is then skipped.
+    // False when the private file could not be placed or another process holds it: every
+    // statement is then skipped.
     [[nodiscard]] bool CanExecute() const { return _canExQuery; }
     // The row id of the latest successful INSERT on this connection.
     [[nodiscard]] std::int64_t LastInsertRowId() const;
+    // Rows changed by the latest INSERT, UPDATE or DELETE on this connection.
+    [[nodiscard]] int Changes() const;
 
 private:
-    void PlaceFirstRunCopy(std::string_view dbName);
+    void PlaceFirstRunCopy();
     void EnsureOpen();
+    void ReplaceDamagedFile(std::string_view damage);
+    void UseWriteAheadLog();
 
+    std::string _dbName;
     bool _canExQuery = true;
     std::filesystem::path _pathDb;
+    std::optional<DataFolderLock> _lock;
     sqlite3* _connection = nullptr;
     bool _isConnectionOpen = false;
+    bool _checkedThisRun = false;
+    StatementCache _statements;
 };
 
 }  // namespace persistence

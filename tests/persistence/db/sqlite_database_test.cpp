@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -109,6 +110,55 @@ TEST(SqliteDatabase, CloseIsHarmlessAndTheNextStatementReopens) {
     Store("a", "after close");
     EXPECT_TRUE(Db().Database().IsConnectionOpen());
     EXPECT_EQ(StoredValue("a"), "after close");
+    // The statements prepared before a close belong to the closed connection.
+    Db().Close();
+    Store("a", "after the second close");
+    EXPECT_GT(Db().LastInsertRowId(), 0);  // the insert ran on the open connection
+    EXPECT_EQ(StoredValue("a"), "after the second close");
+}
+
+TEST(SqliteDatabase, UsesAWriteAheadLog) {
+    TempPlayerData data;
+    const auto mode = Db().ExecuteQuery("PRAGMA journal_mode");
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->Rows.at(0).Text("journal_mode"), "wal");
+}
+
+TEST(SqliteDatabase, DamagedStoredFileIsSetAsideOnceAndAFreshCopyTakesItsPlace) {
+    const struct {
+        const char* name;
+        bool keepHeader;  // only the pages after the first are overwritten
+    } cases[] = {{"not a database", false}, {"damaged pages", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempPlayerData data;
+        Db().ExecuteUpdate("create table kv (k text primary key, v text)");
+        for (int i = 0; i < 200; ++i)
+            Store("old" + std::to_string(i), std::string(100, 'x'));
+        data.Restart();
+        auto bytes = engine::ReadFile(data.DatabasePath());
+        ASSERT_TRUE(bytes);
+        ASSERT_GT(bytes->size(), 8192u);
+        std::fill(bytes->begin() + (c.keepHeader ? 4096 : 0), bytes->end(), '\x5a');
+        ASSERT_TRUE(engine::WriteFileAtomically(data.DatabasePath(), *bytes));
+
+        {
+            engine::LogCapture capture;
+            Db().ExecuteUpdate("create table kv (k text primary key, v text)");
+            Store("new", "1");
+            EXPECT_EQ(StoredValue("new"), "1");
+            EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+            EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "is damaged"));
+        }
+        const auto aside = data.DatabasePath().string() + ".corrupt-20200101-000000";
+        EXPECT_EQ(engine::ReadFile(aside), bytes);
+
+        data.Restart();
+        engine::LogCapture capture;
+        EXPECT_EQ(StoredValue("new"), "1");
+        EXPECT_EQ(StoredValue("old1"), "<none>");
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    }
 }
 
 TEST(SqliteDatabase, QueryKeepsColumnsWithoutRowsAndReadsEachStorageClass) {
