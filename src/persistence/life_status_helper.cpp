@@ -106,18 +106,27 @@ bool LifeStatusHelper::UseLife() {
     return false;
 }
 
-void LifeStatusHelper::IncreaseLife() {
-    _lifeCount = std::min(MaximumLifes, GetNumberOfLives() + 1);
-    SaveLifeCount();
+bool LifeStatusHelper::IncreaseLife() {
+    const int lives = GetNumberOfLives();
+    _lifeCount = std::min(MaximumLifes, lives + 1);
+    if (SaveLifeCount()) return true;
+    _lifeCount = lives;
+    return false;
 }
 
-void LifeStatusHelper::Refill() {
+bool LifeStatusHelper::Refill() {
     if (const auto& play = Hooks().playLifeFillSound) play();
     VelmoraDateTime::ResetTime();
+    const int lives = _lifeCount;
     _lifeCount = MaximumLifes;
+    // Lives that cannot be stored are not given: the count and its clock stay as stored.
+    if (!SaveLifeCount()) {
+        _lifeCount = lives;
+        return false;
+    }
     _lastLifeSpentDate = VelmoraDateTime::Now();
-    SaveLifeCount();
     SaveLastLifeSpentDate(true);
+    return true;
 }
 
 void LifeStatusHelper::AddUnlimitedLife(int hours) {

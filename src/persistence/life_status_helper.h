@@ -38,8 +38,9 @@ public:
     // Spends a life for a level start; false with no life left or when the spend cannot be stored.
     bool UseLife();
     // Gives the life of a won level back (never above 5); the regeneration time is kept.
-    void IncreaseLife();
-    void Refill();
+    // Both answer whether the new count was stored; when not, nothing changes.
+    bool IncreaseLife();
+    bool Refill();
     void AddUnlimitedLife(int hours);
     [[nodiscard]] bool HasInfinitiveLifes();
     [[nodiscard]] int GetInfinitiveLifesTime();

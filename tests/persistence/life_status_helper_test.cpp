@@ -101,6 +101,20 @@ TEST(LifeStatusHelper, NoLifeLeftRefusesAndWritesNothing) {
     EXPECT_EQ(Stored("life_dt"), reference);
 }
 
+TEST(LifeStatusHelper, LivesThatCannotBeStoredAreNotGiven) {
+    TempPlayerData data;
+    LeaveLives(data, 2, seconds(60));
+    auto& lives = LifeStatusHelper::Instance();
+    ASSERT_EQ(lives.GetNumberOfLives(), 2);
+    ASSERT_TRUE(DatabaseManager::Instance().ExecuteUpdate("PRAGMA query_only=1"));
+    const auto reference = Stored("life_dt");
+    EXPECT_FALSE(lives.IncreaseLife());
+    EXPECT_EQ(lives.GetNumberOfLives(), 2);
+    EXPECT_FALSE(lives.Refill());
+    EXPECT_EQ(lives.GetNumberOfLives(), 2);
+    EXPECT_EQ(Stored("life_dt"), reference);
+}
+
 TEST(LifeStatusHelper, UnlimitedLivesSpendNothingUntilTheyEnd) {
     TempPlayerData data;
     LeaveLives(data, 2, seconds(60));
