@@ -13,6 +13,7 @@
 #include "engine/audio/null_audio.h"
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "fixtures/engine/audio_calls.h"
 #include "fixtures/engine/silent_wav.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/user_settings.h"
@@ -102,16 +103,8 @@ protected:
         return dynamic_cast<engine::NullAudio&>(
             _engine->GetService<engine::AudioService>().Backend());
     }
-    // File names (without folder) of the effects and musics played so far, in order.
-    std::vector<std::string> Played(std::string_view what) {
-        std::vector<std::string> names;
-        for (const auto& call : Sink().Calls()) {
-            if (call.what == what) names.push_back(Sink().PathOf(call.clip).stem().string());
-        }
-        return names;
-    }
-    std::vector<std::string> Effects() { return Played("effect"); }
-    std::vector<std::string> Musics() { return Played("music"); }
+    std::vector<std::string> Effects() { return test::PlayedClips(Sink(), "effect"); }
+    std::vector<std::string> Musics() { return test::PlayedClips(Sink(), "music"); }
     // Plays the gameplay song and lets it start.
     void StartGameMusic() {
         _scene = Scenes::GamePlay;
