@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Synthesises the game's sound effects and music loops with sox.
 
-One clip per audio tag goes to assets/sounds/<Tag>.ogg; the two music loops go to
+One clip per audio tag goes to assets/sounds/<Tag>.ogg (tags with several clips add <Tag>2,
+<Tag>3, ...), one per jingle to assets/sounds/<Stinger>.ogg, and the two music loops to
 assets/music/<name>.ogg (the build installs them as Musics/<name>.ogg). The outputs are committed,
-so the build never needs sox; run this again after changing a recipe. Every clip is checked to
-peak below 0 dBFS, else the script fails.
+so the build never needs sox; run this again after changing a recipe, naming the clips to write
+(`make_sounds.py Bubble2 StingerLogo`) or none for all of them: the encoder numbers its streams at
+random, so rewriting an unchanged clip still changes its file. Every clip is checked to peak below
+0 dBFS, else the script fails.
 """
 import shutil
 import subprocess
@@ -95,7 +98,9 @@ def buzz(freq, length=0.2):
             "0.005", f"{length}", f"{length * 0.3:.3f}"]
 
 
-# One recipe per audio tag, in the tag order (None has no clip).
+# One recipe per clip, in the tag order (None has no clip; ChestCardLand plays UiLifeFill's).
+# Variants follow their tag: the blast series climbs a whole tone a step, so consecutive blasts
+# differ; balloons and bubbles are picked at random.
 RECIPES = {
     "BoosterAnvil": thud(70, 0.45),
     "BoosterBoxing": thud(140, 0.22),
@@ -104,11 +109,15 @@ RECIPES = {
     "BoosterHammerExit": whoosh(300, 1800, 0.25),
     "BoosterHammerUse": thud(110, 0.3),
     "Bubble": bubble(500),
+    "Bubble2": bubble(440, 0.15),
+    "Bubble3": bubble(570, 0.13),
     "ChestCardFly": whoosh(800, 4000, 0.3),
-    "ChestCardLand": click(700, 0.08),
     "ChestCardTurn": whoosh(1500, 6000, 0.15),
     "ChestFly": whoosh(300, 3000, 0.5),
     "ClassicExplode": pop(520),
+    "ClassicExplode2": pop(520 * 2 ** (2 / 12)),
+    "ClassicExplode3": pop(520 * 2 ** (4 / 12)),
+    "ClassicExplode4": pop(520 * 2 ** (6 / 12)),
     "ComboBombBomb": boom(900, 0.9),
     "ComboDiscoDisco": arpeggio(["C5", "G5", "C6", "E6", "G6", "C7"], 0.06, 0.5, "sine"),
     "ComboMerge": zap(300, 900, 0.25, "sine"),
@@ -126,6 +135,8 @@ RECIPES = {
     "GoalBannerOut": whoosh(350, 2500, 0.3),
     "DisableTap": buzz(150, 0.15),
     "ItemBalloon": pop(900, 0.12),
+    "ItemBalloon2": pop(800, 0.13),
+    "ItemBalloon3": pop(1010, 0.11),
     "ItemCan1": click(1200, 0.1),
     "ItemCan2": click(1000, 0.12),
     "ItemCan3": click(850, 0.14),
@@ -178,6 +189,14 @@ RECIPES = {
     "Soda1": bubble(600, 0.25),
     "MetalCrate": ["synth", "0.35", "sine", "520", "sine", "1370", "sine", "2730", "fade", "q", "0.001", "0.35", "0.3"],
     "Turntable": zap(200, 260, 0.5, "triangle"),
+    # The jingles, in their enum order: longer arpeggios, falling for a lost level.
+    "StingerBoosterUnlocked": arpeggio(["G5", "B5", "D6", "G6"], 0.07, 0.5, "sine"),
+    "StingerLevelComplete": arpeggio(["C5", "E5", "G5", "C6", "E6", "G6", "C7"], 0.09, 0.9),
+    "StingerLevelFailed": arpeggio(["E5", "C5", "A4", "F4"], 0.18, 0.7),
+    "StingerLevelStart": arpeggio(["C5", "G5", "C6"], 0.1, 0.6),
+    "StingerCelebration": arpeggio(["C5", "E5", "G5", "C6", "G5", "C6", "E6", "C7"], 0.07, 0.8,
+                                   "sine"),
+    "StingerLogo": arpeggio(["F5", "A5", "C6", "F6"], 0.12, 0.9, "sine"),
 }
 
 # Music: chord roots (with quality) per bar, bars of BAR seconds, a soft pad and an arpeggio.
@@ -262,6 +281,10 @@ def render_music(out, spec, tmp):
 
 
 def main():
+    wanted = set(sys.argv[1:])
+    unknown = wanted - set(RECIPES) - set(MUSIC_LOOPS)
+    if unknown:
+        sys.exit("make_sounds: no recipe for " + ", ".join(sorted(unknown)))
     if shutil.which("sox") is None:
         sys.exit("make_sounds: sox is missing (scripts/install-deps.sh installs it)")
     SOUNDS.mkdir(parents=True, exist_ok=True)
@@ -270,6 +293,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         tmp = Path(folder)
         for tag, recipe in RECIPES.items():
+            if wanted and tag not in wanted:
+                continue
             raw = tmp / f"{tag}.wav"
             if isinstance(recipe, tuple):
                 _, notes, step, tail, wave = recipe
@@ -284,6 +309,8 @@ def main():
             if peak(out) >= PEAK_LIMIT:
                 failures.append(out)
         for name, spec in MUSIC_LOOPS.items():
+            if wanted and name not in wanted:
+                continue
             out = MUSIC / f"{name}.ogg"
             render_music(out, spec, tmp)
             if peak(out) >= PEAK_LIMIT:
@@ -291,7 +318,8 @@ def main():
     if failures:
         sys.exit("make_sounds: these clips peak at or above 0 dBFS: " +
                  ", ".join(str(f.relative_to(ROOT)) for f in failures))
-    print(f"make_sounds: {len(RECIPES)} effects and {len(MUSIC_LOOPS)} music loops written")
+    written = len(wanted) if wanted else len(RECIPES) + len(MUSIC_LOOPS)
+    print(f"make_sounds: {written} clips written")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/assets_folder.h"
+#include "app/audio_start.h"
 #include "app/focus_listener.h"
 #include "app/headless_run.h"
 #include "app/scenes.h"
@@ -138,6 +139,7 @@ int RunGame(const Options& options) {
     persistence::DatabaseManager::Instance().Init();
     persistence::ApplyPendingGrantsAndInitialValues();
     FocusListener::Create();
+    StartAudio();
 
     // Only a headless run reads the tally; every other run plays with the game's own hooks.
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});

@@ -3,10 +3,15 @@
 #include "board/cell.h"
 #include "board/level_builder.h"
 #include "engine/game_object.h"
+#include "shell/audio/audio_manager.h"
 
 namespace board {
 
 BuilderGameplayHooks::BuilderGameplayHooks(LevelBuilder& builder) : _builder(builder) {}
+
+void BuilderGameplayHooks::PlaySound(shell::AudioTag tag, shell::PlayMode mode) {
+    shell::AudioManager::Play(tag, mode);
+}
 
 Item* BuilderGameplayHooks::CreateSpecialItem(ItemType type, MatchType color, Cell& cell) {
     LevelBuilder* builder = _builder.Get();

@@ -6,12 +6,13 @@ namespace board {
 
 class LevelBuilder;
 
-// The gameplay hooks of a scene with a level builder: special items and combos come from its
-// item factory; everything else keeps the defaults.
+// The gameplay hooks of a scene with a level builder: sounds go to the audio manager, special
+// items and combos come from the builder's item factory; everything else keeps the defaults.
 class BuilderGameplayHooks : public GameplayHooks {
 public:
     explicit BuilderGameplayHooks(LevelBuilder& builder);
 
+    void PlaySound(shell::AudioTag tag, shell::PlayMode mode) override;
     Item* CreateSpecialItem(ItemType type, MatchType color, Cell& cell) override;
     Item* CreateComboItem(MatchGroup::Pooled group, engine::Vec3 position) override;
 

@@ -161,7 +161,7 @@ void Cell::ShowBubble(bool animated) {
                               BubbleController::Instance().BubbleCount());
     if (!animated) return;
     KillBubbleSequence();
-    GameplayHooks::Current().PlaySound(kSoundItemBubblePlace);
+    GameplayHooks::Current().PlaySound(shell::AudioTag::ItemBubblePlace, shell::PlayMode::Frame);
     engine::GameObject& bubble = renderer->gameObject();
     bubble.transform().SetLocalScale(kBubbleShowStartScale);
     _seq = engine::MakeSequence();
@@ -194,7 +194,7 @@ void Cell::RemoveBubble() {
     }
     GameplayHooks& hooks = GameplayHooks::Current();
     hooks.PlayParticle({.name = kParticleBubbleExplode, .position = _frozenPosition});
-    hooks.PlaySound(kSoundBubble);
+    hooks.PlaySound(shell::AudioTag::Bubble, shell::PlayMode::Frame);
     hooks.StartCollect(
         {.level = _currentGrid != nullptr ? _currentGrid->CurrentLevel() : nullptr,
          .type = ItemType::Bubble,

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string_view>
 
 #include "board/gameplay_requests.h"
 #include "board/item_type.h"
@@ -8,6 +7,7 @@
 #include "board/match_type.h"
 #include "engine/math.h"
 #include "engine/tween.h"
+#include "shell/audio/audio_tag.h"
 
 namespace engine {
 class GameObject;
@@ -19,16 +19,17 @@ class Cell;
 class Item;
 class Level;
 
-// What the board asks of the scene and game systems around it: sounds (played once per frame
-// each), particles, collect flights, the cube shine, score, jelly, hints, special items and
-// combos, dialogs and the loading screen. Each answer has a harmless default, so the board plays
+// What the board asks of the scene and game systems around it: sounds, particles, collect
+// flights, the cube shine, score, jelly, hints, special items and combos, dialogs and the loading
+// screen. Each answer has a harmless default, so the board plays
 // on its own (headless, in tests) until the system that owns it installs its side.
 class GameplayHooks {
 public:
     virtual ~GameplayHooks() = default;
 
     // --- effects
-    virtual void PlaySound(std::string_view /*tag*/) {}
+    // The board asks with PlayMode::Frame: a sound plays at most once a frame.
+    virtual void PlaySound(shell::AudioTag /*tag*/, shell::PlayMode /*mode*/) {}
     virtual void PlayParticle(const ParticleRequest& /*request*/) {}
     // Without collect flights the piece counts for its goal at once.
     virtual void StartCollect(const CollectRequest& request);

@@ -28,11 +28,7 @@ struct ParticleRequest {
     int burstCount = 0;  // 0 keeps the effect's own count
 };
 
-// Sound and effect names the board asks for.
-inline constexpr std::string_view kSoundClassicExplode = "ClassicExplode";
-inline constexpr std::string_view kSoundDisableTap = "DisableTap";
-inline constexpr std::string_view kSoundItemBubblePlace = "ItemBubblePlace";
-inline constexpr std::string_view kSoundBubble = "Bubble";
+// Effect names the board asks for.
 inline constexpr std::string_view kParticleDefaultExplosion = "DefaultExplosion";
 inline constexpr std::string_view kParticleSolidColorExplosion = "SolidColorExplosion";
 inline constexpr std::string_view kParticleBubbleExplode = "BubbleExplodeParticle";

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <string_view>
 #include <vector>
 
 #include "board/cell.h"
@@ -14,9 +13,6 @@
 
 namespace board {
 namespace {
-
-constexpr std::string_view kSoundComboMerge = "ComboMerge";
-constexpr std::string_view kSoundItemSpecialCreate = "ItemSpecialCreate";
 
 bool InGroup(const MatchGroup& group, const Cell* cell) {
     return std::ranges::any_of(group.AllCells, [cell](const engine::Handle<Cell>& handle) {
@@ -44,7 +40,7 @@ bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
     // The combo item takes the group; its cells are walked from this copy.
     const std::vector<engine::Handle<Cell>> cells = group->AllCells;
     Item* made = hooks.CreateComboItem(std::move(group), tapped.GetFrozenPosition());
-    GameplayHooks::Current().PlaySound(kSoundComboMerge);
+    GameplayHooks::Current().PlaySound(shell::AudioTag::ComboMerge, shell::PlayMode::Frame);
     auto* combo = dynamic_cast<IComboItem*>(made);
     if (combo == nullptr) {
         engine::LogError("Combo item is null");
@@ -175,7 +171,8 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
             cell->SetCurrentItem(special);
             ShowShadowOnBelow(*special, *cell);
             hooks.PlaySpecialItemCreation(*special);
-            GameplayHooks::Current().PlaySound(kSoundItemSpecialCreate);
+            GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialCreate,
+                                               shell::PlayMode::Frame);
         }
     }
 

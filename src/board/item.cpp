@@ -116,14 +116,14 @@ void Item::StartCollect() {
 }
 
 void Item::PlayExplodeAudio() {
-    GameplayHooks::Current().PlaySound(kSoundClassicExplode);
+    GameplayHooks::Current().PlaySound(shell::AudioTag::ClassicExplode, shell::PlayMode::Frame);
 }
 
 void Item::PlayWrongMove() {
     // A falling item goes on falling: cancelling would land it short of the cell the model
     // already gave it.
     CompleteWrongMove();
-    GameplayHooks::Current().PlaySound(kSoundDisableTap);
+    GameplayHooks::Current().PlaySound(shell::AudioTag::DisableTap, shell::PlayMode::Frame);
     engine::GameObject& container = RelativeContainer();
     const engine::Handle<Item> self(*this);
     _wrongAnimation = engine::MakeSequence();

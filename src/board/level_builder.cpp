@@ -21,6 +21,7 @@
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
 #include "persistence/life_status_helper.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/list_extensions.h"
 #include "shell/object_pool_extensions.h"
 
@@ -80,7 +81,7 @@ void LevelBuilder::Start() {
 
 void LevelBuilder::OnDestroy() {
     if (_activeLevel == _currentLevel.get()) _activeLevel = nullptr;
-    if (const auto& stop = LevelHooks::Instance().StopMusic) stop();
+    shell::AudioManager::StopSong();
 }
 
 void LevelBuilder::SceneCreatedSetups() {
@@ -161,7 +162,7 @@ engine::Routine LevelBuilder::IntroMusicRoutine() {
 void LevelBuilder::PlayMusic() {
     if (_musicStarted) return;
     _musicStarted = true;
-    if (const auto& play = LevelHooks::Instance().PlayGameplayMusic) play();
+    shell::AudioManager::PlaySongWithName(shell::AudioManager::GameMusic);
 }
 
 void LevelBuilder::AfterGoalsBanner() {

@@ -13,7 +13,7 @@ class Level;
 class LevelBuilder;
 
 // What the level and its builder ask of the parts of the gameplay scene around the board (tap
-// listeners, panels, hints, dialogs, the goals banner, music, tutorials). Whoever owns one of
+// listeners, panels, hints, dialogs, the goals banner, tutorials). Whoever owns one of
 // those sets its slots; an empty slot does nothing, or what the comment says.
 struct LevelHooks {
     // Block requests of the board's tap listener and of the booster tap listener.
@@ -60,9 +60,6 @@ struct LevelHooks {
     std::function<std::vector<engine::Handle<Cell>>(Level& level)> PlayTutorial;
     // Called after every build with the new level (fall manager, tap listeners, panels, hints).
     std::vector<std::function<void(LevelBuilder& builder)>> LevelBuilt;
-    // Gameplay music on and off.
-    std::function<void()> PlayGameplayMusic;
-    std::function<void()> StopMusic;
     // The level file could not be used: leave for the map (until it exists, the start screen).
     std::function<void(int levelNo)> TakeMapRoad;
 

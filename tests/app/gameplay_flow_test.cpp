@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/audio_start.h"
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
@@ -14,6 +15,8 @@
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
 #include "board/match_group.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/null_audio.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/paths.h"
@@ -22,7 +25,11 @@
 #include "engine/render/text_label.h"
 #include "engine/time.h"
 #include "fixtures/board/board_rows.h"
+#include "fixtures/engine/audio_calls.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "persistence/player_state_hooks.h"
+#include "persistence/user_settings.h"
+#include "shell/audio/audio_manager.h"
 
 namespace app {
 namespace {
@@ -38,10 +45,14 @@ protected:
         const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
         _player = std::make_unique<test::TempPlayerData>();
         engine::Paths::SetAssetsDir(builtAssets);
+        _hooksBefore = persistence::Hooks();
+        shell::AudioManager::ResetStatics();
         _engine = std::make_unique<engine::Engine>();
     }
     void TearDown() override {
         _engine.reset();
+        shell::AudioManager::ResetStatics();
+        persistence::SetHooks(_hooksBefore);
         board::LevelHooks::Reset();
         board::LevelBuilder::ResetStatics();
         _player.reset();
@@ -82,7 +93,14 @@ protected:
         return value != nullptr ? value->GetComponent<engine::TextLabel>()->Text() : "";
     }
 
+    std::vector<std::string> Played(std::string_view what) {
+        return test::PlayedClips(
+            dynamic_cast<engine::NullAudio&>(_engine->GetService<engine::AudioService>().Backend()),
+            what);
+    }
+
     std::unique_ptr<test::TempPlayerData> _player;
+    persistence::PlayerStateHooks _hooksBefore;
     std::unique_ptr<engine::Engine> _engine;
 };
 
@@ -193,6 +211,38 @@ TEST_F(GameplayFlow, TheBackKeyLeavesTheLevelForTheStartScreen) {
     engine::Input::ScriptBackKey();
     _engine->StepFrames(3, kFrame);
     EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
+}
+
+TEST_F(GameplayFlow, AFirstStartSwitchesSoundOnAndTheSwitchesReachTheAudioManager) {
+    StartAudio();
+    persistence::UserSettings& settings = persistence::UserSettings::Instance();
+    EXPECT_TRUE(settings.IsFxEnabled());
+    EXPECT_TRUE(settings.IsMusicEnabled());
+    EXPECT_TRUE(shell::AudioManager::FxEnabled());
+    EXPECT_TRUE(shell::AudioManager::MusicEnabled());
+    settings.SetFxEnabled(false);
+    settings.SetMusicEnabled(false);
+    EXPECT_FALSE(shell::AudioManager::FxEnabled());
+    EXPECT_FALSE(shell::AudioManager::MusicEnabled());
+}
+
+TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
+    constexpr int kMaxFrames = 600;
+    StartAudio();
+    Start(1);
+    for (int frame = 0; frame < kMaxFrames && Played("music").empty(); ++frame)
+        _engine->Step(kFrame);
+    EXPECT_EQ(Played("music"), std::vector<std::string>{"music_gaming"});
+    board::LevelBuilder* builder = Builder();
+    ASSERT_TRUE(builder != nullptr && builder->CurrentLevel() != nullptr);
+    board::Level& level = *builder->CurrentLevel();
+    const board::Cell* target = GroupCell(level);
+    ASSERT_NE(target, nullptr) << "level 1 starts with a group to tap";
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(target->GetFrozenPosition().XY()));
+    _engine->StepFrames(30, kFrame);
+    ASSERT_EQ(level.MovesUserPerformed, 1);
+    // One blast sound for the whole group, however many cubes it took.
+    EXPECT_EQ(Played("effect"), std::vector<std::string>{"ClassicExplode"});
 }
 
 }  // namespace

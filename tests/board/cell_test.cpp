@@ -187,7 +187,7 @@ TEST(Cell, BubbleBonusOnlyInTheFrameItBurst) {
     EXPECT_EQ(services->collects[0].cell, &cell);
     EXPECT_EQ(services->collects[0].sorting,
               DefinedSortingsExtensions::GetSorting(DefinedSorting::Collecting));
-    EXPECT_EQ(services->sounds, (std::vector<std::string>{"Bubble"}));
+    EXPECT_EQ(services->sounds, (std::vector<shell::AudioTag>{shell::AudioTag::Bubble}));
 
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(cell.GetBubbleScoreIfPossible(), 0);
@@ -225,7 +225,7 @@ TEST(Cell, ReservedBubbleAppearsAnimatedWhenApplied) {
     EXPECT_FALSE(cell.ReservedForBubble());
     EXPECT_TRUE(cell.HasBubble());
     EXPECT_TRUE(cell.IsBubbleAnimating());
-    EXPECT_EQ(services->sounds, (std::vector<std::string>{"ItemBubblePlace"}));
+    EXPECT_EQ(services->sounds, (std::vector<shell::AudioTag>{shell::AudioTag::ItemBubblePlace}));
     engine.StepFrames(30);
     EXPECT_FALSE(cell.IsBubbleAnimating());
     const engine::Vec3 scale = cell.BubbleSpriteRenderer()->transform().LocalScale();

@@ -141,7 +141,7 @@ TEST(Item, WrongMoveShakesAndComesBackToRest) {
     engine::Transform& container = cube.RelativeContainer().transform();
     cube.PlayWrongMove();
     EXPECT_TRUE(cube.IsWrongMovePlaying());
-    EXPECT_EQ(services->sounds, (std::vector<std::string>{"DisableTap"}));
+    EXPECT_EQ(services->sounds, (std::vector<shell::AudioTag>{shell::AudioTag::DisableTap}));
     engine.StepFrames(2);
     EXPECT_GT(std::abs(container.LocalRotation()), 1.0f);
     EXPECT_LT(container.LocalScale().x, 1.0f);
@@ -181,7 +181,7 @@ TEST(Item, ExplodeRemovesThroughTheRemovalHook) {
     Item& item = *cell.CurrentItem();
     const engine::Handle<Item> handle(item);
     item.StartExplode();
-    EXPECT_EQ(services->sounds, (std::vector<std::string>{"ClassicExplode"}));
+    EXPECT_EQ(services->sounds, (std::vector<shell::AudioTag>{shell::AudioTag::ClassicExplode}));
     ASSERT_EQ(services->particles.size(), 1u);
     EXPECT_EQ(services->particles[0].name, kParticleDefaultExplosion);
     EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Balloon), 0);

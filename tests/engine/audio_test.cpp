@@ -15,38 +15,12 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/routine.h"
+#include "fixtures/engine/silent_wav.h"
 
 namespace engine {
 namespace {
 
-// A mono 16-bit PCM WAV of `seconds` of silence.
-std::string SilentWav(float seconds, std::uint32_t rate = 8000) {
-    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    const std::uint32_t dataBytes = samples * 2;
-    std::string wav;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            wav += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&](std::uint16_t v) {
-        wav += static_cast<char>(v & 0xFF);
-        wav += static_cast<char>(v >> 8);
-    };
-    wav += "RIFF";
-    put32(36 + dataBytes);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);         // PCM
-    put16(1);         // mono
-    put32(rate);      // sample rate
-    put32(rate * 2);  // byte rate
-    put16(2);         // block align
-    put16(16);        // bits per sample
-    wav += "data";
-    put32(dataBytes);
-    wav.append(dataBytes, '\0');
-    return wav;
-}
+using test::SilentWav;
 
 class AudioTest : public ::testing::Test {
 protected:
