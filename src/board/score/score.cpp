@@ -16,7 +16,7 @@ namespace {
 
 // The digits are drawn a little wider than their spacing so that their outlines touch, and the
 // whole pop-up is scaled up to stay readable on a phone over a large board.
-constexpr float kPopupScale = 1.2f;
+constexpr float kPopupScale = 1.3f;
 
 void BuildScore(engine::GameObject& root) {
     root.transform().SetLocalScale(kPopupScale);

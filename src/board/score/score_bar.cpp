@@ -51,6 +51,7 @@ void ScoreBar::InitStars(std::span<const int> thresholds) {
     for (std::size_t i = 0; i < Stars.size(); ++i) {
         ScoreBarStar* star = Stars[i].Get();
         if (star == nullptr) continue;
+        star->ResetStar();
         star->gameObject().SetActive(i < count);
         if (i >= count) continue;
         const float a = FractionOf(static_cast<float>(_starScores[i]));
@@ -64,7 +65,6 @@ void ScoreBar::InitStars(std::span<const int> thresholds) {
                              : guide->y;
         }
         place.SetLocalPosition(position);
-        star->ResetStar();
     }
 }
 
