@@ -7,6 +7,7 @@
 
 #include "app/scripted_taps.h"
 #include "board/autoplay.h"
+#include "board/gameplay_hooks.h"
 #include "board/level_builder.h"
 #include "engine/engine.h"
 #include "engine/time.h"
@@ -71,7 +72,7 @@ int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tal
                         .column = tap->x,
                         .row = tap->y});
     }
-    result.score = tally.score;
+    result.score = tally.ended ? tally.score : board::AutoplayScore();
     std::fputs(board::Autoplay::Report(result).c_str(), stdout);
     if (!taps.empty()) {
         std::fputs(fmt::format("replay: --level {} --seed {} --taps \"{}\"\n", result.levelNo,
@@ -96,7 +97,7 @@ int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps
     }
     if (taps.Failed()) return 1;
     result.moves = taps.Played();
-    result.score = tally.score;
+    result.score = tally.ended ? tally.score : board::AutoplayScore();
     std::fputs(board::Autoplay::Report(result).c_str(), stdout);
     return 0;
 }
@@ -106,14 +107,15 @@ int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps
 GameplaySceneExtras TallyingExtras(LevelTally& tally) {
     return {
         .makeHooks =
-            [&tally](board::LevelBuilder& builder) -> std::unique_ptr<board::GameplayHooks> {
+            [&tally](board::LevelBuilder& /*builder*/) -> std::unique_ptr<board::GameplayHooks> {
             tally = {};
-            return std::make_unique<board::ScoringHooks>(builder, tally.score);
+            return nullptr;  // the builder's own, whose points go to the score manager
         },
         .levelEnded =
             [&tally](bool won) {
                 tally.ended = true;
                 tally.won = won;
+                tally.score = board::AutoplayScore();
             },
     };
 }

@@ -10,7 +10,7 @@ namespace app {
 
 class ScriptedTaps;
 
-// What a run keeps of the level it plays: its score, which the gameplay hooks add up, and its end.
+// What a run keeps of the level it plays: its end, and the score manager's score at that moment.
 struct LevelTally {
     int score = 0;
     bool ended = false;

@@ -1,5 +1,6 @@
 #include "app/level_hud.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "board/level.h"
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
+#include "board/score/score_bar.h"
+#include "board/score/score_bar_star.h"
+#include "board/score/score_manager.h"
 #include "engine/engine.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
@@ -26,6 +30,19 @@ constexpr float kCaptionSize = 0.28f;
 constexpr float kGoalCountSize = 0.36f;
 constexpr int kFontPixels = 64;
 constexpr engine::Color kCaptionColor{1, 1, 1, 0.75f};
+// The star bar, in the bar's own units (its fill runs 4.6 of them), shrunk to fit a phone's width.
+constexpr engine::Vec3 kStarBarPosition{0.0f, -0.85f};
+constexpr float kStarBarScale = 0.72f;
+constexpr float kFillCapUnits = 0.11f;
+constexpr float kFillMiddleUnits = 0.1f;  // width of the middle sprite, stretched along the fill
+constexpr float kStarScale = 0.95f;
+
+constexpr std::string_view kBarTrackSprite = "sprites/score/bar_track.svg";
+constexpr std::string_view kFillLeftSprite = "sprites/score/bar_fill_cap_left.svg";
+constexpr std::string_view kFillMiddleSprite = "sprites/score/bar_fill_middle.svg";
+constexpr std::string_view kFillRightSprite = "sprites/score/bar_fill_cap_right.svg";
+constexpr std::string_view kStarEmptySprite = "sprites/score/star_empty.svg";
+constexpr std::string_view kStarLitSprite = "sprites/score/star_lit.svg";
 
 // What a goal shows beside its count: the cube for colour goals, else its name.
 std::string_view GoalIcon(board::ItemType type) {
@@ -43,6 +60,96 @@ engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine:
     return label;
 }
 
+engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name,
+                                  std::string_view path, engine::Vec3 position, int order,
+                                  engine::Vec2 pivot = {0.5f, 0.5f}) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    engine::Sprite sprite = engine::LoadSprite(path);
+    sprite.pivot = pivot;
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+// Draws the star bar's fill up to where the bar has moved its fill layer: fixed rounded ends
+// around a stretched middle, so the ends keep their shape at any length.
+class StarFillView final : public engine::Component {
+public:
+    void Build(board::ScoreBar& bar) {
+        engine::GameObject& frame = gameObject();
+        constexpr float start = board::ScoreBar::_fillStartX;
+        constexpr float end = board::ScoreBar::_fillEndX;
+        AddSprite(frame, "Track", kBarTrackSprite, {(start + end) / 2, 0.0f}, 0);
+        engine::GameObject& fill = engine::CreateGameObject("StarFillLayer", &frame);
+        fill.transform().SetLocalPosition({start, 0.0f});
+        bar.StarFillLayer = fill;
+        _left = AddSprite(frame, "FillLeft", kFillLeftSprite, {start, 0.0f}, 1, {0.0f, 0.5f});
+        _middle = AddSprite(frame, "FillMiddle", kFillMiddleSprite, {start + kFillCapUnits, 0.0f},
+                            1, {0.0f, 0.5f});
+        _right = AddSprite(fill, "FillRight", kFillRightSprite, {}, 1, {1.0f, 0.5f});
+        _fill = fill;
+    }
+
+    void LateUpdate() override {
+        const engine::GameObject* fill = _fill.Get();
+        if (fill == nullptr) return;
+        const float length = fill->transform().LocalPosition().x - board::ScoreBar::_fillStartX;
+        const bool shown = length > 0.0f;
+        for (const auto& part : {_left, _middle, _right}) {
+            if (engine::SpriteRenderer* renderer = part.Get()) renderer->SetEnabled(shown);
+        }
+        if (engine::SpriteRenderer* middle = _middle.Get()) {
+            const float stretch = std::max(length - 2 * kFillCapUnits, 0.0f) / kFillMiddleUnits;
+            middle->transform().SetLocalScale({stretch, 1.0f, 1.0f});
+        }
+    }
+
+private:
+    engine::Handle<engine::GameObject> _fill;
+    engine::Handle<engine::SpriteRenderer> _left;
+    engine::Handle<engine::SpriteRenderer> _middle;
+    engine::Handle<engine::SpriteRenderer> _right;
+};
+
+// The star bar below the moves and goals: its fill and three stars, handed to the scene's
+// score manager, which lays the stars out at every level start.
+void AddStarBar(engine::GameObject& parent) {
+    engine::GameObject& root = engine::CreateGameObject("StarBar", &parent);
+    root.transform().SetLocalPosition(kStarBarPosition);
+    root.transform().SetLocalScale(kStarBarScale);
+    auto& bar = root.AddComponent<board::ScoreBar>();
+    // Centred: the fill's frame puts the middle of its run on the bar's origin.
+    constexpr float fillMiddle = (board::ScoreBar::_fillStartX + board::ScoreBar::_fillEndX) / 2;
+    engine::GameObject& fillFrame = engine::CreateGameObject("FillFrame", &root);
+    fillFrame.transform().SetLocalPosition({-fillMiddle, 0.0f});
+    fillFrame.AddComponent<StarFillView>().Build(bar);
+    // The stars stand in their own frame, offset from the fill's.
+    engine::GameObject& stars = engine::CreateGameObject("Stars", &root);
+    stars.transform().SetLocalPosition({-fillMiddle - board::ScoreBar::kStarOffsetX, 0.0f});
+    for (std::size_t i = 0; i < bar.Stars.size(); ++i) {
+        engine::GameObject& object = engine::CreateGameObject("ScoreBarStar", &stars);
+        object.transform().SetLocalScale(kStarScale);
+        auto& star = object.AddComponent<board::ScoreBarStar>();
+        AddSprite(object, "Empty", kStarEmptySprite, {}, 2);
+        star.WinStar = AddSprite(object, "WinStar", kStarLitSprite, {}, 3);
+        star.ResetStar();
+        bar.Stars[i] = star;
+    }
+    // A straight bar: the stars' heights follow its middle line.
+    for (std::size_t i = 0; i < bar.StarsCurve.Points.size(); ++i) {
+        engine::GameObject& point = engine::CreateGameObject("StarsCurvePoint", &fillFrame);
+        point.transform().SetLocalPosition(
+            {engine::Lerp(board::ScoreBar::_fillStartX, board::ScoreBar::_fillEndX,
+                          static_cast<float>(i) / 2),
+             0.0f});
+        bar.StarsCurve.Points[i] = point;
+    }
+    if (board::ScoreManager* scores = board::ScoreManager::Instance())
+        scores->SetCurrentTopPanel(bar);
+}
+
 // Follows the top edge of the camera, so it stays above the board whatever its size.
 class LevelHud final : public engine::Component {
 public:
@@ -57,6 +164,7 @@ public:
             AddText(root, "GoalsCaption", {1.2f, 0.55f}, kCaptionSize, engine::kFontRegular);
         goalsCaption.SetText("Goals");
         goalsCaption.SetColor(kCaptionColor);
+        AddStarBar(root);
     }
 
     void LateUpdate() override {

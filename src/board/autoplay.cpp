@@ -1,15 +1,13 @@
 #include "board/autoplay.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <system_error>
-#include <utility>
 
 #include <fmt/format.h>
 
 #include "board/board_play_setup.h"
 #include "board/booster_tap_listener.h"
-#include "board/builder_gameplay_hooks.h"
 #include "board/cell.h"
 #include "board/fall_animation.h"
 #include "board/fall_manager.h"
@@ -20,6 +18,7 @@
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
 #include "board/match_group.h"
+#include "board/score/score_manager.h"
 #include "board/tap_listener.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -103,9 +102,8 @@ AutoplayEndState ReadEndState(const Level& level, Grid& grid) {
 
 }  // namespace
 
-void ScoringHooks::RaiseScore(Level* /*level*/, int score, engine::Vec3 /*position*/,
-                              MatchType /*color*/) {
-    _score += score;
+int AutoplayScore() {
+    return std::max(ScoreManager::Score(), 0);
 }
 
 ScratchDataDir::ScratchDataDir(std::string_view name)
@@ -176,17 +174,16 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
     engine::SeedRandom(seed);
     LevelBuilder::ResetStatics();
     LevelBuilder::SetCurrentLevelNo(levelNo);
-    BuildGamePlayScene([&result](LevelBuilder& builder) -> std::unique_ptr<GameplayHooks> {
-        return std::make_unique<ScoringHooks>(builder, result.score);
-    });
+    BuildGamePlayScene();
     LevelBuilder* builder = engine.FindObjectOfType<LevelBuilder>();
     if (builder == nullptr) return result;
 
     bool ended = false;
     bool won = false;
-    LevelHooks::Instance().LevelEnded = [&ended, &won](bool levelWon) {
+    LevelHooks::Instance().LevelEnded = [&ended, &won, &result](bool levelWon) {
         ended = true;
         won = levelWon;
+        result.score = AutoplayScore();
     };
 
     AutoplayBot bot;
@@ -219,6 +216,7 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
         ++result.moves;
         result.moveLog.push_back(AutoplayMoveLine(result.moves, *tap));
     }
+    if (!ended) result.score = AutoplayScore();
     LevelHooks::Reset();
     return result;
 }

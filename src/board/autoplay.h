@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/builder_gameplay_hooks.h"
-
 namespace board {
 
 class Grid;
@@ -78,16 +76,8 @@ private:
 // One line of a result's move log: "3: (x,y) size n".
 [[nodiscard]] std::string AutoplayMoveLine(int moveNo, const AutoplayBot::Tap& tap);
 
-// Adds every score popup of a level up into `score`, which must outlive the scene.
-class ScoringHooks final : public BuilderGameplayHooks {
-public:
-    ScoringHooks(LevelBuilder& builder, int& score)
-        : BuilderGameplayHooks(builder), _score(score) {}
-    void RaiseScore(Level* level, int score, engine::Vec3 position, MatchType color) override;
-
-private:
-    int& _score;
-};
+// The score a run reports: the gameplay scene's score manager's, 0 without one.
+[[nodiscard]] int AutoplayScore();
 
 // A throw-away player data folder, made empty and made current for its lifetime (a fresh player:
 // 300 coins, 5 lives), so a bot's lives and results never touch the player's. RAM-backed when the

@@ -2,6 +2,7 @@
 
 #include "board/cell.h"
 #include "board/level_builder.h"
+#include "board/score/score_manager.h"
 #include "engine/game_object.h"
 #include "shell/audio/audio_manager.h"
 
@@ -23,6 +24,11 @@ Item* BuilderGameplayHooks::CreateSpecialItem(ItemType type, MatchType color, Ce
 Item* BuilderGameplayHooks::CreateComboItem(MatchGroup::Pooled group, engine::Vec3 position) {
     LevelBuilder* builder = _builder.Get();
     return builder != nullptr ? builder->CreateComboItem(std::move(group), position) : nullptr;
+}
+
+void BuilderGameplayHooks::RaiseScore(Level* /*level*/, int score, engine::Vec3 position,
+                                      MatchType color) {
+    ScoreManager::RaiseScore(score, position, color);
 }
 
 }  // namespace board

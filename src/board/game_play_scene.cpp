@@ -7,6 +7,7 @@
 #include "board/grid.h"
 #include "board/level_hooks.h"
 #include "board/level_builder.h"
+#include "board/score/score_manager.h"
 #include "engine/engine.h"
 #include "engine/render/render_service.h"
 
@@ -47,6 +48,8 @@ void BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
     // Hooks of the last gameplay scene point at objects that died with it.
     LevelHooks::Reset();
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
+    // Before the builder, which sets it up for every level it builds.
+    engine::CreateGameObject("ScoreManager").AddComponent<ScoreManager>();
     engine::GameObject& board = engine::CreateGameObject("LevelBuilder");
     auto& builder = board.AddComponent<LevelBuilder>();
     engine::CreateGameObject("BoardPlay")

@@ -14,6 +14,8 @@
 #include "board/level_hooks.h"
 #include "board/levelfile/level_checks.h"
 #include "board/move_limit.h"
+#include "board/score/score_bar.h"
+#include "board/score/score_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -134,6 +136,10 @@ void LevelBuilder::SceneReloadedSetups() {
     BubbleController::Reset();
     CreateAndSetCurrentLevel();
     if (!AreThereAvailableMatches(*_currentLevel)) TryCreateAMatch();
+    if (ScoreManager* scores = ScoreManager::Instance()) {
+        scores->SceneReloadedSetups(*_currentLevel);
+        if (ScoreBar* bar = scores->CurrentTopPanel()) bar->InitStars(_currentLevel->Stars);
+    }
 
     if (_introMusicRoutine != 0) StopRoutine(_introMusicRoutine);
     _introMusicRoutine = StartRoutine(IntroMusicRoutine());

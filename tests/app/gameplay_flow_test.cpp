@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "board/level_builder.h"
 #include "board/level_hooks.h"
 #include "board/match_group.h"
+#include "board/score/score_bar.h"
+#include "board/score/score_manager.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "engine/engine.h"
@@ -133,6 +136,34 @@ const board::Cell* GroupCell(board::Level& level) {
         if (group->CanMatchExplode) return group->ClickedCell.Get();
     }
     return nullptr;
+}
+
+TEST_F(GameplayFlow, ATapsPointsGoToTheScoreAndTheStarBarWhichEachLevelStartEmpties) {
+    Start(1);
+    board::Level& level = WaitForLevel();
+    board::ScoreManager* scores = board::ScoreManager::Instance();
+    ASSERT_NE(scores, nullptr);
+    board::ScoreBar* bar = scores->CurrentTopPanel();
+    ASSERT_NE(bar, nullptr) << "the top panel hands its star bar to the score manager";
+    EXPECT_EQ(scores->CurrentLevel(), &level);
+    EXPECT_EQ(bar->StarsLaidOut(), 3);
+    EXPECT_EQ(bar->MaxStarScore(), level.Stars.at(2));
+    EXPECT_EQ(board::ScoreManager::Score(), 0);
+
+    const board::Cell* target = GroupCell(level);
+    ASSERT_NE(target, nullptr);
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(target->GetFrozenPosition().XY()));
+    _engine->StepFrames(40, kFrame);
+    const int score = board::ScoreManager::Score();
+    EXPECT_GT(score, 0);
+    EXPECT_FLOAT_EQ(bar->CurrentStarScore(),
+                    static_cast<float>(std::min(score, level.Stars.at(2))));
+
+    Builder()->SceneReloadedSetups();  // the level again, in place
+    EXPECT_EQ(board::ScoreManager::Score(), 0);
+    EXPECT_EQ(scores->CurrentLevel(), Builder()->CurrentLevel());
+    EXPECT_EQ(bar->CurrentStarScore(), 0.0f);
+    EXPECT_EQ(bar->CurrentStarIndex(), 0);
 }
 
 TEST_F(GameplayFlow, AScriptedTapBlastsTheGroupAMouseTapWould) {

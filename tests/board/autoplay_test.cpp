@@ -25,6 +25,7 @@ TEST_P(AutoplayShippedLevel, EndsInAWinOrALossWithEveryCounterBackAtZero) {
     ASSERT_TRUE(result.end.has_value());
     const AutoplayEndState& end = *result.end;
     EXPECT_GT(result.moves, 0);
+    EXPECT_GT(result.score, 0) << "the score manager counts the bot's points";
     EXPECT_EQ(end.fallCount, 0);
     EXPECT_EQ(end.mechanicAnimations, 0);
     EXPECT_EQ(end.statAnimations, 0);

@@ -1,0 +1,41 @@
+#include "board/score/score_bar_star.h"
+
+#include "board/gameplay_hooks.h"
+#include "board/score/sprite_fade.h"
+#include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween_makers.h"
+
+namespace board {
+
+void ScoreBarStar::ResetStar() {
+    _winSequence.Kill();
+    if (engine::SpriteRenderer* image = WinStar.Get()) {
+        image->SetEnabled(false);
+        image->gameObject().transform().SetLocalScale(1.0f);
+    }
+}
+
+void ScoreBarStar::PlayWinAnimation(int index) {
+    if (index >= 0 && index < static_cast<int>(kWinSounds.size())) {
+        GameplayHooks::Current().PlaySound(kWinSounds[static_cast<std::size_t>(index)]);
+    }
+    engine::SpriteRenderer* image = WinStar.Get();
+    if (image == nullptr) return;
+    _winSequence.Kill();
+    image->SetEnabled(true);
+    image->SetColor({1, 1, 1, 0});
+    engine::GameObject& object = image->gameObject();
+    _winSequence = engine::MakeSequence();
+    _winSequence.Append(SpriteAlphaTween(*image, 1.0f, kLitFadeSeconds))
+        .Join(engine::ScaleTween(object, kLitGrowScale, kLitGrowSeconds))
+        .Append(engine::ScaleTween(object, 1.0f, kLitShrinkSeconds))
+        .BindTo(object);
+}
+
+bool ScoreBarStar::IsLit() const {
+    const engine::SpriteRenderer* image = WinStar.Get();
+    return image != nullptr && image->Enabled();
+}
+
+}  // namespace board

@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/tween_sequence.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace board {
+
+// One star of the star bar. Its lit image pops in, with the star's own sound, once the score
+// passes the star's threshold; reset hides it again.
+class ScoreBarStar final : public engine::Component {
+public:
+    static constexpr float kLitFadeSeconds = 0.045f;
+    static constexpr float kLitGrowSeconds = 0.18f;
+    static constexpr float kLitGrowScale = 1.5f;
+    static constexpr float kLitShrinkSeconds = 0.18f;
+    // Played once per frame each, by star index.
+    static constexpr std::array<std::string_view, 3> kWinSounds{
+        "UiGameplayStar1", "UiGameplayStar2", "UiGameplayStar3"};
+
+    // Hides the lit image and stops its animation.
+    void ResetStar();
+    // Star `index` (0 to 2) lights: its sound plays and the lit image fades in while it grows,
+    // then shrinks back.
+    void PlayWinAnimation(int index);
+    [[nodiscard]] bool IsLit() const;
+
+    // The lit star image; set on the scene.
+    engine::Handle<engine::SpriteRenderer> WinStar;
+
+private:
+    engine::Sequence _winSequence;
+};
+
+}  // namespace board
