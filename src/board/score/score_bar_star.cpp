@@ -18,7 +18,8 @@ void ScoreBarStar::ResetStar() {
 
 void ScoreBarStar::PlayWinAnimation(int index) {
     if (index >= 0 && index < static_cast<int>(kWinSounds.size())) {
-        GameplayHooks::Current().PlaySound(kWinSounds[static_cast<std::size_t>(index)]);
+        GameplayHooks::Current().PlaySound(kWinSounds[static_cast<std::size_t>(index)],
+                                           shell::PlayMode::Frame);
     }
     engine::SpriteRenderer* image = WinStar.Get();
     if (image == nullptr) return;

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
-#include <string_view>
 
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/tween_sequence.h"
+#include "shell/audio/audio_tag.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -21,8 +21,9 @@ public:
     static constexpr float kLitGrowScale = 1.5f;
     static constexpr float kLitShrinkSeconds = 0.18f;
     // Played once per frame each, by star index.
-    static constexpr std::array<std::string_view, 3> kWinSounds{
-        "UiGameplayStar1", "UiGameplayStar2", "UiGameplayStar3"};
+    static constexpr std::array<shell::AudioTag, 3> kWinSounds{shell::AudioTag::UiGameplayStar1,
+                                                               shell::AudioTag::UiGameplayStar2,
+                                                               shell::AudioTag::UiGameplayStar3};
 
     // Hides the lit image and stops its animation.
     void ResetStar();

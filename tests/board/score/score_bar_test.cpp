@@ -20,11 +20,13 @@ constexpr float kFillDistance = ScoreBar::_fillEndX - ScoreBar::_fillStartX;
 
 class SoundRecorder final : public GameplayHooks {
 public:
-    explicit SoundRecorder(std::vector<std::string>& sounds) : _sounds(sounds) {}
-    void PlaySound(std::string_view tag) override { _sounds.emplace_back(tag); }
+    explicit SoundRecorder(std::vector<shell::AudioTag>& sounds) : _sounds(sounds) {}
+    void PlaySound(shell::AudioTag tag, shell::PlayMode /*mode*/) override {
+        _sounds.push_back(tag);
+    }
 
 private:
-    std::vector<std::string>& _sounds;
+    std::vector<shell::AudioTag>& _sounds;
 };
 
 // A bar as a panel sets it up: a fill layer, three stars with their lit images, a flat guide.
@@ -58,7 +60,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::vector<std::string> sounds;
+    std::vector<shell::AudioTag> sounds;
     ScoreBar* bar = nullptr;
     engine::GameObject* fill = nullptr;
 };
@@ -148,8 +150,9 @@ TEST_F(ScoreBarTest, JumpPastEveryThresholdLightsTheStarsOnePerStepInOrder) {
             EXPECT_EQ(Star(i).IsLit(), i < bar->CurrentStarIndex());
     }
     EXPECT_EQ(litAtFrame.size(), 3u);
-    EXPECT_EQ(sounds,
-              (std::vector<std::string>{"UiGameplayStar1", "UiGameplayStar2", "UiGameplayStar3"}));
+    EXPECT_EQ(sounds, (std::vector<shell::AudioTag>{shell::AudioTag::UiGameplayStar1,
+                                                    shell::AudioTag::UiGameplayStar2,
+                                                    shell::AudioTag::UiGameplayStar3}));
 }
 
 TEST_F(ScoreBarTest, LongFrameThatEndsTheFillStillLightsEveryPassedStar) {
