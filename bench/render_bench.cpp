@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/draw_command.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_batcher.h"
+#include "engine/render/text_layout.h"
 
 namespace {
 
@@ -54,5 +60,40 @@ void BM_Batch500SortedSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_Batch500SortedSprites);
+
+// What the start screen's title costs from nothing: opening the font at 64 px, rasterising and
+// packing the glyphs of one word, and sending them (to the null backend: CPU work only).
+void BM_TitleFontFromNothing(benchmark::State& state) {
+    const std::string font = std::string(VELMORA_BUILD_ASSETS_DIR) + "/fonts/DejaVuSans-Bold.ttf";
+    engine::NullRenderer renderer;
+    std::vector<engine::DrawCommand> out;
+    for (auto _ : state) {
+        engine::GlyphAtlas atlas(renderer, font, 64);
+        out.clear();
+        benchmark::DoNotOptimize(engine::LayoutText(atlas, "Velmora", engine::TextStyle{}, out));
+    }
+}
+BENCHMARK(BM_TitleFontFromNothing)->Unit(benchmark::kMillisecond);
+
+// A board's worth of colliders made, then all destroyed in creation order: the teardown of a
+// level.
+void BM_CreateAndDestroyColliders(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    std::vector<engine::GameObject*> objects;
+    for (auto _ : state) {
+        objects.clear();
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& object = engine.CreateGameObject("cell");
+            object.AddComponent<engine::BoxCollider2D>();
+            objects.push_back(&object);
+        }
+        for (engine::GameObject* object : objects)
+            engine.Destroy(*object);
+        engine.Step(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CreateAndDestroyColliders)->Arg(100)->Arg(2000);
 
 }  // namespace

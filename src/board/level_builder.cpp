@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/board_prefabs.h"
+#include "board/board_sprites.h"
 #include "board/border_builder.h"
 #include "board/bubble_controller.h"
 #include "board/cell.h"
@@ -20,6 +21,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/render/render_service.h"
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
 #include "persistence/life_status_helper.h"
@@ -33,6 +35,17 @@ namespace {
 constexpr std::string_view kCellContainerName = "CellContainer";
 constexpr std::string_view kItemContainerName = "ItemContainer";
 constexpr std::string_view kParticleSpecialItemCreate = "SpecialItemCreationParticle";
+
+// Every sprite a board shows, decoded while the level loads: a first use in play stalls a frame.
+void PreloadBoardSprites() {
+    auto* render = engine::Engine::Current().FindService<engine::RenderService>();
+    if (render == nullptr) return;
+    std::vector<std::string_view> paths{kCellSprite, kCubeGlowSprite, kBubbleSprite};
+    for (const CubeLook& look : kCubeLooks)
+        paths.push_back(look.sprite);
+    paths.insert(paths.end(), kBorderSprites.begin(), kBorderSprites.end());
+    render->PreloadSprites(paths);
+}
 
 // The inventory stock a pre-level special item is paid from.
 std::optional<persistence::InventoryItemType> StockOf(ItemType type) {
@@ -100,6 +113,7 @@ void LevelBuilder::SceneCreatedSetups() {
     _readMessage = result.message;
     if (result.IsOk()) {
         _currentLevelMetaData = std::move(result.level);
+        PreloadBoardSprites();
     } else {
         engine::LogError("LevelBuilder: level ", _levelNo, " cannot be played (",
                          ToString(result.status), "): ", result.message);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/physics/box_collider_2d.h"
@@ -106,6 +107,51 @@ TEST(Physics2D, TagFilterInactiveAndDestroyedCollidersAreSkipped) {
     Destroy(button.gameObject());
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(NameUnder({0, 0}), "cell");
+}
+
+TEST(Physics2D, ACollidersStackingComesFromTheNearestRendererBelowIt) {
+    Engine engine;
+    SortingLayers::Reset();
+    const int mechanics = SortingLayers::Instance().NameToId(SortingLayers::kMechanics);
+    const int ui = SortingLayers::Instance().NameToId(SortingLayers::kUi);
+
+    // Like a cell: the collider on the object, its sprite on a child, a deeper sprite below.
+    BoxCollider2D& cell = MakeBox("cell", {});
+    GameObject& background = CreateGameObject("Background", &cell.gameObject());
+    background.AddComponent<SpriteRenderer>().SetSortingLayerId(mechanics);
+    GameObject& deep = CreateGameObject("Deep", &CreateGameObject("Holder", &cell.gameObject()));
+    deep.AddComponent<SpriteRenderer>().SetSortingLayerId(ui);
+    // Created later on the default layer: it wins only if the cell sorts as Default.
+    MakeBox("plain", {});
+    EXPECT_EQ(NameUnder({0, 0}), "cell");
+
+    // A renderer on the collider's own object comes first.
+    cell.gameObject().AddComponent<SpriteRenderer>().SetSortingOrder(-5);
+    EXPECT_EQ(NameUnder({0, 0}), "plain");
+}
+
+TEST(Physics2D, ManyCollidersLeaveInAnyOrderAndTheRestStillAnswer) {
+    Engine engine;
+    constexpr int kCount = 2000;
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < kCount; ++i) {
+        boxes.push_back(&MakeBox("box" + std::to_string(i), {static_cast<float>(i) * 2, 0, 0}));
+    }
+    // A third of them leave, scattered through the list (the first and last among them).
+    std::vector<bool> gone(kCount, false);
+    for (int i = 0; i < kCount; i += 3) {
+        const auto index = static_cast<std::size_t>((i * 7) % kCount);
+        gone[index] = true;
+        Destroy(boxes[index]->gameObject());
+    }
+    if (!gone[kCount - 1]) Destroy(boxes.back()->gameObject());
+    gone[kCount - 1] = true;
+    engine.Step(1.0f / 60.0f);
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(NameUnder({static_cast<float>(i) * 2, 0}),
+                  gone[static_cast<std::size_t>(i)] ? "none" : "box" + std::to_string(i));
+    }
 }
 
 TEST(Physics2D, ScaledToNothingHitsNothing) {

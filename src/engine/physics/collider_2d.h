@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/component.h"
@@ -6,9 +7,10 @@
 
 namespace engine {
 
-// Base of the 2D shapes that point queries hit. A collider answers for its object's tag and
-// draws its place in the stacking from a renderer on the same object (Default layer, order 0
-// without one). Live colliders are listed from construction to destruction.
+// Base of the 2D shapes that point queries hit. A collider answers for its object's tag and takes
+// its place in the stacking from the renderer on its own object, or else the nearest one among
+// its descendants (a cell keeps its sprite on a child); Default layer, order 0 without any. Live
+// colliders are listed from construction to destruction.
 class Collider2D : public Component {
 public:
     Collider2D();
@@ -29,8 +31,11 @@ protected:
     [[nodiscard]] virtual bool ContainsLocal(Vec2 local) const = 0;
 
 private:
+    friend class Physics2D;
+
     Vec2 _offset;
     std::uint64_t _sequence;
+    std::size_t _registryIndex = 0;  // where Physics2D lists this collider
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 class Collider2D;
 
 // Point queries against the live colliders of active, enabled components. When several overlap,
-// one answers: the topmost as drawn, by sorting layer (its draw index), then sorting order (from a
-// renderer on the collider's object; Default layer and order 0 without one), then the latest
-// created.
+// one answers: the topmost as drawn, by sorting layer (its draw index), then sorting order (from
+// the renderer on the collider's object, or else the nearest one below it in the hierarchy;
+// Default layer and order 0 without any), then the latest created.
 class Physics2D final {
 public:
     // The topmost collider under the world point, only among those whose object carries `tag`
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] static Collider2D* OverlapPoint(Vec2 world,
                                                   std::optional<std::string_view> tag = {});
 
-    // Colliders list themselves while they live.
+    // Colliders list themselves while they live; both are O(1).
     static void Register(Collider2D& collider);
     static void Unregister(const Collider2D& collider);
 };

@@ -19,11 +19,13 @@ void DrawCommand::Corners(std::span<Vec2, 4> out) const {
 }
 
 bool DrawsBefore(const DrawCommand& a, const DrawCommand& b, const SortingLayers& layers) {
-    return std::tuple(layers.DrawIndex(a.sortingLayer), a.sortingOrder, a.sequence) <
-           std::tuple(layers.DrawIndex(b.sortingLayer), b.sortingOrder, b.sequence);
+    return std::tuple(layers.DrawIndex(a.sortingLayer), a.sortingOrder, a.sequence, a.emission) <
+           std::tuple(layers.DrawIndex(b.sortingLayer), b.sortingOrder, b.sequence, b.emission);
 }
 
 void SortForDrawing(std::span<DrawCommand> commands, const SortingLayers& layers) {
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        commands[i].emission = static_cast<std::uint32_t>(i);
     std::sort(commands.begin(), commands.end(), [&](const DrawCommand& a, const DrawCommand& b) {
         return DrawsBefore(a, b, layers);
     });

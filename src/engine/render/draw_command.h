@@ -41,7 +41,9 @@ struct StencilMode {
 
 // One sprite quad. The quad spans `size` world units around `pivot` (in [0, 1], (0, 0) bottom-left)
 // in local space, then `transform` places it in the world. Drawn in (layer draw index, order,
-// sequence) order; `sequence` is the creation order that breaks ties.
+// sequence, emission) order; `sequence` is the creation order that breaks ties, and the emission
+// index (where the command stood when handed to the renderer) keeps the quads of one renderer,
+// which share a sequence, in the order it emitted them.
 struct DrawCommand {
     TextureId texture = TextureId::None;
     Rect uv{0, 0, 1, 1};  // v from the bottom
@@ -54,6 +56,7 @@ struct DrawCommand {
     int sortingLayer = 0;  // id, see SortingLayers
     int sortingOrder = 0;
     std::uint64_t sequence = 0;
+    std::uint32_t emission = 0;  // set by SortForDrawing
     MaterialId material = MaterialId::Default;
     StencilMode stencil;
 
@@ -61,7 +64,8 @@ struct DrawCommand {
     void Corners(std::span<Vec2, 4> out) const;
 };
 
-// Sorts in place into draw order. Allocation-free; stable for equal keys only through `sequence`.
+// Numbers the commands in their given order, then sorts them in place into draw order, so equal
+// keys keep that order. Allocation-free.
 void SortForDrawing(std::span<DrawCommand> commands, const SortingLayers& layers);
 
 // True when `a` draws before `b`.

@@ -33,13 +33,21 @@ void main() {
 constexpr std::string_view kSpriteFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
+uniform float uAlphaClip;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vUv) * vColor;
+    // A stencil mask writes only where its sprite is solid, not over its whole quad.
+    if (fragColor.a < uAlphaClip) discard;
 }
 )";
+
+// Fragments of a stencil-writing quad below this alpha leave the stencil alone.
+constexpr float kMaskAlphaClip = 0.5f;
+// Below every alpha: nothing is discarded.
+constexpr float kNoAlphaClip = -1.0f;
 
 // Indexed by StencilCompare's value (1 = Never ... 8 = Always).
 constexpr std::array<GLenum, 9> kStencilFunctions{GL_ALWAYS,   GL_NEVER,  GL_LESS,
@@ -73,6 +81,8 @@ struct Program {
     GLuint id = 0;
     GLint view = -1;
     GLint texture = -1;
+    GLint alphaClip = -1;
+    float boundAlphaClip = 0;
     std::unordered_map<std::string, GLint> uniforms;  // material property -> location (-1: none)
 
     GLint Uniform(const std::string& property) {
@@ -116,6 +126,7 @@ std::optional<Program> LinkProgram(std::string_view name, std::string_view verte
     program.id = id;
     program.view = glGetUniformLocation(id, "uView");
     program.texture = glGetUniformLocation(id, "uTexture");
+    program.alphaClip = glGetUniformLocation(id, "uAlphaClip");
     return program;
 }
 
@@ -125,14 +136,15 @@ struct Texture {
     int height = 0;
 };
 
-// GL wants the bottom row first (v = 0 at the bottom) and we blend premultiplied.
-void UploadPixels(GLuint id, const Image& image, std::vector<std::uint8_t>& scratch) {
+// GL wants the bottom row first (v = 0 at the bottom) and we blend premultiplied. The copy lives
+// only for the upload: nothing of a texture stays on the CPU side.
+std::vector<std::uint8_t> PremultipliedBottomUp(const Image& image) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    scratch.resize(image.rgba.size());
+    std::vector<std::uint8_t> pixels(image.rgba.size());
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* source =
             image.rgba.data() + rowBytes * static_cast<std::size_t>(image.height - 1 - y);
-        std::uint8_t* target = scratch.data() + rowBytes * static_cast<std::size_t>(y);
+        std::uint8_t* target = pixels.data() + rowBytes * static_cast<std::size_t>(y);
         for (std::size_t x = 0; x < rowBytes; x += 4) {
             const unsigned alpha = source[x + 3];
             target[x] = static_cast<std::uint8_t>((source[x] * alpha + 127) / 255);
@@ -141,10 +153,32 @@ void UploadPixels(GLuint id, const Image& image, std::vector<std::uint8_t>& scra
             target[x + 3] = static_cast<std::uint8_t>(alpha);
         }
     }
+    return pixels;
+}
+
+void UploadPixels(GLuint id, const Image& image) {
+    const std::vector<std::uint8_t> pixels = PremultipliedBottomUp(image);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, scratch.data());
+                 GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void SetSampling(GLenum filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// A texture with undefined pixels; callers clear or fill it.
+GLuint AllocateTexture(int width, int height) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(GL_LINEAR);
+    return id;
 }
 
 }  // namespace
@@ -153,14 +187,13 @@ struct GlRenderer::State {
     std::vector<Program> programs;  // [0] is the default sprite shader
     std::vector<std::string> reportedShaders;
     std::vector<Texture> textures{Texture{}};  // index = TextureId; [0] is the white texture
-    std::vector<std::uint8_t> uploadScratch;
     SpriteBatcher batcher;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    GLuint framebuffer = 0;          // for clearing and copying textures; made on first use
     std::size_t vertexCapacity = 0;  // vertices the buffer holds
     std::size_t indexQuads = 0;      // quads the index buffer covers
-    std::vector<std::uint32_t> indexScratch;
     int viewportWidth = 0;
     int viewportHeight = 0;
     int lastDrawCalls = 0;
@@ -182,7 +215,7 @@ struct GlRenderer::State {
     void EnsureIndices(std::size_t quads) {
         if (quads <= indexQuads) return;
         const std::size_t capacity = std::max<std::size_t>(quads, indexQuads * 2);
-        indexScratch.resize(capacity * 6);
+        std::vector<std::uint32_t> indexScratch(capacity * 6);
         for (std::size_t quad = 0; quad < capacity; ++quad) {
             const auto base = static_cast<std::uint32_t>(quad * 4);
             const std::array<std::uint32_t, 6> corners{base,     base + 1, base + 2,
@@ -207,6 +240,52 @@ struct GlRenderer::State {
         glBufferSubData(GL_ARRAY_BUFFER, 0,
                         static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)),
                         vertices.data());
+    }
+
+    Texture* Find(TextureId texture) {
+        const auto index = static_cast<std::size_t>(texture);
+        if (index == 0 || index >= textures.size() || textures[index].id == 0) return nullptr;
+        return &textures[index];
+    }
+
+    TextureId Add(Texture texture) {
+        // Reuse a freed slot so long runs that load and drop textures don't grow the table.
+        for (std::size_t slot = 1; slot < textures.size(); ++slot) {
+            if (textures[slot].id == 0) {
+                textures[slot] = texture;
+                return static_cast<TextureId>(slot);
+            }
+        }
+        textures.push_back(texture);
+        return static_cast<TextureId>(textures.size() - 1);
+    }
+
+    // Runs `work` with `texture` as the colour target of our own framebuffer, then puts the
+    // caller's framebuffer back.
+    template <class Work>
+    void WithTextureAsTarget(GLuint texture, const Work& work) {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            work();
+        } else {
+            LogError("gl: a texture can't be a render target here; its new pixels are undefined");
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    }
+
+    void ClearTexture(GLuint texture, int width, int height) {
+        WithTextureAsTarget(texture, [&] {
+            glViewport(0, 0, width, height);
+            glDisable(GL_STENCIL_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        });
     }
 
     static void ApplyStencil(const StencilMode& mode) {
@@ -269,9 +348,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 
     Image white{1, 1, {255, 255, 255, 255}};
     glGenTextures(1, &state->textures[0].id);
-    UploadPixels(state->textures[0].id, white, state->uploadScratch);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    UploadPixels(state->textures[0].id, white);
+    SetSampling(GL_NEAREST);
     state->textures[0].width = 1;
     state->textures[0].height = 1;
 
@@ -292,6 +370,7 @@ GlRenderer::~GlRenderer() {
     }
     for (const Program& program : _state->programs)
         glDeleteProgram(program.id);
+    if (_state->framebuffer != 0) glDeleteFramebuffers(1, &_state->framebuffer);
     glDeleteBuffers(1, &_state->vertexBuffer);
     glDeleteBuffers(1, &_state->indexBuffer);
     glDeleteVertexArrays(1, &_state->vertexArray);
@@ -319,31 +398,58 @@ TextureId GlRenderer::CreateTexture(const Image& image, std::string_view name) {
     }
     Texture texture{0, image.width, image.height};
     glGenTextures(1, &texture.id);
-    UploadPixels(texture.id, image, _state->uploadScratch);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Reuse a freed slot so long runs that load and drop textures don't grow the table.
-    for (std::size_t slot = 1; slot < _state->textures.size(); ++slot) {
-        if (_state->textures[slot].id == 0) {
-            _state->textures[slot] = texture;
-            return static_cast<TextureId>(slot);
-        }
+    UploadPixels(texture.id, image);
+    SetSampling(GL_LINEAR);
+    return _state->Add(texture);
+}
+
+TextureId GlRenderer::CreateBlankTexture(int width, int height, std::string_view name) {
+    if (width <= 0 || height <= 0) {
+        LogWarning("gl: texture \"", name, "\" has no pixels");
+        return TextureId::None;
     }
-    _state->textures.push_back(texture);
-    return static_cast<TextureId>(_state->textures.size() - 1);
+    const Texture texture{AllocateTexture(width, height), width, height};
+    _state->ClearTexture(texture.id, width, height);
+    return _state->Add(texture);
 }
 
 void GlRenderer::UpdateTexture(TextureId texture, const Image& image) {
-    const auto index = static_cast<std::size_t>(texture);
-    if (index == 0 || index >= _state->textures.size() || _state->textures[index].id == 0 ||
-        image.IsEmpty()) {
+    Texture* target = _state->Find(texture);
+    if (target == nullptr || image.IsEmpty()) return;
+    UploadPixels(target->id, image);
+    target->width = image.width;
+    target->height = image.height;
+}
+
+void GlRenderer::UpdateTextureRegion(TextureId texture, int x, int y, const Image& pixels) {
+    const Texture* target = _state->Find(texture);
+    if (target == nullptr || pixels.IsEmpty()) return;
+    if (x < 0 || y < 0 || x + pixels.width > target->width || y + pixels.height > target->height) {
+        LogError("gl: a ", pixels.width, "x", pixels.height, " region at (", x, ", ", y,
+                 ") does not fit a ", target->width, "x", target->height, " texture");
         return;
     }
-    UploadPixels(_state->textures[index].id, image, _state->uploadScratch);
-    _state->textures[index].width = image.width;
-    _state->textures[index].height = image.height;
+    const std::vector<std::uint8_t> bottomUp = PremultipliedBottomUp(pixels);
+    glBindTexture(GL_TEXTURE_2D, target->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bottomUp.data());
+}
+
+void GlRenderer::GrowTexture(TextureId texture, int width, int height) {
+    Texture* target = _state->Find(texture);
+    if (target == nullptr || (width <= target->width && height <= target->height)) return;
+    const int newWidth = std::max(width, target->width);
+    const int newHeight = std::max(height, target->height);
+    const GLuint grown = AllocateTexture(newWidth, newHeight);
+    _state->ClearTexture(grown, newWidth, newHeight);
+    // The old pixels go across on the GPU: no copy of them exists on the CPU side.
+    _state->WithTextureAsTarget(target->id, [&] {
+        glBindTexture(GL_TEXTURE_2D, grown);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target->width, target->height);
+    });
+    glDeleteTextures(1, &target->id);
+    *target = Texture{grown, newWidth, newHeight};
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
@@ -394,12 +500,18 @@ void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera,
             glUseProgram(program.id);
             glUniform4fv(program.view, 1, view.data());
             glUniform1i(program.texture, 0);
+            program.boundAlphaClip = kNoAlphaClip;
+            glUniform1f(program.alphaClip, kNoAlphaClip);
             bound = &program;
         }
+        const float alphaClip = batch.stencil.write ? kMaskAlphaClip : kNoAlphaClip;
+        if (program.alphaClip >= 0 && alphaClip != program.boundAlphaClip) {
+            glUniform1f(program.alphaClip, alphaClip);
+            program.boundAlphaClip = alphaClip;
+        }
         State::ApplyProperties(program, material);
-        const auto index = static_cast<std::size_t>(batch.texture);
-        const bool known = index < state.textures.size() && state.textures[index].id != 0;
-        glBindTexture(GL_TEXTURE_2D, state.textures[known ? index : 0].id);
+        const Texture* texture = state.Find(batch.texture);
+        glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->id : state.textures[0].id);
         State::ApplyStencil(batch.stencil);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));

@@ -19,7 +19,11 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     [[nodiscard]] TextureId CreateTexture(const Image& image, std::string_view name) override;
+    [[nodiscard]] TextureId CreateBlankTexture(int width, int height,
+                                               std::string_view name) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
+    void UpdateTextureRegion(TextureId texture, int x, int y, const Image& pixels) override;
+    void GrowTexture(TextureId texture, int width, int height) override;
     void DestroyTexture(TextureId texture) override;
     void Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                 const SortingLayers& layers) override;
@@ -28,12 +32,12 @@ public:
 
     // Adds a shader that materials can name. GLSL ES 3.00; the vertex stage gets aPosition (vec2,
     // world), aUv, aColor (premultiplied) and uniform uView (vec4: scale xy, offset zw to clip
-    // space); the fragment stage gets uTexture and, by name, the material's properties. False (and
-    // the compile log) when it doesn't build.
+    // space); the fragment stage gets uTexture, uAlphaClip (discard below it: 0.5 while writing a
+    // stencil mask, else -1) and, by name, the material's properties. False (and the compile log)
+    // when it doesn't build.
     bool RegisterShader(std::string_view name, std::string_view vertexSource,
                         std::string_view fragmentSource);
-    // Draw calls issued by the last Render.
-    [[nodiscard]] int LastDrawCalls() const;
+    [[nodiscard]] int LastDrawCalls() const override;
     // The GL version and renderer strings, for the log.
     [[nodiscard]] std::string_view Description() const;
 

@@ -13,13 +13,23 @@ namespace engine {
 namespace {
 
 constexpr int kPaddingPixels = 1;  // keeps linear filtering from bleeding between glyphs
-constexpr char32_t kFirstPreloaded = 32;
-constexpr char32_t kLastPreloaded = 126;
+// The texture is wide enough for a line of this many glyph cells, and first tall enough for a
+// couple of shelves; it grows taller as glyphs come.
+constexpr int kGlyphsAcross = 8;
+constexpr int kFirstShelves = 2;
+constexpr int kMinSidePixels = 64;
+constexpr int kMaxSidePixels = 2048;
+constexpr int kGrowStepPixels = 32;
 
-int AtlasSideFor(int pixelSize) {
-    if (pixelSize <= 24) return 256;
-    if (pixelSize <= 48) return 512;
-    return 1024;
+int NextPowerOfTwo(int value) {
+    int power = 1;
+    while (power < value)
+        power *= 2;
+    return power;
+}
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
 }
 
 }  // namespace
@@ -49,12 +59,10 @@ GlyphAtlas::GlyphAtlas(Renderer& renderer, const std::filesystem::path& file, in
     _cellHeight = static_cast<float>(TTF_FontHeight(_font->font));
     _lineSkip = static_cast<float>(TTF_FontLineSkip(_font->font));
     _ascent = static_cast<float>(TTF_FontAscent(_font->font));
-    const int side = AtlasSideFor(_pixelSize);
-    _atlas.width = side;
-    _atlas.height = side;
-    _atlas.rgba.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4, 0);
-    for (char32_t c = kFirstPreloaded; c <= kLastPreloaded; ++c)
-        (void)GlyphFor(c);
+    const int cell = TTF_FontHeight(_font->font) + kPaddingPixels;
+    _width = std::clamp(NextPowerOfTwo(cell * kGlyphsAcross), kMinSidePixels, kMaxSidePixels);
+    _height =
+        std::clamp(RoundUp(cell * kFirstShelves, kGrowStepPixels), kMinSidePixels, kMaxSidePixels);
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -94,13 +102,13 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(char32_t codepoint) {
 
     const int width = surface->w;
     const int height = surface->h;
-    if (_shelfX + width + kPaddingPixels > _atlas.width) {
-        _shelfTop += _shelfHeight + kPaddingPixels;
+    if (_shelfX + width + kPaddingPixels > _width) {
+        _shelfY += _shelfHeight + kPaddingPixels;
         _shelfX = 0;
         _shelfHeight = 0;
     }
-    if (width + kPaddingPixels > _atlas.width ||
-        _shelfTop + height + kPaddingPixels > _atlas.height) {
+    const int top = _shelfY + kPaddingPixels + height;
+    if (width + kPaddingPixels > _width || top > kMaxSidePixels) {
         if (!_reportedFull) {
             _reportedFull = true;
             LogWarning("text: glyph atlas of ", _pixelSize,
@@ -109,27 +117,31 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(char32_t codepoint) {
         SDL_FreeSurface(surface);
         return std::nullopt;
     }
-    SDL_LockSurface(surface);
+    if (top > _height) {
+        _height = std::min(kMaxSidePixels,
+                           RoundUp(std::max(top, _height + _height / 2), kGrowStepPixels));
+    }
+    PendingGlyph pending;
+    pending.x = _shelfX + kPaddingPixels;
+    pending.y = _shelfY + kPaddingPixels;
+    pending.pixels.width = width;
+    pending.pixels.height = height;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    pending.pixels.rgba.resize(rowBytes * static_cast<std::size_t>(height));
+    SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* target =
-            _atlas.rgba.data() + (static_cast<std::size_t>(_shelfTop + kPaddingPixels + y) *
-                                      static_cast<std::size_t>(_atlas.width) +
-                                  static_cast<std::size_t>(_shelfX + kPaddingPixels)) *
-                                     4;
-        std::memcpy(target, static_cast<const std::uint8_t*>(surface->pixels) + surface->pitch * y,
+        std::memcpy(pending.pixels.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(surface->pixels) + surface->pitch * y,
                     rowBytes);
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
 
-    const int top = _shelfTop + kPaddingPixels;
-    glyph.pixels = {static_cast<float>(_shelfX + kPaddingPixels),
-                    static_cast<float>(_atlas.height - top - height), static_cast<float>(width),
-                    static_cast<float>(height)};
+    glyph.pixels = {static_cast<float>(pending.x), static_cast<float>(pending.y),
+                    static_cast<float>(width), static_cast<float>(height)};
     _shelfX += width + kPaddingPixels;
     _shelfHeight = std::max(_shelfHeight, height);
-    _dirty = true;
+    _pending.push_back(std::move(pending));
     return glyph;
 }
 
@@ -140,13 +152,18 @@ float GlyphAtlas::Kerning(char32_t previous, char32_t next) const {
 }
 
 TextureId GlyphAtlas::SyncTexture() {
-    if (!_dirty) return _texture;
-    _dirty = false;
+    if (_pending.empty() && _textureHeight == _height) return _texture;
     if (_texture == TextureId::None) {
-        _texture = _renderer.CreateTexture(_atlas, "glyph atlas");
-    } else {
-        _renderer.UpdateTexture(_texture, _atlas);
+        _texture = _renderer.CreateBlankTexture(_width, _height, "glyph atlas");
+    } else if (_textureHeight != _height) {
+        _renderer.GrowTexture(_texture, _width, _height);
     }
+    _textureHeight = _height;
+    for (const PendingGlyph& glyph : _pending)
+        _renderer.UpdateTextureRegion(_texture, glyph.x, glyph.y, glyph.pixels);
+    // The pixels live on in the texture only.
+    _pending.clear();
+    _pending.shrink_to_fit();
     return _texture;
 }
 

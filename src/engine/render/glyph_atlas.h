@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/render/image.h"
@@ -13,10 +14,12 @@ namespace engine {
 
 class Renderer;
 
-// One font at one pixel size: metrics, and its glyphs rasterised on demand into one texture
-// (shelf-packed, fixed size, so coordinates handed out stay valid). Works without video: the
-// headless renderer only keeps the texture's size. A font that can't be opened logs once and
-// measures as zero.
+// One font at one pixel size: metrics, and its glyphs rasterised on first use into one texture,
+// shelf-packed from the bottom up. The texture starts small and grows taller in place, so glyph
+// pixel rectangles stay valid while the texture's height (and so `Revision`) changes. Only each
+// new glyph's pixels are sent, and none are kept once sent. Works without video: the headless
+// renderer only keeps the texture's size. A font that can't be opened logs once and measures as
+// zero.
 class GlyphAtlas final {
 public:
     struct Glyph {
@@ -40,13 +43,23 @@ public:
     [[nodiscard]] std::optional<Glyph> GlyphFor(char32_t codepoint);
     // Pixels to add between the two glyphs.
     [[nodiscard]] float Kerning(char32_t previous, char32_t next) const;
-    // Uploads glyphs added since the last call; the texture id is stable once made.
+    // Makes or grows the texture and uploads the glyphs added since the last call; the texture
+    // id is stable once made.
     TextureId SyncTexture();
     [[nodiscard]] TextureId Texture() const { return _texture; }
-    [[nodiscard]] int AtlasSize() const { return _atlas.width; }
+    // The texture's size in pixels, which texture coordinates divide by.
+    [[nodiscard]] int AtlasWidth() const { return _width; }
+    [[nodiscard]] int AtlasHeight() const { return _height; }
+    // Changes whenever texture coordinates handed out before would now be wrong.
+    [[nodiscard]] int Revision() const { return _height; }
 
 private:
     struct Font;
+    struct PendingGlyph {
+        int x = 0;
+        int y = 0;
+        Image pixels;
+    };
     std::optional<Glyph> Rasterise(char32_t codepoint);
 
     Renderer& _renderer;
@@ -55,13 +68,15 @@ private:
     float _cellHeight = 0;
     float _lineSkip = 0;
     float _ascent = 0;
-    Image _atlas;
+    int _width = 0;
+    int _height = 0;
+    int _textureHeight = 0;  // what the texture has now; below _height until the next sync
     int _shelfX = 0;
-    int _shelfTop = 0;  // from the image's top row
+    int _shelfY = 0;  // bottom of the open shelf, from the texture's bottom
     int _shelfHeight = 0;
-    bool _dirty = false;
     bool _reportedFull = false;
     TextureId _texture = TextureId::None;
+    std::vector<PendingGlyph> _pending;
     std::unordered_map<char32_t, std::optional<Glyph>> _glyphs;
 };
 

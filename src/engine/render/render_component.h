@@ -10,10 +10,13 @@
 namespace engine {
 
 class Fonts;
+class SpriteCache;
 
-// What a renderer needs besides itself to make its draw commands.
+// What a renderer needs besides itself to make its draw commands. Without a sprite cache,
+// sprites draw as they were handed out.
 struct DrawContext {
     Fonts& fonts;
+    const SpriteCache* sprites = nullptr;
 };
 
 // Base of components that draw: sorting layer and order, material and stencil, and a creation

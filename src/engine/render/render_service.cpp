@@ -10,10 +10,10 @@
 
 namespace engine {
 namespace {
-// SVGs are authored at this many pixels per world unit.
+// SVGs are authored at this many pixels per world unit, for a drawable this tall (the portrait
+// window's logical height, where the default camera shows about that many pixels per unit).
 constexpr float kAuthoredPixelsPerUnit = 100.0f;
-// Scales are rounded to this step so a slightly resized window reuses the cached rasters.
-constexpr float kRasterScaleStep = 0.25f;
+constexpr float kReferenceDrawableHeight = 960.0f;
 }  // namespace
 
 RenderService::RenderService(Engine& engine) : _engine(engine) {
@@ -37,33 +37,63 @@ void RenderService::UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawabl
     _sprites = std::make_unique<SpriteCache>(*_renderer, kAuthoredPixelsPerUnit);
     _fonts = std::make_unique<Fonts>(*_renderer);
     _camera.SetViewportPixels(drawablePixels);
+    _rasterDrawableHeight = drawablePixels.y;
 }
 
 void RenderService::SetDrawableSize(Vec2 drawablePixels) {
     _camera.SetViewportPixels(drawablePixels);
+    if (_rasterDrawableHeight <= 0 || drawablePixels.y <= 0) {
+        _rasterDrawableHeight = drawablePixels.y;
+        return;
+    }
+    // Measured from the height the rasters were made for, so a window dragged a pixel at a time
+    // still rasterises again once it has moved a whole step.
+    const float factor = drawablePixels.y / _rasterDrawableHeight;
+    const float scale = UnsnappedRasterScale();
+    if (SpriteCache::SnapScale(scale / factor) == SpriteCache::SnapScale(scale)) return;
+    _sprites->Rescale(factor);
+    _rasterDrawableHeight = drawablePixels.y;
+}
+
+// The drawable's density, or the camera's pixels per unit when it zooms in closer. Not lower when
+// it zooms out: a level fits its camera after its board loaded, and following that would give
+// sprites loaded later in the level other rasters (and a decode each) than the board's.
+float RenderService::UnsnappedRasterScale() const {
+    const float density = _camera.ViewportPixels().y / kReferenceDrawableHeight;
+    const float pixelsPerUnit = _camera.UnitsPerPixel() > 0 ? 1.0f / _camera.UnitsPerPixel() : 0.0f;
+    return std::max(density, pixelsPerUnit / kAuthoredPixelsPerUnit);
 }
 
 float RenderService::RasterScale() const {
-    const float pixelsPerUnit = _camera.UnitsPerPixel() > 0 ? 1.0f / _camera.UnitsPerPixel() : 0.0f;
-    const float scale = pixelsPerUnit / kAuthoredPixelsPerUnit;
-    return std::max(kRasterScaleStep, std::round(scale / kRasterScaleStep) * kRasterScaleStep);
+    return SpriteCache::SnapScale(UnsnappedRasterScale());
 }
 
 Sprite RenderService::LoadSprite(std::string_view path) {
     return _sprites->Get(path, RasterScale());
 }
 
-void RenderService::RenderFrame() {
+void RenderService::PreloadSprites(std::span<const std::string_view> paths) {
+    _sprites->Preload(paths, RasterScale());
+}
+
+void RenderService::CollectFrame() {
+    const long fontRevision = _fonts->Revision();
     _commands.clear();
-    DrawContext context{*_fonts};
+    DrawContext context{*_fonts, _sprites.get()};
     CollectDrawCommands(_commands, context);
+    // A label that grew a glyph atlas moved the texture coordinates of labels collected before it.
+    if (_fonts->Revision() == fontRevision) return;
+    _commands.clear();
+    CollectDrawCommands(_commands, context);
+}
+
+void RenderService::RenderFrame() {
+    CollectFrame();
     _renderer->Render(_commands, _camera, _clear, SortingLayers::Instance());
 }
 
 bool RenderService::SaveScreenshot(const std::filesystem::path& file) {
-    _commands.clear();
-    DrawContext context{*_fonts};
-    CollectDrawCommands(_commands, context);
+    CollectFrame();
     return RenderScreenshot(*_renderer, _commands, _camera, _clear, SortingLayers::Instance(),
                             file);
 }

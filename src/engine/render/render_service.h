@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
 
     // Switches to `renderer`, whose target is `drawablePixels`; caches start again.
     void UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawablePixels);
-    // The target changed size (window resize): the camera's viewport follows.
+    // The target changed size (window resize, a HiDPI screen reporting its real pixels): the
+    // camera's viewport follows, and sprites are rasterised again when the density moved a step.
     void SetDrawableSize(Vec2 drawablePixels);
 
     [[nodiscard]] Renderer& GetRenderer() { return *_renderer; }
@@ -31,9 +33,13 @@ public:
     [[nodiscard]] Fonts& GetFonts() { return *_fonts; }
     [[nodiscard]] SpriteCache& Sprites() { return *_sprites; }
 
-    // A sprite from the assets folder ("sprites/cube_red.svg"), rasterised so that it is sharp at
-    // the camera's current pixels per world unit.
+    // A sprite from the assets folder ("sprites/cube_red.svg"), rasterised for the drawable's
+    // pixel density (twice the pixels on a 1080x1920 drawable as on a 540x960 one), or sharper
+    // when the camera zooms in closer than the default view.
     [[nodiscard]] Sprite LoadSprite(std::string_view path);
+    // Loads the sprites now as LoadSprite would later: a level calls it while it builds, so no
+    // frame stalls on a first decode.
+    void PreloadSprites(std::span<const std::string_view> paths);
 
     [[nodiscard]] Color ClearColor() const { return _clear; }
     void SetClearColor(Color color) { _clear = color; }
@@ -45,6 +51,8 @@ public:
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file);
 
 private:
+    void CollectFrame();
+    [[nodiscard]] float UnsnappedRasterScale() const;
     [[nodiscard]] float RasterScale() const;
 
     Engine& _engine;
@@ -52,6 +60,7 @@ private:
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<Fonts> _fonts;
     Camera2D _camera;
+    float _rasterDrawableHeight = 0;  // the drawable height the cached rasters were made for
     Color _clear = Color::Black();
     std::vector<DrawCommand> _commands;  // reused every frame
     int _systemId = 0;

@@ -22,8 +22,17 @@ public:
 
     // A texture with the image's pixels; TextureId::None (and a log line) when it can't be made.
     [[nodiscard]] virtual TextureId CreateTexture(const Image& image, std::string_view name) = 0;
-    // Replaces the pixels of a texture (same or new size), e.g. a glyph atlas that grew.
+    // A fully transparent texture, to be filled region by region (atlases).
+    [[nodiscard]] virtual TextureId CreateBlankTexture(int width, int height,
+                                                       std::string_view name) = 0;
+    // Replaces the pixels of a texture (same or new size).
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
+    // Writes `pixels` with its bottom-left corner at texture pixel (x, y), y from the bottom; the
+    // rest of the texture is untouched. A region that doesn't fit is refused with a log line.
+    virtual void UpdateTextureRegion(TextureId texture, int x, int y, const Image& pixels) = 0;
+    // Enlarges a texture in place (same id). Pixels keep their place counted from the bottom-left
+    // corner; the new area is transparent. Smaller sizes are ignored.
+    virtual void GrowTexture(TextureId texture, int width, int height) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
     // Clears to `clear`, then draws `commands` after sorting them in place into draw order
@@ -32,6 +41,9 @@ public:
                         const SortingLayers& layers) = 0;
     // The pixels of the last rendered frame, top row first; none when the backend has no pixels.
     [[nodiscard]] virtual std::optional<Image> ReadPixels() = 0;
+
+    // Draw calls the last Render issued (the null backend counts the ones it would have).
+    [[nodiscard]] virtual int LastDrawCalls() const = 0;
 
     // False for the null backend: no GPU, no pixels.
     [[nodiscard]] virtual bool HasPixels() const = 0;

@@ -1,8 +1,19 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/math.h"
 #include "engine/render/texture_id.h"
 
 namespace engine {
+
+// Which cache entry a sprite came from, and at which state of the cache; a sprite made by hand
+// has none. Lets a cache hand out the current form of a sprite after its atlas page grew or the
+// screen's density changed.
+struct SpriteSource {
+    std::uint32_t cache = 0;  // 0: not from a cache
+    std::uint32_t slot = 0;
+    std::uint32_t revision = 0;
+};
 
 // A rectangle of a texture with a pivot and a pixel density. Value type: copy freely. An empty
 // sprite (no pixels) draws nothing; headless runs keep the sizes with no texture.
@@ -13,6 +24,7 @@ struct Sprite {
     Rect pixelRect;          // region in texture pixels, y from the bottom
     Vec2 pivot{0.5f, 0.5f};  // in [0, 1] of the region, (0, 0) bottom-left
     float pixelsPerUnit = 100.0f;
+    SpriteSource source;
 
     [[nodiscard]] bool IsEmpty() const { return pixelRect.width <= 0 || pixelRect.height <= 0; }
     // Size in world units.
@@ -29,9 +41,10 @@ struct Sprite {
     // A sprite over the whole texture.
     static Sprite Whole(TextureId texture, int width, int height, float pixelsPerUnit,
                         Vec2 pivot = {0.5f, 0.5f}) {
-        return {texture, width,
-                height,  {0, 0, static_cast<float>(width), static_cast<float>(height)},
-                pivot,   pixelsPerUnit};
+        return {texture,       width,
+                height,        {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                pivot,         pixelsPerUnit,
+                SpriteSource{}};
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,6 +34,42 @@ std::unordered_map<std::string, KnownSize>& KnownSizes() {
     return sizes;
 }
 
+// Pages are this wide and start this tall, then grow in height up to the limit; sprites are
+// padded by one pixel of their own edge so filtering never reaches a neighbour.
+constexpr int kPageWidth = 1024;
+constexpr int kFirstPageHeight = 128;
+constexpr int kMaxPageHeight = 2048;
+constexpr int kGrowStepPixels = 64;
+constexpr int kGutterPixels = 1;
+constexpr float kScaleStep = 0.25f;
+
+std::uint32_t gNextCacheId = 1;
+
+// The image with its edge pixels repeated once around it.
+Image Extruded(const Image& image) {
+    Image padded;
+    padded.width = image.width + 2 * kGutterPixels;
+    padded.height = image.height + 2 * kGutterPixels;
+    padded.rgba.resize(static_cast<std::size_t>(padded.width) *
+                       static_cast<std::size_t>(padded.height) * 4);
+    for (int y = 0; y < padded.height; ++y) {
+        const int sourceY = std::clamp(y - kGutterPixels, 0, image.height - 1);
+        for (int x = 0; x < padded.width; ++x) {
+            const int sourceX = std::clamp(x - kGutterPixels, 0, image.width - 1);
+            const std::size_t from =
+                (static_cast<std::size_t>(sourceY) * image.width + sourceX) * 4;
+            const std::size_t to = (static_cast<std::size_t>(y) * padded.width + x) * 4;
+            std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        padded.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    return padded;
+}
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
+
 struct FileStamp {
     std::filesystem::file_time_type written;
     std::uintmax_t bytes = 0;
@@ -48,53 +86,188 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
 
 }  // namespace
 
+SpriteCache::SpriteCache(Renderer& renderer, float pixelsPerUnit)
+    : _renderer(renderer), _pixelsPerUnit(pixelsPerUnit), _id(gNextCacheId++) {}
+
 SpriteCache::~SpriteCache() {
-    Clear();
+    DestroyTextures();
+}
+
+float SpriteCache::SnapScale(float scale) {
+    return std::max(kScaleStep, std::round(scale / kScaleStep) * kScaleStep);
 }
 
 Sprite SpriteCache::Get(std::string_view path, float scale) {
     std::string key = fmt::format("{}@{}", path, scale);
-    if (auto found = _sprites.find(key); found != _sprites.end()) return found->second;
+    if (auto found = _slots.find(key); found != _slots.end()) {
+        Sprite sprite = _entries[found->second].sprite;
+        sprite.source.revision = _revision;
+        return sprite;
+    }
+    const auto slot = static_cast<std::uint32_t>(_entries.size());
+    // A failed load is cached too: it has logged once and stays an empty sprite.
+    Sprite sprite = Load(path, scale, slot);
+    _entries.push_back({std::string(path), scale, scale, sprite});
+    _slots.emplace(std::move(key), slot);
+    sprite.source.revision = _revision;
+    return sprite;
+}
 
+void SpriteCache::Preload(std::span<const std::string_view> paths, float scale) {
+    for (const std::string_view path : paths)
+        (void)Get(path, scale);
+}
+
+Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot) {
     const std::filesystem::path relative(path);
     const std::filesystem::path file = relative.is_absolute() ? relative : Paths::Asset(path);
     Sprite sprite;
     const bool sizeOnly = !_renderer.HasPixels();
     const std::optional<FileStamp> stamp = sizeOnly ? StampOf(file) : std::nullopt;
     std::string sizeKey = sizeOnly ? fmt::format("{}@{}", file.string(), scale) : std::string();
+    std::optional<Image> image;
     if (stamp) {
         const auto known = KnownSizes().find(sizeKey);
         if (known != KnownSizes().end() && known->second.written == stamp->written &&
             known->second.bytes == stamp->bytes) {
-            Image size;
-            size.width = known->second.width;
-            size.height = known->second.height;
-            size.scale = known->second.scale;
-            const TextureId texture = _renderer.CreateTexture(size, path);
-            sprite = Sprite::Whole(texture, size.width, size.height, _pixelsPerUnit * size.scale);
-            _sprites.emplace(std::move(key), sprite);
-            return sprite;
+            image.emplace();
+            image->width = known->second.width;
+            image->height = known->second.height;
+            image->scale = known->second.scale;
         }
     }
-    // A failed load is cached too: it has logged once and stays an empty sprite.
-    if (auto image = LoadImageFile(file, scale)) {
-        const TextureId texture = _renderer.CreateTexture(*image, path);
-        sprite = Sprite::Whole(texture, image->width, image->height, _pixelsPerUnit * image->scale);
-        if (stamp) {
+    if (!image) {
+        image = LoadImageFile(file, scale);
+        if (image && stamp) {
             KnownSizes().insert_or_assign(
                 std::move(sizeKey),
                 KnownSize{stamp->written, stamp->bytes, image->width, image->height, image->scale});
         }
     }
-    _sprites.emplace(std::move(key), sprite);
+    if (image && !image->IsEmpty()) {
+        sprite = Place(*image, path);
+        sprite.pixelsPerUnit = _pixelsPerUnit * image->scale;
+        sprite.source = {_id, slot + 1, 0};
+    }
     return sprite;
 }
 
-void SpriteCache::Clear() {
-    for (const auto& [key, sprite] : _sprites) {
-        if (sprite.texture != TextureId::None) _renderer.DestroyTexture(sprite.texture);
+Sprite SpriteCache::Place(const Image& image, std::string_view path) {
+    const int cellWidth = image.width + 2 * kGutterPixels;
+    const int cellHeight = image.height + 2 * kGutterPixels;
+    if (cellWidth > kPageWidth || cellHeight > kMaxPageHeight) {
+        const TextureId texture =
+            image.rgba.empty() ? _renderer.CreateBlankTexture(image.width, image.height, path)
+                               : _renderer.CreateTexture(image, path);
+        if (texture != TextureId::None) _ownTextures.push_back(texture);
+        return Sprite::Whole(texture, image.width, image.height, _pixelsPerUnit);
     }
-    _sprites.clear();
+    for (Page& page : _pages) {
+        // PlaceOnPage opens a new shelf when the open one is too full across.
+        const bool onOpenShelf = page.shelfX + cellWidth <= page.width;
+        const int bottom = onOpenShelf ? page.shelfY : page.shelfY + page.shelfHeight;
+        if (bottom + cellHeight <= kMaxPageHeight) return PlaceOnPage(page, image);
+    }
+    Page page;
+    page.width = kPageWidth;
+    page.height =
+        std::min(kMaxPageHeight, std::max(kFirstPageHeight, RoundUp(cellHeight, kGrowStepPixels)));
+    page.texture = _renderer.CreateBlankTexture(page.width, page.height, "sprite atlas");
+    _pages.push_back(page);
+    return PlaceOnPage(_pages.back(), image);
+}
+
+Sprite SpriteCache::PlaceOnPage(Page& page, const Image& image) {
+    const int cellWidth = image.width + 2 * kGutterPixels;
+    const int cellHeight = image.height + 2 * kGutterPixels;
+    if (page.shelfX + cellWidth > page.width) {
+        page.shelfY += page.shelfHeight;
+        page.shelfX = 0;
+        page.shelfHeight = 0;
+    }
+    const int top = page.shelfY + cellHeight;
+    if (top > page.height) GrowPage(page, top);
+    const int x = page.shelfX;
+    const int y = page.shelfY;
+    page.shelfX += cellWidth;
+    page.shelfHeight = std::max(page.shelfHeight, cellHeight);
+    if (!image.rgba.empty() && _renderer.HasPixels()) {
+        _renderer.UpdateTextureRegion(page.texture, x, y, Extruded(image));
+    }
+    Sprite sprite;
+    sprite.texture = page.texture;
+    sprite.textureWidth = page.width;
+    sprite.textureHeight = page.height;
+    sprite.pixelRect = {static_cast<float>(x + kGutterPixels),
+                        static_cast<float>(y + kGutterPixels), static_cast<float>(image.width),
+                        static_cast<float>(image.height)};
+    sprite.pixelsPerUnit = _pixelsPerUnit;
+    return sprite;
+}
+
+void SpriteCache::GrowPage(Page& page, int height) {
+    // Grow by half again at least, so a page fills in a few steps rather than one per shelf.
+    const int grown = std::min(
+        kMaxPageHeight, RoundUp(std::max(height, page.height + page.height / 2), kGrowStepPixels));
+    _renderer.GrowTexture(page.texture, page.width, grown);
+    page.height = grown;
+    for (Entry& entry : _entries) {
+        if (entry.sprite.texture == page.texture) entry.sprite.textureHeight = grown;
+    }
+    ++_revision;
+}
+
+void SpriteCache::Rescale(float factor) {
+    bool changed = false;
+    for (Entry& entry : _entries) {
+        entry.requestedScale *= factor;
+        changed = changed || SnapScale(entry.requestedScale) != entry.scale;
+    }
+    if (!changed) return;
+    DestroyTextures();
+    _slots.clear();
+    for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
+        Entry& entry = _entries[slot];
+        entry.scale = SnapScale(entry.requestedScale);
+        entry.sprite = Load(entry.path, entry.scale, static_cast<std::uint32_t>(slot));
+        _slots.insert_or_assign(fmt::format("{}@{}", entry.path, entry.scale),
+                                static_cast<std::uint32_t>(slot));
+    }
+    ++_revision;
+}
+
+Sprite SpriteCache::Refresh(const Sprite& sprite) const {
+    const SpriteSource& source = sprite.source;
+    if (source.cache != _id || source.revision == _revision || source.slot == 0 ||
+        source.slot > _entries.size()) {
+        return sprite;
+    }
+    Sprite current = _entries[source.slot - 1].sprite;
+    current.pivot = sprite.pivot;  // a caller's own pivot stays
+    current.source.revision = _revision;
+    return current;
+}
+
+std::size_t SpriteCache::TextureCount() const {
+    return _pages.size() + _ownTextures.size();
+}
+
+void SpriteCache::DestroyTextures() {
+    for (const Page& page : _pages) {
+        if (page.texture != TextureId::None) _renderer.DestroyTexture(page.texture);
+    }
+    for (const TextureId texture : _ownTextures)
+        _renderer.DestroyTexture(texture);
+    _pages.clear();
+    _ownTextures.clear();
+}
+
+void SpriteCache::Clear() {
+    DestroyTextures();
+    _slots.clear();
+    _entries.clear();
+    // Sprites handed out before must not find the entries that take their slots next.
+    _id = gNextCacheId++;
 }
 
 }  // namespace engine

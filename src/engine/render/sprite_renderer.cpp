@@ -1,8 +1,12 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/sprite_cache.h"
+
 namespace engine {
 
-void SpriteRenderer::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& /*context*/) {
+void SpriteRenderer::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
+    // The atlas page may have grown or the sprite been rasterised again for a new density.
+    if (context.sprites != nullptr) _sprite = context.sprites->Refresh(_sprite);
     if (_sprite.IsEmpty()) return;
     DrawCommand command = BaseCommand();
     command.texture = _sprite.texture;

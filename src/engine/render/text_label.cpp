@@ -1,5 +1,9 @@
 #include "engine/render/text_label.h"
 
+#include "engine/game_object.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/render_service.h"
+
 namespace engine {
 
 void TextLabel::SetText(std::string text) {
@@ -33,16 +37,35 @@ void TextLabel::SetFont(std::string_view path, int pixelSize) {
     _dirty = true;
 }
 
+void TextLabel::Layout(GlyphAtlas& atlas) {
+    _dirty = false;
+    _glyphs.clear();
+    TextStyle style;
+    style.worldHeight = _worldHeight;
+    style.alignment = _alignment;
+    style.verticalAlignment = _verticalAlignment;
+    _size = LayoutText(atlas, _text, style, _glyphs);
+    _atlasRevision = atlas.Revision();
+}
+
+void TextLabel::LayoutIfChanged() {
+    if (!_dirty) return;
+    Layout(gameObject().engine().GetService<RenderService>().GetFonts().Get(_font, _pixelSize));
+}
+
+Vec2 TextLabel::Size() {
+    LayoutIfChanged();
+    return _size;
+}
+
+std::span<const DrawCommand> TextLabel::GlyphQuads() {
+    LayoutIfChanged();
+    return _glyphs;
+}
+
 void TextLabel::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
-    if (_dirty) {
-        _dirty = false;
-        _glyphs.clear();
-        TextStyle style;
-        style.worldHeight = _worldHeight;
-        style.alignment = _alignment;
-        style.verticalAlignment = _verticalAlignment;
-        _size = LayoutText(context.fonts.Get(_font, _pixelSize), _text, style, _glyphs);
-    }
+    GlyphAtlas& atlas = context.fonts.Get(_font, _pixelSize);
+    if (_dirty || atlas.Revision() != _atlasRevision) Layout(atlas);
     const DrawCommand base = BaseCommand();
     for (const DrawCommand& glyph : _glyphs) {
         DrawCommand command = base;

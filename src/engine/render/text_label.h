@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace engine {
 
 // A line (or lines) of text at its object's transform. The glyph quads are laid out again only
-// when the text or its look changes; each frame they are only moved to the object.
+// when the text or its look changes (or the glyph atlas grew); each frame they are only moved to
+// the object. Size and glyphs can be asked headless too: they lay out with the engine's fonts.
 class TextLabel final : public RenderComponent {
 public:
     TextLabel() = default;
@@ -28,12 +30,18 @@ public:
     void SetVerticalAlignment(TextVerticalAlignment alignment);
     // A font file under assets ("fonts/DejaVuSans-Bold.ttf") rasterised at `pixelSize`.
     void SetFont(std::string_view path, int pixelSize);
-    // Size of the laid-out block in world units (zero before the first layout).
-    [[nodiscard]] Vec2 Size() const { return _size; }
+    // Size of the laid-out block in world units.
+    [[nodiscard]] Vec2 Size();
+    // One quad per visible glyph, in the label's own space.
+    [[nodiscard]] std::span<const DrawCommand> GlyphQuads();
 
     void AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) override;
 
 private:
+    void Layout(GlyphAtlas& atlas);
+    // Lays out with the engine's fonts when the text or its look changed since the last layout.
+    void LayoutIfChanged();
+
     std::string _text;
     Color _color = Color::White();
     float _worldHeight = 0.5f;
@@ -42,6 +50,7 @@ private:
     std::string _font{kFontRegular};
     int _pixelSize = 32;
     bool _dirty = true;
+    int _atlasRevision = -1;           // of the atlas the quads were laid out on
     std::vector<DrawCommand> _glyphs;  // in the label's own space
     Vec2 _size;
 };

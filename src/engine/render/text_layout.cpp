@@ -162,12 +162,13 @@ Vec2 LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextStyle& style
     // New glyphs may have landed in the atlas while laying out; upload once, then fix the ids
     // and turn atlas pixels into texture coordinates.
     const TextureId synced = atlas.SyncTexture();
-    const auto side = static_cast<float>(atlas.AtlasSize());
+    const auto width = static_cast<float>(atlas.AtlasWidth());
+    const auto height = static_cast<float>(atlas.AtlasHeight());
     for (std::size_t i = firstCommand; i < out.size(); ++i) {
         DrawCommand& command = out[i];
         command.texture = synced;
-        command.uv = {command.uv.x / side, command.uv.y / side, command.uv.width / side,
-                      command.uv.height / side};
+        command.uv = {command.uv.x / width, command.uv.y / height, command.uv.width / width,
+                      command.uv.height / height};
     }
     return {block.widthPixels * unitsPerPixel, blockHeight * unitsPerPixel};
 }

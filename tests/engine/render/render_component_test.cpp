@@ -8,6 +8,7 @@
 #include "engine/render/fonts.h"
 #include "engine/render/materials.h"
 #include "engine/render/null_renderer.h"
+#include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 
@@ -105,6 +106,40 @@ TEST(TextLabel, EmitsGlyphsAtItsObjectAndFollowsIt) {
     CollectDrawCommands(commands, context);
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_NEAR(commands[0].transform.tx, firstX + 5, 1e-4f);
+}
+
+TEST(TextLabel, LaysOutHeadlessWithoutAFrameBeingDrawn) {
+    Engine engine;
+    auto& label = engine.CreateGameObject("moves").AddComponent<TextLabel>("Moves 20");
+    label.SetFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 24);
+    label.SetCharacterSize(1.0f);
+    EXPECT_GT(label.Size().x, 2.0f);
+    EXPECT_FLOAT_EQ(label.Size().y, 1.0f);
+    EXPECT_EQ(label.GlyphQuads().size(), 7u);  // the space has no quad
+    label.SetText("Moves 9");
+    EXPECT_EQ(label.GlyphQuads().size(), 6u);
+}
+
+// Texture coordinates of every glyph quad drawn name the glyph's place in the atlas as it is
+// when drawn, also for labels laid out before another label made the atlas grow.
+TEST(TextLabel, QuadsFollowAnAtlasThatGrewUnderThem) {
+    Engine engine;
+    auto& render = engine.GetService<RenderService>();
+    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    auto& early = engine.CreateGameObject("early").AddComponent<TextLabel>("A");
+    early.SetFont(font, 48);
+    auto& late = engine.CreateGameObject("late").AddComponent<TextLabel>(
+        "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    late.SetFont(font, 48);
+    render.RenderFrame();
+    const auto& renderer = dynamic_cast<const NullRenderer&>(render.GetRenderer());
+    GlyphAtlas& atlas = render.GetFonts().Get(font, 48);
+    const auto a = atlas.GlyphFor(U'A');
+    ASSERT_TRUE(a.has_value());
+    ASSERT_FALSE(renderer.LastFrame().empty());
+    const DrawCommand& first = renderer.LastFrame().front();  // "early" was created first
+    EXPECT_NEAR(first.uv.y * static_cast<float>(atlas.AtlasHeight()), a->pixels.y, 1e-3f);
+    EXPECT_NEAR(first.uv.height * static_cast<float>(atlas.AtlasHeight()), a->pixels.height, 1e-3f);
 }
 
 }  // namespace

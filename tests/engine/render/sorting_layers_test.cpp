@@ -91,5 +91,25 @@ TEST(SortForDrawing, FollowsARegisteredLayerPlacedBelow) {
     EXPECT_EQ(commands[0].sequence, 2u);
 }
 
+TEST(SortForDrawing, EqualKeysKeepTheOrderTheyWereEmittedIn) {
+    // The glyphs of one label share layer, order and sequence; they must not trade places.
+    // Enough of them, in a few interleaved key groups, that an unstable sort would shuffle them.
+    const SortingLayers layers;
+    std::vector<DrawCommand> commands;
+    for (int i = 0; i < 200; ++i) {
+        DrawCommand command = Command(i % 3 == 0 ? "UI" : "Default", 10 * (i % 2), 7);
+        command.uv.x = static_cast<float>(i);  // the emission index, to read back
+        commands.push_back(command);
+    }
+    SortForDrawing(commands, layers);
+    for (std::size_t i = 1; i < commands.size(); ++i) {
+        const DrawCommand& a = commands[i - 1];
+        const DrawCommand& b = commands[i];
+        if (a.sortingLayer == b.sortingLayer && a.sortingOrder == b.sortingOrder) {
+            EXPECT_LT(a.uv.x, b.uv.x) << "at " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,12 @@
 #include "engine/render/sprite_cache.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/image.h"
@@ -21,14 +27,16 @@ TEST(SpriteCache, SvgSizeIsKnownHeadlessAndScalesItsPixelsNotItsWorldSize) {
     EXPECT_EQ(plain.pixelRect.height, 40);
     EXPECT_FLOAT_EQ(plain.WorldSize().x, 0.6f);
     EXPECT_FLOAT_EQ(plain.WorldSize().y, 0.4f);
+    // It sits on an atlas page, which the sprite's texture size names.
     ASSERT_TRUE(renderer.Texture(plain.texture).has_value());
-    EXPECT_EQ(renderer.Texture(plain.texture)->width, 60);
+    EXPECT_EQ(renderer.Texture(plain.texture)->width, plain.textureWidth);
+    EXPECT_GE(plain.textureWidth, 60);
 
     const Sprite sharp = cache.Get(file.string(), 2.0f);
     EXPECT_EQ(sharp.pixelRect.width, 120);
     EXPECT_EQ(sharp.pixelRect.height, 80);
     EXPECT_FLOAT_EQ(sharp.WorldSize().x, 0.6f);
-    EXPECT_NE(sharp.texture, plain.texture);
+    EXPECT_NE(sharp.pixelRect, plain.pixelRect);  // a raster of its own
 }
 
 TEST(SpriteCache, SvgWithOnlyAViewBoxTakesItsSizeFromIt) {
@@ -66,6 +74,7 @@ TEST(SpriteCache, LoadsOncePerPathAndScale) {
     const Sprite first = cache.Get(file.string());
     const Sprite again = cache.Get(file.string());
     EXPECT_EQ(first.texture, again.texture);
+    EXPECT_EQ(first.pixelRect, again.pixelRect);
     EXPECT_EQ(renderer.LiveTextureCount(), 1);
     cache.Clear();
     EXPECT_EQ(renderer.LiveTextureCount(), 0);
@@ -82,6 +91,65 @@ TEST(SpriteCache, MissingFileLogsOnceWithItsPathAndGivesAnEmptySprite) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
     EXPECT_TRUE(capture.Contains(missing));
     EXPECT_EQ(renderer.LiveTextureCount(), 0);
+}
+
+TEST(SpriteCache, SpritesShareAtlasPagesAndEarlierOnesFollowAPageThatGrew) {
+    test::ScratchDir dir;
+    NullRenderer renderer;
+    SpriteCache cache(renderer);
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 40; ++i) {
+        const auto file = dir.WriteSolidSvg(fmt::format("s{}.svg", i), 100, 100, "#123456");
+        sprites.push_back(cache.Get(file.string()));
+    }
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    EXPECT_EQ(renderer.LiveTextureCount(), 1);
+    const Sprite& first = sprites.front();
+    const Sprite current = cache.Refresh(first);
+    ASSERT_TRUE(renderer.Texture(current.texture).has_value());
+    EXPECT_EQ(current.textureHeight, renderer.Texture(current.texture)->height);
+    EXPECT_GT(current.textureHeight, first.textureHeight);  // the page grew after it came
+    EXPECT_EQ(current.pixelRect, first.pixelRect);          // and it kept its place
+    // No two sprites overlap on the page.
+    for (std::size_t a = 0; a < sprites.size(); ++a) {
+        for (std::size_t b = a + 1; b < sprites.size(); ++b) {
+            const Rect& p = sprites[a].pixelRect;
+            const Rect& q = sprites[b].pixelRect;
+            const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x ||
+                               p.y + p.height <= q.y || q.y + q.height <= p.y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
+}
+
+TEST(SpriteCache, PreloadDecodesNowSoALaterGetNeedsNoFile) {
+    test::ScratchDir dir;
+    const auto file = dir.WriteSolidSvg("late.svg", 30, 20, "#00ff00");
+    NullRenderer renderer;
+    SpriteCache cache(renderer);
+    const std::string path = file.string();
+    const std::string_view paths[] = {path};
+    cache.Preload(paths, 2.0f);
+    std::filesystem::remove(file);
+    const Sprite sprite = cache.Get(path, 2.0f);
+    EXPECT_EQ(sprite.pixelRect.width, 60);
+    EXPECT_EQ(sprite.pixelRect.height, 40);
+}
+
+TEST(SpriteCache, RescaleRasterisesAgainAndHandedOutSpritesFollow) {
+    test::ScratchDir dir;
+    const auto file = dir.WriteSolidSvg("cube.svg", 50, 50, "#ff00ff");
+    NullRenderer renderer;
+    SpriteCache cache(renderer);
+    const Sprite before = cache.Get(file.string(), 1.0f);
+    cache.Rescale(2.0f);
+    const Sprite after = cache.Refresh(before);
+    EXPECT_EQ(after.pixelRect.width, 100);
+    EXPECT_FLOAT_EQ(after.WorldSize().x, before.WorldSize().x);
+    EXPECT_EQ(cache.Get(file.string(), 2.0f).pixelRect, after.pixelRect);  // the same raster
+    // A slight change stays within the snapped step: nothing to redo.
+    cache.Rescale(1.05f);
+    EXPECT_EQ(cache.Refresh(after).pixelRect, after.pixelRect);
 }
 
 }  // namespace

@@ -93,6 +93,39 @@ TEST(LayoutText, NewlinesStackLinesDownward) {
     EXPECT_GT(out[0].transform.ty, out[1].transform.ty);
 }
 
+TEST(GlyphAtlas, UploadsOnlyTheRegionOfEachNewGlyph) {
+    NullRenderer renderer;
+    GlyphAtlas atlas(renderer, kFont, 48);
+    std::vector<DrawCommand> out;
+    (void)LayoutText(atlas, "A", TextStyle{}, out);
+    const std::size_t before = renderer.Uploads().size();
+    (void)LayoutText(atlas, "AB", TextStyle{}, out);  // only B is new
+    ASSERT_EQ(renderer.Uploads().size(), before + 1);
+    const NullRenderer::Upload& upload = renderer.Uploads().back();
+    const auto b = atlas.GlyphFor(U'B');
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(upload.texture, atlas.Texture());
+    EXPECT_EQ(upload.pixels, b->pixels);
+    (void)LayoutText(atlas, "BA", TextStyle{}, out);  // nothing new: nothing sent
+    EXPECT_EQ(renderer.Uploads().size(), before + 1);
+}
+
+TEST(GlyphAtlas, StartsSmallAndGrowsKeepingEveryGlyphInPlace) {
+    NullRenderer renderer;
+    GlyphAtlas atlas(renderer, kFont, 48);
+    std::vector<DrawCommand> out;
+    (void)LayoutText(atlas, "A", TextStyle{}, out);
+    const auto a = atlas.GlyphFor(U'A');
+    ASSERT_TRUE(a.has_value());
+    const int firstHeight = atlas.AtlasHeight();
+    EXPECT_LE(firstHeight * atlas.AtlasWidth(), 512 * 512);  // sized for a few glyphs, not all
+    (void)LayoutText(atlas, "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                     TextStyle{}, out);
+    EXPECT_GT(atlas.AtlasHeight(), firstHeight);
+    EXPECT_EQ(renderer.Texture(atlas.Texture())->height, atlas.AtlasHeight());
+    EXPECT_EQ(atlas.GlyphFor(U'A')->pixels, a->pixels);
+}
+
 TEST(LayoutText, MissingFontLogsAndMeasuresAsNothing) {
     LogCapture capture;
     NullRenderer renderer;
