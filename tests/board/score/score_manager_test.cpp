@@ -39,8 +39,9 @@ protected:
             const engine::SpriteRenderer* renderer = slot.Get();
             if (renderer == nullptr || !renderer->Enabled()) continue;
             for (std::size_t d = 0; d < kScoreDigitSprites.size(); ++d) {
-                if (renderer->GetSprite().texture ==
-                    engine::LoadSprite(kScoreDigitSprites[d]).texture) {
+                // Sprites share atlas pages: the cache slot tells them apart.
+                if (renderer->GetSprite().source.slot ==
+                    engine::LoadSprite(kScoreDigitSprites[d]).source.slot) {
                     digits += static_cast<char>('0' + d);
                 }
             }
