@@ -17,8 +17,9 @@
 namespace app {
 namespace {
 
-// World units, measured down from the top edge of the view.
-constexpr float kTopMarginUnits = 1.1f;
+// World units in the top panel, whose centre is 0.75 below its top edge: the captions need more
+// room above them than the counts below.
+constexpr float kPanelOffsetUnits = -0.2f;
 constexpr float kGoalSpacingUnits = 1.25f;
 constexpr float kGoalIconScale = 0.7f;
 constexpr float kMovesValueSize = 0.7f;
@@ -43,7 +44,7 @@ engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine:
     return label;
 }
 
-// Follows the top edge of the camera, so it stays above the board whatever its size.
+// Sits in the gameplay top panel, which the camera sizer scales and places above the board.
 class LevelHud final : public engine::Component {
 public:
     void Awake() override {
@@ -57,12 +58,6 @@ public:
             AddText(root, "GoalsCaption", {1.2f, 0.55f}, kCaptionSize, engine::kFontRegular);
         goalsCaption.SetText("Goals");
         goalsCaption.SetColor(kCaptionColor);
-    }
-
-    void LateUpdate() override {
-        const engine::Camera2D& camera = engine::MainCamera();
-        transform().SetLocalPosition(
-            {camera.Position().x, camera.Position().y + camera.HalfHeight() - kTopMarginUnits});
     }
 
     void ShowLevel(const board::Level& level) {
@@ -112,8 +107,10 @@ private:
 
 }  // namespace
 
-void ConnectLevelHud() {
-    auto& hud = engine::CreateGameObject("LevelHud").AddComponent<LevelHud>();
+void ConnectLevelHud(engine::GameObject& topPanel) {
+    engine::GameObject& root = engine::CreateGameObject("LevelHud", &topPanel);
+    root.transform().SetLocalPosition({0, kPanelOffsetUnits});
+    auto& hud = root.AddComponent<LevelHud>();
     const engine::Handle<LevelHud> handle(hud);
     board::LevelHooks& hooks = board::LevelHooks::Instance();
     hooks.ShowMovesText = [handle](const std::string& text) {

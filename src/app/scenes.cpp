@@ -14,9 +14,9 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        board::BuildGamePlayScene(extras.makeHooks);
+        engine::GameObject& topPanel = board::BuildGamePlayScene(extras.makeHooks);
         ConnectLevelFlow(extras.levelEnded);
-        ConnectLevelHud();
+        ConnectLevelHud(topPanel);
     });
 }
 
