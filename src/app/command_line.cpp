@@ -3,9 +3,30 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 namespace app {
+namespace {
+
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+
+// "540x960" as a size; none when it is not two whole numbers in range around an x.
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    WindowSize size;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &size.width, &separator, &size.height, &rest) != 3 ||
+        separator != 'x') {
+        return std::nullopt;
+    }
+    const auto inRange = [](int side) { return side >= kMinWindowSide && side <= kMaxWindowSide; };
+    if (!inRange(size.width) || !inRange(size.height)) return std::nullopt;
+    return size;
+}
+
+}  // namespace
 
 std::vector<int> ScreenshotFrames(const Options& options) {
     return options.frames.empty() ? std::vector<int>{1} : options.frames;
@@ -15,7 +36,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Velmora: tap groups of touching cubes of one colour to blast them."};
     Options options;
     int level = 0;
-    std::string screenshot, dataDir, assetsDir, taps;
+    std::string screenshot, dataDir, assetsDir, taps, window;
     auto* levelOption =
         cli.add_option("--level", level, "start straight into level N")->check(CLI::Range(1, 9999));
     cli.add_flag("--headless", options.headless, "no window, no GL, no audio device (fixed steps)");
@@ -35,6 +56,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* dataOption = cli.add_option("--data-dir", dataDir, "the player's data folder");
     auto* assetsOption = cli.add_option("--assets-dir", assetsDir, "the packaged assets folder");
     cli.add_option("--seed", options.seed, "seed the random source (default 1)");
+    auto* windowOption =
+        cli.add_option("--window", window, "the window's size WxH in points (default 540x960)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -60,6 +83,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return 2;
         }
         options.taps = std::move(parsed.taps);
+    }
+    if (*windowOption) {
+        options.window = ParseWindowSize(window);
+        if (!options.window) {
+            std::cerr << "velmora: --window: give WIDTHxHEIGHT, each " << kMinWindowSide << " to "
+                      << kMaxWindowSide << ", e.g. 768x1024 (see --help)\n";
+            return 2;
+        }
     }
     std::ranges::sort(options.frames);
     const auto repeated = std::ranges::unique(options.frames);

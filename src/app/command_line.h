@@ -13,6 +13,13 @@ namespace app {
 // The seed of a run that gives none, the bot's games included.
 inline constexpr std::uint32_t kDefaultSeed = 1;
 
+// A window's logical size in points.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
 // What the player (or a script) asked for on the command line.
 struct Options {
     std::optional<int> level;  // start straight into this level
@@ -25,6 +32,7 @@ struct Options {
     std::vector<ScriptedTap> taps;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
+    std::optional<WindowSize> window;  // none: the default portrait window
     std::uint32_t seed = kDefaultSeed;
 };
 

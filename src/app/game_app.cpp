@@ -117,6 +117,10 @@ int RunGame(const Options& options) {
     const bool headless = options.headless;
     engine::WindowOptions windowOptions;
     windowOptions.hidden = options.screenshot.has_value();
+    if (options.window) {
+        windowOptions.width = options.window->width;
+        windowOptions.height = options.window->height;
+    }
     engine::Graphics graphics = engine::OpenGraphics(windowOptions, headless);
     const bool noDisplay = graphics.IsHeadless() || graphics.window->IsOffscreen();
     if (!headless && !options.screenshot && noDisplay) {

@@ -21,8 +21,9 @@
 namespace app {
 namespace {
 
-// World units, measured down from the top edge of the view.
-constexpr float kTopMarginUnits = 1.1f;
+// World units in the top panel, whose centre is 0.75 below its top edge: the captions need more
+// room above them than the counts below.
+constexpr float kPanelOffsetUnits = -0.2f;
 constexpr float kGoalSpacingUnits = 1.25f;
 constexpr float kGoalIconScale = 0.7f;
 constexpr float kMovesValueSize = 0.7f;
@@ -150,7 +151,7 @@ void AddStarBar(engine::GameObject& parent) {
         scores->SetCurrentTopPanel(bar);
 }
 
-// Follows the top edge of the camera, so it stays above the board whatever its size.
+// Sits in the gameplay top panel, which the camera sizer scales and places above the board.
 class LevelHud final : public engine::Component {
 public:
     void Awake() override {
@@ -165,12 +166,6 @@ public:
         goalsCaption.SetText("Goals");
         goalsCaption.SetColor(kCaptionColor);
         AddStarBar(root);
-    }
-
-    void LateUpdate() override {
-        const engine::Camera2D& camera = engine::MainCamera();
-        transform().SetLocalPosition(
-            {camera.Position().x, camera.Position().y + camera.HalfHeight() - kTopMarginUnits});
     }
 
     void ShowLevel(const board::Level& level) {
@@ -220,8 +215,10 @@ private:
 
 }  // namespace
 
-void ConnectLevelHud() {
-    auto& hud = engine::CreateGameObject("LevelHud").AddComponent<LevelHud>();
+void ConnectLevelHud(engine::GameObject& topPanel) {
+    engine::GameObject& root = engine::CreateGameObject("LevelHud", &topPanel);
+    root.transform().SetLocalPosition({0, kPanelOffsetUnits});
+    auto& hud = root.AddComponent<LevelHud>();
     const engine::Handle<LevelHud> handle(hud);
     board::LevelHooks& hooks = board::LevelHooks::Instance();
     hooks.ShowMovesText = [handle](const std::string& text) {

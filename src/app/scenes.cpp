@@ -22,10 +22,10 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
                 return std::make_unique<items::EffectsGameplayHooks>(builder);
             };
         }
-        board::BuildGamePlayScene(makeHooks);
+        engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        ConnectLevelHud();
+        ConnectLevelHud(topPanel);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/text_label.h"
+#include "shell/camera/camera_sizer.h"
 
 namespace app {
 namespace {
@@ -62,6 +63,8 @@ engine::TextLabel& AddLabel(std::string_view name, std::string_view text, engine
 
 void BuildStartScreen() {
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
+    // The same design fit as the gameplay screen: the title and the hint stay inside any screen.
+    engine::CreateGameObject("CameraSizer").AddComponent<shell::CameraSizer>();
     AddLabel("Title", "Velmora", {0, 3.4f}, 1.1f, engine::kFontBold);
     engine::TextLabel& hint =
         AddLabel("Hint", "Tap to play", {0, -3.0f}, 0.35f, engine::kFontRegular);

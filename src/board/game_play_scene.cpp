@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board_play_setup.h"
+#include "board/cell.h"
 #include "board/gameplay_hooks.h"
 #include "board/grid.h"
 #include "board/level_hooks.h"
@@ -10,51 +11,66 @@
 #include "board/score/score_manager.h"
 #include "engine/engine.h"
 #include "engine/render/render_service.h"
+#include "shell/camera/game_play_camera_sizer.h"
 
 namespace board {
 namespace {
 
 constexpr engine::Color kBackground = engine::Color::FromHex(0x1E2A4A);
-// World units kept free beside the board and above and below it (for the panels).
-constexpr float kSideMarginUnits = 1.0f;
-constexpr float kVerticalMarginUnits = 4.0f;
-constexpr float kMinHalfHeightUnits = 5.0f;
+// The board's frame and some air around its cells, in cells.
+constexpr float kBoardAirUnits = 0.6f;
+// The top panel is the heads-up display, about as wide as the board area: turned along the
+// height of a landscape screen, it spans that height.
+constexpr float kTopPanelWidthUnits = 7;
 
-// Keeps the camera on the board: centred, the board's width and height inside the view.
-class BoardCameraFit final : public engine::Component {
-public:
-    explicit BoardCameraFit(engine::Handle<LevelBuilder> builder) : _builder(builder) {}
-
-    void LateUpdate() override {
-        const LevelBuilder* builder = _builder.Get();
-        const Grid* grid = builder != nullptr ? builder->CurrentGrid() : nullptr;
-        if (grid == nullptr) return;
-        engine::Camera2D& camera = engine::MainCamera();
-        const float aspect = camera.Aspect() > 0 ? camera.Aspect() : 1.0f;
-        const float forWidth =
-            (static_cast<float>(grid->Width()) + kSideMarginUnits) / (2.0f * aspect);
-        const float forHeight = (static_cast<float>(grid->Height()) + kVerticalMarginUnits) / 2.0f;
-        camera.SetPosition({0.0f, 0.0f});
-        camera.SetHalfHeight(std::max({kMinHalfHeightUnits, forWidth, forHeight}));
+// Shrinks the board (never grows it) so that it and its frame fit between the panels. The cells
+// keep where they stand in the world for the falls and taps to come: they read it again here.
+void FitBoard(LevelBuilder& builder, const shell::CameraSizer& sizer) {
+    const Grid* grid = builder.CurrentGrid();
+    if (grid == nullptr) return;
+    const engine::Vec2 area = sizer.CenterAreaSize();
+    const float scale =
+        std::min({1.0f, area.x / (static_cast<float>(grid->Width()) + kBoardAirUnits),
+                  area.y / (static_cast<float>(grid->Height()) + kBoardAirUnits)});
+    builder.transform().SetLocalScale(scale);
+    for (Cell* cell : grid->WalkOnAll()) {
+        if (cell != nullptr) cell->FreezePosition();
     }
-
-private:
-    engine::Handle<LevelBuilder> _builder;
-};
+}
 
 }  // namespace
 
-void BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
+engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
     // Hooks of the last gameplay scene point at objects that died with it.
     LevelHooks::Reset();
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
     // Before the builder, which sets it up for every level it builds.
     engine::CreateGameObject("ScoreManager").AddComponent<ScoreManager>();
-    engine::GameObject& board = engine::CreateGameObject("LevelBuilder");
+    engine::GameObject& topPanel = engine::CreateGameObject("TopPanel");
+    engine::GameObject& centerPanel = engine::CreateGameObject("CenterPanel");
+    engine::GameObject& board = engine::CreateGameObject("LevelBuilder", &centerPanel);
     auto& builder = board.AddComponent<LevelBuilder>();
+
+    auto& sizer = engine::CreateGameObject("CameraSizer")
+                      .AddComponent<shell::GamePlayCameraSizer>(shell::CameraSizerFields{
+                          .CenterPanel = centerPanel,
+                          .TopPanel = topPanel,
+                          .WidthOfTopPanel = kTopPanelWidthUnits,
+                      });
+    // The board fits when it is built (its size is known then) and after every re-fit; on a
+    // build, before the play set-up below reads where the cells stand.
+    const engine::Handle<LevelBuilder> builderHandle(builder);
+    const engine::Handle<shell::GamePlayCameraSizer> sizerHandle(sizer);
+    auto fitBoard = [builderHandle, sizerHandle] {
+        LevelBuilder* fitted = builderHandle.Get();
+        const shell::GamePlayCameraSizer* fitting = sizerHandle.Get();
+        if (fitted != nullptr && fitting != nullptr) FitBoard(*fitted, *fitting);
+    };
+    sizer.m_OnOrientationChanged.Add(fitBoard);
+    LevelHooks::Instance().LevelBuilt.push_back([fitBoard](LevelBuilder&) { fitBoard(); });
     engine::CreateGameObject("BoardPlay")
         .AddComponent<BoardPlaySetup>(builder, makeHooks ? makeHooks(builder) : nullptr);
-    engine::CreateGameObject("BoardCamera").AddComponent<BoardCameraFit>(builder);
+    return topPanel;
 }
 
 }  // namespace board

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace board {
 
 inline constexpr std::string_view kGamePlayScene = "GamePlayScene";
@@ -14,8 +18,10 @@ class LevelBuilder;
 using GameplayHooksFactory = std::function<std::unique_ptr<GameplayHooks>(LevelBuilder&)>;
 
 // Builds the gameplay scene for LevelBuilder::CurrentLevelNo: the level builder, which builds the
-// board when the scene starts, what makes it playable (gravity, taps, the loss check), and a
-// camera that keeps the whole board in view. Starts from empty level hooks.
-void BuildGamePlayScene(const GameplayHooksFactory& makeHooks = {});
+// board when the scene starts, what makes it playable (gravity, taps, the loss check), and the
+// camera sizer, which fits the top panel and the board between it and the bottom edge to the
+// screen, again whenever the screen's aspect changes. Starts from empty level hooks. Returns the
+// top panel: what goes in it (the heads-up display) is 1.5 units high at the panel's centre.
+engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks = {});
 
 }  // namespace board

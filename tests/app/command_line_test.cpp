@@ -26,6 +26,12 @@ TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
         {"--taps", "40:3"},
         {"--taps", ""},
         {"--headless", "--autoplay", "--taps", "40:3,4"},  // the bot chooses its own taps
+        {"--window", "540"},
+        {"--window", "540x960x2"},
+        {"--window", "540X960"},
+        {"--window", "540x"},
+        {"--window", "10x960"},
+        {"--window", "540x99999"},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args.front());
@@ -36,9 +42,9 @@ TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
 }
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const ParseResult result =
-        Parse({"--level", "7", "--headless", "--autoplay", "--screenshot", "out.png", "--frames",
-               "30", "--data-dir", "/tmp/d", "--assets-dir", "/tmp/a", "--seed", "42"});
+    const ParseResult result = Parse(
+        {"--level", "7", "--headless", "--autoplay", "--screenshot", "out.png", "--frames", "30",
+         "--data-dir", "/tmp/d", "--assets-dir", "/tmp/a", "--seed", "42", "--window", "768x1024"});
     ASSERT_TRUE(std::holds_alternative<Options>(result));
     const Options& options = std::get<Options>(result);
     EXPECT_EQ(options.level, 7);
@@ -49,6 +55,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.window, (WindowSize{768, 1024}));
 }
 
 TEST(CommandLine, ReadsSeveralFramesInOrderAndATapList) {

@@ -19,6 +19,7 @@
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player_state.h"
+#include "shell/camera/camera_helper.h"
 
 namespace board {
 namespace {
@@ -64,16 +65,20 @@ TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
             const engine::Vec2 screen = render.MainCamera().WorldToScreen(world);
             return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
         };
-        // The bottom-left cube of level 1 is blue, lower left of its face.
+        // The bottom-left cube of level 1 is blue, lower left of its face. The board is centred
+        // across the screen, and between the top panel and the bottom edge, 0.375 below the
+        // middle of the 9:16 screen.
         const engine::Vec3 corner = grid.At(0, 0)->GetFrozenPosition();
         EXPECT_FLOAT_EQ(corner.x, -2.0f);
-        EXPECT_FLOAT_EQ(corner.y, -2.5f);
-        EXPECT_LT(test::ColorDistance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA), 3000);
+        EXPECT_FLOAT_EQ(corner.y, -2.875f);
+        EXPECT_LT(test::ColorDistance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA),
+                  3000);
         // The frame's light line runs just outside the board's left edge.
-        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, 0.2f}), 0xC5D2FA), 3000);
+        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, -0.175f}), 0xC5D2FA), 3000);
         LevelHooks::Reset();
         LevelBuilder::ResetStatics();
         engine.reset();
+        shell::CameraHelper::Reset();
     }
 }
 
