@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_from_rows.h"
-#include "board/cell.h"
-#include "board/grid.h"
-#include "board/match_finder.h"
-#include "engine/engine.h"
-#include "engine/random.h"
+#include "board/builder/board_from_rows.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/matching/match_finder.h"
+#include "engine/core/engine.h"
+#include "engine/util/random.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/item_type.h"
-#include "engine/engine.h"
-#include "engine/paths.h"
+#include "board/items/item_type.h"
+#include "engine/core/engine.h"
+#include "engine/storage/paths.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/render_component.h"
 #include "engine/render/render_service.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/glyph_atlas.h"

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "board/autoplay.h"
-#include "board/cell.h"
-#include "board/fall_manager.h"
-#include "board/grid.h"
-#include "engine/paths.h"
+#include "board/play/autoplay.h"
+#include "board/grid/cell.h"
+#include "board/fall/fall_manager.h"
+#include "board/grid/grid.h"
+#include "engine/storage/paths.h"
 #include "fixtures/board/play_board.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/files.h"
+#include "engine/storage/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -1,8 +1,8 @@
 #include "app/audio_start.h"
 
 #include "app/scenes.h"
-#include "board/game_play_scene.h"
-#include "engine/engine.h"
+#include "board/play/game_play_scene.h"
+#include "engine/core/engine.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/user_settings.h"

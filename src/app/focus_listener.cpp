@@ -1,7 +1,7 @@
 #include "app/focus_listener.h"
 
-#include "engine/engine.h"
-#include "engine/preferences.h"
+#include "engine/core/engine.h"
+#include "engine/storage/preferences.h"
 #include "persistence/player_state.h"
 
 namespace app {

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "app/scripted_taps.h"
-#include "board/autoplay.h"
-#include "board/gameplay_hooks.h"
-#include "board/level_builder.h"
-#include "engine/engine.h"
-#include "engine/time.h"
+#include "board/play/autoplay.h"
+#include "board/play/gameplay_hooks.h"
+#include "board/builder/level_builder.h"
+#include "engine/core/engine.h"
+#include "engine/time/time.h"
 
 namespace app {
 namespace {

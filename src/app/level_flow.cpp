@@ -1,12 +1,12 @@
 #include "app/level_flow.h"
 
 #include "app/scenes.h"
-#include "board/game_play_scene.h"
-#include "board/level_builder.h"
-#include "board/level_hooks.h"
-#include "engine/engine.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "board/play/game_play_scene.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/util/log.h"
 
 namespace app {
 namespace {

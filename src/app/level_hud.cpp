@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "board/board_sprites.h"
-#include "board/level.h"
-#include "board/level_builder.h"
-#include "board/level_hooks.h"
+#include "board/items/board_sprites.h"
+#include "board/level/level.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_bar_star.h"
 #include "board/score/score_manager.h"
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
-#include "board/game_play_scene.h"
+#include "board/play/game_play_scene.h"
 
 namespace engine {
 class Engine;

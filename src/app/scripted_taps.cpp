@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "board/cell.h"
-#include "board/grid.h"
-#include "board/level_builder.h"
-#include "engine/engine.h"
-#include "engine/input.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/builder/level_builder.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/render_service.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/level_flow.h"
-#include "board/board_from_rows.h"
-#include "engine/engine.h"
-#include "engine/input.h"
+#include "board/builder/board_from_rows.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/text_label.h"

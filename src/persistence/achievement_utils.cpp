@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/preferences.h"
+#include "engine/storage/preferences.h"
 #include "persistence/saturating.h"
 
 namespace persistence {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
 #include "persistence/cache_sync_properties_db_manager.h"
 #include "persistence/lazy_instance.h"
 #include "persistence/level_helper.h"

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/wall_clock.h"
+#include "engine/time/wall_clock.h"
 
 namespace persistence {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "persistence/number_text.h"
 
 namespace persistence {

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "persistence/db/data_table.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/db/sqlite_exception.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/util/random.h"
+#include "engine/time/time.h"
 
 namespace shell {
 namespace {

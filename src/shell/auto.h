@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "engine/easing.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/tween/easing.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
+#include "engine/routines/routine.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/util/random.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace shell {
 namespace {

@@ -7,11 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/prefab.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
 
 namespace shell {
 

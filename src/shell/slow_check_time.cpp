@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace shell {
 namespace {

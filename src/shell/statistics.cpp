@@ -1,6 +1,6 @@
 #include "shell/statistics.h"
 
-#include "engine/random.h"
+#include "engine/util/random.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/routine.h"
+#include "engine/routines/routine.h"
 #include "shell/event_list.h"
 #include "shell/task_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
 
 namespace shell {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/routines/routine.h"
 #include "shell/event_list.h"
 
 namespace shell {

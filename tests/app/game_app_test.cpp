@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "board/level_builder.h"
-#include "board/level_hooks.h"
-#include "engine/paths.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "engine/storage/paths.h"
 #include "fixtures/persistence/temp_player_data.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/files.h"
-#include "engine/preferences.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/achievement_utils.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/util/random.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/cache_sync_properties_db_manager.h"
 #include "persistence/chest_helper.h"

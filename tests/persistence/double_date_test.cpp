@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/double_date.h"
 #include "persistence/simple_db_property_dao.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/cache_level_db_manager.h"
 #include "persistence/cache_sync_properties_db_manager.h"

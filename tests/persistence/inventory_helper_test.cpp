@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-#include "engine/preferences.h"
+#include "engine/util/log.h"
+#include "engine/storage/preferences.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/achievement_utils.h"
 #include "persistence/cache_db_manger.h"

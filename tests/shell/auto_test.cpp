@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
-#include "engine/random.h"
-#include "engine/time.h"
-#include "engine/routine_runner.h"
+#include "engine/core/engine.h"
+#include "engine/util/random.h"
+#include "engine/time/time.h"
+#include "engine/routines/routine_runner.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/util/random.h"
 #include "shell/int_extensions.h"
 #include "shell/list_extensions.h"
 #include "shell/statistics.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "shell/object_pool_extensions.h"
 
 namespace shell {

@@ -6,8 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "board/autoplay.h"
-#include "engine/paths.h"
+#include "board/play/autoplay.h"
+#include "engine/storage/paths.h"
 
 // Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
 // when a level did not end in a win or a loss.

@@ -14,7 +14,7 @@
 #include "board/levelfile/level_file_reader.h"
 #include "board/levelfile/level_file_writer.h"
 #include "board/levelfile/level_json.h"
-#include "engine/files.h"
+#include "engine/storage/files.h"
 
 namespace {
 

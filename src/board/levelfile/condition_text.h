@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/item_type.h"
+#include "board/items/item_type.h"
 
 namespace board {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <set>
 
-#include "board/goal_table.h"
+#include "board/level/goal_table.h"
 #include "board/levelfile/condition_text.h"
-#include "board/move_limit.h"
-#include "board/tiled_editor_id.h"
+#include "board/level/move_limit.h"
+#include "board/items/tiled_editor_id.h"
 
 namespace board {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "board/levelfile/level_checks.h"
 #include "board/levelfile/wire_conversion.h"
-#include "engine/paths.h"
+#include "engine/storage/paths.h"
 
 namespace board {
 namespace {

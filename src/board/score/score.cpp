@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "board/defined_sorting.h"
+#include "board/grid/defined_sorting.h"
 #include "board/score/sprite_fade.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween_makers.h"
+#include "engine/tween/tween_makers.h"
 #include "shell/object_pool_extensions.h"
 
 namespace board {

@@ -3,10 +3,10 @@
 #include <span>
 
 #include "board/score/score_digits.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/prefab.h"
-#include "engine/tween.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class GameObject;

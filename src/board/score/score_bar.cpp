@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "board/score/score_bar_star.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/tween_makers.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "engine/tween/tween_makers.h"
 
 namespace board {
 

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/tween.h"
+#include "engine/core/component.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class GameObject;

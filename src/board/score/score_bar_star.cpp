@@ -1,10 +1,10 @@
 #include "board/score/score_bar_star.h"
 
-#include "board/gameplay_hooks.h"
+#include "board/play/gameplay_hooks.h"
 #include "board/score/sprite_fade.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween_makers.h"
+#include "engine/tween/tween_makers.h"
 
 namespace board {
 

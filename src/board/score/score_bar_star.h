@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/tween_sequence.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_sequence.h"
 #include "shell/audio/audio_tag.h"
 
 namespace engine {

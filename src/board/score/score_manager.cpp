@@ -1,10 +1,10 @@
 #include "board/score/score_manager.h"
 
-#include "board/level.h"
-#include "board/level_builder.h"
+#include "board/level/level.h"
+#include "board/builder/level_builder.h"
 #include "board/score/score.h"
 #include "board/score/score_bar.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "shell/object_pool_extensions.h"
 
 namespace board {

@@ -1,9 +1,9 @@
 #pragma once
-#include "board/match_type.h"
+#include "board/matching/match_type.h"
 #include "board/score/score_digits.h"
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class Prefab;

@@ -1,8 +1,8 @@
 #include "board/score/sprite_fade.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween_makers.h"
+#include "engine/tween/tween_makers.h"
 
 namespace board {
 

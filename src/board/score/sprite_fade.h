@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/tween.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_service.h"
 
 #include "engine/audio/null_audio.h"
-#include "engine/paths.h"
+#include "engine/storage/paths.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 

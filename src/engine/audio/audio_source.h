@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "engine/audio/audio_service.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 

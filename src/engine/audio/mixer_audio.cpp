@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/audio/null_audio.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/util/random.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sprite.h"
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider_2d.h"
 
 #include "engine/physics/physics_2d.h"
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 namespace {

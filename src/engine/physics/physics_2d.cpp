@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sorting_layers.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/input/input.h"
+#include "engine/util/log.h"
 #include "engine/platform/window.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/platform/graphics.h"
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
 

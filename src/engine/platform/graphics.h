@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 

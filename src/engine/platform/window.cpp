@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 
 namespace engine {
 

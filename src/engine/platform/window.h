@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/materials.h"
 #include "engine/render/texture_id.h"
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 

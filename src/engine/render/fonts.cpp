@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/paths.h"
+#include "engine/storage/paths.h"
 
 namespace engine {
 

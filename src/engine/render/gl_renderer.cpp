@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/materials.h"
 #include "engine/render/sprite_batcher.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_id.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
 
 namespace engine {
 namespace {

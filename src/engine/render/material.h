@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 
 namespace engine {
 

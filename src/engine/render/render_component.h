@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "engine/render/draw_command.h"
 
 namespace engine {

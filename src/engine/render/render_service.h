@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/fonts.h"

@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_id.h"

@@ -1,6 +1,6 @@
 #include "engine/render/screenshot.h"
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

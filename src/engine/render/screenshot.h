@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <span>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/draw_command.h"
 
 namespace engine {

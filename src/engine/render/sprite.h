@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/texture_id.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "engine/paths.h"
+#include "engine/storage/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 

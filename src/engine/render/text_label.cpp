@@ -1,6 +1,6 @@
 #include "engine/render/text_label.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/render_service.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/draw_command.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/effects/particle_player.h"
 

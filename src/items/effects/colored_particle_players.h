@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "board/match_type.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "board/matching/match_type.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/effects/particle_player.h"
 

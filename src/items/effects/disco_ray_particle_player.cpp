@@ -1,6 +1,6 @@
 #include "items/effects/disco_ray_particle_player.h"
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace items {
 namespace {

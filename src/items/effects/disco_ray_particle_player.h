@@ -1,7 +1,7 @@
 #pragma once
-#include "board/match_type.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "board/matching/match_type.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/effects/particle_player.h"
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <span>
 
-#include "board/match_type.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "board/matching/match_type.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 
 namespace items {

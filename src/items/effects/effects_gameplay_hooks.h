@@ -1,5 +1,5 @@
 #pragma once
-#include "board/builder_gameplay_hooks.h"
+#include "board/play/builder_gameplay_hooks.h"
 
 namespace items {
 

@@ -1,8 +1,8 @@
 #include "items/effects/particle_player.h"
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
 #include "shell/object_pool.h"
 
 namespace items {

@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "board/item.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "board/items/item.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 
 namespace items {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "board/item.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/prefab.h"
+#include "board/items/item.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "engine/core/prefab.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/solid_color_particle_player.h"
 #include "shell/object_pool.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <string_view>
 
-#include "board/gameplay_requests.h"
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "board/play/gameplay_requests.h"
+#include "engine/core/component.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
 #include "items/effects/particle_templates.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "board/defined_sorting.h"
-#include "engine/game_object.h"
+#include "board/grid/defined_sorting.h"
+#include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
-#include "engine/prefab.h"
+#include "engine/core/prefab.h"
 #include "engine/render/render_service.h"
 #include "items/effects/colored_particle_players.h"
 #include "items/effects/disco_ray_particle_player.h"

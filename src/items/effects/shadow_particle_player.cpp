@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
+#include "engine/util/random.h"
 
 namespace items {
 namespace {

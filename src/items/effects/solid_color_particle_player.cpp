@@ -1,6 +1,6 @@
 #include "items/effects/solid_color_particle_player.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace items {
 

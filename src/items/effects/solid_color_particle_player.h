@@ -1,7 +1,7 @@
 #pragma once
-#include "board/item_type.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "board/items/item_type.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/effects/burst_modifier_particle_player.h"
 #include "items/effects/effect_colors.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/effects/particle_player.h"
 

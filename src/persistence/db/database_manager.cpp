@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/paths.h"
+#include "engine/storage/paths.h"
 #include "persistence/db/sqlite_exception.h"
 
 namespace persistence {

@@ -1,6 +1,6 @@
 #include "persistence/db/scoped_transaction.h"
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/db/sqlite_exception.h"
 

@@ -13,10 +13,10 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/paths.h"
-#include "engine/wall_clock.h"
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+#include "engine/storage/paths.h"
+#include "engine/time/wall_clock.h"
 #include "persistence/db/sqlite_exception.h"
 
 namespace persistence {

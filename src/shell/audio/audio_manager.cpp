@@ -4,10 +4,10 @@
 #include <span>
 #include <utility>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/tween_makers.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween_makers.h"
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_tag_clips.h"
 #include "shell/task.h"

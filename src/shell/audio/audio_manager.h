@@ -10,10 +10,10 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/random.h"
-#include "engine/tween.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/util/random.h"
+#include "engine/tween/tween.h"
 #include "shell/audio/audio_tag.h"
 #include "shell/scenes.h"
 

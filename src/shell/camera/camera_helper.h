@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/util/math.h"
 #include "engine/render/camera_2d.h"
 
 namespace shell {

@@ -1,11 +1,11 @@
 #include "shell/camera/camera_sizer.h"
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/slow_check_time.h"
 

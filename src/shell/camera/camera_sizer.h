@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
 #include "shell/event_list.h"
 
 namespace engine {

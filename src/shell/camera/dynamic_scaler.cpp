@@ -1,6 +1,6 @@
 #include "shell/camera/dynamic_scaler.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "shell/camera/camera_helper.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 #include "shell/camera/game_play_camera_sizer.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/sprite_renderer.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "shell/camera/camera_sizer.h"
 
 namespace shell {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 

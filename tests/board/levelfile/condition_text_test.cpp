@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "engine/random.h"
+#include "engine/util/random.h"
 
 namespace board {
 namespace {

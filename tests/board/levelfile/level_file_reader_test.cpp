@@ -11,9 +11,9 @@
 #include "board/levelfile/condition_text.h"
 #include "board/levelfile/level_checks.h"
 #include "board/levelfile/level_file_writer.h"
-#include "engine/files.h"
-#include "engine/paths.h"
-#include "engine/random.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/util/random.h"
 #include "level_fixture.h"
 #include "wire_bytes.h"
 

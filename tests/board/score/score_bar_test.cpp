@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/gameplay_hooks.h"
+#include "board/play/gameplay_hooks.h"
 #include "board/score/score_bar_star.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace board {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/level.h"
-#include "board/level_builder.h"
+#include "board/level/level.h"
+#include "board/builder/level_builder.h"
 #include "board/score/score.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/object_pool_extensions.h"

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/render_service.h"
 

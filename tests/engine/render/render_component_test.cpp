@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/render/fonts.h"
 #include "engine/render/materials.h"
 #include "engine/render/null_renderer.h"

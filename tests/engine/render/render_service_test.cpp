@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_fixtures.h"
 #include "engine/render/sprite_renderer.h"

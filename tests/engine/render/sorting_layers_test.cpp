@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/draw_command.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/image.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_fixtures.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/null_renderer.h"
 

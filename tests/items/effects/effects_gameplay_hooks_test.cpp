@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/level_builder.h"
-#include "engine/game_object.h"
+#include "board/builder/level_builder.h"
+#include "engine/core/game_object.h"
 #include "fixtures/board/play_board.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"

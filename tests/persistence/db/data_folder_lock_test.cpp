@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/log.h"
+#include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/paths.h"
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+#include "engine/storage/paths.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/db/sqlite_exception.h"

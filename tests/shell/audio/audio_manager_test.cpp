@@ -11,8 +11,8 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
-#include "engine/engine.h"
-#include "engine/files.h"
+#include "engine/core/engine.h"
+#include "engine/storage/files.h"
 #include "fixtures/engine/audio_calls.h"
 #include "fixtures/engine/silent_wav.h"
 #include "fixtures/persistence/temp_player_data.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/paths.h"
+#include "engine/storage/paths.h"
 #include "shell/audio/audio_manager.h"
 
 namespace shell {

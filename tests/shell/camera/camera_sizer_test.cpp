@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "fixtures/shell/screen_scene.h"
 #include "shell/camera/camera_helper.h"

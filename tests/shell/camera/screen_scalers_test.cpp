@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "fixtures/shell/screen_scene.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/camera/dynamic_scaler.h"

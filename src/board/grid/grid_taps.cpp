@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <vector>
+
+#include "board/grid/cell.h"
+#include "board/play/gameplay_hooks.h"
+#include "board/grid/grid.h"
+#include "board/items/item.h"
+#include "board/items/item_capabilities.h"
+#include "board/level/level.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "engine/time/time.h"
+
+namespace board {
+namespace {
+
+bool InGroup(const MatchGroup& group, const Cell* cell) {
+    return std::ranges::any_of(group.AllCells, [cell](const engine::Handle<Cell>& handle) {
+        return handle.Get() == cell;
+    });
+}
+
+void ShowShadowOnBelow(Item& item, const Cell& cell) {
+    if (!item.CanCastShadow()) return;
+    IShadowCaster* shadow = item.GetShadowCaster();
+    if (shadow == nullptr) return;
+    const Cell* below = cell.JustBelowCell();
+    const Item* belowItem = below != nullptr && below->HasItem() ? below->CurrentItem() : nullptr;
+    if (belowItem != nullptr && belowItem->CanShadowDrop()) {
+        shadow->CastShadow();
+    } else {
+        shadow->HideShadow();
+    }
+}
+
+// Touching special items merge into one combo item on the tapped cell, which goes off once the
+// last of them has slid in. False when no combo item could be made: nothing was taken then.
+bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
+    GameplayHooks& hooks = GameplayHooks::Current();
+    // The combo item takes the group; its cells are walked from this copy.
+    const std::vector<engine::Handle<Cell>> cells = group->AllCells;
+    Item* made = hooks.CreateComboItem(std::move(group), tapped.GetFrozenPosition());
+    GameplayHooks::Current().PlaySound(shell::AudioTag::ComboMerge, shell::PlayMode::Frame);
+    auto* combo = dynamic_cast<IComboItem*>(made);
+    if (combo == nullptr) {
+        engine::LogError("Combo item is null");
+        if (made != nullptr) made->RemoveSelf();
+        return false;
+    }
+    engine::Tween blocker;
+    for (const engine::Handle<Cell>& handle : cells) {
+        Cell* cell = handle.Get();
+        if (cell == nullptr) continue;
+        Item* old = cell->HasItem() ? cell->CurrentItem() : nullptr;
+        if (old != nullptr) combo->AddScore(old->GetScore());
+        cell->RemoveBubble();
+        if (old != nullptr) hooks.DisplayComboHint(*old, false);
+        cell->SetCurrentItem(nullptr);
+        // The combo item releases these cells when its effect ends.
+        cell->RejectsFallInside();
+        if (old != nullptr) blocker = hooks.MoveToComboItem(*old, tapped);
+    }
+    made->transform().SetPosition(tapped.GetFrozenPosition());
+    tapped.SetCurrentItem(made);
+    hooks.StartAutoExplode(*made, blocker);
+    return true;
+}
+
+}  // namespace
+
+void Grid::UserPerfomedTouchOnCell(Cell* cell) {
+    if (cell == nullptr || !cell->HasItem()) return;
+    Item& item = *cell->CurrentItem();
+    MatchGroup::Pooled group;
+    if (item.LatestExplode() != engine::Time::FrameCount() && item.CanBeTapped()) {
+        group = GetMatch(cell);
+    }
+    if (!group) {
+        item.PlayWrongMove();
+        return;
+    }
+    GameplayHooks& hooks = GameplayHooks::Current();
+    hooks.StopHintAnimations();
+    Level* level = _currentLevel;
+
+    if (item.IsSpecialItem()) {
+        if (level != nullptr) level->IncreaseMoveCount();
+        if (item.CanRaiseScore()) {
+            hooks.RaiseScore(level, group->Score, cell->GetFrozenPosition(), MatchType::None);
+        }
+        // Without a combo item the tapped item goes off alone, as if it touched nothing.
+        const bool merged = group->CanGenerateCombo && MergeIntoCombo(*cell, std::move(group));
+        if (!merged) ExplodeCell(cell, nullptr);
+    } else {
+        if (!group->CanMatchExplode) {
+            item.PlayWrongMove();
+            return;
+        }
+        if (level != nullptr) level->IncreaseMoveCount();
+        for (const engine::Handle<Cell>& member : group->AllCells) {
+            ExplodeCell(member.Get(), group.get());
+        }
+        const Cell* clicked = group->ClickedCell.Get();
+        hooks.RaiseScore(
+            level, group->Score,
+            clicked != nullptr ? clicked->GetFrozenPosition() : cell->GetFrozenPosition(),
+            group->MatchType);
+    }
+    hooks.SpreadJelly(level);
+    if (level != nullptr) level->ExplodeEnded();
+}
+
+bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
+    if (cell == nullptr) return false;
+    if (!cell->HasItem() || !cell->CurrentItem()->TryExplode()) {
+        cell->ShakeBubble();
+        return false;
+    }
+    Item& item = *cell->CurrentItem();
+    const MatchType color = item.GetMatchType();
+    GameplayHooks& hooks = GameplayHooks::Current();
+    Level* level = _currentLevel;
+
+    Item* wrapped = item.ExtractSubItem();
+    if (wrapped != nullptr) wrapped->gameObject().SetParent(item.gameObject().Parent());
+
+    if (const Cell* above = cell->JustAboveCell(); above != nullptr && above->HasItem()) {
+        if (IShadowCaster* shadow = above->CurrentItem()->GetShadowCaster()) shadow->HideShadow();
+    }
+    if (level != nullptr) ++level->TotalExplodedItemCount;
+
+    if (cell->HasBubble() && (IsCubeItemType(item.GetItemType()) || item.IsSpecialItem())) {
+        cell->RemoveBubble();
+    } else {
+        cell->ShakeBubble();
+    }
+    const bool bubbleBurst = cell->GetBubbleScoreIfPossible() > 0;
+
+    if (group != nullptr && group->CanGenerateSpecialItem) {
+        // Merging cubes count for their goal at once; they do not fly.
+        if (level != nullptr) level->DecreaseGoal(item.GetItemType(), false);
+        if (Cell* target = group->ClickedCell.Get()) {
+            hooks.MoveToSpecialItem(item, *target);
+        } else {
+            item.RemoveSelf();
+        }
+        if (cell->CurrentItem() == &item) cell->SetCurrentItem(nullptr);
+    } else {
+        if (group == nullptr && item.CanRaiseScore()) {
+            hooks.RaiseScore(level, item.GetScore() + (bubbleBurst ? Cell::kBubbleScore : 0),
+                             item.transform().Position(), item.GetMatchType());
+        }
+        if (level != nullptr && level->CanBeCollected(item.GetItemType())) {
+            item.StartCollect();
+        } else {
+            item.StartExplode();
+        }
+        if (cell->CurrentItem() == &item) cell->SetCurrentItem(nullptr);
+        if (group == nullptr) {
+            if (wrapped != nullptr) CreateSubItem(wrapped, *cell);
+            return true;
+        }
+    }
+
+    if (bubbleBurst) group->Score += Cell::kBubbleScore;
+
+    if (group->CanGenerateSpecialItem && group->ClickedCell.Get() == cell) {
+        if (Item* special =
+                hooks.CreateSpecialItem(group->SpecialItemType, group->MatchType, *cell)) {
+            special->transform().SetPosition(cell->GetFrozenPosition());
+            cell->SetCurrentItem(special);
+            ShowShadowOnBelow(*special, *cell);
+            hooks.PlaySpecialItemCreation(*special);
+            GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialCreate,
+                                               shell::PlayMode::Frame);
+        }
+    }
+
+    const std::int64_t frame = engine::Time::FrameCount();
+    for (const engine::Handle<Cell>& handle : cell->GetCachedNeigbours(false)) {
+        Cell* neighbour = handle.Get();
+        if (neighbour == nullptr || !neighbour->HasItem()) continue;
+        Item& reacting = *neighbour->CurrentItem();
+        if (!reacting.CanExplodeDueToExplodeInNeigbour(color)) continue;
+        if (reacting.MasterItemExplode() == frame || InGroup(*group, neighbour)) continue;
+        // A neighbour of two group cells refuses the second hit of the frame; it scores once.
+        const bool hitBefore = reacting.LatestExplode() == frame;
+        reacting.PreventRaiseScore();
+        ExplodeCell(neighbour, nullptr);
+        if (!hitBefore &&
+            (reacting.CurrentCell() != neighbour || reacting.CanGenerateScoreOnEachTryExplode())) {
+            group->Score += reacting.GetScore();
+        }
+        reacting.AllowRaiseScore();
+    }
+
+    if (wrapped != nullptr) CreateSubItem(wrapped, *cell);
+    return true;
+}
+
+void Grid::CreateSubItem(Item* item, Cell& cell) {
+    if (item != nullptr) item->SetCurrentCell(&cell);
+}
+
+}  // namespace board

@@ -1,0 +1,339 @@
+#include "board/level/level.h"
+
+#include <algorithm>
+
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/item.h"
+#include "board/items/item_capabilities.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "engine/util/log.h"
+#include "engine/time/time.h"
+#include "persistence/life_status_helper.h"
+#include "shell/int_extensions.h"
+#include "shell/task.h"
+
+namespace board {
+namespace {
+
+constexpr float kWinPauseSeconds = 0.5f;
+constexpr float kLostOfferDelaySeconds = 1.0f;
+constexpr int kExtraMovesDialogCount = 5;
+
+// Item types come from level data and casts; an unknown value must not index past the counters.
+bool IsCountable(ItemType type) {
+    const int value = ToInt(type);
+    if (value >= 0 && value < kItemTypeCount) return true;
+    engine::LogError("Level: item type ", value, " has no counter");
+    return false;
+}
+
+template <class Hook, class... Args>
+void Call(const Hook& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
+}
+
+void ReportEnd(bool won) {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    if (hooks.LevelEnded) {
+        hooks.LevelEnded(won);
+    } else {
+        engine::LogInfo("Level: ", won ? "won" : "lost", "; nothing is set to follow");
+    }
+}
+
+void BlockBothListeners() {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    Call(hooks.IncreaseTapBlock);
+    Call(hooks.IncreaseBoosterTapBlock);
+}
+
+}  // namespace
+
+Level::Level() = default;
+
+Level::~Level() {
+    for (auto* task : {&_winTask, &_lostTask, &_continueTask}) {
+        if (*task && (*task)->Running()) (*task)->Stop();
+    }
+}
+
+int Level::ItemCount(ItemType type) const {
+    return IsCountable(type) ? ItemCounts[static_cast<std::size_t>(ToInt(type))] : 0;
+}
+
+void Level::IncreaseItemCount(ItemType type) {
+    if (IsCountable(type)) ++ItemCounts[static_cast<std::size_t>(ToInt(type))];
+}
+
+void Level::DecreaseItemCount(ItemType type) {
+    if (IsCountable(type)) --ItemCounts[static_cast<std::size_t>(ToInt(type))];
+}
+
+void Level::IncreaseMoveCount() {
+    ++MovesUserPerformed;
+    ++_turnNo;
+    const LevelHooks& hooks = LevelHooks::Instance();
+    Call(hooks.ShowMovesText, shell::IntExtensions::FormatInt(MovesLeft()));
+    // At the limit or past it (a limit that starts at 0 or below must still stop taps), once
+    // until extra moves lift the block again.
+    if (MovesUserPerformed >= MaximumMovesAllowed && !_outOfMovesBlocked) {
+        _outOfMovesBlocked = true;
+        Call(hooks.SetBottomPanelEnabled, false);
+        Call(hooks.IncreaseTapBlock);
+    }
+}
+
+bool Level::CanBeCollected(ItemType type) const {
+    if (Cancelled) return false;
+    return std::ranges::any_of(Goals,
+                               [type](const Goal& g) { return g.Type() == type && g.Count() > 0; });
+}
+
+Goal* Level::GetGoalFromItemType(ItemType type) {
+    const auto it = std::ranges::find_if(Goals, [type](const Goal& g) { return g.Type() == type; });
+    return it == Goals.end() ? nullptr : &*it;
+}
+
+void Level::PreCheckDecreaseGoal(ItemType type) {
+    if (!IsCountable(type)) return;
+    const int inFlight = ToGoalToItemCounts[static_cast<std::size_t>(ToInt(type))];
+    bool completesAll = !Goals.empty();
+    for (const Goal& goal : Goals) {
+        if (goal.Type() == type) {
+            completesAll = completesAll && inFlight + 1 >= goal.Count();
+        } else {
+            completesAll = completesAll && goal.Count() == 0;
+        }
+    }
+    if (!completesAll) return;
+    const LevelHooks& hooks = LevelHooks::Instance();
+    Call(hooks.DisableJellySpread);
+    Call(hooks.IncreaseTapBlock);
+}
+
+void Level::IncreaseGoal(ItemType type) {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    for (std::size_t i = 0; i < Goals.size(); ++i) {
+        if (Goals[i].Type() != type) continue;
+        Goals[i].Increase(1);
+        Call(hooks.ShowGoalCount, static_cast<int>(i), Goals[i].Count());
+    }
+}
+
+void Level::DecreaseGoal(ItemType type, bool collectCOunterIsManagedByCaller) {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    for (std::size_t i = 0; i < Goals.size(); ++i) {
+        Goal& goal = Goals[i];
+        if (goal.Type() != type || Cancelled) continue;
+        const int slot = static_cast<int>(i);
+        goal.Decrease(1);
+        StopRefillIfNeeded(type, goal);
+        Call(hooks.ShowGoalCount, slot, goal.Count());
+        if (!collectCOunterIsManagedByCaller) Call(hooks.IncreaseGoalInFlight, slot);
+        Call(hooks.PlayGoalHit, slot);
+    }
+    // No goal at all never counts as done: such a level is refused at load.
+    const bool allDone =
+        !Goals.empty() && std::ranges::all_of(Goals, [](const Goal& g) { return g.Count() == 0; });
+    if (allDone && !LevelWon && !Cancelled) WinLevel();
+}
+
+void Level::StopRefillIfNeeded(ItemType type) {
+    if (Cancelled) return;
+    for (const Goal& goal : Goals) {
+        if (goal.Type() == type) StopRefillIfNeeded(type, goal);
+    }
+}
+
+void Level::StopRefillIfNeeded(ItemType type, const Goal& goal) {
+    if (IsCubeItemType(type) || !IsCountable(type)) return;
+    const auto index = static_cast<std::size_t>(ToInt(type));
+    if (goal.Count() - ItemCounts[index] - ToGoalToItemCounts[index] >= 1) return;
+    for (auto& [id, group] : CurrentItemGroups)
+        group.StopItemGeneration(type);
+}
+
+int Level::LeftBubbleCount() const {
+    const auto it =
+        std::ranges::find_if(Goals, [](const Goal& g) { return g.Type() == ItemType::Bubble; });
+    if (it == Goals.end()) return 0;
+    int onBoard = 0;
+    if (CurrentGrid != nullptr) {
+        for (const Cell* cell : CurrentGrid->WalkOnExistings()) {
+            if (cell != nullptr && cell->HasBubble()) ++onBoard;
+        }
+    }
+    return it->TotalCount() - onBoard;
+}
+
+void Level::DecreaseBlockWin() {
+    _blockWinRequest = std::max(0, _blockWinRequest - 1);
+}
+
+Item* Level::GetItemByGroupId(GroupId id) {
+    if (id == GroupId::None) return nullptr;
+    const auto it = CurrentItemGroups.find(id);
+    if (it == CurrentItemGroups.end() || !it->second.HasAvailableItemTypes()) return nullptr;
+    const ItemDescription description = it->second.GetItemDescription();
+    if (!description.Ready) return nullptr;
+    LevelBuilder* builder = CurrentLevelBuilder.Get();
+    if (builder == nullptr) {
+        engine::LogError("Level: group item without a level builder");
+        return nullptr;
+    }
+    return builder->CreateItem(description);
+}
+
+GroupId Level::GetIntervalCompletedGroups(std::span<const GroupId> ids) {
+    if (!HasIntervalGroups) return GroupId::None;
+    for (const GroupId id : ids) {
+        const auto it = CurrentItemGroups.find(id);
+        if (it == CurrentItemGroups.end() || !it->second.IsIntervalGroup()) continue;
+        if (it->second.IsIntervalCompleted(TotalExplodedItemCount)) return id;
+    }
+    return GroupId::None;
+}
+
+void Level::AddExplodeAwareItem(Item& item) {
+    _explodeAwareItems.emplace_back(item);
+}
+
+void Level::ExplodeEnded() {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    if (hooks.SpecialItemsInAction && hooks.SpecialItemsInAction()) return;
+    // Gone items drop out; the rest hear it in the order they registered.
+    std::erase_if(_explodeAwareItems, [](const engine::Handle<Item>& h) { return !h.IsAlive(); });
+    const std::vector<engine::Handle<Item>> items = _explodeAwareItems;
+    for (const engine::Handle<Item>& handle : items) {
+        if (auto* aware = dynamic_cast<IExplodeAware*>(handle.Get())) {
+            aware->ExplosionOccured(MovesLeft());
+        }
+    }
+}
+
+void Level::WinLevel() {
+    LevelWon = true;
+    const LevelHooks& hooks = LevelHooks::Instance();
+    Call(hooks.DisableJellySpread);
+    MovesLeftBeforeWin = MovesLeft();
+    if (hooks.IncreaseLife) {
+        hooks.IncreaseLife();
+    } else {
+        persistence::LifeStatusHelper::Instance().IncreaseLife();
+    }
+    BlockBothListeners();
+    Call(hooks.SetBottomPanelEnabled, false);
+    Call(hooks.SetHintsEnabled, false);
+    StartTask(_winTask, WinRoutine(*this));
+}
+
+engine::Routine Level::WinRoutine(engine::Handle<Level> level) {
+    // Read again after every wait: the level may have gone meanwhile.
+    auto live = [&level]() -> Level* {
+        Level* self = level.Get();
+        return self != nullptr && !self->Cancelled ? self : nullptr;
+    };
+    while (live() != nullptr && live()->_blockWinRequest > 0)
+        co_await engine::NextFrame{};
+    for (;;) {
+        const auto& active = LevelHooks::Instance().AreThereActiveAnimations;
+        if (live() == nullptr || !active || !active()) break;
+        co_await engine::NextFrame{};
+    }
+    if (live() == nullptr) co_return;
+    co_await engine::WaitSeconds{kWinPauseSeconds};
+    Level* const found = live();
+    if (found == nullptr) co_return;
+    Level& self = *found;
+    const bool specialsLeft = self.ItemCount(ItemType::Bomb) > 0 ||
+                              self.ItemCount(ItemType::DiscoBall) > 0 ||
+                              self.ItemCount(ItemType::Rocket) > 0;
+    const LevelHooks& hooks = LevelHooks::Instance();
+    if ((self.MovesLeft() <= 0 && !specialsLeft) || !hooks.PlayWinSequence) {
+        self.ContinueWinAfterMovesLeft();
+        co_return;
+    }
+    hooks.PlayWinSequence(self, [level] {
+        if (Level* current = level.Get(); current != nullptr && !current->Cancelled) {
+            current->ContinueWinAfterMovesLeft();
+        }
+    });
+}
+
+void Level::ContinueWinAfterMovesLeft() {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    auto showDialog = [level = engine::Handle<Level>(*this)] {
+        Level* self = level.Get();
+        if (self == nullptr || self->Cancelled) return;
+        const LevelHooks& current = LevelHooks::Instance();
+        if (current.ShowWinDialog) {
+            current.ShowWinDialog(*self);
+        } else {
+            ReportEnd(true);
+        }
+    };
+    if (hooks.PlayWinCelebration) {
+        hooks.PlayWinCelebration(showDialog);
+    } else {
+        showDialog();
+    }
+}
+
+void Level::LostLevel() {
+    engine::Time::SetTimeScale(1.0f);
+    BlockBothListeners();
+    StartTask(_lostTask, LostRoutine(*this));
+}
+
+engine::Routine Level::LostRoutine(engine::Handle<Level> level) {
+    co_await engine::WaitSeconds{kLostOfferDelaySeconds};
+    Level* self = level.Get();
+    if (self == nullptr || self->Cancelled) co_return;
+    ++self->EgoDialogIndex;
+    const LevelHooks& hooks = LevelHooks::Instance();
+    if (hooks.ShowExtraMovesOffer) {
+        hooks.ShowExtraMovesOffer(*self, std::min(self->EgoDialogIndex, kExtraMovesDialogCount),
+                                  self->EgoDialogIndex);
+    } else {
+        ReportEnd(false);
+    }
+}
+
+void Level::LostLevelWithoutExtraMoves() {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    if (hooks.ShowLostDialog) {
+        hooks.ShowLostDialog(*this);
+    } else {
+        ReportEnd(false);
+    }
+}
+
+void Level::ContinueLevelAfterDelay(float delaySeconds) {
+    StartTask(_continueTask, ContinueRoutine(*this, delaySeconds));
+}
+
+engine::Routine Level::ContinueRoutine(engine::Handle<Level> level, float delaySeconds) {
+    co_await engine::WaitSeconds{delaySeconds};
+    if (Level* self = level.Get()) self->ContinueGameLevel();
+}
+
+void Level::ContinueGameLevel() {
+    const LevelHooks& hooks = LevelHooks::Instance();
+    Call(hooks.DecreaseTapBlock);
+    Call(hooks.DecreaseBoosterTapBlock);
+    MaximumMovesAllowed += ExtraMoveCount;
+    _outOfMovesBlocked = false;
+    Call(hooks.SetBottomPanelEnabled, true);
+    Call(hooks.ShowMovesText, shell::IntExtensions::FormatInt(MovesLeft()));
+    Call(hooks.SetHintsEnabled, true);
+    if (LevelBuilder* builder = CurrentLevelBuilder.Get()) builder->PopulateEgoItems();
+}
+
+void Level::StartTask(std::unique_ptr<shell::Task>& slot, engine::Routine routine) {
+    if (slot && slot->Running()) slot->Stop();
+    slot = std::make_unique<shell::Task>(std::move(routine), true, shell::LifeTime::Scene);
+}
+
+}  // namespace board

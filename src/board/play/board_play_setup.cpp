@@ -1,0 +1,58 @@
+#include "board/play/board_play_setup.h"
+
+#include "board/play/board_hooks_wiring.h"
+#include "board/taps/booster_tap_listener.h"
+#include "board/play/builder_gameplay_hooks.h"
+#include "board/grid/cell.h"
+#include "board/fall/fall_manager.h"
+#include "board/level/interim_loss_detector.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "board/taps/tap_listener.h"
+#include "engine/core/engine.h"
+
+namespace board {
+
+BoardPlaySetup::BoardPlaySetup(LevelBuilder& builder, std::unique_ptr<GameplayHooks> hooks)
+    : _builder(builder), _hooks(std::move(hooks)) {}
+
+BoardPlaySetup::~BoardPlaySetup() = default;
+
+void BoardPlaySetup::Awake() {
+    engine::GameObject& object = gameObject();
+    object.AddComponent<FallManager>();
+    object.AddComponent<TapListener>();
+    object.AddComponent<InterimLossDetector>();
+    // The booster listener waits on its own object, off until a booster is armed.
+    engine::GameObject& boosters = engine::CreateGameObject("BoosterTapListener", &object);
+    _boosters = boosters.AddComponent<BoosterTapListener>();
+    boosters.SetActive(false);
+    LevelBuilder* builder = _builder.Get();
+    if (!_hooks && builder != nullptr) _hooks = std::make_unique<BuilderGameplayHooks>(*builder);
+    GameplayHooks::Install(std::move(_hooks));
+    ConnectBoardToLevelHooks();
+
+    const engine::Handle<BoardPlaySetup> self(*this);
+    LevelHooks::Instance().LevelBuilt.push_back([self](LevelBuilder& built) {
+        BoardPlaySetup* setup = self.Get();
+        if (setup != nullptr && built.CurrentLevel() != nullptr)
+            setup->SetUpFor(*built.CurrentLevel());
+    });
+    // The builder may have made its level before this component existed.
+    if (builder != nullptr && builder->CurrentLevel() != nullptr)
+        SetUpFor(*builder->CurrentLevel());
+}
+
+void BoardPlaySetup::OnDestroy() {
+    GameplayHooks::Install(nullptr);
+}
+
+void BoardPlaySetup::SetUpFor(Level& level) {
+    engine::GameObject& object = gameObject();
+    if (auto* falls = object.GetComponent<FallManager>()) falls->SceneReloadedSetups(level);
+    if (auto* taps = object.GetComponent<TapListener>()) taps->ResetCount(level.CurrentGrid);
+    if (auto* boosters = _boosters.Get()) boosters->ResetCount(level.CurrentGrid);
+    if (auto* loss = object.GetComponent<InterimLossDetector>()) loss->SceneReloadedSetups(level);
+}
+
+}  // namespace board

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace board {
+
+class BoosterTapListener;
+class GameplayHooks;
+class Grid;
+class Level;
+class LevelBuilder;
+
+// Makes a gameplay scene with a level builder playable: adds gravity and refill, the two tap
+// listeners and the stand-in loss check to its own object, installs the gameplay hooks (the
+// builder's factory makes special items and combos) and points the level's hooks at them. Each
+// time the builder makes a new level (LevelHooks::LevelBuilt), it sets those parts up for it.
+class BoardPlaySetup final : public engine::Component {
+public:
+    // `hooks`: none installs the builder's own.
+    explicit BoardPlaySetup(LevelBuilder& builder, std::unique_ptr<GameplayHooks> hooks = {});
+    ~BoardPlaySetup() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetUpFor(Level& level);
+
+    engine::Handle<LevelBuilder> _builder;
+    engine::Handle<BoosterTapListener> _boosters;
+    std::unique_ptr<GameplayHooks> _hooks;  // until Awake installs them
+};
+
+}  // namespace board

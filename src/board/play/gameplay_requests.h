@@ -1,0 +1,36 @@
+#pragma once
+#include <string_view>
+
+#include "board/items/item_type.h"
+#include "board/grid/sorting.h"
+#include "engine/util/math.h"
+
+namespace board {
+
+class Cell;
+class Level;
+
+// A piece that flies from the board to the goal panel.
+struct CollectRequest {
+    Level* level = nullptr;
+    ItemType type = ItemType::None;
+    Sorting sorting;
+    Cell* cell = nullptr;
+    engine::Vec3 position;  // world position it starts from
+};
+
+// A particle effect played once at a world position.
+struct ParticleRequest {
+    std::string_view name;
+    engine::Vec3 position;
+    ItemType colorType = ItemType::None;  // tints colour-bound effects (cube explosions)
+    bool smoke = true;
+    int burstCount = 0;  // 0 keeps the effect's own count
+};
+
+// Effect names the board asks for.
+inline constexpr std::string_view kParticleDefaultExplosion = "DefaultExplosion";
+inline constexpr std::string_view kParticleSolidColorExplosion = "SolidColorExplosion";
+inline constexpr std::string_view kParticleBubbleExplode = "BubbleExplodeParticle";
+
+}  // namespace board

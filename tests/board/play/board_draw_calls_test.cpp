@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/builder/board_from_rows.h"
+#include "engine/core/engine.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_service.h"
+
+namespace board {
+namespace {
+
+// A full 9x9 board of every colour: cells, cubes and their glows come from one atlas, so the
+// frame is a handful of draw calls, not one or two per cell.
+TEST(BoardDrawCalls, AFullBoardDrawsInAHandfulOfCalls) {
+    engine::Engine engine;
+    auto& render = engine.GetService<engine::RenderService>();
+    render.UseRenderer(std::make_unique<engine::NullRenderer>(), {540, 960});
+    const std::vector<std::string_view> rows{
+        "YRBGPOYRB", "RBGPOYRBG", "BGPOYRBGP", "GPOYRBGPO", "POYRBGPOY",
+        "OYRBGPOYR", "YRBGPOYRB", "RBGPOYRBG", "BGPOYRBGP",
+    };
+    auto board = BuildBoardFromRows(rows);
+    engine.Step(1.0f / 60.0f);
+    render.RenderFrame();
+    const auto& renderer = dynamic_cast<const engine::NullRenderer&>(render.GetRenderer());
+    EXPECT_GE(renderer.LastFrame().size(), 2u * 81u);  // every cell and cube is drawn
+    EXPECT_LE(render.GetRenderer().LastDrawCalls(), 4);
+}
+
+}  // namespace
+}  // namespace board

@@ -1,0 +1,86 @@
+#include "board/play/game_play_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "engine/core/engine.h"
+#include "engine/storage/paths.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/render_service.h"
+#include "fixtures/engine/pixels.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/player_state.h"
+#include "shell/camera/camera_helper.h"
+
+namespace board {
+namespace {
+
+// Level 1 from the shipped files, drawn offscreen in a portrait window.
+TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+    engine::Paths::Reset();
+    const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
+    auto window =
+        engine::Window::Create({.title = "level", .width = 540, .height = 960, .hidden = true});
+    if (!window) GTEST_SKIP() << "no GL context can be created here (see the log); skipped";
+    auto gl = engine::GlRenderer::Create();
+    ASSERT_NE(gl, nullptr);
+    {
+        auto engine = std::make_unique<engine::Engine>();
+        test::TempPlayerData data;
+        engine::Paths::SetAssetsDir(builtAssets);
+        persistence::ApplyPendingGrantsAndInitialValues();
+        LevelHooks::Reset();
+        LevelBuilder::ResetStatics();
+        auto& render = engine->GetService<engine::RenderService>();
+        render.UseRenderer(std::move(gl), window->DrawableSize());
+
+        LevelBuilder::SetCurrentLevelNo(1);
+        BuildGamePlayScene();
+        engine->StepFrames(5);
+        const LevelBuilder* builder = engine->FindObjectOfType<LevelBuilder>();
+        ASSERT_NE(builder, nullptr);
+        ASSERT_NE(builder->CurrentGrid(), nullptr);
+        const Grid& grid = *builder->CurrentGrid();
+        EXPECT_EQ(grid.Width(), 5);
+        EXPECT_EQ(grid.Height(), 6);
+        EXPECT_EQ(builder->CurrentLevel()->MaximumMovesAllowed, 20);
+
+        render.RenderFrame();
+        const auto pixels = render.GetRenderer().ReadPixels();
+        ASSERT_TRUE(pixels.has_value());
+        if (const char* keep = std::getenv("VELMORA_LEVEL_PNG")) {
+            EXPECT_TRUE(engine::SavePng(*pixels, keep));
+        }
+        auto pixelAt = [&](engine::Vec2 world) {
+            const engine::Vec2 screen = render.MainCamera().WorldToScreen(world);
+            return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        };
+        // The bottom-left cube of level 1 is blue, lower left of its face. The board is centred
+        // across the screen, and between the top panel and the bottom edge, 0.375 below the
+        // middle of the 9:16 screen.
+        const engine::Vec3 corner = grid.At(0, 0)->GetFrozenPosition();
+        EXPECT_FLOAT_EQ(corner.x, -2.0f);
+        EXPECT_FLOAT_EQ(corner.y, -2.875f);
+        EXPECT_LT(test::ColorDistance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA),
+                  3000);
+        // The frame's light line runs just outside the board's left edge.
+        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, -0.175f}), 0xC5D2FA), 3000);
+        LevelHooks::Reset();
+        LevelBuilder::ResetStatics();
+        engine.reset();
+        shell::CameraHelper::Reset();
+    }
+}
+
+}  // namespace
+}  // namespace board
