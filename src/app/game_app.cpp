@@ -1,8 +1,8 @@
 #include "app/game_app.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "app/focus_listener.h"
 #include "app/scenes.h"
@@ -14,6 +14,7 @@
 #include "engine/paths.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_limiter.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/graphics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
@@ -26,8 +27,6 @@ namespace app {
 namespace {
 // Headless runs step a fixed 60 Hz clock.
 constexpr float kFixedStepSeconds = 1.0f / 60.0f;
-// A long stall (a debugger, a dragged window) must not turn into one giant step.
-constexpr float kMaxStepSeconds = 0.1f;
 
 void ApplyPaths(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
@@ -51,23 +50,38 @@ int RunHeadless(const Options& options, engine::Engine& engine) {
     return 0;
 }
 
+// Presents only frames that drew something new; with nothing to do it sleeps on events until the
+// engine's next timed wake.
 int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render) {
     engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
-    engine::FrameLimiter limiter(engine::Time::TargetFrameRate());
-    auto last = std::chrono::steady_clock::now();
+    engine::SteadyPacingClock clock;
+    engine::FrameLimiter limiter(clock);
+    engine::FramePacer pacer;
+    double last = clock.Seconds();
     while (!engine.QuitRequested()) {
         const engine::PlatformEvents events = pump.Pump();
         if (events.quit) break;
         if (events.paused) engine.SendApplicationPause(true);
         if (events.resumed) engine.SendApplicationPause(false);
         if (events.resized) render.SetDrawableSize(graphics.DrawableSize());
-        const auto now = std::chrono::steady_clock::now();
-        const float delta = std::chrono::duration<float>(now - last).count();
+        if (events.exposed) render.RequestRedraw();
+        const double now = clock.Seconds();
+        const double period = engine::FrameLimiter::Period(engine::Time::TargetFrameRate());
+        const engine::FramePacer::FrameTime time = pacer.BeforeFrame(now - last, period);
         last = now;
-        engine.Step(std::min(delta, kMaxStepSeconds));
-        graphics.window->SwapBuffers();
-        limiter.SetTargetFrameRate(engine::Time::TargetFrameRate());
-        limiter.WaitForNextFrame();
+        engine::Time::AddIdleTime(time.idleSeconds);
+        engine.Step(time.deltaSeconds);
+        if (render.DrewLastFrame()) graphics.window->SwapBuffers();
+        const std::optional<double> wake = engine.NextWake();
+        const engine::FramePacer::Wait wait = pacer.AfterFrame(
+            render.DrewLastFrame(),
+            wake ? std::optional<double>(*wake - engine::Time::UnscaledNow()) : std::nullopt);
+        if (wait.onSchedule) {
+            limiter.WaitForNextFrame(engine::Time::TargetFrameRate());
+        } else {
+            pump.WaitForEvent(wait.timeoutSeconds);
+            limiter.Restart();
+        }
     }
     engine.SendApplicationQuit();
     return 0;
@@ -102,9 +116,11 @@ int RunGame(const Options& options) {
     if (graphics.renderer)
         render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
     render.SetRenderEveryFrame(!graphics.IsHeadless() && !options.screenshot);
-    // Sound only where a player listens: headless runs and screenshots keep the null sink.
+    // Sound only where a player listens: headless runs and screenshots keep the null sink. The
+    // device opens when the first sound is asked for, not on the way to the first frame.
     if (!graphics.IsHeadless() && !options.screenshot) {
-        engine.GetService<engine::AudioService>().UseBackend(engine::MixerAudio::Open());
+        engine.GetService<engine::AudioService>().UseBackendOnFirstUse(
+            []() -> std::unique_ptr<engine::AudioBackend> { return engine::MixerAudio::Open(); });
     }
 
     persistence::DatabaseManager::Instance().Init();

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "engine/tween_runner.h"
 
 namespace engine {
 namespace {
@@ -412,6 +413,29 @@ void Engine::ResumeRoutines() {
 
 void Engine::SweepRoutines() {
     std::erase_if(_routines, [](const auto& entry) { return entry->stopped; });
+}
+
+// --- pacing
+
+std::optional<double> Engine::NextWake() const {
+    const double now = Time::UnscaledNow();
+    if (!_pendingLoads.empty() || !_pendingObjectDestroys.empty() ||
+        !_pendingComponentDestroys.empty() || !Input::IsIdle()) {
+        return now;
+    }
+    for (const std::uint8_t bits : _componentBits) {
+        if ((bits & (kLiveBit | kStartedBit)) == kLiveBit) return now;
+    }
+    if (const auto* tweens = FindService<TweenRunner>();
+        tweens != nullptr && tweens->IsAnyPlaying())
+        return now;
+    std::optional<double> wake;
+    for (const auto& entry : _routines) {
+        if (entry->stopped) continue;
+        const std::optional<double> at = entry->routine.WakeTime();
+        if (at && (!wake || *at < *wake)) wake = at;
+    }
+    return wake;
 }
 
 }  // namespace engine

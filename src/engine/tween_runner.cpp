@@ -92,6 +92,13 @@ int TweenRunner::ActiveCount() const {
     }));
 }
 
+bool TweenRunner::IsAnyPlaying() const {
+    return std::any_of(_roots.begin(), _roots.end(), [this](std::uint32_t index) {
+        const TweenNode& node = *_nodes[index];
+        return node.inUse && !node.killed && node.parent == kNoTween && !node.paused;
+    });
+}
+
 void TweenRunner::WarnAboutCount() {
     // Records in use bound both counts: skip the scan while no limit can be passed yet.
     const std::size_t inUse = _nodes.size() - _free.size();

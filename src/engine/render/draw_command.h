@@ -59,6 +59,7 @@ struct DrawCommand {
 
     // The four corners in world space: bottom-left, bottom-right, top-right, top-left.
     void Corners(std::span<Vec2, 4> out) const;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Sorts in place into draw order. Allocation-free; stable for equal keys only through `sequence`.
