@@ -57,6 +57,11 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
     engine::SteadyPacingClock clock;
     engine::FrameLimiter limiter(clock);
     engine::FramePacer pacer;
+    // The first scene is built at the end of the first frame, which would only present the clear
+    // colour: it runs undrawn, so the first picture on screen is the scene's.
+    render.SetRenderEveryFrame(false);
+    engine.Step(0.0f);
+    render.SetRenderEveryFrame(true);
     double last = clock.Seconds();
     while (!engine.QuitRequested()) {
         const engine::PlatformEvents events = pump.Pump();
