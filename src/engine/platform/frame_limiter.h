@@ -32,8 +32,9 @@ public:
     [[nodiscard]] static double Period(int framesPerSecond);
     // Call once per frame, after presenting. A new rate applies from the frame that just ran.
     void WaitForNextFrame(int framesPerSecond);
-    // The loop waited on its own (blocked on events): the next frame starts a new schedule.
-    void Restart() { _frameStart.reset(); }
+    // The loop waited on its own (blocked on events): the coming frame is due now, and the
+    // schedule runs on from it.
+    void Restart() { _frameStart = _clock.Seconds(); }
 
 private:
     PacingClock& _clock;

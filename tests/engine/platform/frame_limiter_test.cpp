@@ -74,5 +74,17 @@ TEST(FrameLimiter, ANewRateAppliesFromTheLastFrame) {
     EXPECT_NEAR(clock.now - start, 1.0 / 30.0 + kPeriod, kTolerance);
 }
 
+TEST(FrameLimiter, AfterARestartTheScheduleRunsFromTheWakingFrame) {
+    ManualPacingClock clock;
+    FrameLimiter limiter(clock);
+    limiter.WaitForNextFrame(60);
+    clock.now += 5.0;  // the loop slept on events
+    limiter.Restart();
+    const double woke = clock.now;
+    clock.now += 0.004;
+    limiter.WaitForNextFrame(60);
+    EXPECT_NEAR(clock.now, woke + kPeriod, kTolerance);
+}
+
 }  // namespace
 }  // namespace engine
