@@ -1,7 +1,5 @@
 #include "app/game_app.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "engine/storage/paths.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_limiter.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/graphics.h"
 #include "engine/storage/preferences.h"
 #include "engine/util/random.h"
@@ -34,8 +33,6 @@ namespace app {
 namespace {
 // Headless runs step a fixed 60 Hz clock.
 constexpr float kFixedStepSeconds = 1.0f / 60.0f;
-// A long stall (a debugger, a dragged window) must not turn into one giant step.
-constexpr float kMaxStepSeconds = 0.1f;
 
 // False (after saying why) when the run has no assets to play with.
 bool ApplyPaths(const Options& options) {
@@ -78,27 +75,51 @@ int RunScreenshot(const Options& options, engine::Engine& engine, engine::Render
 // meets the board it met there whatever the frame rate; the real clock takes over after it.
 float StepSeconds(float realDelta, const ScriptedTaps* taps) {
     if (taps != nullptr && taps->Pending()) return kFixedStepSeconds;
-    return std::min(realDelta, kMaxStepSeconds);
+    return realDelta;
 }
 
+// Presents only frames that drew something new; with nothing to do it sleeps on events until the
+// engine's next timed wake. Scripted taps still to come keep it awake, frame by frame.
 int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render,
               const ScriptedTaps* taps) {
     engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
-    engine::FrameLimiter limiter(engine::Time::TargetFrameRate());
-    auto last = std::chrono::steady_clock::now();
+    engine::SteadyPacingClock clock;
+    engine::FrameLimiter limiter(clock);
+    engine::FramePacer pacer;
+    // The first scene is built at the end of the first frame, which would only present the clear
+    // colour: it runs undrawn, so the first picture on screen is the scene's.
+    render.SetRenderEveryFrame(false);
+    engine.Step(0.0f);
+    render.SetRenderEveryFrame(true);
+    double last = clock.Seconds();
     while (!engine.QuitRequested()) {
         const engine::PlatformEvents events = pump.Pump();
         if (events.quit) break;
         if (events.paused) engine.SendApplicationPause(true);
         if (events.resumed) engine.SendApplicationPause(false);
         if (events.resized) render.SetDrawableSize(graphics.DrawableSize());
-        const auto now = std::chrono::steady_clock::now();
-        const float delta = std::chrono::duration<float>(now - last).count();
+        if (events.exposed) render.RequestRedraw();
+        const double now = clock.Seconds();
+        const double period = engine::FrameLimiter::Period(engine::Time::TargetFrameRate());
+        const engine::FramePacer::FrameTime time = pacer.BeforeFrame(now - last, period);
         last = now;
-        engine.Step(StepSeconds(delta, taps));
-        graphics.window->SwapBuffers();
-        limiter.SetTargetFrameRate(engine::Time::TargetFrameRate());
-        limiter.WaitForNextFrame();
+        engine::Time::AddIdleTime(time.idleSeconds);
+        engine.Step(StepSeconds(time.deltaSeconds, taps));
+        if (render.DrewLastFrame()) graphics.window->SwapBuffers();
+        std::optional<double> secondsToWake;
+        if (taps != nullptr && taps->Pending()) {
+            secondsToWake = 0.0;
+        } else if (const std::optional<double> wake = engine.NextWake()) {
+            secondsToWake = *wake - engine::Time::UnscaledNow();
+        }
+        const engine::FramePacer::Wait wait =
+            pacer.AfterFrame(render.DrewLastFrame(), secondsToWake);
+        if (wait.onSchedule) {
+            limiter.WaitForNextFrame(engine::Time::TargetFrameRate());
+        } else {
+            pump.WaitForEvent(wait.timeoutSeconds);
+            limiter.Restart();
+        }
     }
     engine.SendApplicationQuit();
     return 0;
@@ -135,9 +156,11 @@ int RunGame(const Options& options) {
     if (graphics.renderer)
         render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
     render.SetRenderEveryFrame(!graphics.IsHeadless() && !options.screenshot);
-    // Sound only where a player listens: headless runs and screenshots keep the null sink.
+    // Sound only where a player listens: headless runs and screenshots keep the null sink. The
+    // device opens when the first sound is asked for, not on the way to the first frame.
     if (!graphics.IsHeadless() && !options.screenshot) {
-        engine.GetService<engine::AudioService>().UseBackend(engine::MixerAudio::Open());
+        engine.GetService<engine::AudioService>().UseBackendOnFirstUse(
+            []() -> std::unique_ptr<engine::AudioBackend> { return engine::MixerAudio::Open(); });
     }
 
     persistence::DatabaseManager::Instance().Init();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,14 +25,24 @@ public:
     explicit AudioService(Engine& engine);
 
     void UseBackend(std::unique_ptr<AudioBackend> backend);
-    [[nodiscard]] AudioBackend& Backend() { return *_backend; }
+    // Opening a device is slow, and its thread runs from then on: `open` runs at the first use of
+    // sound (Backend or LoadClip), so a start that plays nothing never pays for it. Nothing of the
+    // null sink is kept, so no clip id of it is mixed up with the device's.
+    void UseBackendOnFirstUse(std::function<std::unique_ptr<AudioBackend>()> open);
+    [[nodiscard]] AudioBackend& Backend() {
+        OpenPendingBackend();
+        return *_backend;
+    }
 
     // `path` relative to the assets folder ("Sounds/ui_click.wav"); none (logged once) when the
     // file can't be read.
     [[nodiscard]] std::optional<AudioClip> LoadClip(std::string_view path);
 
 private:
+    void OpenPendingBackend();
+
     std::unique_ptr<AudioBackend> _backend;
+    std::function<std::unique_ptr<AudioBackend>()> _pendingOpen;
     std::map<std::string, std::optional<AudioClip>, std::less<>> _clips;
 };
 

@@ -4,9 +4,10 @@
 #include <cassert>
 
 #include "engine/input/input.h"
-#include "engine/util/log.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_runner.h"
+#include "engine/util/log.h"
 
 namespace engine {
 namespace {
@@ -425,6 +426,24 @@ void Engine::SendApplicationQuit() {
             component->Guard("OnApplicationQuit", [component] { component->OnApplicationQuit(); });
         }
     }
+}
+
+// --- pacing
+
+std::optional<double> Engine::NextWake() const {
+    const double now = Time::UnscaledNow();
+    if (!_pendingLoads.empty() || !_pendingObjectDestroys.empty() ||
+        !_pendingComponentDestroys.empty() || !Input::IsIdle()) {
+        return now;
+    }
+    for (const std::uint8_t bits : _componentBits) {
+        if ((bits & (kLiveBit | kStartedBit)) == kLiveBit) return now;
+    }
+    if (const auto* tweens = FindService<TweenRunner>();
+        tweens != nullptr && tweens->IsAnyPlaying())
+        return now;
+    if (const auto* routines = FindService<RoutineRunner>()) return routines->NextWake();
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,11 @@ public:
     // system: the others of that pass still run).
     int AddSystem(FramePhase phase, std::function<void()> callback);
     void RemoveSystem(int id);
+    // Between frames: when the next frame is needed, on the Time::UnscaledNow() clock. Now while
+    // input, a scene load, a destroy, a component's Start, a playing tween or a routine that
+    // checks every frame waits; else the earliest timed wait's deadline; none when only an
+    // outside event can change anything. Update hooks are not asked (see FramePacer).
+    [[nodiscard]] std::optional<double> NextWake() const;
 
     // --- scenes
     void RegisterScene(std::string name, std::function<void()> build);

@@ -15,6 +15,7 @@ struct Affine2D {
     [[nodiscard]] Affine2D Then(const Affine2D& outer) const;  // outer ∘ this
     [[nodiscard]] Affine2D Inverse() const;
     static Affine2D FromTRS(Vec2 translation, float rotationDegrees, Vec2 scale);
+    constexpr bool operator==(const Affine2D&) const = default;
 };
 
 // Position, z rotation and scale of a game object, relative to its parent. Every game object has

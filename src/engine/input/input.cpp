@@ -186,5 +186,9 @@ void Input::ScriptIdle(int frames) {
 bool Input::HasScript() {
     return !Current().script.empty();
 }
+bool Input::IsIdle() {
+    const State& state = Current();
+    return !state.touch && !state.backKeyDown && state.platform.empty() && state.script.empty();
+}
 
 }  // namespace engine

@@ -51,6 +51,8 @@ public:
     static void ScriptIdle(int frames);
     // True while scripted steps are left to play.
     [[nodiscard]] static bool HasScript();
+    // Nothing queued, no touch showing and no back key: the next frame would see no input.
+    [[nodiscard]] static bool IsIdle();
 };
 
 }  // namespace engine

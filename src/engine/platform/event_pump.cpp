@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/util/log.h"
 #include "engine/platform/window.h"
 
 namespace engine {
+namespace {
+// SDL takes an int of milliseconds; a longer timed wake just wakes once on the way.
+constexpr int kMaxWaitMilliseconds = 24 * 60 * 60 * 1000;
+}  // namespace
 
 EventPump::EventPump(const Window* window, Vec2 pixelSize)
     : _window(window), _pixelSize(pixelSize) {
@@ -52,6 +59,10 @@ PlatformEvents EventPump::Pump() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    result.exposed = true;
+                }
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
                     (_mouseDown || _fingerId >= 0)) {
                     Input::PointerCancel();
@@ -110,6 +121,18 @@ PlatformEvents EventPump::Pump() {
         }
     }
     return result;
+}
+
+void EventPump::WaitForEvent(std::optional<double> timeoutSeconds) {
+    if (!timeoutSeconds) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    if (*timeoutSeconds <= 0) return;
+    // Rounded up: waking a little early would only find the timed wait not yet due.
+    const double milliseconds = std::ceil(*timeoutSeconds * 1000.0);
+    const int timeout = static_cast<int>(std::min(milliseconds, double{kMaxWaitMilliseconds}));
+    SDL_WaitEventTimeout(nullptr, timeout);
 }
 
 }  // namespace engine

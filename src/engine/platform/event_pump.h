@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/util/math.h"
 
 namespace engine {
@@ -11,6 +13,7 @@ struct PlatformEvents {
     bool paused = false;   // the app is going to the background
     bool resumed = false;  // back in the foreground
     bool resized = false;
+    bool exposed = false;  // the window must be drawn again (uncovered, restored)
 };
 
 // Drains SDL's event queue once per frame: mouse and touch become Input pointer events (the first
@@ -26,6 +29,9 @@ public:
     EventPump& operator=(const EventPump&) = delete;
 
     PlatformEvents Pump();
+    // Sleeps until an event is queued (left for the next Pump) or `timeoutSeconds` pass; none
+    // waits for an event however long it takes.
+    void WaitForEvent(std::optional<double> timeoutSeconds);
 
 private:
     const Window* _window;

@@ -1,31 +1,30 @@
 #include "engine/platform/frame_limiter.h"
 
-#include <SDL.h>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 
-FrameLimiter::FrameLimiter(int framesPerSecond)
-    : _framesPerSecond(kDefaultFramesPerSecond), _frequency(SDL_GetPerformanceFrequency()) {
-    SetTargetFrameRate(framesPerSecond);
+double SteadyPacingClock::Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void FrameLimiter::SetTargetFrameRate(int framesPerSecond) {
-    _framesPerSecond = framesPerSecond > 0 ? framesPerSecond : kDefaultFramesPerSecond;
-    _nextFrame = 0;
+void SteadyPacingClock::Sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-void FrameLimiter::WaitForNextFrame() {
-    const std::uint64_t period = _frequency / static_cast<std::uint64_t>(_framesPerSecond);
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (_nextFrame == 0 || now > _nextFrame + period) {
-        _nextFrame = now + period;
-        return;
-    }
-    if (now < _nextFrame) {
-        const std::uint64_t milliseconds = (_nextFrame - now) * 1000 / _frequency;
-        if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
-    }
-    _nextFrame += period;
+double FrameLimiter::Period(int framesPerSecond) {
+    return 1.0 / (framesPerSecond > 0 ? framesPerSecond : kDefaultFramesPerSecond);
+}
+
+void FrameLimiter::WaitForNextFrame(int framesPerSecond) {
+    const double period = Period(framesPerSecond);
+    const double now = _clock.Seconds();
+    double next = _frameStart ? *_frameStart + period : now;
+    if (now > next + period) next = now;
+    if (next > now) _clock.Sleep(next - now);
+    _frameStart = next;
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
     }
     [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen) const;
     [[nodiscard]] Vec2 WorldToScreen(Vec2 world) const;
+    bool operator==(const Camera2D&) const = default;
     // World units per screen pixel (the same on both axes).
     [[nodiscard]] float UnitsPerPixel() const {
         return _viewport.y > 0 ? 2 * _halfHeight / _viewport.y : 0.0f;

@@ -62,6 +62,7 @@ struct DrawCommand {
 
     // The four corners in world space: bottom-left, bottom-right, top-right, top-left.
     void Corners(std::span<Vec2, 4> out) const;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Numbers the commands in their given order, then sorts them in place into draw order, so equal

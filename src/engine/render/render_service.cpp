@@ -18,9 +18,8 @@ constexpr float kReferenceDrawableHeight = 960.0f;
 
 RenderService::RenderService(Engine& engine) : _engine(engine) {
     UseRenderer(std::make_unique<NullRenderer>(), {540, 960});
-    _systemId = _engine.AddSystem(FramePhase::Render, [this] {
-        if (_renderEveryFrame) RenderFrame();
-    });
+    _systemId = _engine.AddSystem(
+        FramePhase::Render, [this] { _drewLastFrame = _renderEveryFrame && RenderIfChanged(); });
 }
 
 RenderService::~RenderService() {
@@ -38,10 +37,12 @@ void RenderService::UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawabl
     _fonts = std::make_unique<Fonts>(*_renderer);
     _camera.SetViewportPixels(drawablePixels);
     _rasterDrawableHeight = drawablePixels.y;
+    _redraw = true;
 }
 
 void RenderService::SetDrawableSize(Vec2 drawablePixels) {
     _camera.SetViewportPixels(drawablePixels);
+    _redraw = true;
     if (_rasterDrawableHeight <= 0 || drawablePixels.y <= 0) {
         _rasterDrawableHeight = drawablePixels.y;
         return;
@@ -88,12 +89,27 @@ void RenderService::CollectFrame() {
 }
 
 void RenderService::RenderFrame() {
+    _redraw = true;
+    RenderIfChanged();
+}
+
+bool RenderService::RenderIfChanged() {
     CollectFrame();
+    if (!_redraw && _camera == _drawnCamera && _clear == _drawnClear &&
+        _commands == _drawnCommands) {
+        return false;
+    }
+    _redraw = false;
+    _drawnCommands.assign(_commands.begin(), _commands.end());
+    _drawnCamera = _camera;
+    _drawnClear = _clear;
     _renderer->Render(_commands, _camera, _clear, SortingLayers::Instance());
+    return true;
 }
 
 bool RenderService::SaveScreenshot(const std::filesystem::path& file) {
     CollectFrame();
+    _redraw = true;  // the screenshot drew over what the window showed
     return RenderScreenshot(*_renderer, _commands, _camera, _clear, SortingLayers::Instance(),
                             file);
 }

@@ -45,8 +45,15 @@ public:
     void SetClearColor(Color color) { _clear = color; }
 
     // The render phase draws only when asked (a window or a screenshot); headless runs skip it.
+    // Asked, it draws only a frame whose picture (draw commands, camera, clear colour) differs
+    // from the last one drawn: the window presents only then.
     void SetRenderEveryFrame(bool render) { _renderEveryFrame = render; }
+    // Draws now, changed or not.
     void RenderFrame();
+    // The next render phase draws even if the picture stayed (the window was exposed or resized).
+    void RequestRedraw() { _redraw = true; }
+    // True when the render phase of the last frame drew.
+    [[nodiscard]] bool DrewLastFrame() const { return _drewLastFrame; }
     // Renders the current scene once more and writes it as PNG; false when there are no pixels.
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -54,6 +61,8 @@ private:
     void CollectFrame();
     [[nodiscard]] float UnsnappedRasterScale() const;
     [[nodiscard]] float RasterScale() const;
+    // Draws unless the picture is the one drawn last (and no redraw was asked); true when it drew.
+    bool RenderIfChanged();
 
     Engine& _engine;
     std::unique_ptr<Renderer> _renderer;
@@ -63,6 +72,12 @@ private:
     float _rasterDrawableHeight = 0;  // the drawable height the cached rasters were made for
     Color _clear = Color::Black();
     std::vector<DrawCommand> _commands;  // reused every frame
+    // What was drawn last, unsorted as collected (the renderer sorts _commands in place).
+    std::vector<DrawCommand> _drawnCommands;
+    Camera2D _drawnCamera;
+    Color _drawnClear;
+    bool _redraw = true;
+    bool _drewLastFrame = false;
     int _systemId = 0;
     bool _renderEveryFrame = false;
 };

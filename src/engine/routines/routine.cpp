@@ -1,5 +1,6 @@
 #include "engine/routines/routine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/util/log.h"
@@ -93,6 +94,31 @@ bool Routine::TickStep(bool report) {
     if (Done()) return true;
     if (WaitOver()) Step(report);
     return Done();
+}
+
+std::optional<double> Routine::WakeTime() const {
+    if (Done()) return std::nullopt;
+    const auto& p = _handle.promise();
+    using Wait = promise_type::Wait;
+    const double now = Time::UnscaledNow();
+    switch (p.wait) {
+        case Wait::Seconds: {
+            if (Time::TimeScale() <= 0) return std::nullopt;
+            return std::max(now, now + (p.resumeAt - Time::Now()) / Time::TimeScale());
+        }
+        case Wait::Realtime:
+            return std::max(now, p.resumeAt);
+        case Wait::Nested:
+            return p.nested.WakeTime();
+        case Wait::StepOf:
+            return p.stepOf != nullptr ? p.stepOf->WakeTime() : now;
+        case Wait::None:
+        case Wait::NextFrame:
+        case Wait::Until:
+        case Wait::While:
+            return now;
+    }
+    return now;
 }
 
 namespace detail {

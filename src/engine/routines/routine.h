@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -60,6 +61,10 @@ public:
     bool WaitOver();
     // Once a frame: resumes the routine if its wait is over. Returns true when it has ended.
     bool Tick();
+    // When its wait can be over, on the Time::UnscaledNow() clock: a timed wait's deadline, now
+    // for a wait that must be checked every frame (next frame, predicates, tweens), none when
+    // only a change of time scale could end it or the routine has ended.
+    [[nodiscard]] std::optional<double> WakeTime() const;
 
 private:
     friend struct detail::RoutinePromise;

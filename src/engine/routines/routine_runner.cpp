@@ -109,4 +109,14 @@ void RoutineRunner::Sweep() {
     std::erase_if(_entries, [](const auto& entry) { return entry->stopped && entry->steps == 0; });
 }
 
+std::optional<double> RoutineRunner::NextWake() const {
+    std::optional<double> wake;
+    for (const auto& entry : _entries) {
+        if (entry->stopped) continue;
+        const std::optional<double> at = entry->routine.WakeTime();
+        if (at && (!wake || *at < *wake)) wake = at;
+    }
+    return wake;
+}
+
 }  // namespace engine

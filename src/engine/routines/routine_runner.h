@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -28,6 +29,9 @@ public:
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component& owner);
     [[nodiscard]] int RunningRoutineCount(const Component& owner) const;
+    // The earliest time a running routine needs a frame, on the Time::UnscaledNow() clock (now
+    // for one that checks every frame); none when no routine waits on time.
+    [[nodiscard]] std::optional<double> NextWake() const;
 
 private:
     struct Entry {

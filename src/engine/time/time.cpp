@@ -68,4 +68,9 @@ void Time::EndFrame() {
     gClock.inFrame = false;
     ++gClock.frame;
 }
+void Time::AddIdleTime(double unscaledSeconds) {
+    if (unscaledSeconds <= 0) return;
+    gClock.unscaledNow += unscaledSeconds;
+    gClock.now += unscaledSeconds * gClock.scale;
+}
 }  // namespace engine

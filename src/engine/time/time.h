@@ -26,6 +26,9 @@ public:
     static void Reset();
     static void BeginFrame(std::int64_t frame, float unscaledDelta);
     static void EndFrame();
+    // Seconds the window loop slept with nothing to do: scaled and unscaled time move on (timed
+    // waits fall due), but no frame's delta includes them, so nothing that animates jumps.
+    static void AddIdleTime(double unscaledSeconds);
 };
 
 }  // namespace engine

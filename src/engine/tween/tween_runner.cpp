@@ -91,6 +91,13 @@ int TweenRunner::ActiveCount() const {
     return _liveTweens + _liveSequences;
 }
 
+bool TweenRunner::IsAnyPlaying() const {
+    return std::any_of(_roots.begin(), _roots.end(), [this](std::uint32_t index) {
+        const TweenNode& node = *_nodes[index];
+        return node.inUse && !node.killed && node.parent == kNoTween && !node.paused;
+    });
+}
+
 void TweenRunner::WarnAboutCount() {
     if (_liveTweens > kSoftTweenLimit && !_warnedTweens) {
         _warnedTweens = true;

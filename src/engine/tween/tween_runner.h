@@ -83,6 +83,8 @@ public:
     int KillTweensOf(const GameObject& object, bool complete = false);
     void KillAll(bool complete = false);
     [[nodiscard]] int ActiveCount() const;
+    // True while some tween or sequence would advance in the next frame (not paused).
+    [[nodiscard]] bool IsAnyPlaying() const;
 
     // For the tween layer: the live record of an id, or none.
     [[nodiscard]] detail::TweenNode* Resolve(TweenId id);
