@@ -130,16 +130,18 @@ board::Item* DiscoBallItem::LiveTarget(std::size_t index) const {
 }
 
 void DiscoBallItem::ForgetTargets() {
+    // The cells stay listed (TargetCells); the items are no longer watched.
     for (std::size_t i = 0; i < _targets.size(); ++i) {
         if (board::Item* item = LiveTarget(i)) {
             item->UnsubscribeCleanUpResources(_targets[i].subscription);
         }
+        _targets[i].gone = true;
     }
-    _targets.clear();
 }
 
 void DiscoBallItem::ChooseTargets() {
     ForgetTargets();
+    _targets.clear();
     const board::Cell* own = LastCell();
     const board::Grid* grid = own != nullptr ? own->CurrentGrid() : nullptr;
     if (grid == nullptr) return;
