@@ -9,11 +9,13 @@
 #include "engine/core/engine.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/effects/particle_pool.h"
+#include "items/specials/special_prefabs.h"
 
 namespace app {
 
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
+    items::RegisterSpecialItemKinds();
     engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         board::GameplayHooksFactory makeHooks = extras.makeHooks;

@@ -200,7 +200,12 @@ void Level::AddExplodeAwareItem(Item& item) {
     _explodeAwareItems.emplace_back(item);
 }
 
+void Level::SpecialItemEnded() {
+    _specialItemsInAction = std::max(0, _specialItemsInAction - 1);
+}
+
 void Level::ExplodeEnded() {
+    if (_specialItemsInAction > 0) return;
     const LevelHooks& hooks = LevelHooks::Instance();
     if (hooks.SpecialItemsInAction && hooks.SpecialItemsInAction()) return;
     // Gone items drop out; the rest hear it in the order they registered.

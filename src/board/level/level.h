@@ -109,6 +109,11 @@ public:
     // The first id whose interval group is complete at TotalExplodedItemCount, else None.
     [[nodiscard]] GroupId GetIntervalCompletedGroups(std::span<const GroupId> ids);
 
+    // --- special items whose effects run over frames; the turn's explosion ends after the last
+    void WaitSpecialItem() { ++_specialItemsInAction; }
+    void SpecialItemEnded();
+    [[nodiscard]] int SpecialItemsInAction() const { return _specialItemsInAction; }
+
     // --- explosions and ends
     // Registers an oyster or diamond to hear every explosion (it must implement IExplodeAware).
     void AddExplodeAwareItem(Item& item);
@@ -129,6 +134,7 @@ private:
 
     int _turnNo = 0;
     int _blockWinRequest = 0;
+    int _specialItemsInAction = 0;
     bool _outOfMovesBlocked = false;
     std::vector<engine::Handle<Item>> _explodeAwareItems;
     // The level's own routines; it stops them when it goes.

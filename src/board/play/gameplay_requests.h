@@ -29,6 +29,7 @@ struct ParticleRequest {
 };
 
 // Effect names the board asks for.
+inline constexpr std::string_view kParticleSpecialItemCreation = "SpecialItemCreationParticle";
 inline constexpr std::string_view kParticleDefaultExplosion = "DefaultExplosion";
 inline constexpr std::string_view kParticleSolidColorExplosion = "SolidColorExplosion";
 inline constexpr std::string_view kParticleBubbleExplode = "BubbleExplodeParticle";

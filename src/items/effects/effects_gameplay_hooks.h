@@ -3,13 +3,16 @@
 
 namespace items {
 
-// The gameplay scene's hooks with the particle slot filled: the board's effect requests play
-// through the scene's particle pool (skipped when the scene has none).
+// The gameplay scene's hooks with the particle and special-item slots filled: the board's effect
+// requests play through the scene's particle pool (skipped when the scene has none), and new or
+// merged special items play their own creation and automatic explosion.
 class EffectsGameplayHooks : public board::BuilderGameplayHooks {
 public:
     using BuilderGameplayHooks::BuilderGameplayHooks;
 
     void PlayParticle(const board::ParticleRequest& request) override;
+    void PlaySpecialItemCreation(board::Item& special) override;
+    void StartAutoExplode(board::Item& combo, engine::Tween blocker) override;
 };
 
 }  // namespace items

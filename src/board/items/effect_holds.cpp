@@ -1,0 +1,105 @@
+#include "board/items/effect_holds.h"
+
+#include <utility>
+
+#include "board/grid/cell.h"
+#include "board/fall/fall_manager.h"
+#include "board/level/level.h"
+#include "board/level/level_hooks.h"
+
+namespace board {
+
+EffectHolds::EffectHolds(Level* level) : _boundToLevel(level != nullptr) {
+    if (level != nullptr) _level = *level;
+}
+
+EffectHolds::EffectHolds(EffectHolds&& other) noexcept
+    : _boundToLevel(other._boundToLevel),
+      _level(other._level),
+      _specialItemsInAction(std::exchange(other._specialItemsInAction, 0)),
+      _mechanicAnimations(std::exchange(other._mechanicAnimations, 0)),
+      _fallBlockers(std::exchange(other._fallBlockers, 0)),
+      _tapBlocks(std::exchange(other._tapBlocks, 0)),
+      _rejectedCells(std::exchange(other._rejectedCells, {})) {}
+
+EffectHolds& EffectHolds::operator=(EffectHolds&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    _boundToLevel = other._boundToLevel;
+    _level = other._level;
+    _specialItemsInAction = std::exchange(other._specialItemsInAction, 0);
+    _mechanicAnimations = std::exchange(other._mechanicAnimations, 0);
+    _fallBlockers = std::exchange(other._fallBlockers, 0);
+    _tapBlocks = std::exchange(other._tapBlocks, 0);
+    _rejectedCells = std::exchange(other._rejectedCells, {});
+    return *this;
+}
+
+bool EffectHolds::LevelAlive() const {
+    return !_boundToLevel || _level.IsAlive();
+}
+
+void EffectHolds::HoldSpecialItemInAction() {
+    if (Level* level = _level.Get()) {
+        level->WaitSpecialItem();
+        ++_specialItemsInAction;
+    }
+}
+
+void EffectHolds::HoldMechanicAnimation() {
+    FallManager::IncreaseMechanicAnimation();
+    ++_mechanicAnimations;
+}
+
+void EffectHolds::HoldFallBlocker() {
+    FallManager::IncreaseWaitingFallBlocker();
+    ++_fallBlockers;
+}
+
+void EffectHolds::HoldTapBlock() {
+    if (const auto& increase = LevelHooks::Instance().IncreaseTapBlock) increase();
+    ++_tapBlocks;
+}
+
+void EffectHolds::RejectFallsInside(Cell& cell) {
+    cell.RejectsFallInside();
+    _rejectedCells.emplace_back(cell);
+}
+
+void EffectHolds::AcceptFallsInside() {
+    const std::vector<engine::Handle<Cell>> cells = std::exchange(_rejectedCells, {});
+    if (!LevelAlive()) return;
+    for (const engine::Handle<Cell>& handle : cells) {
+        if (Cell* cell = handle.Get()) cell->AcceptsFallInside();
+    }
+}
+
+void EffectHolds::Release() {
+    AcceptFallsInside();
+    const int specialItems = std::exchange(_specialItemsInAction, 0);
+    const int mechanic = std::exchange(_mechanicAnimations, 0);
+    const int blockers = std::exchange(_fallBlockers, 0);
+    const int taps = std::exchange(_tapBlocks, 0);
+    if (!LevelAlive()) return;
+    for (int i = 0; i < mechanic; ++i)
+        FallManager::DecreaseMechanicAnimation();
+    for (int i = 0; i < blockers; ++i)
+        FallManager::DecreaseWaitingFallBlocker();
+    if (const auto& decrease = LevelHooks::Instance().DecreaseTapBlock) {
+        for (int i = 0; i < taps; ++i)
+            decrease();
+    }
+    Level* level = _level.Get();
+    if (level == nullptr || specialItems == 0) return;
+    for (int i = 0; i < specialItems; ++i)
+        level->SpecialItemEnded();
+    // The last effect of a chain closes the turn's explosion.
+    level->ExplodeEnded();
+}
+
+bool EffectHolds::Empty() const {
+    return _specialItemsInAction == 0 && _mechanicAnimations == 0 && _fallBlockers == 0 &&
+           _tapBlocks == 0 && _rejectedCells.empty();
+}
+
+}  // namespace board

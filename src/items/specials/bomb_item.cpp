@@ -1,0 +1,113 @@
+#include "items/specials/bomb_item.h"
+
+#include "board/grid/cell.h"
+#include "board/items/effect_holds.h"
+#include "board/play/gameplay_hooks.h"
+#include "board/grid/grid.h"
+#include "board/items/item_type.h"
+#include "engine/core/game_object.h"
+#include "engine/util/random.h"
+#include "engine/core/transform.h"
+
+namespace items {
+
+void BombItem::SetLooks(std::span<const std::string_view> looks) {
+    _bombSprites.assign(looks.begin(), looks.end());
+}
+
+void BombItem::AfterPoolInit() {
+    SpecialItem::AfterPoolInit();
+    _explodeDelay = 0.0f;
+    MoreEffectedItems.clear();
+    if (!_bombSprites.empty()) {
+        const int pick = engine::Random().Range(0, static_cast<int>(_bombSprites.size()));
+        if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
+            sprite->SetSpritePath(_bombSprites[static_cast<std::size_t>(pick)]);
+        }
+    }
+}
+
+std::vector<engine::Handle<board::Cell>> BombItem::GetNeigbours(int size) const {
+    std::vector<engine::Handle<board::Cell>> cells;
+    const board::Cell* center = CurrentCell();
+    const board::Grid* grid = center != nullptr ? center->CurrentGrid() : nullptr;
+    if (grid == nullptr) return cells;
+    for (int x = center->X() - size; x <= center->X() + size; ++x) {
+        for (int y = center->Y() - size; y <= center->Y() + size; ++y) {
+            if (!grid->IsInside(x, y)) continue;
+            if (board::Cell* cell = grid->At(x, y)) cells.emplace_back(*cell);
+        }
+    }
+    return cells;
+}
+
+void BombItem::MarkShouldExplodeAtLeast2(board::Item& item) {
+    if (item.GetItemType() != board::ItemType::CanToss &&
+        item.GetItemType() != board::ItemType::CanTossFake) {
+        return;
+    }
+    auto* canToss = dynamic_cast<ICanExplodeAtLeast2*>(&item);
+    if (canToss == nullptr) return;
+    canToss->MarkShouldExplodeAtLeast2();
+    MoreEffectedItems.emplace_back(item);
+}
+
+void BombItem::ExplodeMoreIfNeeded() {
+    const std::vector<engine::Handle<board::Item>> items = std::exchange(MoreEffectedItems, {});
+    for (const engine::Handle<board::Item>& handle : items) {
+        board::Item* item = handle.Get();
+        if (item == nullptr || item->ReCycled()) continue;
+        if (auto* canToss = dynamic_cast<ICanExplodeAtLeast2*>(item)) {
+            canToss->CheckIfExtraExplodeNeeded();
+        }
+    }
+}
+
+void BombItem::PlayExplodeParticle() {
+    board::GameplayHooks::Current().PlayParticle(
+        {.name = "BombExplodeParticle", .position = transform().Position()});
+}
+
+engine::Routine BombItem::ExplodeCells() {
+    const std::vector<engine::Handle<board::Cell>> cells = GetNeigbours(kBlastSize);
+    board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialBomb,
+                                              shell::PlayMode::Frame);
+    const board::Cell* own = CurrentCell();
+    const engine::Vec3 scorePosition =
+        own != nullptr ? own->GetFrozenPosition() : transform().Position();
+    if (_explodeDelay > 0.0f) {
+        co_await engine::WaitSeconds{_explodeDelay};
+    } else {
+        co_await engine::NextFrame{};
+    }
+    PlayExplodeParticle();
+    co_await engine::WaitSeconds{kParticleToBlastSeconds};
+
+    board::EffectHolds square(CurrentLevel());
+    int sum = 0;
+    for (const engine::Handle<board::Cell>& handle : cells) {
+        board::Cell* cell = handle.Get();
+        if (cell == nullptr) continue;
+        square.RejectFallsInside(*cell);
+        board::Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
+        if (victim == nullptr) {
+            ExplodeBySpecialItem(cell);
+            continue;
+        }
+        if (auto* bomb = dynamic_cast<BombItem*>(victim)) bomb->_explodeDelay = kChainDelaySeconds;
+        if (ExplodeBySpecialItem(cell)) {
+            sum += GetScoreForSpecialItem(*victim, *cell);
+        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
+            sum += cell->CurrentItem()->GetScore();
+        }
+        MarkShouldExplodeAtLeast2(*victim);
+    }
+    ExplodeMoreIfNeeded();
+    board::GameplayHooks::Current().RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition,
+                                               board::MatchType::None);
+    co_await engine::WaitSeconds{kBlastToReleaseSeconds};
+    square.Release();
+    RemoveSelf();
+}
+
+}  // namespace items

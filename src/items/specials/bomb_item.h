@@ -1,0 +1,56 @@
+#pragma once
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "board/items/special_item.h"
+#include "engine/core/object.h"
+
+namespace board {
+class Cell;
+}
+
+namespace items {
+
+// The tossed can holders a blast must empty by at least two cans, however few of its cells
+// touch them.
+class ICanExplodeAtLeast2 {
+public:
+    virtual ~ICanExplodeAtLeast2() = default;
+    virtual void MarkShouldExplodeAtLeast2() = 0;
+    virtual void CheckIfExtraExplodeNeeded() = 0;
+};
+
+// The bomb a group of seven or eight leaves: it hits the 3 x 3 square around it in one frame,
+// raises one score for itself and its victims and goes back to its pool. A bomb hit by another
+// bomb's blast waits _explodeDelay first, so chains ripple outwards.
+class BombItem : public board::SpecialItem {
+public:
+    static constexpr int kScore = 500;
+    static constexpr float kChainDelaySeconds = 0.1f;
+    static constexpr float kParticleToBlastSeconds = 0.1f;
+    static constexpr float kBlastToReleaseSeconds = 0.05f;
+    static constexpr int kBlastSize = 1;
+
+    void AfterPoolInit() override;
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Bomb; }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
+    engine::Routine ExplodeCells() override;
+    virtual void PlayExplodeParticle();
+
+    // The (2 size + 1)² square around the bomb's cell, clipped to the board, column by column.
+    [[nodiscard]] std::vector<engine::Handle<board::Cell>> GetNeigbours(int size) const;
+    void MarkShouldExplodeAtLeast2(board::Item& item);
+    void ExplodeMoreIfNeeded();
+
+    void SetLooks(std::span<const std::string_view> looks);
+    [[nodiscard]] float ExplodeDelay() const { return _explodeDelay; }
+
+private:
+    float _explodeDelay = kChainDelaySeconds;
+    std::vector<engine::Handle<board::Item>> MoreEffectedItems;
+    std::vector<std::string_view> _bombSprites;
+};
+
+}  // namespace items

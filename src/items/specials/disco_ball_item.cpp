@@ -1,0 +1,328 @@
+#include "items/specials/disco_ball_item.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/grid/cell.h"
+#include "board/items/constants.h"
+#include "board/grid/defined_sorting.h"
+#include "board/play/gameplay_hooks.h"
+#include "board/grid/grid.h"
+#include "board/items/sprite_slot.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/util/random.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tween_makers.h"
+#include "engine/tween/tween_sequence.h"
+#include "items/effects/colored_particle_players.h"
+#include "items/effects/disco_ray_particle_player.h"
+#include "items/effects/particle_pool.h"
+
+namespace items {
+namespace {
+
+constexpr std::string_view kExplodeParameter = "explode";
+
+struct HueRow {
+    board::MatchType color;
+    HueColor hue;
+};
+constexpr std::array<HueRow, board::kCubeColorCount> kHues{{
+    {board::MatchType::Yellow, DiscoBallItem::HueYellow},
+    {board::MatchType::Red, DiscoBallItem::HueRed},
+    {board::MatchType::Blue, DiscoBallItem::HueBlue},
+    {board::MatchType::Green, DiscoBallItem::HueGreen},
+    {board::MatchType::Purple, DiscoBallItem::HuePurple},
+    {board::MatchType::Orange, DiscoBallItem::HueOrange},
+}};
+
+// Any colour that is not a cube's reads as the last one.
+std::size_t ColorIndex(board::MatchType color) {
+    return board::IsCubeColor(color) ? static_cast<std::size_t>(color) : kHues.size() - 1;
+}
+
+}  // namespace
+
+const HueColor& DiscoBallItem::HueOf(board::MatchType color) {
+    return kHues[ColorIndex(color)].hue;
+}
+
+void DiscoBallItem::SetLooks(std::span<const std::string_view> looks) {
+    _looks.assign(looks.begin(), looks.end());
+}
+
+void DiscoBallItem::SetExplodeParts(engine::GameObject& explodeObject, engine::Animator& animator,
+                                    board::SpriteSlot& explodeSprite) {
+    _explodeObject = explodeObject;
+    _explodeAnimator = animator;
+    _explodeSprite = explodeSprite;
+}
+
+void DiscoBallItem::SetTintColor(board::MatchType color) {
+    EffectiveItemType = board::IsCubeColor(color) ? color : board::MatchType::Orange;
+    const std::size_t index = ColorIndex(color);
+    if (index >= _looks.size()) return;
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetSpritePath(_looks[index]);
+    // Until a hue material exists the spinning look takes a light tint of the hue's brightness.
+    if (board::SpriteSlot* spin = _explodeSprite.Get()) {
+        spin->SetSpritePath(_looks[index]);
+        const float light = std::min(1.0f, 0.6f + 0.25f * HueOf(color).Brightness);
+        spin->SetColor({light, light, light, 1.0f});
+    }
+}
+
+void DiscoBallItem::OnBeforeRemove() {
+    SpecialItem::OnBeforeRemove();
+    ForgetTargets();
+    for (const engine::Handle<ParticlePlayer>& ray : std::exchange(_rays, {})) {
+        if (ParticlePlayer* player = ray.Get(); player != nullptr && player->Acting) {
+            player->HardStop();
+        }
+    }
+    _fallHolds.Release();
+    if (engine::GameObject* explode = _explodeObject.Get()) explode->SetActive(false);
+}
+
+void DiscoBallItem::AfterPoolInit() {
+    SpecialItem::AfterPoolInit();
+    _raysEnded = false;
+    _score = 0;
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetEnabled(true);
+    RelativeContainer().SetActive(true);
+    if (engine::GameObject* explode = _explodeObject.Get()) explode->SetActive(false);
+    if (engine::Animator* animator = _explodeAnimator.Get())
+        animator->SetBool(kExplodeParameter, false);
+}
+
+void DiscoBallItem::OnDisable() {
+    // Deactivated mid-effect: gravity resumes; the base's holds go with its routine.
+    _fallHolds.Release();
+    _raysEnded = true;
+}
+
+void DiscoBallItem::PlaySpecialItemCreationAnimation() {
+    // Unlike the other specials the ball stays visible while the sparkle waits.
+    const engine::Handle<DiscoBallItem> self(*this);
+    engine::MakeSequence()
+        .AppendInterval(kCreationRevealSeconds)
+        .AppendCallback([self] {
+            if (DiscoBallItem* ball = self.Get(); ball != nullptr && !ball->ReCycled()) {
+                board::GameplayHooks::Current().PlayParticle(
+                    {.name = board::kParticleSpecialItemCreation,
+                     .position = ball->transform().Position()});
+            }
+        })
+        .BindTo(gameObject());
+}
+
+std::vector<engine::Handle<board::Cell>> DiscoBallItem::TargetCells() const {
+    std::vector<engine::Handle<board::Cell>> cells;
+    for (const Target& target : _targets)
+        cells.push_back(target.cell);
+    return cells;
+}
+
+board::Item* DiscoBallItem::LiveTarget(std::size_t index) const {
+    if (index >= _targets.size() || _targets[index].gone) return nullptr;
+    board::Item* item = _targets[index].item.Get();
+    return item != nullptr && !item->ReCycled() ? item : nullptr;
+}
+
+void DiscoBallItem::ForgetTargets() {
+    // The cells stay listed (TargetCells); the items are no longer watched.
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (board::Item* item = LiveTarget(i)) {
+            item->UnsubscribeCleanUpResources(_targets[i].subscription);
+        }
+        _targets[i].gone = true;
+    }
+}
+
+void DiscoBallItem::ChooseTargets() {
+    ForgetTargets();
+    _targets.clear();
+    const board::Cell* own = LastCell();
+    const board::Grid* grid = own != nullptr ? own->CurrentGrid() : nullptr;
+    if (grid == nullptr) return;
+    for (board::Cell* cell : grid->WalkOnExistings()) {
+        if (cell == nullptr || !cell->HasItem()) continue;
+        board::Item& item = *cell->CurrentItem();
+        if (item.GetMatchType() != EffectiveItemType || !item.CanBeEffectedByDiscoBall()) continue;
+        _targets.push_back({.cell = *cell, .item = item});
+    }
+    // Fisher-Yates on the one random source, so a seed replays the same order.
+    for (std::size_t i = _targets.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(engine::Random().Range(0, static_cast<int>(i)));
+        std::swap(_targets[i - 1], _targets[j]);
+    }
+    const engine::Handle<DiscoBallItem> self(*this);
+    const std::uint32_t serial = _explosionSerial;
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        board::Item* item = _targets[i].item.Get();
+        _targets[i].subscription = item->SubscribeCleanUpResources([self, serial, i] {
+            DiscoBallItem* ball = self.Get();
+            if (ball == nullptr || ball->_explosionSerial != serial) return;
+            if (i < ball->_targets.size()) ball->_targets[i].gone = true;
+        });
+    }
+}
+
+engine::Routine DiscoBallItem::ExplodeCells() {
+    ++_explosionSerial;
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetEnabled(false);
+    if (engine::GameObject* explode = _explodeObject.Get()) explode->SetActive(true);
+    _score = GetScore();
+    if (engine::Animator* animator = _explodeAnimator.Get()) {
+        animator->SetBool(kExplodeParameter, true);
+    }
+    ChangeSorting(
+        board::DefinedSortingsExtensions::GetSorting(board::DefinedSorting::DiscoBallExplode));
+    const board::Cell* own = CurrentCell();
+    _ballPosition = own != nullptr ? own->GetFrozenPosition() : transform().Position();
+    _fallHolds = board::EffectHolds(CurrentLevel());
+    if (ShouldBlockFalls()) _fallHolds.HoldFallBlocker();
+    _fallHolds.HoldMechanicAnimation();
+    co_await engine::WaitSeconds{kTargetsAfterSeconds};
+
+    ChooseTargets();
+    ParticlePool* pool = ParticlePool::Instance();
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (pool != nullptr) {
+            ParticlePlayer* ray = pool->PlayParticle(ParticleTemplate::DiscoRayParticle,
+                                                     _ballPosition + ParticleStartOffset, false);
+            if (auto* disco = dynamic_cast<DiscoRayParticlePlayer*>(ray)) {
+                disco->SetColor(EffectiveItemType);
+            }
+            if (ray != nullptr) {
+                ray->Play();
+                _rays.emplace_back(*ray);
+            } else {
+                _rays.emplace_back();
+            }
+        } else {
+            _rays.emplace_back();
+        }
+        board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialDiscoRay,
+                                                  shell::PlayMode::Frame);
+        MoveRay(i);
+        co_await engine::WaitSeconds{kRayIntervalSeconds};
+    }
+
+    co_await engine::WaitSeconds{kAfterRaysSeconds};
+    if (pool != nullptr) pool->PlayParticle(ParticleTemplate::SpecialItemCreationParticle, *this);
+    co_await engine::WaitSeconds{kStartExplodeSeconds};
+
+    for (const engine::Handle<ParticlePlayer>& ray : std::exchange(_rays, {})) {
+        if (ParticlePlayer* player = ray.Get(); player != nullptr && player->Acting) {
+            player->HardStop();
+        }
+    }
+    _raysEnded = true;
+    if (pool != nullptr) {
+        ParticlePlayer* blast = pool->PlayParticle(ParticleTemplate::DiscoExplodeParticle,
+                                                   transform().Position(), false);
+        if (auto* disco = dynamic_cast<DiscoExplosionParticlePlayer*>(blast)) {
+            disco->SetColor(EffectiveItemType);
+        }
+        if (blast != nullptr) blast->Play();
+    }
+    co_await engine::NextFrame{};
+
+    board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialDiscoExplode,
+                                              shell::PlayMode::Frame);
+    RelativeContainer().SetActive(false);
+    co_await DoDiscoExpldoes(TargetCells());
+    DoDie();
+}
+
+void DiscoBallItem::MoveRay(std::size_t index) {
+    board::Item* item = LiveTarget(index);
+    const board::Cell* cell = _targets[index].cell.Get();
+    if (item == nullptr || cell == nullptr || cell->CurrentItem() != item) return;
+    engine::Tween move;
+    if (ParticlePlayer* ray = _rays[index].Get()) {
+        move = engine::MoveTween(ray->gameObject(),
+                                 item->transform().Position() +
+                                     board::Constants::LocalCenterOfCube + ParticleEndOffset,
+                                 kRayFlightSeconds)
+                   .BindTo(ray->gameObject());
+    }
+    StartRoutine(OnRayReached(index, move));
+}
+
+engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween rayMove) {
+    if (rayMove.IsActive()) {
+        while (rayMove.IsPlaying())
+            co_await engine::NextFrame{};
+    } else {
+        co_await engine::WaitSeconds{kRayFlightSeconds};
+    }
+    board::Item* item = LiveTarget(index);
+    if (item == nullptr) {
+        if (index < _rays.size()) {
+            if (ParticlePlayer* ray = _rays[index].Get(); ray != nullptr && ray->Acting)
+                ray->HardStop();
+        }
+        co_return;
+    }
+    engine::Handle<ParticlePlayer> reached;
+    if (ParticlePool* pool = ParticlePool::Instance()) {
+        const board::Cell* cell = _targets[index].cell.Get();
+        const engine::Vec3 at =
+            cell != nullptr ? cell->GetFrozenPosition() : item->transform().Position();
+        if (ParticlePlayer* effect = pool->PlayParticle(ParticleTemplate::DiscoRayReachedParticle,
+                                                        at + ParticleStartOffset)) {
+            reached = *effect;
+        }
+    }
+    engine::GameObject& wobbling = item->gameObject();
+    engine::Sequence wobble = engine::MakeSequence();
+    wobble.Append(engine::RotateTween(wobbling, kWobbleDegrees, kWobbleQuarterSeconds))
+        .Append(engine::RotateTween(wobbling, -kWobbleDegrees, 2 * kWobbleQuarterSeconds))
+        .Append(engine::RotateTween(wobbling, 0.0f, kWobbleQuarterSeconds))
+        .SetLoops(engine::kInfiniteLoops)
+        .BindTo(wobbling);
+    while (!_raysEnded)
+        co_await engine::NextFrame{};
+    wobble.Kill();
+    if (board::Item* still = LiveTarget(index)) still->transform().SetLocalRotation(0.0f);
+    if (ParticlePlayer* effect = reached.Get(); effect != nullptr && effect->Acting) {
+        effect->HardStop();
+    }
+}
+
+engine::Routine DiscoBallItem::DoDiscoExpldoes(std::vector<engine::Handle<board::Cell>> cells) {
+    for (const engine::Handle<board::Cell>& handle : cells) {
+        board::Cell* cell = handle.Get();
+        if (cell == nullptr) continue;
+        board::Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
+        if (ExplodeBySpecialItem(cell)) {
+            if (victim != nullptr) _score += GetScoreForSpecialItem(*victim, *cell);
+        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
+            _score += cell->CurrentItem()->GetScore();
+        }
+    }
+    co_await engine::NextFrame{};
+}
+
+void DiscoBallItem::DoDie() {
+    board::GameplayHooks::Current().RaiseScore(CurrentLevel(), _score, transform().Position(),
+                                               board::MatchType::None);
+    ForgetTargets();
+    if (gameObject().ActiveInHierarchy()) {
+        StartRoutine(Die());
+    } else {
+        _fallHolds.Release();
+        RemoveSelf();
+    }
+}
+
+engine::Routine DiscoBallItem::Die() {
+    co_await engine::WaitSeconds{kFallsResumeSeconds};
+    _fallHolds.Release();
+    co_await engine::WaitSeconds{kLingerSeconds};
+    RemoveSelf();
+}
+
+}  // namespace items

@@ -1,0 +1,123 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "board/items/effect_holds.h"
+#include "board/items/item_factory.h"
+#include "board/matching/match_type.h"
+#include "board/items/special_item.h"
+#include "engine/util/math.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+namespace board {
+class Cell;
+class SpriteSlot;
+}  // namespace board
+
+namespace items {
+
+class ParticlePlayer;
+
+// A hue shift for colour-change materials: degrees, then saturation and brightness factors.
+struct HueColor {
+    int ChangeHue = 0;
+    float ColorSaturation = 1.0f;
+    float Brightness = 1.0f;
+};
+
+// The disco ball a group of nine or more leaves, of the group's colour. Set off, it sends a ray
+// every 0.05 s, in a shuffled order, to each item of its colour; the targets wobble until the
+// rays end, then all are hit in one frame and the ball raises one score. Gravity stays paused
+// until 0.4 s after that score; the ball lingers as an empty effect before going to its pool.
+class DiscoBallItem : public board::SpecialItem, public board::IColoredSpecialItem {
+public:
+    static constexpr HueColor HueYellow{302, 2.0f, 1.52f};
+    static constexpr HueColor HueRed{360, 1.0f, 1.0f};
+    static constexpr HueColor HueBlue{149, 1.02f, 1.45f};
+    static constexpr HueColor HueGreen{241, 1.02f, 1.03f};
+    static constexpr HueColor HuePurple{40, 1.0f, 0.88f};
+    static constexpr HueColor HueOrange{320, 1.26f, 1.6f};
+    static constexpr engine::Vec3 ParticleStartOffset{0.2f, -0.2f, 0.0f};
+    static constexpr engine::Vec3 ParticleEndOffset{0.15f, -0.2f, 0.0f};
+
+    static constexpr int kScore = 1000;
+    static constexpr float kTargetsAfterSeconds = 0.1f;
+    static constexpr float kRayIntervalSeconds = 0.05f;
+    static constexpr float kRayFlightSeconds = 0.2f;
+    static constexpr float kAfterRaysSeconds = 0.5f;
+    static constexpr float kStartExplodeSeconds = 0.65f;
+    static constexpr float kFallsResumeSeconds = 0.4f;
+    static constexpr float kLingerSeconds = 2.6f;
+    static constexpr float kWobbleDegrees = 7.0f;
+    static constexpr float kWobbleQuarterSeconds = 0.05f;
+
+    void OnBeforeRemove() override;
+    void AfterPoolInit() override;
+    void OnDisable() override;
+    [[nodiscard]] board::ItemType GetItemType() const override {
+        return board::ItemType::DiscoBall;
+    }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
+    engine::Routine ExplodeCells() override;
+    void PlaySpecialItemCreationAnimation() override;
+    virtual void DoDie();
+    virtual engine::Routine DoDiscoExpldoes(std::vector<engine::Handle<board::Cell>> cells);
+
+    // --- IColoredSpecialItem
+    void SetEffectiveColor(board::MatchType color) override { SetTintColor(color); }
+    [[nodiscard]] board::MatchType EffectiveColor() const override { return EffectiveItemType; }
+    void SetTintColor(board::MatchType color);
+    [[nodiscard]] static const HueColor& HueOf(board::MatchType color);
+
+    // --- set by the template
+    // One sprite per cube colour, in colour order.
+    void SetLooks(std::span<const std::string_view> looks);
+    // The spinning look shown while it goes off (it shows the ball's own look, tinted).
+    void SetExplodeParts(engine::GameObject& explodeObject, engine::Animator& animator,
+                         board::SpriteSlot& explodeSprite);
+
+    [[nodiscard]] int Score() const { return _score; }
+    // The targets of the running (or last) explosion, in ray order.
+    [[nodiscard]] std::vector<engine::Handle<board::Cell>> TargetCells() const;
+    [[nodiscard]] bool RaysEnded() const { return _raysEnded; }
+
+    board::MatchType EffectiveItemType = board::MatchType::Yellow;
+
+private:
+    struct Target {
+        engine::Handle<board::Cell> cell;
+        engine::Handle<board::Item> item;
+        board::Item::CleanUpId subscription = 0;
+        bool gone = false;  // the item was removed or recycled since it was chosen
+    };
+
+    void ChooseTargets();
+    void MoveRay(std::size_t index);
+    engine::Routine OnRayReached(std::size_t index, engine::Tween rayMove);
+    void ForgetTargets();
+    [[nodiscard]] board::Item* LiveTarget(std::size_t index) const;
+    engine::Routine Die();
+
+    std::vector<std::string_view> _looks;
+    engine::Handle<engine::GameObject> _explodeObject;
+    engine::Handle<engine::Animator> _explodeAnimator;
+    engine::Handle<board::SpriteSlot> _explodeSprite;
+    bool _raysEnded = false;
+    int _score = 0;
+    engine::Vec3 _ballPosition;
+    std::vector<Target> _targets;
+    std::vector<engine::Handle<ParticlePlayer>> _rays;
+    board::EffectHolds _fallHolds;
+    std::uint32_t _explosionSerial = 0;  // tells this explosion's removal handlers from older ones
+};
+
+}  // namespace items

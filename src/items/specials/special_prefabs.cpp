@@ -1,0 +1,200 @@
+#include "items/specials/special_prefabs.h"
+
+#include "board/grid/defined_sorting.h"
+#include "board/items/item_factory.h"
+#include "board/items/sprite_slot.h"
+#include "board/fall/squash_and_strech_on_fall.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/core/prefab.h"
+#include "engine/render/render_service.h"
+#include "items/specials/bomb_item.h"
+#include "items/specials/disco_ball_item.h"
+#include "items/specials/horizontal_rocket_item.h"
+#include "items/specials/vertical_rocket_item.h"
+#include "shell/object_pool_extensions.h"
+
+namespace items {
+namespace {
+
+constexpr std::string_view kTrailSprite = "sprites/particles/glow.svg";
+constexpr float kHeadOffset = 0.2f;  // each head's start, either side of the rocket's centre
+// The flying heads draw over the board's items.
+constexpr int kHeadOrder = 1700;
+constexpr int kExplodeOrder = 2000;
+
+template <class Kind>
+Kind& BuildSpecialBase(engine::GameObject& object, std::string_view sprite) {
+    auto& item = object.AddComponent<Kind>();
+    engine::GameObject& relative = engine::CreateGameObject("RelativeContainer", &object);
+    item.SetRelativeContainer(relative);
+    engine::GameObject& spriteObject = engine::CreateGameObject("Sprite", &relative);
+    auto& slot = spriteObject.AddComponent<board::SpriteSlot>();
+    slot.SetSpritePath(sprite);
+    item.SetCurrentSpriteRenderer(slot);
+    item.SetFallListener(spriteObject.AddComponent<board::SquashAndStrechOnFall>());
+    item.SetRecycler([](engine::GameObject& copy) { shell::ObjectPoolExtensions::Recycle(&copy); });
+    return item;
+}
+
+engine::ParticleSettings Trail(engine::Color color) {
+    engine::ParticleSettings s;
+    s.duration = 1.0f;
+    s.looping = true;
+    s.rateOverTime = 70.0f;
+    s.startLifetime = {0.18f, 0.3f};
+    s.startSpeed = {0.0f, 0.3f};
+    s.startSize = {0.32f, 0.45f};
+    s.sizeOverLifetime = {1.0f, 0.2f};
+    s.startColor = color;
+    s.colorOverLifetime = true;
+    s.lifetimeStartColor = engine::Color::White();
+    s.lifetimeEndColor = {1.0f, 0.5f, 0.1f, 0.0f};
+    s.space = engine::ParticleSpace::World;
+    s.maxParticles = 32;
+    s.sprite = engine::LoadSprite(kTrailSprite);
+    return s;
+}
+
+engine::GameObject& BuildHead(engine::GameObject& parent, std::string_view name,
+                              engine::Vec3 position, float rotation) {
+    engine::GameObject& head = engine::CreateGameObject(std::string(name), &parent);
+    head.transform().SetLocalPosition(position);
+    engine::GameObject& look = engine::CreateGameObject("Look", &head);
+    look.transform().SetLocalRotation(rotation);
+    auto& sprite = look.AddComponent<board::SpriteSlot>();
+    sprite.SetSpritePath(kRocketHeadSprite);
+    sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kHeadOrder});
+    auto& trail = head.AddComponent<engine::ParticleSystem>(Trail({1.0f, 0.85f, 0.4f, 1.0f}));
+    trail.SetSortingLayerId(board::DefinedSortingsExtensions::MechanicsLayerId());
+    trail.SetSortingOrder(kHeadOrder - 1);
+    return head;
+}
+
+template <class Kind>
+void BuildRocket(engine::GameObject& object, std::span<const std::string_view> looks,
+                 bool horizontal) {
+    Kind& rocket = BuildSpecialBase<Kind>(object, looks.front());
+    rocket.SetLooks(looks);
+    engine::GameObject& animation = engine::CreateGameObject("ExplodeAnimation", &object);
+    // Head1 flies towards lower coordinates, Head2 towards higher ones.
+    const engine::Vec3 offset =
+        horizontal ? engine::Vec3{kHeadOffset, 0.0f, 0.0f} : engine::Vec3{0.0f, kHeadOffset, 0.0f};
+    const float turn = horizontal ? 0.0f : 90.0f;
+    engine::GameObject& head1 = BuildHead(animation, "Head1", offset * -1.0f, 180.0f + turn);
+    engine::GameObject& head2 = BuildHead(animation, "Head2", offset, turn);
+    animation.SetActive(false);
+    rocket.SetParts(animation, head1, head2);
+    rocket.AfterPoolInit();
+}
+
+engine::AnimatorController DiscoExplodeController() {
+    engine::AnimationClip idle{.length = 0.0f};
+    engine::AnimationClip spin{.length = 0.6f,
+                               .loop = true,
+                               .scale = {{0.0f, 1.0f}, {0.3f, 1.18f}, {0.6f, 1.0f}},
+                               .rotation = {{0.0f, 0.0f}, {0.6f, -360.0f}}};
+    return {.states = {{"Idle", idle}, {"Explode", spin}},
+            .parameters = {{"explode", engine::AnimatorParameterKind::Bool}},
+            .transitions = {{.from = "Idle", .to = "Explode", .conditions = {{"explode", true}}},
+                            {.from = "Explode", .to = "Idle", .conditions = {{"explode", false}}}}};
+}
+
+void BuildDiscoBall(engine::GameObject& object) {
+    DiscoBallItem& ball = BuildSpecialBase<DiscoBallItem>(object, kDiscoBallLooks.front());
+    ball.SetLooks(kDiscoBallLooks);
+    engine::GameObject& explode = engine::CreateGameObject("ExplodeAnimation", &object);
+    auto& sprite = explode.AddComponent<board::SpriteSlot>();
+    sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kExplodeOrder});
+    auto& animator = explode.AddComponent<engine::Animator>();
+    animator.SetController(DiscoExplodeController());
+    explode.SetActive(false);
+    ball.SetExplodeParts(explode, animator, sprite);
+    ball.AfterPoolInit();
+}
+
+board::Item* SpawnInto(const engine::Prefab& prefab, engine::GameObject& container) {
+    engine::GameObject& object = shell::ObjectPoolExtensions::Spawn(prefab);
+    if (object.Parent() != &container) object.SetParent(&container, false);
+    return object.GetComponent<board::SpecialItem>();
+}
+
+}  // namespace
+
+const engine::Prefab& HorizontalRocketTemplate() {
+    static const engine::Prefab prefab("HorizontalRocketItem", [](engine::GameObject& object) {
+        BuildRocket<HorizontalRocketItem>(object, kHorizontalRocketLooks, true);
+    });
+    return prefab;
+}
+
+const engine::Prefab& VerticalRocketTemplate() {
+    static const engine::Prefab prefab("VerticalRocketItem", [](engine::GameObject& object) {
+        BuildRocket<VerticalRocketItem>(object, kVerticalRocketLooks, false);
+    });
+    return prefab;
+}
+
+const engine::Prefab& BombTemplate() {
+    static const engine::Prefab prefab("BombItem", [](engine::GameObject& object) {
+        BombItem& bomb = BuildSpecialBase<BombItem>(object, kBombLooks.front());
+        bomb.SetLooks(kBombLooks);
+        bomb.AfterPoolInit();
+    });
+    return prefab;
+}
+
+const engine::Prefab& DiscoBallTemplate() {
+    static const engine::Prefab prefab("DiscoBallItem", BuildDiscoBall);
+    return prefab;
+}
+
+board::Item* MakeSpecialItem(board::ItemType type, board::TiledEditorId tile,
+                             engine::GameObject& container) {
+    using board::TiledEditorId;
+    switch (type) {
+        case board::ItemType::Rocket:
+            if (tile == TiledEditorId::RocketHorizantal) {
+                return SpawnInto(HorizontalRocketTemplate(), container);
+            }
+            if (tile == TiledEditorId::RocketVertical) {
+                return SpawnInto(VerticalRocketTemplate(), container);
+            }
+            return nullptr;
+        case board::ItemType::Bomb:
+            return SpawnInto(BombTemplate(), container);
+        case board::ItemType::DiscoBall: {
+            auto* ball = dynamic_cast<DiscoBallItem*>(SpawnInto(DiscoBallTemplate(), container));
+            if (ball == nullptr) return nullptr;
+            const int index =
+                static_cast<int>(tile) - static_cast<int>(TiledEditorId::DiscoBallColor1);
+            ball->SetTintColor(index >= 0 && index < board::kCubeColorCount
+                                   ? static_cast<board::MatchType>(index)
+                                   : board::MatchType::Yellow);
+            return ball;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void RegisterSpecialItemKinds() {
+    const auto maker = [](board::ItemType type) {
+        return [type](const board::ItemDescription& description, engine::GameObject& container) {
+            return MakeSpecialItem(type, description.TiledEditorId, container);
+        };
+    };
+    board::ItemFactory::RegisterKind(
+        board::ItemType::Rocket, {maker(board::ItemType::Rocket),
+                                  {{&HorizontalRocketTemplate(), board::kHorizontalRocketPoolSize},
+                                   {&VerticalRocketTemplate(), board::kVerticalRocketPoolSize}}});
+    board::ItemFactory::RegisterKind(
+        board::ItemType::Bomb,
+        {maker(board::ItemType::Bomb), {{&BombTemplate(), board::kBombPoolSize}}});
+    board::ItemFactory::RegisterKind(
+        board::ItemType::DiscoBall,
+        {maker(board::ItemType::DiscoBall), {{&DiscoBallTemplate(), board::kDiscoBallPoolSize}}});
+}
+
+}  // namespace items

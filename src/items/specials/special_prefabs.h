@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "board/items/item_type.h"
+#include "board/matching/match_type.h"
+#include "board/items/tiled_editor_id.h"
+
+namespace engine {
+class GameObject;
+class Prefab;
+}  // namespace engine
+namespace board {
+class Item;
+}
+
+namespace items {
+
+inline constexpr std::array<std::string_view, 2> kHorizontalRocketLooks{
+    "sprites/specials/rocket_horizontal_1.svg", "sprites/specials/rocket_horizontal_2.svg"};
+inline constexpr std::array<std::string_view, 2> kVerticalRocketLooks{
+    "sprites/specials/rocket_vertical_1.svg", "sprites/specials/rocket_vertical_2.svg"};
+inline constexpr std::string_view kRocketHeadSprite = "sprites/specials/rocket_head.svg";
+inline constexpr std::array<std::string_view, 2> kBombLooks{"sprites/specials/bomb_1.svg",
+                                                            "sprites/specials/bomb_2.svg"};
+// One per cube colour, in colour order; each carries its cube's emblem.
+inline constexpr std::array<std::string_view, board::kCubeColorCount> kDiscoBallLooks{
+    "sprites/specials/disco_ball_yellow.svg", "sprites/specials/disco_ball_red.svg",
+    "sprites/specials/disco_ball_blue.svg",   "sprites/specials/disco_ball_green.svg",
+    "sprites/specials/disco_ball_purple.svg", "sprites/specials/disco_ball_orange.svg"};
+
+// The pooled templates of the special items.
+[[nodiscard]] const engine::Prefab& HorizontalRocketTemplate();
+[[nodiscard]] const engine::Prefab& VerticalRocketTemplate();
+[[nodiscard]] const engine::Prefab& BombTemplate();
+[[nodiscard]] const engine::Prefab& DiscoBallTemplate();
+
+// A special item from its pool under `container`, set up from its tile (the rocket's direction,
+// the disco ball's colour); none for a tile that makes no special item.
+board::Item* MakeSpecialItem(board::ItemType type, board::TiledEditorId tile,
+                             engine::GameObject& container);
+
+// Registers the rocket, bomb and disco ball with the item factory (idempotent). Call before the
+// gameplay scene is built, so the builder makes their pools.
+void RegisterSpecialItemKinds();
+
+}  // namespace items

@@ -1,0 +1,59 @@
+#pragma once
+#include <vector>
+
+#include "board/grid/cell.h"
+#include "board/items/item.h"
+#include "board/items/item_type.h"
+#include "board/level/level.h"
+#include "board/items/tiled_editor_id.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "fixtures/board/board_rows.h"
+#include "fixtures/board/play_board.h"
+#include "items/specials/special_prefabs.h"
+
+namespace test {
+
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The special item of a tile put on the cell, counted on the board's level.
+inline board::Item& PlaceSpecial(PlayBoard& board, int x, int y, board::ItemType type,
+                                 board::TiledEditorId tile) {
+    engine::GameObject* container = board.Hooks().itemContainer.Get();
+    board::Item* item = items::MakeSpecialItem(type, tile, *container);
+    board::Cell& cell = CellAt(board.GetGrid(), x, y);
+    if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
+    item->OnItemCreated(board.GetLevel());
+    item->transform().SetPosition(cell.GetFrozenPosition());
+    cell.SetCurrentItem(item);
+    return *item;
+}
+
+// Big blasts leave real special items: horizontal rockets, bombs and balls of the group's colour.
+inline void MakeRealSpecials(PlayBoard& board) {
+    board.Hooks().makeSpecial = [&board](board::ItemType type, board::MatchType color,
+                                         board::Cell& /*cell*/, engine::GameObject& container) {
+        board::TiledEditorId tile = board::TiledEditorId::Bomb;
+        if (type == board::ItemType::Rocket) tile = board::TiledEditorId::RocketHorizantal;
+        if (type == board::ItemType::DiscoBall) {
+            tile = static_cast<board::TiledEditorId>(
+                static_cast<int>(board::TiledEditorId::DiscoBallColor1) + static_cast<int>(color));
+        }
+        board::Item* item = items::MakeSpecialItem(type, tile, container);
+        if (item != nullptr) item->OnItemCreated(board.GetLevel());
+        return item;
+    };
+}
+
+// Seconds of play until `done` holds (at most `maxSeconds`), stepping 60 Hz frames.
+template <class Done>
+float SecondsUntil(PlayBoard& board, Done done, float maxSeconds = 10.0f) {
+    float elapsed = 0.0f;
+    while (!done() && elapsed < maxSeconds) {
+        board.Step();
+        elapsed += kFrameSeconds;
+    }
+    return elapsed;
+}
+
+}  // namespace test
