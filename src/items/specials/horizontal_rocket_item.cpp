@@ -23,10 +23,6 @@ float Along(engine::Vec3 v, bool horizontal) {
     return horizontal ? v.x : v.y;
 }
 
-void SetAlong(engine::Vec3& v, bool horizontal, float value) {
-    (horizontal ? v.x : v.y) = value;
-}
-
 void PlayTrail(engine::GameObject* head, bool play) {
     if (head == nullptr) return;
     if (auto* trail = head->GetComponent<engine::ParticleSystem>()) {

@@ -90,15 +90,22 @@ void BuildRocket(engine::GameObject& object, std::span<const std::string_view> l
 }
 
 engine::AnimatorController DiscoExplodeController() {
-    engine::AnimationClip idle{.length = 0.0f};
-    engine::AnimationClip spin{.length = 0.6f,
-                               .loop = true,
-                               .scale = {{0.0f, 1.0f}, {0.3f, 1.18f}, {0.6f, 1.0f}},
-                               .rotation = {{0.0f, 0.0f}, {0.6f, -360.0f}}};
-    return {.states = {{"Idle", idle}, {"Explode", spin}},
-            .parameters = {{"explode", engine::AnimatorParameterKind::Bool}},
-            .transitions = {{.from = "Idle", .to = "Explode", .conditions = {{"explode", true}}},
-                            {.from = "Explode", .to = "Idle", .conditions = {{"explode", false}}}}};
+    const engine::AnimationClip idle;  // ends at once
+    engine::AnimationClip spin;
+    spin.length = 0.6f;
+    spin.loop = true;
+    spin.scale = {{0.0f, 1.0f}, {0.3f, 1.18f}, {0.6f, 1.0f}};
+    spin.rotation = {{0.0f, 0.0f}, {0.6f, -360.0f}};
+    engine::AnimatorController controller;
+    controller.states = {{"Idle", idle}, {"Explode", spin}};
+    controller.parameters = {{"explode", engine::AnimatorParameterKind::Bool}};
+    controller.transitions = {
+        {.from = "Idle", .to = "Explode", .conditions = {{"explode", true}}, .hasExitTime = false},
+        {.from = "Explode",
+         .to = "Idle",
+         .conditions = {{"explode", false}},
+         .hasExitTime = false}};
+    return controller;
 }
 
 void BuildDiscoBall(engine::GameObject& object) {

@@ -178,10 +178,10 @@ void AudioManager::Play(AudioTag tag, PlayMode mode, engine::AudioSource* audioS
     _inPlayingFrameFlags[index] = frame;
     // A later blocking sound sets the end, also when it ends sooner.
     if (IsBlocking(tag)) _muteWillAppear = now + clip->Length();
-    AudioRequest request{.Clip = *clip, .Tag = tag, .Volume = volume};
-    if (audioSource != nullptr)
-        request.AudioSource = engine::Handle<engine::AudioSource>(*audioSource);
-    _queue.push_back(std::move(request));
+    std::optional<engine::Handle<engine::AudioSource>> source;
+    if (audioSource != nullptr) source = engine::Handle<engine::AudioSource>(*audioSource);
+    _queue.push_back(
+        AudioRequest{.Clip = *clip, .AudioSource = source, .Tag = tag, .Volume = volume});
 }
 
 void AudioManager::LateUpdate() {

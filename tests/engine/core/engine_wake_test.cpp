@@ -102,7 +102,9 @@ TEST(EngineNextWake, ComesFromWhatThePendingWorkWaitsFor) {
         c.arrange(f);
         const std::optional<double> wakeIn = f.WakeIn();
         ASSERT_EQ(wakeIn.has_value(), c.wakeIn.has_value());
-        if (c.wakeIn) EXPECT_NEAR(*wakeIn, *c.wakeIn, 1e-6);
+        if (c.wakeIn) {
+            EXPECT_NEAR(*wakeIn, *c.wakeIn, 1e-6);
+        }
     }
 }
 
