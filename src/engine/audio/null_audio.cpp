@@ -16,6 +16,17 @@ std::uint32_t ReadLittle(std::string_view bytes, std::size_t at, int size) {
     }
     return value;
 }
+
+std::uint64_t ReadLittle64(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint64_t>(ReadLittle(bytes, at + 4, 4)) << 32 |
+           ReadLittle(bytes, at, 4);
+}
+
+constexpr std::string_view kOggPage = "OggS";
+constexpr std::size_t kOggGranuleAt = 6;    // in a page header
+constexpr std::size_t kOggSegmentsAt = 26;  // count of the segment table that ends the header
+constexpr std::size_t kVorbisRateAt = 12;   // in the identification packet
+constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
 }  // namespace
 
 std::optional<float> WavLengthSeconds(std::string_view bytes) {
@@ -38,13 +49,40 @@ std::optional<float> WavLengthSeconds(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::optional<float> OggVorbisLengthSeconds(std::string_view bytes) {
+    if (bytes.size() < kOggSegmentsAt + 1 || bytes.substr(0, 4) != kOggPage) return std::nullopt;
+    const std::size_t packet =
+        kOggSegmentsAt + 1 + static_cast<unsigned char>(bytes[kOggSegmentsAt]);
+    if (packet + kVorbisRateAt + 4 > bytes.size() || bytes[packet] != '\x01' ||
+        bytes.substr(packet + 1, 6) != "vorbis") {
+        return std::nullopt;
+    }
+    const std::uint32_t rate = ReadLittle(bytes, packet + kVorbisRateAt, 4);
+    if (rate == 0) return std::nullopt;
+    // The last page's granule position counts every sample of the stream.
+    for (std::size_t end = bytes.size(); end > 0;) {
+        const std::size_t at = bytes.rfind(kOggPage, end - 1);
+        if (at == std::string_view::npos) break;
+        end = at;
+        if (at + kOggGranuleAt + 8 > bytes.size()) continue;
+        const std::uint64_t samples = ReadLittle64(bytes, at + kOggGranuleAt);
+        if (samples != kNoGranule) return static_cast<float>(static_cast<double>(samples) / rate);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ClipLengthSeconds(std::string_view bytes) {
+    if (const auto wav = WavLengthSeconds(bytes)) return wav;
+    return OggVorbisLengthSeconds(bytes);
+}
+
 std::optional<ClipInfo> NullAudio::LoadClip(const std::filesystem::path& file) {
     const auto bytes = ReadFile(file);
     if (!bytes) {
         LogError("audio: cannot read ", file.string());
         return std::nullopt;
     }
-    _clips.push_back({file, WavLengthSeconds(*bytes).value_or(0.0f)});
+    _clips.push_back({file, ClipLengthSeconds(*bytes).value_or(0.0f)});
     return ClipInfo{static_cast<ClipId>(_clips.size() - 1), _clips.back().lengthSeconds};
 }
 

@@ -59,5 +59,11 @@ private:
 
 // Seconds of sound in a PCM WAV file's bytes; none when they aren't one.
 [[nodiscard]] std::optional<float> WavLengthSeconds(std::string_view bytes);
+// Seconds of sound in an Ogg Vorbis file's bytes, from its sample rate and last granule position;
+// none when they aren't one.
+[[nodiscard]] std::optional<float> OggVorbisLengthSeconds(std::string_view bytes);
+// Either of the two: what the null sink plays clips for, so headless runs time sounds as a
+// window does.
+[[nodiscard]] std::optional<float> ClipLengthSeconds(std::string_view bytes);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,73 @@ TEST(WavLength, ReadsTheDataChunkAgainstTheByteRate) {
     EXPECT_FLOAT_EQ(WavLengthSeconds(SilentWav(0.5f)).value_or(-1), 0.5f);
     EXPECT_FALSE(WavLengthSeconds("OggS....").has_value());
     EXPECT_FALSE(WavLengthSeconds("RIFF").has_value());
+}
+
+// An Ogg page header: capture pattern, version, type, granule position, serial, sequence, CRC and
+// a one-byte segment table of `body` bytes (0: no segments).
+std::string OggPage(std::uint64_t granule, const std::string& body) {
+    std::string page = "OggS";
+    page += std::string(2, '\0');
+    for (int i = 0; i < 8; ++i)
+        page += static_cast<char>((granule >> (8 * i)) & 0xff);
+    page += std::string(12, '\0');
+    if (body.empty()) return page + '\0';
+    page += '\x01';
+    page += static_cast<char>(body.size());
+    return page + body;
+}
+
+std::string VorbisIdentification(std::uint32_t rate) {
+    std::string packet = "\x01vorbis";
+    packet += std::string(4, '\0');  // version
+    packet += '\x02';                // channels
+    for (int i = 0; i < 4; ++i)
+        packet += static_cast<char>((rate >> (8 * i)) & 0xff);
+    return packet + std::string(14, '\0');
+}
+
+TEST(OggVorbisLength, ReadsTheLastGranuleAgainstTheSampleRate) {
+    const std::string head = OggPage(0, VorbisIdentification(44100));
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<float> seconds;
+    } cases[] = {
+        {"half a second", head + OggPage(22050, "audio"), 0.5f},
+        {"a last page with no granule", head + OggPage(88200, "a") + OggPage(~0ull, ""), 2.0f},
+        {"no audio page", head, 0.0f},
+        {"not Ogg", "RIFF....", std::nullopt},
+        {"cut short", head.substr(0, 30), std::nullopt},
+        {"not Vorbis", OggPage(0, "\x01opus...............") + OggPage(10, "a"), std::nullopt},
+        {"rate 0", OggPage(0, VorbisIdentification(0)) + OggPage(10, "a"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<float> seconds = OggVorbisLengthSeconds(c.bytes);
+        ASSERT_EQ(seconds.has_value(), c.seconds.has_value());
+        if (c.seconds) {
+            EXPECT_FLOAT_EQ(*seconds, *c.seconds);
+        }
+    }
+}
+
+// Headless runs time sounds by these lengths, as a window does by the mixer's.
+TEST(OggVorbisLength, EveryShippedSoundHasItsLength) {
+    const char* assets = std::getenv("VELMORA_ASSETS_DIR");
+    ASSERT_NE(assets, nullptr);
+    int clips = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(assets) / "sounds")) {
+        SCOPED_TRACE(entry.path().string());
+        const auto bytes = ReadFile(entry.path());
+        ASSERT_TRUE(bytes.has_value());
+        const std::optional<float> seconds = ClipLengthSeconds(*bytes);
+        ASSERT_TRUE(seconds.has_value());
+        EXPECT_GT(*seconds, 0.02f);
+        EXPECT_LT(*seconds, 5.0f);
+        ++clips;
+    }
+    EXPECT_GT(clips, 80);
 }
 
 TEST_F(AudioTest, SourcePlaysStopsAndFollowsItsVolume) {
