@@ -10,7 +10,7 @@ namespace engine {
 // The headless sink: plays nothing and records every request, so tests can read what would have
 // been heard. A play ends after its clip's length on the engine's unscaled clock (at once when
 // the length is unknown, so nothing waits forever), and voices are taken as the mixer takes
-// them: the first free one. Clip lengths come from WAV headers (other formats report 0).
+// them: the first free one. Clip lengths come from WAV and Ogg Vorbis headers (others report 0).
 class NullAudio final : public AudioBackend {
 public:
     struct Call {
