@@ -7,6 +7,7 @@
 #include "board/grid/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/level_helper.h"
@@ -16,9 +17,14 @@
 #include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
+namespace {
+constexpr engine::Color kStartUpColor = engine::Color::FromHex(0x1E2A4A);
+}  // namespace
 
 void InitialSceneController::Awake() {
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    // The loading screen's own colour, so the frames before it shows are not black.
+    gameObject().engine().GetService<engine::RenderService>().SetClearColor(kStartUpColor);
 }
 
 void InitialSceneController::Start() {
