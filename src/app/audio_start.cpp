@@ -1,27 +1,12 @@
 #include "app/audio_start.h"
 
-#include "app/scenes.h"
-#include "board/play/game_play_scene.h"
-#include "engine/core/engine.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
-namespace {
-
-// Until the scene manager exists, the engine's active scene name says which scene this is.
-shell::Scenes CurrentScene() {
-    const engine::Engine* engine = engine::Engine::TryCurrent();
-    if (engine == nullptr) return shell::Scenes::None;
-    const std::string& name = engine->ActiveSceneName();
-    if (name == board::kGamePlayScene) return shell::Scenes::GamePlay;
-    if (name == kStartScene) return shell::Scenes::Start;
-    return shell::Scenes::None;
-}
-
-}  // namespace
 
 void StartAudio() {
     using persistence::UserSettings;
@@ -37,7 +22,7 @@ void StartAudio() {
     };
     hooks.setMusicEnabled = [](bool on) { shell::AudioManager::SetMusicEnabled(on); };
     hooks.setFxEnabled = [](bool on) { shell::AudioManager::SetFxEnabled(on); };
-    shell::AudioManager::SetCurrentSceneProvider(CurrentScene);
+    shell::AudioManager::SetCurrentSceneProvider(&shell::VelmoraSceneManager::CurrentScene);
     (void)shell::AudioManager::Create();
 }
 

@@ -7,8 +7,6 @@
 #include <fmt/format.h>
 
 #include "app/assets_folder.h"
-#include "app/audio_start.h"
-#include "app/focus_listener.h"
 #include "app/headless_run.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
@@ -26,8 +24,6 @@
 #include "engine/util/random.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
-#include "persistence/db/database_manager.h"
-#include "persistence/player_state.h"
 
 namespace app {
 namespace {
@@ -163,14 +159,9 @@ int RunGame(const Options& options) {
             []() -> std::unique_ptr<engine::AudioBackend> { return engine::MixerAudio::Open(); });
     }
 
-    persistence::DatabaseManager::Instance().Init();
-    persistence::ApplyPendingGrantsAndInitialValues();
-    FocusListener::Create();
-    StartAudio();
-
     // Only a headless run reads the tally; every other run plays with the game's own hooks.
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
-    engine.LoadScene(FirstScene(options));
+    StartRun(engine, options);
     std::optional<ScriptedTaps> taps;
     if (!options.taps.empty()) taps.emplace(engine, options.taps);
     const ScriptedTaps* script = taps ? &*taps : nullptr;

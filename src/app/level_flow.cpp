@@ -1,41 +1,42 @@
 #include "app/level_flow.h"
 
-#include "app/scenes.h"
-#include "board/play/game_play_scene.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/util/log.h"
+#include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
 namespace {
 
-// Long enough to see the last blast settle before the board is built again.
-constexpr float kRestartPauseSeconds = 1.5f;
+using board::LevelBuilder;
+using shell::VelmoraSceneManager;
 
-// Lives on the gameplay scene: restarts the level once it has ended, and the back key leaves for
-// the start screen (where the quit dialog will ask first).
+// Lives on the gameplay scene: moves on once the level has ended, and the back key leaves for
+// the start screen.
 class LevelFlow final : public engine::Component {
 public:
     void Update() override {
-        if (engine::Input::BackKeyDown()) engine::Engine::Current().LoadScene(kStartScene);
+        if (!engine::Input::BackKeyDown() || _leaving) return;
+        _leaving = true;
+        VelmoraSceneManager::Load(shell::Scenes::Start);
     }
 
-    void Restart(bool won) {
-        if (_restarting) return;
-        _restarting = true;
-        engine::LogInfo("level ", board::LevelBuilder::CurrentLevelNo(), won ? " won" : " lost",
-                        "; starting it again");
-        StartRoutine(RestartAfterPause());
+    void LevelEnded(bool won) {
+        if (_leaving) return;
+        _leaving = true;
+        const int levelNo = LevelBuilder::CurrentLevelNo();
+        engine::LogInfo("level ", levelNo, won ? " won; on to the next" : " lost; once more");
+        if (won) {
+            StartLevel(levelNo + 1, LevelBuilder::LevelStart_Map);
+        } else {
+            StartLevel(levelNo, LevelBuilder::LevelStart_TryAgain);
+        }
     }
 
 private:
-    engine::Routine RestartAfterPause() {
-        co_await engine::WaitSeconds{kRestartPauseSeconds};
-        StartLevel(board::LevelBuilder::CurrentLevelNo());
-    }
-    bool _restarting = false;
+    bool _leaving = false;  // one way out per level
 };
 
 }  // namespace
@@ -46,17 +47,18 @@ void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
     hooks.LevelEnded = [handle = engine::Handle<LevelFlow>(flow),
                         levelEnded = std::move(levelEnded)](bool won) {
         if (levelEnded) levelEnded(won);
-        if (LevelFlow* flow = handle.Get()) flow->Restart(won);
+        if (LevelFlow* flow = handle.Get()) flow->LevelEnded(won);
     };
     hooks.TakeMapRoad = [](int levelNo) {
-        engine::LogWarning("level ", levelNo, " cannot be played; back to the start screen");
-        engine::Engine::Current().LoadScene(kStartScene);
+        engine::LogWarning("level ", levelNo, " cannot be played; to the map road");
+        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
     };
 }
 
-void StartLevel(int levelNo) {
-    board::LevelBuilder::SetCurrentLevelNo(levelNo);
-    engine::Engine::Current().LoadScene(board::kGamePlayScene);
+void StartLevel(int levelNo, std::string_view startType) {
+    LevelBuilder::SetCurrentLevelNo(levelNo);
+    LevelBuilder::SetLevelStartType(startType);
+    VelmoraSceneManager::Load(shell::Scenes::GamePlay);
 }
 
 }  // namespace app

@@ -1,15 +1,17 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 namespace app {
 
-// Where a level goes when it ends, until the win and lost dialogs and the map exist: after a
-// short pause the level starts again; a level file that can't be played, or the back key, leads
-// back to the start screen. Call after each gameplay scene is built; `levelEnded`, when set, hears
-// of the end first.
+// Where a level goes when it ends, until the win and lost dialogs exist: a won level goes on to
+// the next one, a lost one starts again, both through the scene manager; a level file that can't
+// be played leads to the map road, and the back key to the start screen (until the quit dialog
+// asks first). Call after each gameplay scene is built; `levelEnded`, when set, hears of the end
+// first.
 void ConnectLevelFlow(std::function<void(bool won)> levelEnded = {});
 
-// Starts level `levelNo` (loads the gameplay scene for it).
-void StartLevel(int levelNo);
+// Loads the gameplay scene for level `levelNo`, started the way `startType` says.
+void StartLevel(int levelNo, std::string_view startType);
 
 }  // namespace app

@@ -2,21 +2,56 @@
 
 #include "app/level_flow.h"
 #include "app/level_hud.h"
-#include "app/start_screen.h"
-#include "board/play/game_play_scene.h"
+#include "app/start_scene_controller.h"
 #include "board/builder/level_builder.h"
+#include "board/fall/fall_manager.h"
 #include "board/level/level_hooks.h"
+#include "board/play/game_play_scene.h"
+#include "board/score/score_manager.h"
 #include "engine/core/engine.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/effects/particle_pool.h"
 #include "items/specials/special_prefabs.h"
+#include "shell/scenes/scene_reset_list.h"
+#include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
+namespace {
+
+static_assert(shell::GetSceneName(shell::Scenes::GamePlay) == board::kGamePlayScene);
+
+void RegisterSceneResets() {
+    using shell::SceneResetList;
+    using shell::SceneResetStep;
+    SceneResetList::Set(SceneResetStep::ParticlePool,
+                        [](shell::Scenes) { items::ParticlePool::ResetSelf(); });
+    SceneResetList::Set(SceneResetStep::ScoreManager,
+                        [](shell::Scenes) { board::ScoreManager::ResetSelf(); });
+    SceneResetList::Set(SceneResetStep::FallManager,
+                        [](shell::Scenes) { board::FallManager::ResetSelf(); });
+    SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
+        board::LevelBuilder::SetBackgroundAssetsLoaded(false);
+        if (target != shell::Scenes::GamePlay) {
+            board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
+        }
+    });
+    // The builder reports ready on its failure road too (no board: ready, then the map road).
+    shell::VelmoraSceneManager::SetReadyCheck(
+        shell::Scenes::GamePlay, [] { return board::LevelBuilder::BackgroundAssetsLoaded(); });
+}
+
+}  // namespace
 
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     items::RegisterSpecialItemKinds();
-    engine.RegisterScene(std::string(kStartScene), [] { BuildStartScreen(); });
+    RegisterSceneResets();
+    engine.RegisterScene(std::string(kInitialScene), [] {
+        engine::CreateGameObject("InitialSceneController").AddComponent<InitialSceneController>();
+    });
+    engine.RegisterScene(std::string(kStartScene), [] {
+        engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
+    });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         board::GameplayHooksFactory makeHooks = extras.makeHooks;
         if (!makeHooks) {
@@ -31,8 +66,15 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
     });
 }
 
-std::string_view FirstScene(const Options& options) {
-    return options.level ? board::kGamePlayScene : kStartScene;
+void StartRun(engine::Engine& engine, const Options& options) {
+    if (!options.level) {
+        (void)engine.LoadScene(kInitialScene);
+        return;
+    }
+    // Straight in: no start flow and no loading screen to wait for.
+    BringUpRunServices();
+    board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_Auto);
+    shell::VelmoraSceneManager::LoadSync(shell::Scenes::GamePlay);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "board/play/game_play_scene.h"
+#include "shell/scenes/scenes.h"
 
 namespace engine {
 class Engine;
@@ -11,20 +12,21 @@ class Engine;
 
 namespace app {
 
-// The scene names the game loads by.
-inline constexpr std::string_view kStartScene = "StartScene";
+inline constexpr std::string_view kStartScene = shell::GetSceneName(shell::Scenes::Start);
 
 // What a run adds to every gameplay scene it loads.
 struct GameplaySceneExtras {
     board::GameplayHooksFactory makeHooks;  // empty: the game's own hooks, effects included
-    // Told when a level ends, before the level flow starts it again.
+    // Told when a level ends, before the level flow moves on.
     std::function<void(bool won)> levelEnded;
 };
 
-// Registers every scene the game can load.
+// Registers every scene the game can load, with what the scene manager resets before each load
+// and how it knows that a gameplay scene is ready.
 void RegisterScenes(engine::Engine& engine, const Options& options,
                     GameplaySceneExtras extras = {});
-// The scene a run begins with.
-[[nodiscard]] std::string_view FirstScene(const Options& options);
+// Begins the run: with --level, the run's services and then that level at once; else the
+// initial scene, which leads through the start scene.
+void StartRun(engine::Engine& engine, const Options& options);
 
 }  // namespace app

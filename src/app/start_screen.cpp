@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/level_flow.h"
+#include "app/start_scene_controller.h"
 #include "board/builder/board_from_rows.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -16,7 +16,6 @@
 namespace app {
 namespace {
 
-constexpr int kFirstLevel = 1;
 constexpr engine::Color kBackground = engine::Color::FromHex(0x1E2A4A);
 // A small board that shows every cube colour, a hole and an empty cell.
 constexpr std::array<std::string_view, 4> kDemoBoard{
@@ -37,15 +36,17 @@ public:
             gameObject().engine().RequestQuit();
             return;
         }
-        if (engine::Input::TouchCount() > 0 &&
+        if (!_started && engine::Input::TouchCount() > 0 &&
             engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended) {
-            StartLevel(kFirstLevel);
+            _started = true;
+            StartGame();
         }
     }
 
 private:
     engine::Handle<engine::TextLabel> _hint;
     std::unique_ptr<board::RowsBoard> _board;
+    bool _started = false;
 };
 
 engine::TextLabel& AddLabel(std::string_view name, std::string_view text, engine::Vec3 position,

@@ -2,8 +2,9 @@
 
 namespace app {
 
-// The first screen until the start-up flow and the map exist: the title, a small board of the six
-// cube colours and a hint; a tap starts level 1, the back key quits.
+// The start scene shown again (the back key from a level, a level that can't be played), until the
+// map exists: the title, a small board of the six cube colours and a hint; a tap starts the game
+// where the start flow would (StartGame), the back key quits.
 void BuildStartScreen();
 
 }  // namespace app

@@ -33,6 +33,8 @@
 #include "persistence/player_state_hooks.h"
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/scenes/scene_reset_list.h"
+#include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
 namespace {
@@ -49,12 +51,12 @@ protected:
         _player = std::make_unique<test::TempPlayerData>();
         engine::Paths::SetAssetsDir(builtAssets);
         _hooksBefore = persistence::Hooks();
-        shell::AudioManager::ResetStatics();
+        ResetSceneStatics();
         _engine = std::make_unique<engine::Engine>();
     }
     void TearDown() override {
         _engine.reset();
-        shell::AudioManager::ResetStatics();
+        ResetSceneStatics();
         persistence::SetHooks(_hooksBefore);
         board::LevelHooks::Reset();
         board::LevelBuilder::ResetStatics();
@@ -62,9 +64,16 @@ protected:
         engine::Paths::Reset();
     }
 
+    static void ResetSceneStatics() {
+        shell::AudioManager::ResetStatics();
+        shell::VelmoraSceneManager::ResetStatics();
+        shell::SceneResetList::Clear();
+    }
+
     // A second run in the same test: a fresh engine and level statics, the player kept.
     void NewEngine() {
         _engine.reset();
+        ResetSceneStatics();
         board::LevelHooks::Reset();
         board::LevelBuilder::ResetStatics();
         _engine = std::make_unique<engine::Engine>();
@@ -74,7 +83,7 @@ protected:
         Options options;
         options.level = level;
         RegisterScenes(*_engine, options);
-        _engine->LoadScene(FirstScene(options));
+        StartRun(*_engine, options);
     }
 
     board::LevelBuilder* Builder() { return _engine->FindObjectOfType<board::LevelBuilder>(); }
@@ -217,31 +226,48 @@ TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
 
 TEST_F(GameplayFlow, ALevelWithoutAFileLeadsBackToTheStartScreen) {
     Start(9999);
-    _engine->StepFrames(10, kFrame);
+    _engine->StepFrames(60, kFrame);
     EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
 }
 
-TEST_F(GameplayFlow, AnEndedLevelStartsAgainAfterAPause) {
-    Start(2);
-    const board::Level& first = WaitForLevel();
-    const int buildsBefore = first.LevelNo;
-    const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
-    board::LevelHooks::Instance().LevelEnded(false);
-    _engine->StepFrames(30, kFrame);
-    EXPECT_TRUE(firstBuilder.IsAlive()) << "the pause comes first";
-    _engine->StepFrames(120, kFrame);
-    EXPECT_FALSE(firstBuilder.IsAlive()) << "the gameplay scene was loaded again";
-    board::Level& again = WaitForLevel();
-    EXPECT_EQ(again.LevelNo, buildsBefore);
-    EXPECT_EQ(again.MovesUserPerformed, 0);
+TEST_F(GameplayFlow, AnEndedLevelGoesThroughTheSceneManagerToItsNextLevel) {
+    const struct {
+        const char* name;
+        bool won;
+        int nextLevel;
+        std::string_view startType;
+    } cases[] = {
+        {"won: the next level", true, 3, board::LevelBuilder::LevelStart_Map},
+        {"lost: the same level again", false, 2, board::LevelBuilder::LevelStart_TryAgain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewEngine();
+        Start(2);
+        WaitForLevel();
+        const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
+        board::LevelHooks::Instance().LevelEnded(c.won);
+        EXPECT_TRUE(shell::VelmoraSceneManager::IsInLoading());
+        _engine->StepFrames(10, kFrame);
+        EXPECT_TRUE(firstBuilder.IsAlive()) << "the loading screen covers the board first";
+        board::Level& next = WaitForLevel();
+        EXPECT_FALSE(firstBuilder.IsAlive()) << "the gameplay scene was loaded again";
+        EXPECT_EQ(next.LevelNo, c.nextLevel);
+        EXPECT_EQ(next.MovesUserPerformed, 0);
+        EXPECT_EQ(board::LevelBuilder::LevelStartType(), c.startType);
+        EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading());
+        EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::GamePlay);
+    }
 }
 
 TEST_F(GameplayFlow, TheBackKeyLeavesTheLevelForTheStartScreen) {
     Start(1);
     WaitForLevel();
     engine::Input::ScriptBackKey();
-    _engine->StepFrames(3, kFrame);
+    _engine->StepFrames(60, kFrame);
     EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Start);
+    EXPECT_NE(_engine->Find("Title"), nullptr) << "a later visit shows the title screen";
 }
 
 TEST_F(GameplayFlow, AFirstStartSwitchesSoundOnAndTheSwitchesReachTheAudioManager) {
@@ -259,8 +285,7 @@ TEST_F(GameplayFlow, AFirstStartSwitchesSoundOnAndTheSwitchesReachTheAudioManage
 
 TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     constexpr int kMaxFrames = 600;
-    StartAudio();
-    Start(1);
+    Start(1);  // its services include the audio manager
     for (int frame = 0; frame < kMaxFrames && Played("music").empty(); ++frame)
         _engine->Step(kFrame);
     EXPECT_EQ(Played("music"), std::vector<std::string>{"music_gaming"});

@@ -49,15 +49,25 @@ PlatformEvents EventPump::Pump() {
                 result.quit = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                result.paused = true;
+                GoToBackground(result);
                 if (_mouseDown || _fingerId >= 0) Input::PointerCancel();
                 _mouseDown = false;
                 _fingerId = -1;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                result.resumed = true;
+                GoToForeground(result);
                 break;
             case SDL_WINDOWEVENT:
+                // On a desktop, minimising or leaving the window is what going to the background
+                // is on a phone.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    GoToBackground(result);
+                }
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    GoToForeground(result);
+                }
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -121,6 +131,19 @@ PlatformEvents EventPump::Pump() {
         }
     }
     return result;
+}
+
+void EventPump::GoToBackground(PlatformEvents& result) {
+    // Minimising also takes the focus: one pause for both.
+    if (_inBackground) return;
+    _inBackground = true;
+    result.paused = true;
+}
+
+void EventPump::GoToForeground(PlatformEvents& result) {
+    if (!_inBackground) return;
+    _inBackground = false;
+    result.resumed = true;
 }
 
 void EventPump::WaitForEvent(std::optional<double> timeoutSeconds) {

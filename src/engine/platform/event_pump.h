@@ -10,7 +10,7 @@ class Window;
 // What the platform said this frame besides pointer input (which goes straight to Input).
 struct PlatformEvents {
     bool quit = false;
-    bool paused = false;   // the app is going to the background
+    bool paused = false;   // the app is going to the background (or the window minimised or left)
     bool resumed = false;  // back in the foreground
     bool resized = false;
     bool exposed = false;  // the window must be drawn again (uncovered, restored)
@@ -34,10 +34,14 @@ public:
     void WaitForEvent(std::optional<double> timeoutSeconds);
 
 private:
+    void GoToBackground(PlatformEvents& result);
+    void GoToForeground(PlatformEvents& result);
+
     const Window* _window;
     Vec2 _pixelSize;
     long long _fingerId = -1;  // the SDL finger that counts, -1 when none is down
     bool _mouseDown = false;
+    bool _inBackground = false;  // paused was reported, resumed not yet
 };
 
 }  // namespace engine

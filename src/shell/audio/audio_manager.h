@@ -15,7 +15,7 @@
 #include "engine/util/random.h"
 #include "engine/tween/tween.h"
 #include "shell/audio/audio_tag.h"
-#include "shell/scenes.h"
+#include "shell/scenes/scenes.h"
 
 namespace shell {
 

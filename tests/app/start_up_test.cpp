@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/focus_listener.h"
+#include "app/scenes.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "engine/core/engine.h"
+#include "engine/storage/paths.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/inventory_dao.h"
+#include "persistence/inventory_item_type.h"
+#include "persistence/level_helper.h"
+#include "persistence/player_state_hooks.h"
+#include "persistence/simple_db_property_dao.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/scenes/loading_screen_displayer.h"
+#include "shell/scenes/scene_reset_list.h"
+#include "shell/scenes/velmora_scene_manager.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The app's start without --level, headless, on a throw-away player.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::Reset();
+        const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
+        _player = std::make_unique<test::TempPlayerData>();
+        engine::Paths::SetAssetsDir(builtAssets);
+        _hooksBefore = persistence::Hooks();
+        ResetStatics();
+    }
+    void TearDown() override {
+        _engine.reset();
+        ResetStatics();
+        persistence::SetHooks(_hooksBefore);
+        _player.reset();
+        engine::Paths::Reset();
+    }
+    static void ResetStatics() {
+        shell::AudioManager::ResetStatics();
+        shell::VelmoraSceneManager::ResetStatics();
+        shell::SceneResetList::Clear();
+        board::LevelHooks::Reset();
+        board::LevelBuilder::ResetStatics();
+    }
+
+    // Starts the run and steps until the first change of scene is over.
+    void StartAndSettle() {
+        _engine = std::make_unique<engine::Engine>();
+        const Options options;
+        RegisterScenes(*_engine, options);
+        StartRun(*_engine, options);
+        for (int frame = 0; frame < 300; ++frame) {
+            _engine->Step(kFrame);
+            if (frame > 5 && !shell::VelmoraSceneManager::IsInLoading()) break;
+        }
+    }
+
+    static std::optional<std::string> Stored(std::string_view key) {
+        return persistence::SimpleDbPropertyDao::Instance().FindValueByKey(key);
+    }
+
+    std::unique_ptr<test::TempPlayerData> _player;
+    persistence::PlayerStateHooks _hooksBefore;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+TEST_F(StartUp, AFreshPlayerGetsTheStockSoundOnAndLevelOneBehindTheLoadingScreen) {
+    StartAndSettle();
+    EXPECT_TRUE(std::filesystem::exists(_player->DatabasePath()));
+    EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::GamePlay);
+    EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 1);
+    EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Auto);
+    auto& inventory = persistence::InventoryDao::Instance();
+    EXPECT_EQ(inventory.GetInventoryItemCount(persistence::InventoryItemType::Coins), 300);
+    EXPECT_EQ(inventory.GetInventoryItemCount(persistence::InventoryItemType::Life), 4)
+        << "five, one spent on level 1";
+    EXPECT_EQ(Stored("MusicEnabled"), "t");
+    EXPECT_EQ(Stored("FxEnabled"), "t");
+    const shell::LoadingScreenDisplayer* overlay = shell::LoadingScreenDisplayer::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsLoadingBeingDiplayed()) << "fading out as the level shows";
+    EXPECT_FALSE(overlay->InstantFade);
+    for (const char* persistent :
+         {"FocusListener", "AudioManager", "LoadingScreen", "VelmoraSceneManager"}) {
+        EXPECT_NE(_engine->Find(persistent), nullptr) << persistent;
+    }
+}
+
+TEST_F(StartUp, APlayerWhoWonALevelGoesOnToTheNextWhileThereIsNoMap) {
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 1200, 2, 3));
+    _player->Restart();
+    StartAndSettle();
+    EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
+    EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 2);
+}
+
+TEST_F(StartUp, PauseWritesTheLivesBackupThenClosesTheDatabaseAndResumeOnlyCounts) {
+    StartAndSettle();
+    const int countBefore = FocusListener::FocusCounter;
+    _engine->SendApplicationPause(true);
+    EXPECT_EQ(FocusListener::FocusCounter, countBefore + 1);
+    EXPECT_FALSE(persistence::DatabaseManager::Instance().Database().IsConnectionOpen())
+        << "the backup was written before the close";
+    EXPECT_TRUE(Stored("life_bf").has_value());
+    _engine->SendApplicationPause(false);
+    EXPECT_EQ(FocusListener::FocusCounter, countBefore + 2);
+}
+
+}  // namespace
+}  // namespace app
