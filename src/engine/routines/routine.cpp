@@ -145,18 +145,6 @@ std::suspend_always RoutinePromise::await_transform(WaitSecondsRealtime w) {
     return {};
 }
 
-RoutinePromise::PredicateAwaiter RoutinePromise::await_transform(WaitUntil w) {
-    Issue(Wait::Until);
-    predicate = std::move(w.predicate);
-    return {this};
-}
-
-RoutinePromise::PredicateAwaiter RoutinePromise::await_transform(WaitWhile w) {
-    Issue(Wait::While);
-    predicate = std::move(w.predicate);
-    return {this};
-}
-
 void RoutinePromise::PredicateAwaiter::await_resume() const {
     if (promise->predicateError) std::rethrow_exception(std::exchange(promise->predicateError, {}));
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -17,12 +18,26 @@ struct WaitSeconds {
 struct WaitSecondsRealtime {
     float seconds;  // unscaled time: runs on while the game is paused
 };
+// GCC 12 destroys a temporary of a co_await expression twice. A wait's predicate is such a
+// temporary, so it must be trivially destructible: capture references, handles and plain values,
+// never an owning type (a string, a vector, a std::function); the check makes that a compile error.
+template <class Predicate>
 struct WaitUntil {
-    std::function<bool()> predicate;
+    static_assert(std::is_trivially_destructible_v<Predicate>,
+                  "a wait predicate may capture only references, handles and plain values");
+    Predicate predicate;
 };
+template <class Predicate>
+WaitUntil(Predicate) -> WaitUntil<Predicate>;
+
+template <class Predicate>
 struct WaitWhile {
-    std::function<bool()> predicate;
+    static_assert(std::is_trivially_destructible_v<Predicate>,
+                  "a wait predicate may capture only references, handles and plain values");
+    Predicate predicate;
 };
+template <class Predicate>
+WaitWhile(Predicate) -> WaitWhile<Predicate>;
 
 using RoutineId = std::uint64_t;
 
@@ -122,8 +137,19 @@ struct RoutinePromise {
         void await_suspend(std::coroutine_handle<>) const noexcept {}
         void await_resume() const;
     };
-    PredicateAwaiter await_transform(WaitUntil wait);
-    PredicateAwaiter await_transform(WaitWhile wait);
+    // The predicate becomes a member here, never a temporary of the co_await expression.
+    template <class Predicate>
+    PredicateAwaiter await_transform(WaitUntil<Predicate> wait) {
+        Issue(Wait::Until);
+        predicate = std::move(wait.predicate);
+        return {this};
+    }
+    template <class Predicate>
+    PredicateAwaiter await_transform(WaitWhile<Predicate> wait) {
+        Issue(Wait::While);
+        predicate = std::move(wait.predicate);
+        return {this};
+    }
 
     // Rethrows, inside the awaiting routine, the error that ended the nested one.
     struct NestedAwaiter {

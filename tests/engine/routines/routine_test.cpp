@@ -77,6 +77,24 @@ TEST(Routine, WaitsCountScaledAndRealTime) {
     }
 }
 
+// Predicates too big for a std::function's own buffer: a std::function made in the co_await
+// expression was freed twice (GCC 12), which ASan reports here.
+TEST(Routine, AWaitOnAPredicateWithManyCapturesEndsCleanly) {
+    Fixture f;
+    bool gate = false;
+    int a = 1, b = 2, done = 0;
+    auto routine = [&]() -> Routine {
+        co_await WaitUntil{[&gate, &a, &b] { return gate && a + b == 3; }};
+        co_await WaitWhile{[&gate, &a, &b] { return !gate || a + b != 3; }};
+        ++done;
+    };
+    f.host.StartRoutine(routine());
+    f.engine.StepFrames(2, kFrame);
+    gate = true;
+    f.engine.StepFrames(3, kFrame);
+    EXPECT_EQ(done, 1);
+}
+
 TEST(Routine, WaitUntilAndWhileCheckOncePerFrame) {
     Fixture f;
     bool gate = false;
