@@ -5,7 +5,6 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
 #include "engine/util/log.h"
 
 namespace app {
@@ -14,14 +13,10 @@ namespace {
 // Long enough to see the last blast settle before the board is built again.
 constexpr float kRestartPauseSeconds = 1.5f;
 
-// Lives on the gameplay scene: restarts the level once it has ended, and the back key leaves for
-// the start screen (where the quit dialog will ask first).
+// Lives on the gameplay scene: restarts the level once it has ended. The back key belongs to the
+// touch router (see level_dialogs.h).
 class LevelFlow final : public engine::Component {
 public:
-    void Update() override {
-        if (engine::Input::BackKeyDown()) engine::Engine::Current().LoadScene(kStartScene);
-    }
-
     void Restart(bool won) {
         if (_restarting) return;
         _restarting = true;

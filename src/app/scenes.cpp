@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/level_dialogs.h"
 #include "app/level_flow.h"
 #include "app/level_hud.h"
 #include "app/start_screen.h"
@@ -28,6 +29,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         ConnectLevelHud(topPanel);
+        ConnectLevelDialogs();
     });
 }
 

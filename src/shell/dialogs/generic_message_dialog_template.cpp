@@ -85,7 +85,9 @@ EventBasedSpriteButton& AddCloseButton(engine::GameObject& object, GenericMessag
     return button;
 }
 
-void Build(engine::GameObject& root) {
+}  // namespace
+
+void BuildGenericMessageDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<GenericMessageDialog>();
     dialog.ReferenceWidth = kPanelWidth;
     dialog.ReferenceHeight = kPanelHeight;
@@ -121,10 +123,8 @@ void Build(engine::GameObject& root) {
     AddCloseButton(close, dialog, /*isCloseButton=*/true);
 }
 
-}  // namespace
-
 const engine::Prefab& GenericMessageDialogTemplate() {
-    static const engine::Prefab kTemplate("GenericMessageDialog", Build);
+    static const engine::Prefab kTemplate("GenericMessageDialog", BuildGenericMessageDialog);
     return kTemplate;
 }
 
