@@ -1,5 +1,6 @@
 #include "shell/dialogs/generic_message_dialog_template.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
+#include "shell/camera/camera_helper.h"
 #include "shell/dialogs/generic_message_dialog.h"
 
 namespace shell {
@@ -34,13 +36,17 @@ constexpr float kPanelWidth = 7.6f;
 constexpr float kPanelHeight = 6.4f;
 constexpr engine::Vec3 kTitlePosition{0.0f, 2.35f};
 constexpr float kTitleSize = 0.58f;
-constexpr engine::Vec3 kMessagePosition{0.0f, 0.55f};
+constexpr engine::Vec3 kMessagePosition{0.0f, 0.15f};
 constexpr float kMessageSize = 0.36f;
 constexpr engine::Vec3 kOkPosition{0.0f, -1.95f};
 constexpr engine::Vec2 kOkSize{3.2f, 1.2f};
 constexpr float kOkTextSize = 0.5f;
 constexpr engine::Vec3 kClosePosition{3.45f, 2.85f};
 constexpr engine::Vec2 kCloseSize{1.0f, 1.0f};
+// The card and the close button that stands out of its corner.
+constexpr float kReferenceWidth = 8.0f;
+// Of the screen's width the dialog may take on a narrow screen.
+constexpr float kMaxScreenShare = 0.96f;
 
 int UiLayer() {
     return engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi);
@@ -89,8 +95,12 @@ EventBasedSpriteButton& AddCloseButton(engine::GameObject& object, GenericMessag
 
 void BuildGenericMessageDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<GenericMessageDialog>();
-    dialog.ReferenceWidth = kPanelWidth;
+    dialog.ReferenceWidth = kReferenceWidth;
     dialog.ReferenceHeight = kPanelHeight;
+    // Narrow screens shrink it to fit; it never grows past its drawn size.
+    if (const float screenWidth = CameraHelper::Width(); screenWidth > 0.0f)
+        root.transform().SetLocalScale(
+            std::min(1.0f, screenWidth * kMaxScreenShare / kReferenceWidth));
 
     engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
     AddSprite(panel, kPanelSprite, Order::Panel);
