@@ -15,6 +15,18 @@ engine::Handle<DialogLibrary>& Current() {
     return library;
 }
 
+// A fade of the dim's tint, dying with the dim.
+engine::Tween FadeTo(engine::SpriteRenderer& dim, engine::Color to, float seconds) {
+    const engine::Handle<engine::SpriteRenderer> handle(dim);
+    return engine::ColorTween([handle] { return handle ? handle->GetColor() : engine::Color{}; },
+                              [handle](engine::Color color) {
+                                  if (engine::SpriteRenderer* sprite = handle.Get())
+                                      sprite->SetColor(color);
+                              },
+                              to, seconds)
+        .BindTo(dim.gameObject());
+}
+
 }  // namespace
 
 DialogLibrary& DialogLibrary::Create() {
@@ -60,19 +72,12 @@ void DialogLibrary::ShowDialogBackground(bool lighter, float duration, float del
     }
     dim->SetEnabled(true);
     FitBackground();
-    const engine::Handle<engine::SpriteRenderer> handle(dim);
-    _backgroundFadeTween =
-        engine::ColorTween([handle] { return handle ? handle->GetColor() : engine::Color{}; },
-                           [handle](engine::Color color) {
-                               if (engine::SpriteRenderer* sprite = handle.Get())
-                                   sprite->SetColor(color);
-                           },
-                           {1, 1, 1, lighter ? kLighterAlpha : kDarkAlpha}, duration)
-            .SetDelay(delay)
-            .BindTo(dim->gameObject())
-            .OnComplete([self = engine::Handle<DialogLibrary>(this)] {
-                if (DialogLibrary* library = self.Get()) library->_backgroundFadeTween = {};
-            });
+    _backgroundFadeTween = FadeTo(*dim, {1, 1, 1, lighter ? kLighterAlpha : kDarkAlpha}, duration)
+                               .SetDelay(delay)
+                               .OnComplete([self = engine::Handle<DialogLibrary>(this)] {
+                                   if (DialogLibrary* library = self.Get())
+                                       library->_backgroundFadeTween = {};
+                               });
 }
 
 void DialogLibrary::ShowDialogBackgroundFast() {
@@ -90,19 +95,15 @@ void DialogLibrary::HideDialogBackground() {
     if (!_isBackgroundActive || dim == nullptr) return;
     _isBackgroundActive = false;
     KillFade();
+    const engine::Color color = dim->GetColor();
     const engine::Handle<engine::SpriteRenderer> handle(dim);
-    _backgroundFadeTween =
-        engine::AlphaTween([handle] { return handle ? handle->GetColor() : engine::Color{}; },
-                           [handle](engine::Color color) {
-                               if (engine::SpriteRenderer* sprite = handle.Get())
-                                   sprite->SetColor(color);
-                           },
-                           0.0f, kHideSeconds)
-            .BindTo(dim->gameObject())
-            .OnComplete([self = engine::Handle<DialogLibrary>(this), handle] {
-                if (engine::SpriteRenderer* sprite = handle.Get()) sprite->SetEnabled(false);
-                if (DialogLibrary* library = self.Get()) library->_backgroundFadeTween = {};
-            });
+    _backgroundFadeTween = FadeTo(*dim, {color.r, color.g, color.b, 0.0f}, kHideSeconds)
+                               .OnComplete([self = engine::Handle<DialogLibrary>(this), handle] {
+                                   if (engine::SpriteRenderer* sprite = handle.Get())
+                                       sprite->SetEnabled(false);
+                                   if (DialogLibrary* library = self.Get())
+                                       library->_backgroundFadeTween = {};
+                               });
 }
 
 void DialogLibrary::FitBackground() {
