@@ -208,6 +208,32 @@ TEST_F(DialogManagerTest, TheLastCloseClearsTheGateAndFadesTheDimOut) {
     EXPECT_FALSE(scene.library.DialogBackground->Enabled());
 }
 
+TEST_F(DialogManagerTest, TheDimIsLighterWhenAskedAndAbsentWithoutADarkBackground) {
+    struct DimCase {
+        const char* name;
+        bool lighter;
+        bool dark;
+        bool shows;
+        float alpha;
+    };
+    const DimCase cases[] = {
+        {"dark", false, true, true, DialogLibrary::kDarkAlpha},
+        {"lighter", true, true, true, DialogLibrary::kLighterAlpha},
+        {"none", false, false, false, 0.0f},
+    };
+    for (const DimCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)manager.ShowDialog(scene.dialogTemplate, false, c.lighter, false, {}, c.dark);
+        scene.StepSeconds(kSettled);
+        EXPECT_EQ(DimShows(), c.shows);
+        EXPECT_FLOAT_EQ(DimAlpha(), c.alpha);
+        manager.CloseCurrentDialog();
+        scene.StepSeconds(kSettled);
+        EXPECT_FALSE(DimShows());
+        EXPECT_FLOAT_EQ(DimAlpha(), 0.0f);
+    }
+}
+
 TEST_F(DialogManagerTest, AFailingCloseActionIsLoggedAndTheCloseGoesOn) {
     engine::LogCapture log;
     RecordingDialog* a = scene.Show();
