@@ -3,7 +3,6 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
 #include "engine/util/log.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
@@ -13,16 +12,10 @@ namespace {
 using board::LevelBuilder;
 using shell::VelmoraSceneManager;
 
-// Lives on the gameplay scene: moves on once the level has ended, and the back key leaves for
-// the start screen.
+// Lives on the gameplay scene: moves on once the level has ended. The back key belongs to the
+// touch router (see level_dialogs.h).
 class LevelFlow final : public engine::Component {
 public:
-    void Update() override {
-        if (!engine::Input::BackKeyDown() || _leaving) return;
-        _leaving = true;
-        VelmoraSceneManager::Load(shell::Scenes::Start);
-    }
-
     void LevelEnded(bool won) {
         if (_leaving) return;
         _leaving = true;

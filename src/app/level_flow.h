@@ -6,9 +6,8 @@ namespace app {
 
 // Where a level goes when it ends, until the win and lost dialogs exist: a won level goes on to
 // the next one, a lost one starts again, both through the scene manager; a level file that can't
-// be played leads to the map road, and the back key to the start screen (until the quit dialog
-// asks first). Call after each gameplay scene is built; `levelEnded`, when set, hears of the end
-// first.
+// be played leads to the map road. Call after each gameplay scene is built; `levelEnded`, when
+// set, hears of the end first.
 void ConnectLevelFlow(std::function<void(bool won)> levelEnded = {});
 
 // Loads the gameplay scene for level `levelNo`, started the way `startType` says.

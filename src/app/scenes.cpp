@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/level_dialogs.h"
 #include "app/level_flow.h"
 #include "app/level_hud.h"
 #include "app/start_scene_controller.h"
@@ -12,6 +13,7 @@
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/effects/particle_pool.h"
 #include "items/specials/special_prefabs.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
@@ -29,6 +31,10 @@ void RegisterSceneResets() {
                         [](shell::Scenes) { board::ScoreManager::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::FallManager,
                         [](shell::Scenes) { board::FallManager::ResetSelf(); });
+    // A state reset, not ResetSelf: the load may be asked from inside the manager (a dialog's
+    // close action), which must not be freed under its own call.
+    SceneResetList::Set(SceneResetStep::DialogManager,
+                        [](shell::Scenes) { shell::DialogManager::Instance().Reset(); });
     SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
         board::LevelBuilder::SetBackgroundAssetsLoaded(false);
         if (target != shell::Scenes::GamePlay) {
@@ -63,6 +69,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         ConnectLevelHud(topPanel);
+        ConnectLevelDialogs();
     });
 }
 

@@ -33,6 +33,9 @@
 #include "persistence/player_state_hooks.h"
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
@@ -57,6 +60,7 @@ protected:
     void TearDown() override {
         _engine.reset();
         ResetSceneStatics();
+        shell::DialogManager::ResetSelf();
         persistence::SetHooks(_hooksBefore);
         board::LevelHooks::Reset();
         board::LevelBuilder::ResetStatics();
@@ -260,14 +264,37 @@ TEST_F(GameplayFlow, AnEndedLevelGoesThroughTheSceneManagerToItsNextLevel) {
     }
 }
 
-TEST_F(GameplayFlow, TheBackKeyLeavesTheLevelForTheStartScreen) {
+TEST_F(GameplayFlow, TheBackKeyAsksBeforeLeavingTheLevelForTheStartScreen) {
     Start(1);
-    WaitForLevel();
+    board::Level& level = WaitForLevel();
+    shell::DialogManager& dialogs = shell::DialogManager::Instance();
     engine::Input::ScriptBackKey();
+    _engine->StepFrames(90, kFrame);
+    ASSERT_NE(dialogs.GetActiveDialog(), nullptr);
+    EXPECT_EQ(dialogs.GetActiveDialog()->gameObject().Name(), "LeaveLevelDialog");
+    EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
+
+    const board::Cell* cell = GroupCell(level);
+    ASSERT_NE(cell, nullptr);
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    _engine->StepFrames(30, kFrame);
+    EXPECT_EQ(level.MovesUserPerformed, 0) << "the board waits while the dialog is up";
+
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(60, kFrame);
+    EXPECT_FALSE(dialogs.AreThereActiveDialogs()) << "the back key closed it";
+    EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
+
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(90, kFrame);
+    auto* leave = dynamic_cast<shell::GenericMessageDialog*>(dialogs.GetActiveDialog());
+    ASSERT_NE(leave, nullptr);
+    engine::Input::ScriptTap(
+        engine::MainCamera().WorldToScreen(leave->OkButton->transform().Position().XY()));
     _engine->StepFrames(60, kFrame);
     EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
     EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Start);
-    EXPECT_NE(_engine->Find("Title"), nullptr) << "a later visit shows the title screen";
+    EXPECT_FALSE(dialogs.AreThereActiveDialogs());
 }
 
 TEST_F(GameplayFlow, AFirstStartSwitchesSoundOnAndTheSwitchesReachTheAudioManager) {

@@ -2,6 +2,7 @@
 
 #include "board/items/special_item.h"
 #include "items/effects/particle_pool.h"
+#include "shell/dialogs/dialog_manager.h"
 
 namespace items {
 
@@ -17,6 +18,10 @@ void EffectsGameplayHooks::PlaySpecialItemCreation(board::Item& special) {
 
 void EffectsGameplayHooks::StartAutoExplode(board::Item& combo, engine::Tween blocker) {
     if (auto* item = dynamic_cast<board::SpecialItem*>(&combo)) item->StartAutoExplode(blocker);
+}
+
+bool EffectsGameplayHooks::AreThereActiveDialogs() const {
+    return shell::DialogManager::Instance().AreThereActiveDialogs();
 }
 
 }  // namespace items

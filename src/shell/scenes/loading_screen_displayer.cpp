@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/localization/localization.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/fonts.h"
 #include "engine/render/render_service.h"
@@ -175,7 +176,8 @@ LoadingScreenDisplayer& CreateLoadingScreen() {
 
     engine::GameObject& text = engine::CreateGameObject("LoadingText", &panel);
     text.transform().SetLocalPosition(kLabelPosition);
-    auto& label = text.AddComponent<engine::TextLabel>(std::string(kLoadingLabelText));
+    auto& label =
+        text.AddComponent<engine::TextLabel>(engine::Localization::Text(kLoadingLabelKey));
     label.SetFont(engine::kFontBold, kLabelFontPixels);
     label.SetCharacterSize(kLabelHeightUnits);
     label.SetColor(White(0));

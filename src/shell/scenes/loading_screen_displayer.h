@@ -70,8 +70,8 @@ private:
     bool _isLoadingBeingDisl = false;
 };
 
-// The text the overlay shows, in one place until it comes from the string tables.
-inline constexpr std::string_view kLoadingLabelText = "Loading...";
+// The string-table key of the text the overlay shows.
+inline constexpr std::string_view kLoadingLabelKey = "LoadingScreen_Loading";
 
 // Makes the run's overlay (hidden) on a persistent object.
 LoadingScreenDisplayer& CreateLoadingScreen();

@@ -1,0 +1,78 @@
+#include "engine/localization/localization.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
+
+namespace engine {
+namespace {
+
+struct Table {
+    std::string language{Localization::kDefaultLanguage};
+    std::optional<std::map<std::string, std::string, std::less<>>> texts;  // none: not read yet
+    std::set<std::string, std::less<>> reportedMissing;
+};
+
+Table& State() {
+    static Table table;
+    return table;
+}
+
+void Load(Table& table) {
+    table.texts.emplace();
+    const std::string relative =
+        std::string(Localization::kStringsFolder) + table.language + ".json";
+    const std::optional<std::string> bytes = ReadFile(Paths::Asset(relative));
+    if (!bytes) {
+        LogWarning("localization: ", relative, " is missing; texts show their keys");
+        return;
+    }
+    const auto json = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) {
+        LogWarning("localization: ", relative, " is not a JSON object; texts show their keys");
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+            LogWarning("localization: ", relative, ": \"", key, "\" is not a string; skipped");
+            continue;
+        }
+        table.texts->emplace(key, value.get<std::string>());
+    }
+}
+
+}  // namespace
+
+const std::string& Localization::Language() {
+    return State().language;
+}
+
+void Localization::SetLanguage(std::string_view code) {
+    Table& table = State();
+    if (table.language == code) return;
+    table.language = std::string(code);
+    table.texts.reset();
+    table.reportedMissing.clear();
+}
+
+std::string Localization::Text(std::string_view key) {
+    Table& table = State();
+    if (!table.texts) Load(table);
+    if (const auto found = table.texts->find(key); found != table.texts->end())
+        return found->second;
+    if (table.reportedMissing.emplace(key).second)
+        LogWarning("localization: \"", key, "\" has no ", table.language, " text; showing the key");
+    return std::string(key);
+}
+
+void Localization::Reset() {
+    State() = Table{};
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The texts of the current language, by key, from assets/strings/<code>.json (one flat JSON
+// object of key -> text). A table is read on the first lookup after the language changes. A key
+// the table lacks (or a missing or broken table) logs once and reads as the key itself, so the
+// screen shows what to add instead of nothing.
+class Localization final {
+public:
+    static constexpr std::string_view kDefaultLanguage = "en";
+    static constexpr std::string_view kStringsFolder = "strings/";
+
+    [[nodiscard]] static const std::string& Language();
+    // Switches the table; the next lookup reads the new one.
+    static void SetLanguage(std::string_view code);
+    [[nodiscard]] static std::string Text(std::string_view key);
+    // Back to the default language with nothing read (tests).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "shell/buttons/button_kinds.h"
+
+#include "engine/core/transform.h"
+#include "shell/audio/audio_manager.h"
+
+namespace shell {
+
+void NotScrollableSpriteButton::ButtonDown() {
+    SpriteButton::ButtonDown();
+    if (!CanBeClicked) return;
+    PerformActionOnDown();
+    transform().SetLocalScale(kPressedScale);
+}
+
+void NotScrollableSpriteButton::PerformAction() {
+    if (!m_OnClick) return;
+    AudioManager::Play(AudioTag::UiClick, PlayMode::Multiple);
+    m_OnClick();
+}
+
+void EventBasedSpriteButton::PerformAction() {
+    if (!m_OnClick) return;
+    AudioManager::Play(IsCloseButton ? AudioTag::UiClose : AudioTag::UiClick, PlayMode::Multiple);
+    m_OnClick();
+}
+
+void EventBasedButton::PerformAction() {
+    if (m_OnClick) m_OnClick();
+}
+
+void EventBasedTouch::ButtonDown() {
+    if (CanBeClicked) PerformAction();
+}
+
+void EventBasedTouch::PerformAction() {
+    if (m_OnClick) m_OnClick();
+}
+
+}  // namespace shell

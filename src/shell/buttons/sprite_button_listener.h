@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/util/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace shell {
+
+class BaseButton;
+
+// Routes the first touch to the buttons, once a frame after everything else has run, and
+// handles the back key. While a dialog or a tutorial is up only colliders tagged
+// "DialogSpriteButton" answer, otherwise only "SpriteButton" ones. One lives in each scene; the
+// newest is the Instance.
+class SpriteButtonListener final : public engine::Component {
+public:
+    static constexpr std::string_view kSpriteButtonTag = "SpriteButton";
+    static constexpr std::string_view kDialogSpriteButtonTag = "DialogSpriteButton";
+
+    // None while no listener lives.
+    [[nodiscard]] static SpriteButtonListener* Instance();
+    // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
+    static void SetTutorialActiveQuery(std::function<bool()> query);
+    [[nodiscard]] static bool IsTutorialActive();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+    // A scroll took the touch: the press in progress will not click.
+    void InvalidateTouch();
+
+    // False: touches and the back key are ignored.
+    bool EnableClicks = true;
+
+private:
+    void OnBackKey();
+    void Press(engine::Vec2 world);
+    void Move(engine::Vec2 world);
+    void Release(engine::Vec2 world);
+    // The touch was lost: the press ends as an invalid release.
+    void Cancel();
+    [[nodiscard]] BaseButton* ClickedButton() const;
+    [[nodiscard]] const engine::GameObject* ObjectUnder(engine::Vec2 world) const;
+
+    engine::Handle<engine::GameObject> _clickedObject;
+    bool _touchInvalidated = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,94 @@
+#include "engine/localization/localization.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
+
+namespace engine {
+namespace {
+
+// A temporary assets folder holding the given string tables.
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Localization::Reset();
+        std::filesystem::create_directories(_dir / "strings");
+        Paths::SetAssetsDir(_dir);
+    }
+    void TearDown() override {
+        Localization::Reset();
+        Paths::Reset();
+        std::filesystem::remove_all(_dir);
+    }
+    void WriteTable(const char* language, const char* json) {
+        std::ofstream(_dir / "strings" / (std::string(language) + ".json")) << json;
+    }
+
+    std::filesystem::path _dir =
+        std::filesystem::temp_directory_path() / ("velmora-strings-" + std::to_string(::getpid()));
+};
+
+TEST_F(LocalizationTest, TextsComeFromTheCurrentLanguagesTable) {
+    WriteTable("en", R"({"QuitDialog_Title": "Leave level?"})");
+    WriteTable("tr", R"({"QuitDialog_Title": "Bölümden çık?"})");
+    EXPECT_EQ(Localization::Language(), "en");
+    EXPECT_EQ(Localization::Text("QuitDialog_Title"), "Leave level?");
+    Localization::SetLanguage("tr");
+    EXPECT_EQ(Localization::Text("QuitDialog_Title"), "Bölümden çık?");
+}
+
+struct BadTableCase {
+    const char* name;
+    const char* json;  // null: no file
+    const char* logged;
+};
+const BadTableCase kBadTables[] = {
+    {"missing table", nullptr, "is missing"},
+    {"not JSON", "{oops", "not a JSON object"},
+    {"not an object", "[1, 2]", "not a JSON object"},
+    {"key not in the table", R"({"Other": "x"})", "\"Title\" has no en text"},
+    {"text not a string", R"({"Title": 3})", "is not a string"},
+};
+
+TEST_F(LocalizationTest, ABadTableOrMissingKeyShowsTheKeyAndSaysWhy) {
+    for (const BadTableCase& c : kBadTables) {
+        SCOPED_TRACE(c.name);
+        Localization::Reset();
+        std::filesystem::remove(_dir / "strings" / "en.json");
+        if (c.json != nullptr) WriteTable("en", c.json);
+        LogCapture log;
+        EXPECT_EQ(Localization::Text("Title"), "Title");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged));
+    }
+}
+
+TEST_F(LocalizationTest, AMissingKeyIsReportedOnce) {
+    WriteTable("en", "{}");
+    LogCapture log;
+    (void)Localization::Text("Title");
+    (void)Localization::Text("Title");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST(LocalizationShipped, TheEnglishTableHasTheDialogTexts) {
+    Localization::Reset();
+    Paths::Reset();
+    LogCapture log;
+    for (const char* key : {"GenericMessageDialog_Ok", "QuitDialog_Title", "QuitDialog_Message",
+                            "QuitDialog_Leave"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(Localization::Text(key), key);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    Localization::Reset();
+}
+
+}  // namespace
+}  // namespace engine
