@@ -1,8 +1,8 @@
 #include "app/scenes.h"
 
 #include "app/level_flow.h"
-#include "app/level_hud.h"
 #include "app/start_screen.h"
+#include "board/panel/top_panel_prefab.h"
 #include "board/play/game_play_scene.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
@@ -27,7 +27,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        ConnectLevelHud(topPanel);
+        board::CreateVelmoraTopPanel(topPanel);
     });
 }
 

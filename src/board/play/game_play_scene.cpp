@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/collect/collect_manager.h"
 #include "board/play/board_play_setup.h"
 #include "board/grid/cell.h"
 #include "board/play/gameplay_hooks.h"
@@ -22,6 +23,8 @@ constexpr float kBoardAirUnits = 0.6f;
 // The top panel is the heads-up display, about as wide as the board area: turned along the
 // height of a landscape screen, it spans that height.
 constexpr float kTopPanelWidthUnits = 7;
+// The moves and goals over the star bar.
+constexpr float kTopPanelHeightUnits = 2;
 
 // Shrinks the board (never grows it) so that it and its frame fit between the panels. The cells
 // keep where they stand in the world for the falls and taps to come: they read it again here.
@@ -46,6 +49,7 @@ engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
     // Before the builder, which sets it up for every level it builds.
     engine::CreateGameObject("ScoreManager").AddComponent<ScoreManager>();
+    engine::CreateGameObject("CollectManager").AddComponent<CollectManager>();
     engine::GameObject& topPanel = engine::CreateGameObject("TopPanel");
     engine::GameObject& centerPanel = engine::CreateGameObject("CenterPanel");
     engine::GameObject& board = engine::CreateGameObject("LevelBuilder", &centerPanel);
@@ -55,6 +59,7 @@ engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
                       .AddComponent<shell::GamePlayCameraSizer>(shell::CameraSizerFields{
                           .CenterPanel = centerPanel,
                           .TopPanel = topPanel,
+                          .HeightOfTopPanel = kTopPanelHeightUnits,
                           .WidthOfTopPanel = kTopPanelWidthUnits,
                       });
     // The board fits when it is built (its size is known then) and after every re-fit; on a
