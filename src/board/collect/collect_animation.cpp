@@ -85,7 +85,11 @@ CollectAnimation& CollectAnimation::Prepare(Level& level, ItemType goalType, Sor
         renderer->SetSortingLayerId(sorting.LayerId);
         renderer->SetSortingOrder(sorting.Order);
     }
-    if (CollectManager* manager = CollectManager::Instance()) manager->Register(*this);
+    if (CollectManager* manager = CollectManager::Instance()) {
+        manager->Register(*this);
+    } else {
+        _batched = true;  // nobody staggers it: it flies at once
+    }
     return *this;
 }
 
@@ -95,6 +99,10 @@ void CollectAnimation::StartAnimation() {
 
 engine::Routine CollectAnimation::StartNextFrame(engine::Handle<CollectAnimation> piece) {
     co_await engine::NextFrame{};
+    // The batch's delays come at the end of the frame it was launched in; a piece launched
+    // between frames waits for that frame's end too.
+    while (piece.Get() != nullptr && !piece.Get()->_batched)
+        co_await engine::NextFrame{};
     // A piece whose object went meanwhile was given back when it went (OnDestroy).
     if (CollectAnimation* self = piece.Get())
         ICollectStrategy::For(self->GoalType).StartAnimation(*self);
@@ -111,6 +119,18 @@ void CollectAnimation::IncreaseSlotCounters() {
         raised = true;
     }
     if (!raised) panel->IncreaseActiveCollectAnimationtCount(TopPanelGoalId);
+}
+
+void CollectAnimation::ReleaseSlotCounters() {
+    if (!_flightStarted) return;
+    _flightStarted = false;
+    VelmoraTopPanel* panel = TopPanel.Get();
+    for (int i = 0; panel != nullptr && i < kGoalSlotCount; ++i) {
+        TopPanelGoalUI* slot = panel->GoalSlot(i);
+        const bool raised =
+            panel->GoalTypes[static_cast<std::size_t>(i)] == GoalType || i == TopPanelGoalId;
+        if (slot != nullptr && raised) slot->DecreaseActiveCollectAnimationCount();
+    }
 }
 
 void CollectAnimation::SetParticle(engine::ParticleSystem& particle) {
@@ -135,16 +155,7 @@ void CollectAnimation::UndoPending() {
         if (Level* level = CurrentLevel.Get()) {
             if (int* pending = PendingCount(*level, GoalType)) --*pending;
         }
-        if (_flightStarted) {
-            VelmoraTopPanel* panel = TopPanel.Get();
-            for (int i = 0; panel != nullptr && i < kGoalSlotCount; ++i) {
-                if (TopPanelGoalUI* slot = panel->GoalSlot(i);
-                    slot != nullptr && (panel->GoalTypes[static_cast<std::size_t>(i)] == GoalType ||
-                                        i == TopPanelGoalId)) {
-                    slot->DecreaseActiveCollectAnimationCount();
-                }
-            }
-        }
+        if (_flightStarted) ReleaseSlotCounters();
     }
     FallManager::DecreaseStatAnimation();
     _increaseRequested = false;
@@ -181,6 +192,7 @@ void CollectAnimation::ResetFields() {
     _startFromLeft = true;
     _flightStarted = false;
     _landed = false;
+    _batched = false;
     _targetTransform = {};
     _particlePlayer = {};
 }

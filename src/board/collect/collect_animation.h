@@ -52,6 +52,11 @@ public:
     // Raises the in-flight counter of every slot of the goal type (the one slot aimed at when
     // none has it).
     void IncreaseSlotCounters();
+    // Quietly lowers what IncreaseSlotCounters raised: no hit will come (a cancelled level, or
+    // no goal of the type).
+    void ReleaseSlotCounters();
+    // The manager has set this piece's delays; its flight may begin.
+    void SetBatched(bool batched) { _batched = batched; }
     void AddMotion(engine::Tween tween) { _motion.push_back(tween); }
     [[nodiscard]] bool IsPrepared() const { return _increaseRequested; }
     [[nodiscard]] bool IsFlying() const { return _flightStarted; }
@@ -81,6 +86,7 @@ private:
     bool _increaseRequested = false;
     bool _flightStarted = false;
     bool _landed = false;
+    bool _batched = false;
     engine::Handle<engine::ParticleSystem> _particlePlayer;
     engine::Handle<engine::GameObject> _targetTransform;
     std::vector<engine::Tween> _motion;

@@ -40,6 +40,7 @@ void CollectManager::OnDestroy() {
 
 void CollectManager::Register(CollectAnimation& piece) {
     const int slot = std::clamp(piece.TopPanelGoalId, 0, kGoalSlotCount - 1);
+    piece.SetBatched(false);
     _collects[static_cast<std::size_t>(slot)].emplace_back(piece);
     _dirty = true;
 }
@@ -74,6 +75,7 @@ void CollectManager::LateUpdate() {
             piece.YDelay = delay.YDelay;
             piece.XDelay = delay.XDelay;
             piece._orderNo = delay._orderNo;
+            piece.SetBatched(true);
             if (engine::SpriteRenderer* renderer = piece.CollectSpriteRenderer.Get()) {
                 renderer->SetSortingOrder(renderer->SortingOrder() + delay._orderNo +
                                           kBatchOrderOffset);

@@ -66,7 +66,12 @@ std::function<void()> Landing(CollectAnimation& piece) {
 
 void LowerGoal(CollectAnimation& piece) {
     // The goal's count and its slot's hit; the slot counter was raised by the flight itself.
-    if (Level* level = piece.CurrentLevel.Get()) level->DecreaseGoal(piece.GoalType, true);
+    Level* level = piece.CurrentLevel.Get();
+    const bool hits = level != nullptr && !level->Cancelled &&
+                      level->GetGoalFromItemType(piece.GoalType) != nullptr;
+    if (level != nullptr) level->DecreaseGoal(piece.GoalType, true);
+    // No hit comes to lower the slot counters: they go down quietly.
+    if (!hits) piece.ReleaseSlotCounters();
 }
 
 void LowerGoalAndRecycle(CollectAnimation& piece) {

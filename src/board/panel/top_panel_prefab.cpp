@@ -24,6 +24,9 @@ namespace {
 
 // Panel units: the frame art is 6.8 by 1.9 around the panel's centre; the moves and goals
 // plates share its upper part, the star bar runs along the bottom.
+// The frame is taller than the sizer's 1.5-unit panel: it hangs from the panel's top edge, and
+// the star bar reaches into the air above the board.
+constexpr engine::Vec3 kPanelOffset{0.0f, -0.2f};
 constexpr std::string_view kFrameSprite = "sprites/panel/top_panel.svg";
 constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
 constexpr std::string_view kRingSprite = "sprites/particles/ring.svg";
@@ -237,6 +240,7 @@ VelmoraTopPanel& CreateVelmoraTopPanel(engine::GameObject& topPanel) {
     if (ImageLibrary::Instance() == nullptr)
         engine::CreateGameObject("ImageLibrary").AddComponent<ImageLibrary>();
     engine::GameObject& root = engine::CreateGameObject("VelmoraTopPanel", &topPanel);
+    root.transform().SetLocalPosition(kPanelOffset);
     auto& panel = root.AddComponent<VelmoraTopPanel>();
     AddSprite(root, "Frame", kFrameSprite, {}, kFrameOrder);
 

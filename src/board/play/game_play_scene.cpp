@@ -23,8 +23,6 @@ constexpr float kBoardAirUnits = 0.6f;
 // The top panel is the heads-up display, about as wide as the board area: turned along the
 // height of a landscape screen, it spans that height.
 constexpr float kTopPanelWidthUnits = 7;
-// The moves and goals over the star bar.
-constexpr float kTopPanelHeightUnits = 2;
 
 // Shrinks the board (never grows it) so that it and its frame fit between the panels. The cells
 // keep where they stand in the world for the falls and taps to come: they read it again here.
@@ -59,7 +57,6 @@ engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
                       .AddComponent<shell::GamePlayCameraSizer>(shell::CameraSizerFields{
                           .CenterPanel = centerPanel,
                           .TopPanel = topPanel,
-                          .HeightOfTopPanel = kTopPanelHeightUnits,
                           .WidthOfTopPanel = kTopPanelWidthUnits,
                       });
     // The board fits when it is built (its size is known then) and after every re-fit; on a
