@@ -2,8 +2,8 @@
 
 #include "app/level_dialogs.h"
 #include "app/level_flow.h"
-#include "app/level_hud.h"
 #include "app/start_scene_controller.h"
+#include "board/panel/top_panel_prefab.h"
 #include "board/builder/level_builder.h"
 #include "board/fall/fall_manager.h"
 #include "board/level/level_hooks.h"
@@ -68,7 +68,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        ConnectLevelHud(topPanel);
+        board::CreateVelmoraTopPanel(topPanel);
         ConnectLevelDialogs();
     });
 }

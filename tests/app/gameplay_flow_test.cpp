@@ -105,7 +105,7 @@ protected:
     }
 
     std::string MovesShown() {
-        engine::GameObject* value = _engine->Find("MovesValue");
+        engine::GameObject* value = _engine->Find("MovesLeftText");
         return value != nullptr ? value->GetComponent<engine::TextLabel>()->Text() : "";
     }
 

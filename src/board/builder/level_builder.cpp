@@ -7,6 +7,7 @@
 #include "board/items/board_sprites.h"
 #include "board/builder/border_builder.h"
 #include "board/items/bubble_controller.h"
+#include "board/collect/collect_manager.h"
 #include "board/grid/cell.h"
 #include "board/play/gameplay_hooks.h"
 #include "board/level/goal_list.h"
@@ -216,6 +217,8 @@ void LevelBuilder::RebuildContainers() {
 }
 
 void LevelBuilder::RecyclePools() {
+    // Pieces still flying give their counts back before the fall manager starts afresh.
+    if (CollectManager* collects = CollectManager::Instance()) collects->RecycleAll();
     engine::GameObject* items = _itemContainer.Get();
     for (const PooledTemplate& pool : ItemFactory::RegisteredPools()) {
         shell::ObjectPoolExtensions::RecycleAll(*pool.Template);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/collect/collect_manager.h"
 #include "board/play/board_play_setup.h"
 #include "board/grid/cell.h"
 #include "board/play/gameplay_hooks.h"
@@ -46,6 +47,7 @@ engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
     // Before the builder, which sets it up for every level it builds.
     engine::CreateGameObject("ScoreManager").AddComponent<ScoreManager>();
+    engine::CreateGameObject("CollectManager").AddComponent<CollectManager>();
     engine::GameObject& topPanel = engine::CreateGameObject("TopPanel");
     engine::GameObject& centerPanel = engine::CreateGameObject("CenterPanel");
     engine::GameObject& board = engine::CreateGameObject("LevelBuilder", &centerPanel);

@@ -7,18 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "engine/tween/tween_makers.h"
+#include "shell/curves/bezier_curve.h"
 
 namespace board {
-
-std::optional<engine::Vec3> QuadraticCurve::PointAt(float t) const {
-    const engine::GameObject* start = Points[0].Get();
-    const engine::GameObject* control = Points[1].Get();
-    const engine::GameObject* end = Points[2].Get();
-    if (start == nullptr || control == nullptr || end == nullptr) return std::nullopt;
-    const float u = 1.0f - t;
-    return start->transform().Position() * (u * u) +
-           control->transform().Position() * (2.0f * u * t) + end->transform().Position() * (t * t);
-}
 
 void ScoreBar::OnDestroy() {
     _starFillSequence.Kill();
@@ -58,11 +49,12 @@ void ScoreBar::InitStars(std::span<const int> thresholds) {
         engine::Transform& place = star->transform();
         engine::Vec3 position{_fillStartX + kStarOffsetX + a * _fillDistance,
                               place.LocalPosition().y, 0.0f};
-        if (const std::optional<engine::Vec3> guide = StarsCurve.PointAt(a)) {
+        if (shell::BezierCurve* curve = StarsCurve.Get();
+            curve != nullptr && curve->pointCount() > 0) {
+            const engine::Vec3 guide = curve->GetPointAt(a);
             const engine::GameObject* parent = star->gameObject().Parent();
-            position.y = parent != nullptr
-                             ? parent->transform().InverseTransformPoint(guide->XY()).y
-                             : guide->y;
+            position.y = parent != nullptr ? parent->transform().InverseTransformPoint(guide.XY()).y
+                                           : guide.y;
         }
         place.SetLocalPosition(position);
     }

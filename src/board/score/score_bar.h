@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,17 +12,13 @@ namespace engine {
 class GameObject;
 }
 
+namespace shell {
+class BezierCurve;
+}
+
 namespace board {
 
 class ScoreBarStar;
-
-// A quadratic Bezier curve through the world positions of three guide objects (start, control,
-// end), so it moves with the panel that holds them. None while a guide is missing.
-struct QuadraticCurve {
-    std::array<engine::Handle<engine::GameObject>, 3> Points;
-
-    [[nodiscard]] std::optional<engine::Vec3> PointAt(float t) const;
-};
 
 // The star bar of the top panel: a fill that grows with the score toward the highest star
 // threshold, and a star per threshold that lights as the score passes it. The panel owns it and
@@ -52,8 +47,8 @@ public:
     // Set on the scene.
     engine::Handle<engine::GameObject> StarFillLayer;
     std::array<engine::Handle<ScoreBarStar>, kStarCount> Stars;
-    // Guides the stars' heights along the bar.
-    QuadraticCurve StarsCurve;
+    // Guides the stars' heights along the bar; none keeps them where they stand.
+    engine::Handle<shell::BezierCurve> StarsCurve;
 
     // Fill fraction shown, 0 to 1.
     [[nodiscard]] float CurrentPercent() const { return _currentPercent; }

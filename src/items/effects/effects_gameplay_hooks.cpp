@@ -1,6 +1,9 @@
 #include "items/effects/effects_gameplay_hooks.h"
 
+#include "board/collect/collect_animation.h"
+#include "board/collect/collect_manager.h"
 #include "board/items/special_item.h"
+#include "shell/object_pool_extensions.h"
 #include "items/effects/particle_pool.h"
 #include "shell/dialogs/dialog_manager.h"
 
@@ -8,6 +11,18 @@ namespace items {
 
 void EffectsGameplayHooks::PlayParticle(const board::ParticleRequest& request) {
     if (ParticlePool* pool = ParticlePool::Instance()) pool->Play(request);
+}
+
+void EffectsGameplayHooks::StartCollect(const board::CollectRequest& request) {
+    if (board::CollectManager::Instance() == nullptr || request.level == nullptr) {
+        BuilderGameplayHooks::StartCollect(request);
+        return;
+    }
+    auto* piece = shell::ObjectPoolExtensions::Spawn<board::CollectAnimation>(
+        board::CollectAnimation::Template(), request.position);
+    if (piece == nullptr) return;
+    piece->Prepare(*request.level, request.type, request.sorting, std::nullopt, request.cell)
+        .StartAnimation();
 }
 
 void EffectsGameplayHooks::PlaySpecialItemCreation(board::Item& special) {

@@ -12,6 +12,8 @@
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "shell/curves/bezier_curve.h"
+#include "shell/curves/bezier_point.h"
 
 namespace board {
 namespace {
@@ -104,16 +106,16 @@ TEST_F(ScoreBarTest, StarsStandAlongTheBarAtTheirShareOfTheHighestThreshold) {
 }
 
 TEST_F(ScoreBarTest, StarsFollowTheGuideCurveHeight) {
-    // A bow through (0,0), (1,2), (2,0): its height at a share of a is 4a(1 - a).
-    for (std::size_t i = 0; i < bar->StarsCurve.Points.size(); ++i) {
-        engine::GameObject& point = engine::CreateGameObject("Guide");
-        point.transform().SetLocalPosition({static_cast<float>(i), i == 1 ? 2.0f : 0.0f});
-        bar->StarsCurve.Points[i] = point;
-    }
+    // A bow from (0,0) to (2,0) pulled through (1,2): its height at a share of a is 4a(1 - a).
+    auto& curve = engine::CreateGameObject("StarsCurve").AddComponent<shell::BezierCurve>();
+    curve.AddPointAt({0.0f, 0.0f}).SetHandle2({1.0f, 2.0f});
+    curve.AddPointAt({2.0f, 0.0f}).handleStyle = shell::HandleStyle::Broken;
+    bar->StarsCurve = curve;
     bar->transform().SetLocalPosition({0.0f, 0.5f});  // the stars' frame stands above the world
     bar->InitStars(std::vector<int>{250, 500, 1000});
-    EXPECT_NEAR(Star(0).transform().LocalPosition().y, 4 * 0.25f * 0.75f - 0.5f, 1e-5f);
-    EXPECT_NEAR(Star(1).transform().LocalPosition().y, 1.0f - 0.5f, 1e-5f);
+    // The curve is shared out by a coarser measure than its length: close, not exact.
+    EXPECT_NEAR(Star(0).transform().LocalPosition().y, 4 * 0.25f * 0.75f - 0.5f, 0.02f);
+    EXPECT_NEAR(Star(1).transform().LocalPosition().y, 1.0f - 0.5f, 0.02f);
     EXPECT_NEAR(Star(2).transform().LocalPosition().y, 0.0f - 0.5f, 1e-5f);
 }
 

@@ -1,0 +1,288 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "board/items/board_sprites.h"
+#include "board/items/item_type.h"
+#include "persistence/inventory_item_type.h"
+
+namespace board {
+
+// The named sprites of the image library. Frame is the frame item's icon, not a play mode.
+enum class LibrarySprite : std::int32_t {
+    Anvil,
+    Balloon,
+    WaterMelon,
+    Pinata,
+    Bomb,
+    BoxingGlove,
+    Carrot,
+    CarrotCollectingImage,
+    Coin,
+    Coins,
+    ColoredCrateGoal,
+    Crate,
+    Frame,
+    Shuffle,
+    Jelly,
+    GiantDuck,
+    EasterEggGoal,
+    ColoredBalloonGoal,
+    Hammer,
+    LightBulb,
+    Rocket,
+    Can,
+    Life,
+    OysterGoal,
+    Pearl,
+    Soda,
+    MetalCrate,
+    Bubble,
+    HoneyCube,
+    Diamond,
+    DiscoBallUi,
+    DefaultImage,
+};
+inline constexpr int kLibrarySpriteCount = 32;
+
+// The library's sets, indexed by colour (MatchType 0 to 5) or by stage.
+enum class LibrarySpriteSet : std::int32_t {
+    GiantPinata,
+    BlueCrateLayerSprites,
+    CrateLayerSprites,
+    DuckSprites,
+    ColoredBalloonSprites,
+    GreenCrateLayerSprites,
+    OrangeCrateLayerSprites,
+    PurpleCrateLayerSprites,
+    RedCrateLayerSprites,
+    SolidColorHintBombSprites,
+    SolidColorHintDiscoSprites,
+    SolidColorHintRocketSprites,
+    SolidColorSprites,
+    YellowCrateLayerSprites,
+    DiscoBallSprites,
+    EasterEggSprites,
+    MedalImages,
+};
+inline constexpr int kLibrarySpriteSetCount = 17;
+
+// Where a sprite lives. An empty path: the art does not exist yet (the item is not built).
+struct LibrarySpritePath {
+    LibrarySprite sprite;
+    std::string_view path;
+};
+
+// One row per sprite, in enum order.
+inline constexpr std::array<LibrarySpritePath, kLibrarySpriteCount> kLibrarySpritePaths{{
+    {LibrarySprite::Anvil, ""},
+    {LibrarySprite::Balloon, "sprites/goals/balloon.svg"},
+    {LibrarySprite::WaterMelon, "sprites/goals/watermelon.svg"},
+    {LibrarySprite::Pinata, "sprites/goals/pinata.svg"},
+    {LibrarySprite::Bomb, "sprites/specials/bomb_1.svg"},
+    {LibrarySprite::BoxingGlove, ""},
+    {LibrarySprite::Carrot, "sprites/goals/carrot.svg"},
+    {LibrarySprite::CarrotCollectingImage, "sprites/goals/carrot.svg"},
+    {LibrarySprite::Coin, ""},
+    {LibrarySprite::Coins, ""},
+    {LibrarySprite::ColoredCrateGoal, "sprites/goals/colored_crate.svg"},
+    {LibrarySprite::Crate, "sprites/goals/crate.svg"},
+    {LibrarySprite::Frame, "sprites/goals/frame.svg"},
+    {LibrarySprite::Shuffle, ""},
+    {LibrarySprite::Jelly, "sprites/goals/jelly.svg"},
+    {LibrarySprite::GiantDuck, "sprites/goals/giant_duck.svg"},
+    {LibrarySprite::EasterEggGoal, "sprites/goals/easter_egg.svg"},
+    {LibrarySprite::ColoredBalloonGoal, "sprites/goals/colored_balloon.svg"},
+    {LibrarySprite::Hammer, ""},
+    {LibrarySprite::LightBulb, "sprites/goals/light_bulb.svg"},
+    {LibrarySprite::Rocket, "sprites/specials/rocket_vertical_1.svg"},
+    {LibrarySprite::Can, "sprites/goals/can.svg"},
+    {LibrarySprite::Life, ""},
+    {LibrarySprite::OysterGoal, "sprites/goals/oyster.svg"},
+    {LibrarySprite::Pearl, ""},
+    {LibrarySprite::Soda, "sprites/goals/soda.svg"},
+    {LibrarySprite::MetalCrate, "sprites/goals/metal_crate.svg"},
+    {LibrarySprite::Bubble, "sprites/bubble.svg"},
+    {LibrarySprite::HoneyCube, "sprites/goals/honey.svg"},
+    {LibrarySprite::Diamond, "sprites/goals/diamond.svg"},
+    {LibrarySprite::DiscoBallUi, "sprites/specials/disco_ball_blue.svg"},
+    {LibrarySprite::DefaultImage, "sprites/goals/default.svg"},
+}};
+
+// The cubes' own sprites, by colour.
+inline constexpr std::array<std::string_view, kCubeColorCount> kSolidColorSpritePaths = [] {
+    std::array<std::string_view, kCubeColorCount> paths{};
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        paths[i] = kCubeLooks[i].sprite;
+    return paths;
+}();
+inline constexpr std::array<std::string_view, 6> kDiscoBallSpritePaths{
+    "sprites/specials/disco_ball_yellow.svg", "sprites/specials/disco_ball_red.svg",
+    "sprites/specials/disco_ball_blue.svg",   "sprites/specials/disco_ball_green.svg",
+    "sprites/specials/disco_ball_purple.svg", "sprites/specials/disco_ball_orange.svg"};
+inline constexpr std::array<std::string_view, 1> kDuckSpritePaths{"sprites/goals/duck.svg"};
+inline constexpr std::array<std::string_view, 1> kGiantPinataSpritePaths{
+    "sprites/goals/giant_pinata.svg"};
+
+// The entries of each set; sets of items not built yet are empty.
+struct LibrarySpriteSetPaths {
+    LibrarySpriteSet set;
+    std::span<const std::string_view> paths;
+};
+
+// One row per set, in enum order.
+inline constexpr std::array<LibrarySpriteSetPaths, kLibrarySpriteSetCount> kLibrarySpriteSetPaths{{
+    {LibrarySpriteSet::GiantPinata, kGiantPinataSpritePaths},
+    {LibrarySpriteSet::BlueCrateLayerSprites, {}},
+    {LibrarySpriteSet::CrateLayerSprites, {}},
+    {LibrarySpriteSet::DuckSprites, kDuckSpritePaths},
+    {LibrarySpriteSet::ColoredBalloonSprites, {}},
+    {LibrarySpriteSet::GreenCrateLayerSprites, {}},
+    {LibrarySpriteSet::OrangeCrateLayerSprites, {}},
+    {LibrarySpriteSet::PurpleCrateLayerSprites, {}},
+    {LibrarySpriteSet::RedCrateLayerSprites, {}},
+    {LibrarySpriteSet::SolidColorHintBombSprites, {}},
+    {LibrarySpriteSet::SolidColorHintDiscoSprites, {}},
+    {LibrarySpriteSet::SolidColorHintRocketSprites, {}},
+    {LibrarySpriteSet::SolidColorSprites, kSolidColorSpritePaths},
+    {LibrarySpriteSet::YellowCrateLayerSprites, {}},
+    {LibrarySpriteSet::DiscoBallSprites, kDiscoBallSpritePaths},
+    {LibrarySpriteSet::EasterEggSprites, {}},
+    {LibrarySpriteSet::MedalImages, {}},
+}};
+
+// A named sprite, or entry `index` of a set.
+struct LibrarySpriteRef {
+    std::optional<LibrarySprite> sprite;
+    LibrarySpriteSet set = LibrarySpriteSet::SolidColorSprites;
+    int index = 0;
+
+    constexpr bool operator==(const LibrarySpriteRef&) const = default;
+};
+
+constexpr LibrarySpriteRef Named(LibrarySprite sprite) {
+    return {sprite, LibrarySpriteSet::SolidColorSprites, 0};
+}
+constexpr LibrarySpriteRef InSet(LibrarySpriteSet set, int index) {
+    return {std::nullopt, set, index};
+}
+
+struct GoalSpriteRow {
+    ItemType type;
+    LibrarySpriteRef sprite;
+};
+
+// The icon of each goal kind.
+inline constexpr std::array<GoalSpriteRow, 29> kGoalSprites{{
+    {ItemType::ColoredBalloon, Named(LibrarySprite::ColoredBalloonGoal)},
+    {ItemType::Bomb, Named(LibrarySprite::Bomb)},
+    {ItemType::Rocket, Named(LibrarySprite::Rocket)},
+    {ItemType::SolidColor1, InSet(LibrarySpriteSet::SolidColorSprites, 0)},
+    {ItemType::SolidColor2, InSet(LibrarySpriteSet::SolidColorSprites, 1)},
+    {ItemType::SolidColor3, InSet(LibrarySpriteSet::SolidColorSprites, 2)},
+    {ItemType::SolidColor4, InSet(LibrarySpriteSet::SolidColorSprites, 3)},
+    {ItemType::SolidColor5, InSet(LibrarySpriteSet::SolidColorSprites, 4)},
+    {ItemType::SolidColor6, InSet(LibrarySpriteSet::SolidColorSprites, 5)},
+    {ItemType::Duck, InSet(LibrarySpriteSet::DuckSprites, 0)},
+    {ItemType::Balloon, Named(LibrarySprite::Balloon)},
+    {ItemType::Pinata, Named(LibrarySprite::Pinata)},
+    {ItemType::LightBulb, Named(LibrarySprite::LightBulb)},
+    {ItemType::Crate, Named(LibrarySprite::Crate)},
+    {ItemType::ColoredCrate, Named(LibrarySprite::ColoredCrateGoal)},
+    {ItemType::Bubble, Named(LibrarySprite::Bubble)},
+    {ItemType::GiantDuck, Named(LibrarySprite::GiantDuck)},
+    {ItemType::EasterEgg, Named(LibrarySprite::EasterEggGoal)},
+    {ItemType::Carrot, Named(LibrarySprite::Carrot)},
+    {ItemType::Jelly, Named(LibrarySprite::Jelly)},
+    {ItemType::CanToss, Named(LibrarySprite::Can)},
+    {ItemType::Frame, Named(LibrarySprite::Frame)},
+    {ItemType::GiantPinata, InSet(LibrarySpriteSet::GiantPinata, 0)},
+    {ItemType::Oyster, Named(LibrarySprite::OysterGoal)},
+    {ItemType::Soda, Named(LibrarySprite::Soda)},
+    {ItemType::WaterMelon, Named(LibrarySprite::WaterMelon)},
+    {ItemType::MetalCrate, Named(LibrarySprite::MetalCrate)},
+    {ItemType::Honey, Named(LibrarySprite::HoneyCube)},
+    {ItemType::Diamond, Named(LibrarySprite::Diamond)},
+}};
+
+struct GoalImageScaleRow {
+    ItemType type;
+    float scale;
+};
+
+// Icons drawn smaller or larger than a cube; every other kind is 1.
+inline constexpr std::array<GoalImageScaleRow, 5> kGoalImageScales{{
+    {ItemType::ColoredBalloon, 1.15f},
+    {ItemType::EasterEgg, 1.15f},
+    {ItemType::GiantDuck, 0.66f},
+    {ItemType::GiantPinata, 0.72f},
+    {ItemType::Diamond, 1.5f},
+}};
+
+struct InventorySpriteRow {
+    persistence::InventoryItemType type;
+    LibrarySprite sprite;
+};
+
+inline constexpr std::array<InventorySpriteRow, 9> kInventorySprites{{
+    {persistence::InventoryItemType::Coins, LibrarySprite::Coin},
+    {persistence::InventoryItemType::Hammer, LibrarySprite::Hammer},
+    {persistence::InventoryItemType::Anvil, LibrarySprite::Anvil},
+    {persistence::InventoryItemType::BoxingGlove, LibrarySprite::BoxingGlove},
+    {persistence::InventoryItemType::Rocket, LibrarySprite::Rocket},
+    {persistence::InventoryItemType::Bomb, LibrarySprite::Bomb},
+    {persistence::InventoryItemType::DiscoBall, LibrarySprite::DiscoBallUi},
+    {persistence::InventoryItemType::Dice, LibrarySprite::Shuffle},
+    {persistence::InventoryItemType::Life, LibrarySprite::Life},
+}};
+
+constexpr bool LibraryTablesInEnumOrder() {
+    for (int i = 0; i < kLibrarySpriteCount; ++i) {
+        if (static_cast<int>(kLibrarySpritePaths[static_cast<std::size_t>(i)].sprite) != i)
+            return false;
+    }
+    for (int i = 0; i < kLibrarySpriteSetCount; ++i) {
+        if (static_cast<int>(kLibrarySpriteSetPaths[static_cast<std::size_t>(i)].set) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(LibraryTablesInEnumOrder());
+
+// The icon of a goal kind; none for a kind without one.
+constexpr std::optional<LibrarySpriteRef> GoalSpriteOf(ItemType type) {
+    for (const GoalSpriteRow& row : kGoalSprites) {
+        if (row.type == type) return row.sprite;
+    }
+    return std::nullopt;
+}
+
+constexpr float GoalImageScaleOf(ItemType type) {
+    for (const GoalImageScaleRow& row : kGoalImageScales) {
+        if (row.type == type) return row.scale;
+    }
+    return 1.0f;
+}
+
+constexpr std::optional<LibrarySprite> InventorySpriteOf(persistence::InventoryItemType type) {
+    for (const InventorySpriteRow& row : kInventorySprites) {
+        if (row.type == type) return row.sprite;
+    }
+    return std::nullopt;
+}
+
+// The asset path a reference resolves to; empty when the art or the set entry does not exist.
+constexpr std::string_view PathOf(LibrarySpriteRef ref) {
+    if (ref.sprite) return kLibrarySpritePaths[static_cast<std::size_t>(*ref.sprite)].path;
+    const std::span<const std::string_view> paths =
+        kLibrarySpriteSetPaths[static_cast<std::size_t>(ref.set)].paths;
+    if (ref.index < 0 || static_cast<std::size_t>(ref.index) >= paths.size()) return {};
+    return paths[static_cast<std::size_t>(ref.index)];
+}
+
+static_assert(PathOf(*GoalSpriteOf(ItemType::SolidColor2)) == "sprites/cube_red.svg");
+
+}  // namespace board

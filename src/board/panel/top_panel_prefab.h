@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace board {
+
+class VelmoraTopPanel;
+
+// Builds the gameplay top panel inside the scene's "TopPanel" object (which the camera sizer
+// places above the board): its frame, the moves, four goal slots and the star bar. Hands the
+// star bar to the scene's score manager, makes sure an image library exists and connects the
+// panel to the level's hooks.
+VelmoraTopPanel& CreateVelmoraTopPanel(engine::GameObject& topPanel);
+
+}  // namespace board

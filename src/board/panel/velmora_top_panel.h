@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string>
+
+#include "board/items/item_type.h"
+#include "board/panel/goal_slot_layout.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+namespace board {
+
+class Goal;
+class Level;
+class LevelBuilder;
+class ScoreBar;
+class TopPanelGoalUI;
+
+// The gameplay screen's top panel: the moves left, up to four goal slots and the score's star
+// bar. The scene sets its parts; it is set up again at every level start. Slot indexes follow
+// the level's goal list.
+class VelmoraTopPanel final : public engine::Component {
+public:
+    void OnDestroy() override;
+
+    [[nodiscard]] static VelmoraTopPanel* Instance();
+
+    // At level start: goal types, slots and the moves text for the builder's level.
+    void SceneReloadedSetups();
+    // Shows the first four goals (a level has at most four; more are logged at load).
+    void PlaceGoals(std::span<const Goal> goals);
+    void SetMovesText(const std::string& text);
+
+    // The first slot of the type; 0 when no slot has it.
+    [[nodiscard]] int FindGoalIndex(ItemType type) const;
+    void UpdateGoalCount(int slot, int count);
+    [[nodiscard]] int GetActiveCollectAnimationsCount(int slot) const;
+    void IncreaseActiveCollectAnimationtCount(int slot);
+    void PlayGoalCollectHit(int slot);
+    [[nodiscard]] TopPanelGoalUI* GoalSlot(int slot) const;
+    void SwitchTimeScalerVisibility() {}
+
+    // Set on the scene.
+    engine::Handle<LevelBuilder> CurrentlLevelBuilder;
+    engine::Handle<engine::GameObject> TimeScaler;
+    std::array<engine::Handle<TopPanelGoalUI>, kGoalSlotCount> GoalUIList;
+    engine::Handle<engine::TextLabel> MovesLeftText;
+    engine::Handle<ScoreBar> StarBar;
+    engine::Handle<engine::GameObject> GoalPanelReference;
+    engine::Handle<engine::GameObject> GoalLabelContainer;
+
+    // The type of each used slot; None for the others.
+    std::array<ItemType, kGoalSlotCount> GoalTypes{};
+
+private:
+    static engine::Handle<VelmoraTopPanel> _instance;
+    friend void ConnectTopPanel(VelmoraTopPanel& panel);
+    Level* _currentLevel = nullptr;  // owned by the builder; set again at every level start
+};
+
+// Makes `panel` the scene's top panel and points the level's moves and goal hooks at it.
+void ConnectTopPanel(VelmoraTopPanel& panel);
+
+}  // namespace board

@@ -1,0 +1,182 @@
+#include "board/panel/velmora_top_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "board/level/goal.h"
+#include "board/level/level_hooks.h"
+#include "board/panel/goal_slot_layout.h"
+#include "board/panel/image_library.h"
+#include "board/panel/top_panel_goal_ui.h"
+#include "board/panel/top_panel_prefab.h"
+#include "board/play/gameplay_hooks.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/util/log.h"
+
+namespace board {
+namespace {
+
+struct LayoutCase {
+    int goals;
+    float scale;
+    std::vector<float> x;
+};
+
+TEST(GoalSlotLayout, SlotsShareTheBandWithEqualGaps) {
+    const LayoutCase cases[] = {
+        {1, 0.8f, {0.0f}},
+        {2, 0.8f, {-0.7333f, 0.7333f}},
+        {3, 0.8f, {-1.1f, 0.0f, 1.1f}},
+        {4, 0.7f, {-1.29f, -0.43f, 0.43f, 1.29f}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.goals);
+        const GoalSlotLayout layout = PlaceGoalSlots(c.goals);
+        EXPECT_EQ(layout.count, c.goals);
+        EXPECT_FLOAT_EQ(layout.scale, c.scale);
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            EXPECT_NEAR(layout.x[i], c.x[i], 1e-4f);
+    }
+    EXPECT_EQ(PlaceGoalSlots(0).count, 0);
+    EXPECT_EQ(PlaceGoalSlots(6).count, 4) << "more goals than slots show the first four";
+}
+
+class SoundRecorder final : public GameplayHooks {
+public:
+    explicit SoundRecorder(std::vector<shell::AudioTag>& sounds) : _sounds(sounds) {}
+    void PlaySound(shell::AudioTag tag, shell::PlayMode /*mode*/) override {
+        _sounds.push_back(tag);
+    }
+
+private:
+    std::vector<shell::AudioTag>& _sounds;
+};
+
+class TopPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LevelHooks::Reset();
+        ImageLibrary::ResetSelf();
+        GameplayHooks::Install(std::make_unique<SoundRecorder>(sounds));
+        panel = &CreateVelmoraTopPanel(engine.CreateGameObject("TopPanel"));
+    }
+    void TearDown() override {
+        GameplayHooks::Install(nullptr);
+        LevelHooks::Reset();
+        ImageLibrary::ResetSelf();
+    }
+
+    [[nodiscard]] TopPanelGoalUI& Slot(int i) const { return *panel->GoalSlot(i); }
+    [[nodiscard]] bool CheckShown(int i) const { return Slot(i).CheckImage.Get()->Enabled(); }
+    [[nodiscard]] int GoalCompleteSounds() const {
+        return static_cast<int>(std::ranges::count(sounds, shell::AudioTag::UiGoalComplete));
+    }
+
+    engine::Engine engine;
+    std::vector<shell::AudioTag> sounds;
+    VelmoraTopPanel* panel = nullptr;
+};
+
+TEST_F(TopPanelTest, PlacesTheUsedSlotsAndHidesTheRest) {
+    for (int n = 1; n <= kGoalSlotCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<Goal> goals(static_cast<std::size_t>(n), Goal("greencubegoal", 7));
+        panel->PlaceGoals(goals);
+        const GoalSlotLayout layout = PlaceGoalSlots(n);
+        for (int i = 0; i < kGoalSlotCount; ++i) {
+            const bool used = i < n;
+            EXPECT_EQ(Slot(i).gameObject().ActiveSelf(), used);
+            EXPECT_EQ(panel->GoalTypes[static_cast<std::size_t>(i)],
+                      used ? ItemType::SolidColor4 : ItemType::None);
+            if (!used) continue;
+            EXPECT_NEAR(Slot(i).transform().LocalPosition().x,
+                        layout.x[static_cast<std::size_t>(i)], 1e-5f);
+            EXPECT_FLOAT_EQ(Slot(i).transform().LocalScale().x, layout.scale);
+            EXPECT_EQ(Slot(i).CountText.Get()->Text(), "7");
+            EXPECT_FALSE(CheckShown(i));
+        }
+        const float checkY = Slot(0).CheckImage.Get()->transform().LocalPosition().y;
+        if (n == kGoalSlotCount) {
+            EXPECT_FLOAT_EQ(checkY, TopPanelGoalUI::kFourGoalsCheckY);
+        } else {
+            EXPECT_NE(checkY, TopPanelGoalUI::kFourGoalsCheckY);
+        }
+    }
+}
+
+TEST_F(TopPanelTest, FindGoalIndexGivesTheFirstSlotOfTheType) {
+    panel->PlaceGoals(
+        std::vector<Goal>{Goal("bluecubegoal", 3), Goal("redcubegoal", 3), Goal("redcubegoal", 2)});
+    EXPECT_EQ(panel->FindGoalIndex(ItemType::SolidColor3), 0);
+    EXPECT_EQ(panel->FindGoalIndex(ItemType::SolidColor2), 1);
+    EXPECT_EQ(panel->FindGoalIndex(ItemType::Crate), 0);
+}
+
+TEST_F(TopPanelTest, CountOfZeroHidesTheText) {
+    panel->PlaceGoals(std::vector<Goal>{Goal("redcubegoal", 2)});
+    panel->UpdateGoalCount(0, 1);
+    EXPECT_TRUE(Slot(0).CountText.Get()->Enabled());
+    EXPECT_EQ(Slot(0).CountText.Get()->Text(), "1");
+    panel->UpdateGoalCount(0, 0);
+    EXPECT_FALSE(Slot(0).CountText.Get()->Enabled());
+}
+
+TEST_F(TopPanelTest, CheckShowsOnlyAfterTheLastPieceLandsAndOnce) {
+    panel->PlaceGoals(std::vector<Goal>{Goal("redcubegoal", 2)});
+    for (int i = 0; i < 3; ++i)
+        panel->IncreaseActiveCollectAnimationtCount(0);
+    // Two pieces land and finish the goal; a third is still on its way.
+    panel->UpdateGoalCount(0, 1);
+    panel->PlayGoalCollectHit(0);
+    panel->UpdateGoalCount(0, 0);
+    panel->PlayGoalCollectHit(0);
+    engine.StepFrames(5);
+    EXPECT_FALSE(CheckShown(0));
+    EXPECT_EQ(GoalCompleteSounds(), 0);
+    panel->PlayGoalCollectHit(0);
+    engine.StepFrames(1);
+    EXPECT_TRUE(CheckShown(0));
+    EXPECT_EQ(GoalCompleteSounds(), 1);
+    engine.StepFrames(30);
+    EXPECT_NEAR(Slot(0).CheckImage.Get()->transform().LocalScale().x, 1.0f, 1e-4f);
+    // Later news of the same goal plays nothing more.
+    panel->UpdateGoalCount(0, 0);
+    panel->PlayGoalCollectHit(0);
+    engine.StepFrames(5);
+    EXPECT_EQ(GoalCompleteSounds(), 1);
+    EXPECT_EQ(panel->GetActiveCollectAnimationsCount(0), 0) << "never below zero";
+}
+
+TEST_F(TopPanelTest, LevelHooksReachThePanel) {
+    panel->PlaceGoals(std::vector<Goal>{Goal("redcubegoal", 4), Goal("bluecubegoal", 4)});
+    const LevelHooks& hooks = LevelHooks::Instance();
+    hooks.ShowMovesText("12");
+    hooks.ShowGoalCount(1, 3);
+    hooks.IncreaseGoalInFlight(1);
+    EXPECT_EQ(panel->MovesLeftText.Get()->Text(), "12");
+    EXPECT_EQ(Slot(1).CountText.Get()->Text(), "3");
+    EXPECT_EQ(panel->GetActiveCollectAnimationsCount(1), 1);
+    hooks.PlayGoalHit(1);
+    EXPECT_EQ(panel->GetActiveCollectAnimationsCount(1), 0);
+}
+
+TEST_F(TopPanelTest, GoalWithoutAnIconLogsOnceAndShowsAnEmptyIcon) {
+    engine::LogCapture log;
+    panel->PlaceGoals(std::vector<Goal>{Goal("redcubegoal", 4)});
+    EXPECT_FALSE(Slot(0).GoalImage.Get()->GetSprite().IsEmpty());
+    ImageLibrary& library = *ImageLibrary::Instance();
+    EXPECT_FALSE(library.GetGoalSpriteByItemType(ItemType::Fish).has_value());
+    EXPECT_FALSE(library.GetGoalSpriteByItemType(ItemType::Fish).has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "GetSpriteByItemType > ItemType:Fish cannot be found!"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace board
