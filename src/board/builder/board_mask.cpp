@@ -28,7 +28,7 @@ std::optional<int> HighestCellRow(const Grid& grid, int x) {
 
 }  // namespace
 
-std::vector<engine::MeshQuad> BoardMaskQuads(const Grid& grid) {
+std::vector<engine::MeshQuad> BoardMaskQuads(const Grid& grid, engine::Vec2 cellOrigin) {
     std::vector<engine::MeshQuad> quads;
     std::optional<int> firstColumn;
     for (int x = 0; x < grid.Width(); ++x) {
@@ -36,20 +36,38 @@ std::vector<engine::MeshQuad> BoardMaskQuads(const Grid& grid) {
         if (!top) continue;
         const bool first = !firstColumn;
         if (first) firstColumn = x;
-        const float left = first ? static_cast<float>(x) - kHalfCell - kBoardMaskReach
-                                 : static_cast<float>(x) - kHalfCell;
-        const float bottom = -kHalfCell - kBoardMaskReach;
-        const float topEdge = static_cast<float>(*top) + kHalfCell;
-        quads.push_back(
-            {{left, bottom, static_cast<float>(x) + kHalfCell - left, topEdge - bottom}});
+        const float centre = cellOrigin.x + static_cast<float>(x);
+        const float left = centre - kHalfCell - (first ? kBoardMaskReach : 0.0f);
+        const float bottom = cellOrigin.y - kHalfCell - kBoardMaskReach;
+        const float topEdge = cellOrigin.y + static_cast<float>(*top) + kHalfCell;
+        quads.push_back({{left, bottom, centre + kHalfCell - left, topEdge - bottom}});
     }
     if (!quads.empty()) quads.back().position.width += kBoardMaskReach;
     return quads;
 }
 
+namespace {
+
+// Where cell (0, 0)'s centre falls in `space`, read from any cell of the board.
+engine::Vec2 CellOrigin(const Grid& grid, const engine::GameObject& space) {
+    for (int x = 0; x < grid.Width(); ++x) {
+        for (int y = 0; y < grid.Height(); ++y) {
+            const Cell* cell = grid.At(x, y);
+            if (cell == nullptr) continue;
+            const engine::Vec3 world = cell->transform().Position();
+            const engine::Vec2 local = space.transform().InverseTransformPoint({world.x, world.y});
+            return {local.x - static_cast<float>(x), local.y - static_cast<float>(y)};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 void AddBoardMask(engine::GameObject& itemContainer, const Grid& grid) {
     auto& filter = itemContainer.GetComponentOrAdd<engine::MeshFilter>();
-    filter.SetMesh({std::string(kBoardMaskMeshName), BoardMaskQuads(grid)});
+    filter.SetMesh(
+        {std::string(kBoardMaskMeshName), BoardMaskQuads(grid, CellOrigin(grid, itemContainer))});
     auto& renderer = itemContainer.GetComponentOrAdd<engine::MeshRenderer>();
     renderer.SetSortingLayerId(DefinedSortingsExtensions::MechanicsLayerId());
     renderer.SetSortingOrder(kBoardMaskSortingOrder);

@@ -90,11 +90,11 @@ std::string_view TypeName(SpriteMask::Type type) {
     return "Unknown";
 }
 
+SpriteMask::SpriteMask() : _instanceId(fmt::format("{}.{}", Id().index, Id().generation)) {}
+
 SpriteMask::~SpriteMask() = default;
 
 void SpriteMask::Awake() {
-    const engine::ObjectId id = Id();
-    _instanceId = fmt::format("{}.{}", id.index, id.generation);
     _owner = this;
     clearChildsMaterial(gameObject());
 }
@@ -112,8 +112,8 @@ void SpriteMask::OnEnable() {
 
 void SpriteMask::OnDisable() {
     ReleaseStencilId();
-    // Switched off or destroyed with its parents: nothing below it draws anyway.
-    if (!gameObject().ActiveInHierarchy()) return;
+    // Switched off or destroyed (with its parents or alone): nothing below it draws anyway.
+    if (!gameObject().ActiveInHierarchy() || IsDestroyRequested()) return;
     if (engine::RenderComponent* renderer = OwnRenderer()) renderer->SetEnabled(false);
     parentStencilId = NearestEnabledParentStencilId();
     updateSprites();

@@ -51,6 +51,7 @@ public:
     // Material names end in this marker plus their mask's instance id.
     static constexpr std::string_view kOwnerIdMarker = "OWNER_ID:";
 
+    SpriteMask();
     ~SpriteMask() override;
 
     void Awake() override;
