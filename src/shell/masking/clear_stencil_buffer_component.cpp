@@ -25,7 +25,9 @@ ClearStencilBufferComponent* FindIn(const engine::GameObject& object) {
 
 ClearStencilBufferComponent* ClearStencilBufferComponent::Instance() {
     if (ClearStencilBufferComponent* known = _instance.Get()) return known;
-    for (const auto& root : engine::Engine::Current().Roots()) {
+    const engine::Engine* current = engine::Engine::TryCurrent();
+    if (current == nullptr) return nullptr;
+    for (const auto& root : current->Roots()) {
         if (ClearStencilBufferComponent* found = FindIn(*root)) {
             _instance = found;
             return found;

@@ -6,7 +6,7 @@ namespace shell {
 
 bool SpriteMaskingComponent::isEnabled() const {
     const SpriteMask* mask = owner();
-    return mask != nullptr && mask->IsActiveAndEnabled();
+    return mask != nullptr && mask->isEnabled();
 }
 
 void SpriteMaskingComponent::doUpdateSprite(engine::Transform& transform,
