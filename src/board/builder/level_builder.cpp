@@ -5,6 +5,7 @@
 
 #include "board/builder/board_prefabs.h"
 #include "board/items/board_sprites.h"
+#include "board/builder/board_mask.h"
 #include "board/builder/border_builder.h"
 #include "board/items/bubble_controller.h"
 #include "board/collect/collect_manager.h"
@@ -351,6 +352,7 @@ std::vector<Cell*> LevelBuilder::BuildGrid(int width, int height) {
         }
     }
     BorderBuilder(*_grid, kBorderSprites).Build();
+    AddBoardMask(*_itemContainer.Get(), *_grid);
     // Float division: an even side puts the middle between two cells, on the origin.
     container.transform().SetLocalPosition({(1.0f - static_cast<float>(width)) / 2.0f,
                                             (1.0f - static_cast<float>(boardHeight)) / 2.0f, 0.0f});

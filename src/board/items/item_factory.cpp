@@ -14,6 +14,7 @@
 #include "engine/util/log.h"
 #include "engine/core/prefab.h"
 #include "engine/util/random.h"
+#include "shell/masking/sprite_mask.h"
 #include "shell/object_pool_extensions.h"
 
 namespace board {
@@ -124,6 +125,13 @@ Item* ItemFactory::CreateItemInternal(const ItemDescription& description) {
     return it->second.Make(description, *container);
 }
 
+Item* ItemFactory::Masked(Item& item) {
+    // The board's mask saw only the items there when it started; a pooled item may also still
+    // carry a previous board's test.
+    shell::SpriteMask::updateFor(item.transform());
+    return &item;
+}
+
 void ItemFactory::Count(Item& item) {
     item.AfterPoolInit();
     if (_currentLevel != nullptr) item.OnItemCreated(*_currentLevel);
@@ -133,7 +141,7 @@ Item* ItemFactory::CreateItem(const ItemDescription& description) {
     Item* item = CreateItemInternal(description);
     if (item == nullptr) return nullptr;
     Count(*item);
-    if (!description.HasFrame()) return item;
+    if (!description.HasFrame()) return Masked(*item);
 
     Item* frame = CreateItemInternal({ItemType::Frame, TiledEditorId::None});
     auto* holder = dynamic_cast<IFrameItem*>(frame);
@@ -142,7 +150,7 @@ Item* ItemFactory::CreateItem(const ItemDescription& description) {
     Count(*frame);
     item->gameObject().SetParent(&frame->RelativeContainer(), false);
     item->transform().SetLocalPosition({});
-    return frame;
+    return Masked(*frame);
 }
 
 Item* ItemFactory::CreateItemFromMetaData(CellData cellData,

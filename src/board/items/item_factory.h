@@ -98,6 +98,8 @@ public:
 private:
     Item* CreateItemInternal(const ItemDescription& description);
     void Count(Item& item);
+    // Gives a new item the test of the mask it now sits under (none: left as it is).
+    Item* Masked(Item& item);
     [[nodiscard]] bool LevelTwoRocketIsVertical(const Cell& cell, bool& decided) const;
 
     engine::Handle<engine::GameObject> _itemContainer;

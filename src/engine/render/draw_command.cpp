@@ -19,8 +19,9 @@ void DrawCommand::Corners(std::span<Vec2, 4> out) const {
 }
 
 bool DrawsBefore(const DrawCommand& a, const DrawCommand& b, const SortingLayers& layers) {
-    return std::tuple(layers.DrawIndex(a.sortingLayer), a.sortingOrder, a.sequence, a.emission) <
-           std::tuple(layers.DrawIndex(b.sortingLayer), b.sortingOrder, b.sequence, b.emission);
+    return std::tuple(a.renderQueue, layers.DrawIndex(a.sortingLayer), a.sortingOrder, a.sequence,
+                      a.emission) < std::tuple(b.renderQueue, layers.DrawIndex(b.sortingLayer),
+                                               b.sortingOrder, b.sequence, b.emission);
 }
 
 void SortForDrawing(std::span<DrawCommand> commands, const SortingLayers& layers) {

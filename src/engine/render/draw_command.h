@@ -40,10 +40,10 @@ struct StencilMode {
 };
 
 // One sprite quad. The quad spans `size` world units around `pivot` (in [0, 1], (0, 0) bottom-left)
-// in local space, then `transform` places it in the world. Drawn in (layer draw index, order,
-// sequence, emission) order; `sequence` is the creation order that breaks ties, and the emission
-// index (where the command stood when handed to the renderer) keeps the quads of one renderer,
-// which share a sequence, in the order it emitted them.
+// in local space, then `transform` places it in the world. Drawn in (render queue, layer draw
+// index, order, sequence, emission) order; `sequence` is the creation order that breaks ties, and
+// the emission index (where the command stood when handed to the renderer) keeps the quads of one
+// renderer, which share a sequence, in the order it emitted them.
 struct DrawCommand {
     TextureId texture = TextureId::None;
     Rect uv{0, 0, 1, 1};  // v from the bottom
@@ -59,6 +59,7 @@ struct DrawCommand {
     std::uint32_t emission = 0;  // set by SortForDrawing
     MaterialId material = MaterialId::Default;
     StencilMode stencil;
+    int renderQueue = kDefaultRenderQueue;  // the material's
 
     // The four corners in world space: bottom-left, bottom-right, top-right, top-left.
     void Corners(std::span<Vec2, 4> out) const;

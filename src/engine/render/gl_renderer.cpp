@@ -6,10 +6,12 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/util/log.h"
 #include "engine/render/camera_2d.h"
+#include "engine/render/mask_shaders.h"
 #include "engine/render/materials.h"
 #include "engine/render/sprite_batcher.h"
 
@@ -186,6 +188,7 @@ GLuint AllocateTexture(int width, int height) {
 struct GlRenderer::State {
     std::vector<Program> programs;  // [0] is the default sprite shader
     std::vector<std::string> reportedShaders;
+    std::vector<std::pair<std::string, std::string>> shaderAliases;  // alias -> registered name
     std::vector<Texture> textures{Texture{}};  // index = TextureId; [0] is the white texture
     SpriteBatcher batcher;
     GLuint vertexArray = 0;
@@ -199,9 +202,18 @@ struct GlRenderer::State {
     int lastDrawCalls = 0;
     std::string description;
 
-    Program& ProgramFor(const Material& material) {
+    Program* FindProgram(std::string_view name) {
         for (Program& program : programs) {
-            if (program.name == material.Shader()) return program;
+            if (program.name == name) return &program;
+        }
+        return nullptr;
+    }
+
+    Program& ProgramFor(const Material& material) {
+        if (Program* program = FindProgram(material.Shader())) return *program;
+        for (const auto& [alias, target] : shaderAliases) {
+            if (alias != material.Shader()) continue;
+            if (Program* program = FindProgram(target)) return *program;
         }
         if (std::find(reportedShaders.begin(), reportedShaders.end(), material.Shader()) ==
             reportedShaders.end()) {
@@ -359,7 +371,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
         return nullptr;
     }
     LogInfo("gl: ", state->description);
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
+    auto created = std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
+    RegisterMaskShaders(*created);
+    return created;
 }
 
 GlRenderer::GlRenderer(std::unique_ptr<State> state) : _state(std::move(state)) {}
@@ -549,6 +563,16 @@ std::optional<Image> GlRenderer::ReadPixels() {
         }
     }
     return image;
+}
+
+void GlRenderer::RegisterShaderAlias(std::string_view alias, std::string_view target) {
+    for (auto& [name, existing] : _state->shaderAliases) {
+        if (name == alias) {
+            existing = std::string(target);
+            return;
+        }
+    }
+    _state->shaderAliases.emplace_back(std::string(alias), std::string(target));
 }
 
 int GlRenderer::LastDrawCalls() const {

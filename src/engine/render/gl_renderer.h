@@ -37,6 +37,9 @@ public:
     // when it doesn't build.
     bool RegisterShader(std::string_view name, std::string_view vertexSource,
                         std::string_view fragmentSource);
+    // Materials naming `alias` draw with the registered shader `target` (same program, no
+    // compile). A registered shader of that name wins over an alias.
+    void RegisterShaderAlias(std::string_view alias, std::string_view target);
     [[nodiscard]] int LastDrawCalls() const override;
     // The GL version and renderer strings, for the log.
     [[nodiscard]] std::string_view Description() const;

@@ -6,11 +6,15 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/texture_id.h"
 #include "engine/util/math.h"
 
 namespace engine {
 
 inline constexpr std::string_view kDefaultSpriteShader = "Sprites/Default";
+// Every material starts in this queue; a higher queue draws after all of a lower one, before
+// sorting layers and orders are looked at (nested stencil masks rely on it).
+inline constexpr int kDefaultRenderQueue = 3000;
 
 // A shader by name plus named float, int and colour properties the shader reads as uniforms of
 // the same names. Materials live in the Materials registry and are shared by id.
@@ -25,6 +29,17 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     [[nodiscard]] const std::string& Shader() const { return _shader; }
     void SetShader(std::string shader) { _shader = std::move(shader); }
+    [[nodiscard]] int RenderQueue() const { return _renderQueue; }
+    void SetRenderQueue(int queue) {
+        ++_revision;
+        _renderQueue = queue;
+    }
+    // Drawn by renderers that have no texture of their own (mesh quads); None draws white.
+    [[nodiscard]] TextureId MainTexture() const { return _mainTexture; }
+    void SetMainTexture(TextureId texture) {
+        ++_revision;
+        _mainTexture = texture;
+    }
 
     void SetFloat(std::string_view name, float value) { Set(name, value); }
     void SetInt(std::string_view name, int value) { Set(name, value); }
@@ -49,6 +64,8 @@ private:
 
     std::string _name;
     std::string _shader;
+    int _renderQueue = kDefaultRenderQueue;
+    TextureId _mainTexture = TextureId::None;
     std::vector<Property> _properties;
     std::uint32_t _revision = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/mask_shaders.h"
 #include "engine/render/materials.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ DrawCommand RenderComponent::BaseCommand() const {
     command.sequence = _sequence;
     command.material = _material;
     command.stencil = Stencil();
+    command.renderQueue = Materials::Instance().GetOrDefault(_material).RenderQueue();
     return command;
 }
 
@@ -72,6 +74,10 @@ StencilMode StencilFromMaterial(MaterialId id) {
             std::clamp(material->GetInt("_StencilReadMask").value_or(255), 0, 255));
     }
     if (const auto colorMask = material->GetFloat("_ColorMask")) mode.colorWrite = *colorMask != 0;
+    if (const auto traits = StencilTraitsOf(material->Shader())) {
+        mode.write = traits->writesStencil;
+        if (!traits->drawsColour) mode.colorWrite = false;
+    }
     return mode;
 }
 

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] MaterialId SharedMaterial() const { return _material; }
     void SetSharedMaterial(MaterialId material) { _material = material; }
     // An explicit stencil mode wins; otherwise the material's "_Stencil", "_StencilComp",
-    // "_StencilReadMask" and "_ColorMask" properties decide (a test, never a write).
+    // "_StencilReadMask" and "_ColorMask" properties decide, and its shader whether passing
+    // fragments write the stencil (see StencilTraitsOf).
     [[nodiscard]] StencilMode Stencil() const;
     void SetStencil(std::optional<StencilMode> stencil) { _stencil = stencil; }
     [[nodiscard]] std::uint64_t Sequence() const { return _sequence; }
@@ -55,7 +56,7 @@ private:
     std::size_t _registryIndex;  // where the live list holds this renderer
 };
 
-// The material's stencil test (see RenderComponent::Stencil); off when it has none.
+// The material's stencil state (see RenderComponent::Stencil); off when it has none.
 [[nodiscard]] StencilMode StencilFromMaterial(MaterialId material);
 
 // Appends the commands of every enabled renderer on an active object, in creation order (the

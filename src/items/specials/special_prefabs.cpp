@@ -13,6 +13,7 @@
 #include "items/specials/disco_ball_item.h"
 #include "items/specials/horizontal_rocket_item.h"
 #include "items/specials/vertical_rocket_item.h"
+#include "shell/masking/skip_masking.h"
 #include "shell/object_pool_extensions.h"
 
 namespace items {
@@ -78,6 +79,8 @@ void BuildRocket(engine::GameObject& object, std::span<const std::string_view> l
     Kind& rocket = BuildSpecialBase<Kind>(object, looks.front());
     rocket.SetLooks(looks);
     engine::GameObject& animation = engine::CreateGameObject("ExplodeAnimation", &object);
+    // The heads fly off the board: the board's mask must not clip them.
+    animation.AddComponent<shell::SkipMasking>();
     // Head1 flies towards lower coordinates, Head2 towards higher ones.
     const engine::Vec3 offset =
         horizontal ? engine::Vec3{kHeadOffset, 0.0f, 0.0f} : engine::Vec3{0.0f, kHeadOffset, 0.0f};
@@ -112,6 +115,7 @@ void BuildDiscoBall(engine::GameObject& object) {
     DiscoBallItem& ball = BuildSpecialBase<DiscoBallItem>(object, kDiscoBallLooks.front());
     ball.SetLooks(kDiscoBallLooks);
     engine::GameObject& explode = engine::CreateGameObject("ExplodeAnimation", &object);
+    explode.AddComponent<shell::SkipMasking>();  // an effect, drawn over the frame too
     auto& sprite = explode.AddComponent<board::SpriteSlot>();
     sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kExplodeOrder});
     auto& animator = explode.AddComponent<engine::Animator>();

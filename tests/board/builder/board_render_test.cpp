@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "board/builder/board_from_rows.h"
+#include "board/builder/board_mask.h"
+#include "board/builder/board_prefabs.h"
+#include "board/items/solid_color_item.h"
 #include "board/items/bubble_controller.h"
 #include "board/grid/cell.h"
+#include "board/grid/defined_sorting.h"
 #include "board/grid/grid.h"
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
@@ -69,6 +73,7 @@ protected:
     }
 
     engine::RenderService& Render() { return _engine->GetService<engine::RenderService>(); }
+    void Step() { _engine->Step(1.0f / 60.0f); }
 
     // Draws the scene and returns its pixels (kept as a PNG when VELMORA_BOARD_PNG names one).
     engine::Image Draw() {
@@ -139,6 +144,50 @@ TEST_F(BoardRender, BubbleOverlayDrawsOverTheCube) {
     EXPECT_GT((rim >> 24) & 0xFF, 150u);
     EXPECT_GT((rim >> 16) & 0xFF, 150u);
     BubbleController::Reset();
+}
+
+// The board's mask: a cube above a column's top cell is hidden, as is one above a hole in the top
+// row; one in a hole lower down, one in the top row and one beside the board still draw.
+TEST_F(BoardRender, TheBoardsMaskHidesCubesAboveEachColumnsTopOnly) {
+    Render().MainCamera() = engine::Camera2D({0, 0}, 3.0f, Render().MainCamera().ViewportPixels());
+    auto board = BuildBoardFromRows(std::vector<std::string_view>{
+        "G.B",
+        "Y.B",
+        "YRB",
+        "R.G",
+    });
+    Grid& grid = board->GetGrid();
+    engine::GameObject& items = *board->ItemContainer();
+    const engine::Vec3 topLeft = grid.At(0, 3)->GetFrozenPosition();
+    struct Placed {
+        const char* where;
+        engine::Vec3 position;
+        bool drawn;
+    };
+    const Placed placed[] = {
+        {"above the top row", topLeft + engine::Vec3{0, 1.0f, 0}, false},
+        {"above a hole in the top row", grid.At(1, 1)->GetFrozenPosition() + engine::Vec3{0, 2, 0},
+         false},
+        {"in a hole below the column's top", grid.At(1, 0)->GetFrozenPosition(), true},
+        {"beside the board", grid.At(2, 1)->GetFrozenPosition() + engine::Vec3{1.2f, 0, 0}, true},
+    };
+    for (const Placed& p : placed) {
+        SolidColorItem& cube = CreateSolidColorItem(items, ItemType::SolidColor5);  // purple
+        cube.transform().SetPosition(p.position);
+        cube.ChangeSorting(DefinedSortingsExtensions::GetItemSorting(grid.Height()));
+    }
+    AddBoardMask(items, grid);
+    Step();
+    const engine::Image pixels = Draw();
+    ASSERT_FALSE(pixels.IsEmpty());
+    for (const Placed& p : placed) {
+        const std::uint32_t rgba = PixelAt(pixels, {p.position.x - 0.28f, p.position.y - 0.22f});
+        SCOPED_TRACE(testing::Message() << p.where << " pixel " << std::hex << rgba);
+        EXPECT_EQ(Nearest(rgba) == 4, p.drawn);
+    }
+    // The top row's cube still draws up to its top.
+    const std::uint32_t top = PixelAt(pixels, {topLeft.x - 0.28f, topLeft.y + 0.4f});
+    EXPECT_NE(Nearest(top), 7) << std::hex << top;
 }
 
 }  // namespace

@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
-#include "engine/storage/paths.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
 #include "fixtures/engine/pixels.h"
-#include "fixtures/persistence/temp_player_data.h"
-#include "persistence/player_state.h"
-#include "shell/camera/camera_helper.h"
+#include "fixtures/board/shipped_level_scene.h"
 
 namespace board {
 namespace {
@@ -27,27 +22,16 @@ namespace {
 // Level 1 from the shipped files, drawn offscreen in a portrait window.
 TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-    engine::Paths::Reset();
-    const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
     auto window =
         engine::Window::Create({.title = "level", .width = 540, .height = 960, .hidden = true});
     if (!window) GTEST_SKIP() << "no GL context can be created here (see the log); skipped";
     auto gl = engine::GlRenderer::Create();
     ASSERT_NE(gl, nullptr);
     {
-        auto engine = std::make_unique<engine::Engine>();
-        test::TempPlayerData data;
-        engine::Paths::SetAssetsDir(builtAssets);
-        persistence::ApplyPendingGrantsAndInitialValues();
-        LevelHooks::Reset();
-        LevelBuilder::ResetStatics();
-        auto& render = engine->GetService<engine::RenderService>();
-        render.UseRenderer(std::move(gl), window->DrawableSize());
-
-        LevelBuilder::SetCurrentLevelNo(1);
-        BuildGamePlayScene();
-        engine->StepFrames(5);
-        const LevelBuilder* builder = engine->FindObjectOfType<LevelBuilder>();
+        test::ShippedLevelScene scene(1, std::move(gl), window->DrawableSize());
+        engine::Engine& game = scene.Engine();
+        auto& render = game.GetService<engine::RenderService>();
+        const LevelBuilder* builder = game.FindObjectOfType<LevelBuilder>();
         ASSERT_NE(builder, nullptr);
         ASSERT_NE(builder->CurrentGrid(), nullptr);
         const Grid& grid = *builder->CurrentGrid();
@@ -75,10 +59,6 @@ TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
                   3000);
         // The frame's light line runs just outside the board's left edge.
         EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, -0.175f}), 0xC5D2FA), 3000);
-        LevelHooks::Reset();
-        LevelBuilder::ResetStatics();
-        engine.reset();
-        shell::CameraHelper::Reset();
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/fonts.h"
 #include "engine/render/materials.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
@@ -80,6 +82,67 @@ TEST(RenderComponent, StencilComesFromTheMaterialUnlessSetExplicitly) {
     Materials::Instance().Destroy(masked);
     sprite.SetStencil(std::nullopt);
     EXPECT_TRUE(sprite.Stencil().IsOff());  // a destroyed material reads as none
+    Materials::Reset();
+}
+
+TEST(RenderComponent, MaskShadersWriteOrClearTheStencil) {
+    struct Case {
+        const char* shader;
+        float colorMask;
+        StencilMode expected;
+    };
+    const Case cases[] = {
+        {"SpriteMask/Mask", 0, {StencilCompare::Always, 128, 0xFF, true, false}},
+        {"SpriteMask/Mask", 15, {StencilCompare::Always, 128, 0xFF, true, true}},
+        {"SpriteMask/Default", 15, {StencilCompare::Always, 128, 0xFF, false, true}},
+        {"SpriteMask/ClearStencil", 15, {StencilCompare::Always, 128, 0xFF, true, false}},
+    };
+    Materials::Reset();
+    Engine engine;
+    auto& sprite = engine.CreateGameObject("s").AddComponent<SpriteRenderer>(Square(10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        const MaterialId id = Materials::Instance().Create(c.shader, c.shader);
+        Materials::Instance().Get(id)->SetInt("_Stencil", 128);
+        Materials::Instance().Get(id)->SetInt("_StencilComp", 8);
+        Materials::Instance().Get(id)->SetFloat("_ColorMask", c.colorMask);
+        sprite.SetSharedMaterial(id);
+        EXPECT_EQ(sprite.Stencil(), c.expected);
+    }
+    Materials::Reset();
+}
+
+TEST(MeshRenderer, DrawsEachQuadWhereTheMeshPutsItWithTheMainTexture) {
+    Materials::Reset();
+    Engine engine;
+    GameObject& object = engine.CreateGameObject("mask");
+    object.transform().SetLocalPosition({10, 20, 0});
+    object.AddComponent<MeshFilter>().SetMesh(
+        {"columns", {{{-1, -2, 1, 3}}, {{0, -2, 2, 0}}, {{0, -2, 1, 4}, {0, 0, 0.5f, 1}}}});
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    const MaterialId material = Materials::Instance().Create("m", "SpriteMask/Mask");
+    Materials::Instance().Get(material)->SetMainTexture(static_cast<TextureId>(5));
+    Materials::Instance().Get(material)->SetRenderQueue(3100);
+    renderer.SetSharedMaterial(material);
+
+    NullRenderer null;
+    Fonts fonts(null);
+    DrawContext context{fonts};
+    std::vector<DrawCommand> commands;
+    CollectDrawCommands(commands, context);
+    ASSERT_EQ(commands.size(), 2u);  // the flat quad draws nothing
+    std::array<Vec2, 4> corners;
+    commands[0].Corners(corners);
+    EXPECT_EQ(corners[0], (Vec2{9, 18}));
+    EXPECT_EQ(corners[2], (Vec2{10, 21}));
+    commands[1].Corners(corners);
+    EXPECT_EQ(corners[0], (Vec2{10, 18}));
+    EXPECT_EQ(corners[2], (Vec2{11, 22}));
+    EXPECT_EQ(commands[1].uv, (Rect{0, 0, 0.5f, 1}));
+    for (const DrawCommand& command : commands) {
+        EXPECT_EQ(command.texture, static_cast<TextureId>(5));
+        EXPECT_EQ(command.renderQueue, 3100);
+    }
     Materials::Reset();
 }
 

@@ -50,16 +50,20 @@ struct OrderCase {
     DrawCommand second;
 };
 
-DrawCommand Command(const char* layer, int order, std::uint64_t sequence) {
+DrawCommand Command(const char* layer, int order, std::uint64_t sequence,
+                    int renderQueue = kDefaultRenderQueue) {
     DrawCommand command;
     command.sortingLayer = SortingLayers().NameToId(layer);
     command.sortingOrder = order;
     command.sequence = sequence;
+    command.renderQueue = renderQueue;
     return command;
 }
 
-TEST(SortForDrawing, LayerThenOrderThenCreation) {
+TEST(SortForDrawing, QueueThenLayerThenOrderThenCreation) {
     const OrderCase cases[] = {
+        {"a lower render queue wins over a lower layer", Command("UI", 50, 9),
+         Command("Default", 0, 1, kDefaultRenderQueue + 100)},
         {"a lower layer wins over a higher order", Command("Mechanics", 5000, 9),
          Command("UI", -10, 1)},
         {"inside a layer the lower order first", Command("Mechanics", 300, 9),
