@@ -95,11 +95,7 @@ engine::Routine BombItem::ExplodeCells() {
             continue;
         }
         if (auto* bomb = dynamic_cast<BombItem*>(victim)) bomb->_explodeDelay = kChainDelaySeconds;
-        if (ExplodeBySpecialItem(cell)) {
-            sum += GetScoreForSpecialItem(*victim, *cell);
-        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
-            sum += cell->CurrentItem()->GetScore();
-        }
+        sum += ExplodeForScore(cell);
         MarkShouldExplodeAtLeast2(*victim);
     }
     ExplodeMoreIfNeeded();
