@@ -111,19 +111,25 @@ engine::Routine DiscoBallAndRocketItem::DoDiscoExpldoes(
     std::vector<engine::Handle<board::Cell>> /*cells*/) {
     _merge.AcceptFallsInGroup();
     co_await engine::WaitSeconds{kBeforeExplodesSeconds};
-    // The order reads the cells the items stand on now (they may have fallen), else where made.
-    const auto cellOf = [this](const ChangedItem& changed) -> const board::Cell* {
-        if (const board::SpecialItem* item = LiveChanged(changed.id)) {
-            if (const board::Cell* now = item->CurrentCell()) return now;
-        }
-        return changed.cell.Get();
+    // The order reads the cells the items stand on now (they may have fallen), else where made;
+    // read before sorting, as the list is mid-move while it sorts.
+    struct Keyed {
+        const board::Cell* cell;
+        ChangedItem changed;
     };
-    std::ranges::stable_sort(ChangedItems, [&cellOf](const ChangedItem& a, const ChangedItem& b) {
-        const board::Cell* ca = cellOf(a);
-        const board::Cell* cb = cellOf(b);
-        if (ca == nullptr || cb == nullptr) return ca != nullptr;
-        return Sorter(*ca, *cb) < 0;
+    std::vector<Keyed> keyed;
+    for (const ChangedItem& changed : ChangedItems) {
+        const board::SpecialItem* item = LiveChanged(changed.id);
+        const board::Cell* now = item != nullptr ? item->CurrentCell() : nullptr;
+        keyed.push_back({now != nullptr ? now : changed.cell.Get(), changed});
+    }
+    std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
+        if (a.cell == nullptr || b.cell == nullptr) return a.cell != nullptr && b.cell == nullptr;
+        return Sorter(*a.cell, *b.cell) < 0;
     });
+    ChangedItems.clear();
+    for (Keyed& entry : keyed)
+        ChangedItems.push_back(std::move(entry.changed));
     co_await PlayDiscoExplodes();
 }
 

@@ -211,6 +211,37 @@ TEST(Combos, DiscoBallAndBombTurnsItsColourIntoBombsThatGoOffTopRowFirst) {
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
+TEST(Combos, DiscoBallAndRocketOnAFullBoardFiresEveryNewRocketInBoardOrder) {
+    const Rows rows = test::FullRows(6, 6, 'R');
+    test::PlayBoard board(test::Views(rows), {.refill = ""});
+    test::MakeRealCombos(board);
+    test::PlaceSpecial(board, 0, 5, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceSpecial(board, 1, 5, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    board.TapAt(0, 5);
+    auto* combo =
+        dynamic_cast<DiscoBallAndRocketItem*>(test::CellAt(board.GetGrid(), 0, 5).CurrentItem());
+    ASSERT_NE(combo, nullptr);
+    const engine::Handle<DiscoBallAndRocketItem> handle(*combo);
+    std::vector<engine::Handle<board::Cell>> order;
+    test::SecondsUntil(
+        board,
+        [&] {
+            if (!handle) return true;
+            order = handle->ChangedCells();
+            return false;
+        },
+        20.0f);
+    EXPECT_FALSE(handle);
+    // The rays come in a shuffled order; the rockets go off top row first, left to right.
+    ASSERT_EQ(order.size(), 34u);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LT(DiscoBallAndRocketItem::Sorter(*order[i - 1].Get(), *order[i].Get()), 0) << i;
+    }
+    test::SecondsUntil(
+        board, [] { return false; }, 2.0f);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
 TEST(Combos, DiscoRayLeavesACubeThatMovedIntoItsTargetsCellAlone) {
     test::PlayBoard board({"R Y R", "Y Y Y"}, {.refill = ""});
     test::MakeRealCombos(board);
