@@ -7,6 +7,7 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
+#include "items/combos/combo_hints.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/effects/particle_pool.h"
 #include "items/specials/special_prefabs.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         }
         engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
         items::CreateParticlePool();
+        items::CreateComboHints();
         ConnectLevelFlow(extras.levelEnded);
         ConnectLevelHud(topPanel);
     });
