@@ -5,6 +5,10 @@
 
 #include "board/fall/fall_manager.h"
 #include "board/grid/grid.h"
+#include "board/items/item_capabilities.h"
+#include "board/items/sprite_based_item.h"
+#include "board/items/sprite_slot.h"
+#include "engine/core/engine.h"
 #include "combo_board.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
 #include "items/combos/double_disco_ball_item.h"
@@ -157,6 +161,41 @@ TEST(Combos, DoubleBombLeavesAnotherEffectsHoldOnGravityInPlace) {
     ASSERT_EQ(board.Hooks().scores.size(), 1u);
     EXPECT_EQ(board.Falls().FallBlockerCount(), 1);
     board::FallManager::DecreaseWaitingFallBlocker();
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+// A can toss as the blasts see it: it takes no hit here, it only counts what it is asked.
+class CountingCanToss final : public board::SpriteBasedItem, public board::ICanExplodeAtLeast2 {
+public:
+    [[nodiscard]] ItemType GetItemType() const override { return ItemType::CanToss; }
+    [[nodiscard]] bool CanFall() const override { return false; }
+    [[nodiscard]] bool CanBeExplodedBySpecialItem() const override { return false; }
+    void MarkShouldExplodeAtLeast2() override { ++marks; }
+    void CheckIfExtraExplodeNeeded() override { ++checks; }
+    int marks = 0;
+    int checks = 0;
+};
+
+TEST(Combos, DoubleBombAsksACanTossInItsSquareForItsSecondCan) {
+    const Rows rows = test::FullRows(9, 9, 'R');
+    test::PlayBoard board(test::Views(rows), {.refill = ""});
+    test::MakeRealCombos(board);
+    test::PlaceSpecial(board, 4, 4, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceSpecial(board, 5, 4, ItemType::Bomb, TiledEditorId::Bomb);
+    engine::GameObject& object =
+        engine::CreateGameObject("CanToss", board.Hooks().itemContainer.Get());
+    auto& canToss = object.AddComponent<CountingCanToss>();
+    canToss.SetCurrentSpriteRenderer(object.AddComponent<board::SpriteSlot>());
+    canToss.AfterPoolInit();
+    board::Cell& edge = test::CellAt(board.GetGrid(), 1, 7);  // a corner of the 7 x 7 square
+    edge.CurrentItem()->RemoveSelf();
+    canToss.OnItemCreated(board.GetLevel());
+    edge.SetCurrentItem(&canToss);
+    board.TapAt(4, 4);
+    test::SecondsUntil(
+        board, [] { return false; }, 4.0f);
+    EXPECT_EQ(canToss.marks, 1);
+    EXPECT_EQ(canToss.checks, 1);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
