@@ -20,6 +20,15 @@ int DiscoBallAndRocketItem::Sorter(const board::Cell& a, const board::Cell& b) {
 
 void DiscoBallAndRocketItem::OnBeforeRemove() {
     DiscoBallItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void DiscoBallAndRocketItem::OnDisable() {
+    DiscoBallItem::OnDisable();
+    ReleaseHolds();
+}
+
+void DiscoBallAndRocketItem::ReleaseHolds() {
     ForgetChanged();
     _merge.AcceptFallsInGroup();
 }

@@ -23,6 +23,8 @@ public:
     static constexpr float kBeforeExplodesSeconds = 0.7f;
 
     void OnBeforeRemove() override;
+    // Deactivated mid-effect: what the combo holds goes back at once.
+    void OnDisable() override;
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::DiscoBallAndRocket;
     }
@@ -57,6 +59,8 @@ protected:
     ComboMerge _merge;
 
 private:
+    // Gives back the cells and gravity the combo holds; each once.
+    void ReleaseHolds();
     struct ChangedItem {
         int id = 0;
         engine::Handle<board::SpecialItem> item;

@@ -14,6 +14,14 @@ namespace items {
 
 void DoubleBombItem::OnBeforeRemove() {
     BombItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void DoubleBombItem::OnDisable() {
+    ReleaseHolds();
+}
+
+void DoubleBombItem::ReleaseHolds() {
     _square.Release();
     _merge.AcceptFallsInGroup();
 }

@@ -23,6 +23,8 @@ public:
     static constexpr float kBuildUpScale = 1.35f;
 
     void OnBeforeRemove() override;
+    // Deactivated mid-effect: what the combo holds goes back at once.
+    void OnDisable() override;
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::DoubleBomb;
     }
@@ -43,6 +45,8 @@ public:
     }
 
 private:
+    // Gives back the cells and gravity the combo holds; each once.
+    void ReleaseHolds();
     ComboMerge _merge;
     board::EffectHolds _square;
 };

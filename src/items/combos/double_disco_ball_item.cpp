@@ -20,6 +20,14 @@ namespace items {
 
 void DoubleDiscoBallItem::OnBeforeRemove() {
     SpecialItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void DoubleDiscoBallItem::OnDisable() {
+    ReleaseHolds();
+}
+
+void DoubleDiscoBallItem::ReleaseHolds() {
     _gravity.Release();
     _merge.AcceptFallsInGroup();
 }

@@ -32,6 +32,8 @@ public:
     static constexpr float kAnimationCompleteSeconds = 0.5f;
 
     void OnBeforeRemove() override;
+    // Deactivated mid-effect: what the combo holds goes back at once.
+    void OnDisable() override;
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::DoubleDiscoBall;
     }
@@ -49,6 +51,8 @@ public:
     void SetBackground(board::SpriteSlot& background) { _background = background; }
 
 private:
+    // Gives back the cells and gravity the combo holds; each once.
+    void ReleaseHolds();
     // Hits one cell of a ring; a special item there leaves without its effect.
     int HitRingCell(board::Cell& cell);
     engine::Routine WaitForAnimationComplete();

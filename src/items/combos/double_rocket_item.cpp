@@ -42,6 +42,14 @@ void DoubleRocketItem::SetHeads(engine::GameObject& heads,
 
 void DoubleRocketItem::OnBeforeRemove() {
     SpecialItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void DoubleRocketItem::OnDisable() {
+    ReleaseHolds();
+}
+
+void DoubleRocketItem::ReleaseHolds() {
     _gravity.Release();
     _merge.AcceptFallsInGroup();
 }

@@ -30,6 +30,8 @@ public:
     static constexpr int kHeadCount = 4;
 
     void OnBeforeRemove() override;
+    // Deactivated mid-effect: what the combo holds goes back at once.
+    void OnDisable() override;
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::DoubleRocket;
     }
@@ -49,6 +51,8 @@ public:
     void SetHeads(engine::GameObject& heads, std::array<engine::GameObject*, kHeadCount> each);
 
 private:
+    // Gives back the cells and gravity the combo holds; each once.
+    void ReleaseHolds();
     engine::Routine DoMove(RocketRun run);
     void ExplodeAt(int x, int y);
     // The end: the group's cells and gravity come back, the score is raised, the combo goes.

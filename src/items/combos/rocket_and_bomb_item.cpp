@@ -50,8 +50,22 @@ board::Grid* RocketAndBombItem::CurrentBoard() const {
 
 void RocketAndBombItem::OnBeforeRemove() {
     SpecialItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void RocketAndBombItem::OnDisable() {
+    ReleaseHolds();
+}
+
+void RocketAndBombItem::ReleaseHolds() {
     _columns.Release();
     _merge.AcceptFallsInGroup();
+    // Rockets still in flight when the combo goes early go back to their pool.
+    for (const engine::Handle<board::SpecialItem>& handle : std::exchange(_rockets, {})) {
+        if (board::SpecialItem* rocket = handle.Get(); rocket != nullptr && !rocket->ReCycled()) {
+            rocket->RemoveSelf();
+        }
+    }
 }
 
 int RocketAndBombItem::Explode(int x, int y) {

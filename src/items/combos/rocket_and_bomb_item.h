@@ -30,6 +30,8 @@ public:
     static constexpr int kRocketCount = 12;
 
     void OnBeforeRemove() override;
+    // Deactivated mid-effect: what the combo holds goes back at once.
+    void OnDisable() override;
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::RocketAndBomb;
     }
@@ -47,6 +49,8 @@ public:
     int Explode(int x, int y);
 
 private:
+    // Gives back the cells and gravity the combo holds; each once.
+    void ReleaseHolds();
     engine::Routine DoMove(RocketRun run);
     [[nodiscard]] board::Grid* CurrentBoard() const;
 

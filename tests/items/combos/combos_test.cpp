@@ -108,14 +108,18 @@ const ComboCase kComboCases[] = {
      8000 + 1000 + 1000 + 78 * 10},
 };
 
+// Real combos on the board, the case's specials on their cells.
+void PlaceCase(test::PlayBoard& board, const ComboCase& c) {
+    test::MakeRealCombos(board);
+    for (const Special& special : c.specials)
+        test::PlaceSpecial(board, special.x, special.y, special.type, special.tile);
+}
+
 TEST(Combos, EachComboHitsItsCellsRaisesOneScoreAndGivesEverythingBack) {
     for (const ComboCase& c : kComboCases) {
         SCOPED_TRACE(c.name);
-        const Rows rows = test::FullRows(c.width, c.height, 'R');
-        test::PlayBoard board(test::Views(rows), {.refill = ""});
-        test::MakeRealCombos(board);
-        for (const Special& special : c.specials)
-            test::PlaceSpecial(board, special.x, special.y, special.type, special.tile);
+        test::PlayBoard board(test::Views(test::FullRows(c.width, c.height, 'R')), {.refill = ""});
+        PlaceCase(board, c);
         const test::HitMap hits(board.GetGrid());
         board.TapAt(c.specials[0].x, c.specials[0].y);
         ASSERT_EQ(board.Hooks().combosMade, std::vector<ItemType>{c.combo});
@@ -126,6 +130,23 @@ TEST(Combos, EachComboHitsItsCellsRaisesOneScoreAndGivesEverythingBack) {
         test::SecondsUntil(
             board, [] { return false; }, 2.0f);
         EXPECT_EQ(hits.Rows(), c.hits);
+        EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+    }
+}
+
+TEST(Combos, EachComboDeactivatedMidEffectGivesEverythingBack) {
+    for (const ComboCase& c : kComboCases) {
+        SCOPED_TRACE(c.name);
+        test::PlayBoard board(test::Views(test::FullRows(c.width, c.height, 'R')), {.refill = ""});
+        PlaceCase(board, c);
+        board.TapAt(c.specials[0].x, c.specials[0].y);
+        board::Item* combo =
+            test::CellAt(board.GetGrid(), c.specials[0].x, c.specials[0].y).CurrentItem();
+        ASSERT_NE(combo, nullptr);
+        test::SecondsUntil(
+            board, [] { return false; }, 0.8f);
+        combo->gameObject().SetActive(false);
+        board.Step(2);
         EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
     }
 }
