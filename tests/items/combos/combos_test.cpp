@@ -151,6 +151,47 @@ TEST(Combos, EachComboDeactivatedMidEffectGivesEverythingBack) {
     }
 }
 
+TEST(Combos, MergedItemsSlideIntoTheTappedCellBeforeTheComboGoesOff) {
+    test::PlayBoard board({"R Y B G", "B G R Y"}, {.refill = ""});
+    test::MakeRealCombos(board);
+    test::PlaceSpecial(board, 1, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    const engine::Handle<board::Item> bomb(
+        test::PlaceSpecial(board, 2, 0, ItemType::Bomb, TiledEditorId::Bomb));
+    const float from = bomb->transform().Position().x;
+    const float to = test::CellAt(board.GetGrid(), 1, 0).GetFrozenPosition().x;
+    board.TapAt(1, 0);
+    test::SecondsUntil(
+        board, [] { return false; }, 0.25f);
+    // On its way (it draws back first, then slides): between the two cells, not yet gone.
+    ASSERT_TRUE(bomb && !bomb->ReCycled());
+    EXPECT_LT(bomb->transform().Position().x, from);
+    EXPECT_GT(bomb->transform().Position().x, to);
+    EXPECT_TRUE(board.Hooks().scores.empty());
+    test::SecondsUntil(
+        board, [] { return false; }, 0.1f);
+    EXPECT_TRUE(!bomb || bomb->ReCycled());
+}
+
+TEST(Combos, RocketAndBombHoldsItsThreeColumnsClampedToTheBoardUntilItsScore) {
+    const Rows rows = test::FullRows(4, 4, 'R');
+    test::PlayBoard board(test::Views(rows), {.refill = ""});
+    test::MakeRealCombos(board);
+    test::PlaceSpecial(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketVertical);
+    test::PlaceSpecial(board, 0, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    board.TapAt(0, 1);
+    test::SecondsUntil(
+        board, [] { return false; }, 0.8f);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            SCOPED_TRACE(test::CellAt(board.GetGrid(), x, y).ToString());
+            EXPECT_EQ(test::CellAt(board.GetGrid(), x, y).CanItemsFallInside(), x > 1);
+        }
+    }
+    test::SecondsUntil(board, [&] { return !board.Hooks().scores.empty(); });
+    board.Step(2);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
 TEST(Combos, ARocketTheComboSetsOffClearsItsLineToTheEdgeAndEverythingRests) {
     const Rows rows = test::FullRows(9, 5, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
