@@ -26,12 +26,13 @@ const std::vector<std::string_view> kFullBoard{
 
 // One frame at a time of the heaviest combo, the double disco ball, on a full board: from the
 // tap through the merge, the build-up, the ten rings and the refill after them. Building and
-// tearing the board down are not timed. "max_us" is the heaviest single frame of the runs.
+// tearing the board down are not timed. "p99_us" and "max_us" are over every frame timed (the
+// maximum is one frame, so it takes the machine's noise too).
 void BM_DoubleDiscoBallFrameOnFullBoard(benchmark::State& state) {
     std::optional<test::PlayBoard> play;
     int frames = 0;
     constexpr int kFramesPerRun = 60 * 5;
-    double heaviest = 0.0;
+    std::vector<double> took;
     for (auto _ : state) {
         if (frames % kFramesPerRun == 0) {
             state.PauseTiming();
@@ -45,12 +46,15 @@ void BM_DoubleDiscoBallFrameOnFullBoard(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         play->Step();
-        const std::chrono::duration<double, std::micro> took =
+        const std::chrono::duration<double, std::micro> frame =
             std::chrono::steady_clock::now() - start;
-        heaviest = std::max(heaviest, took.count());
+        took.push_back(frame.count());
         ++frames;
     }
-    state.counters["max_us"] = heaviest;
+    if (took.empty()) return;
+    std::ranges::sort(took);
+    state.counters["p99_us"] = took[took.size() * 99 / 100];
+    state.counters["max_us"] = took.back();
 }
 BENCHMARK(BM_DoubleDiscoBallFrameOnFullBoard)->Unit(benchmark::kMicrosecond);
 
