@@ -60,11 +60,11 @@ public:
         return nullptr;
     }
     virtual void DisplayComboHint(Item& /*special*/, bool /*show*/) {}
-    // Slides a special item (already off its cell) into the combo's cell; the tween ends when it
-    // arrives. The default has no motion: the item just goes.
+    // Slides a special item (already off its cell) into the combo's cell in 0.3 s and removes it
+    // there; the tween ends when it arrives.
     virtual engine::Tween MoveToComboItem(Item& special, Cell& target);
-    // The combo goes off once `blocker` (none: at once) completes.
-    virtual void StartAutoExplode(Item& /*combo*/, engine::Tween /*blocker*/) {}
+    // The combo (a special item) goes off once `blocker` (none: at once) completes.
+    virtual void StartAutoExplode(Item& combo, engine::Tween blocker);
 
     // --- gates of board input
     [[nodiscard]] virtual bool AreThereActiveDialogs() const { return false; }

@@ -251,13 +251,21 @@ void DiscoBallItem::MoveRay(std::size_t index) {
     StartRoutine(OnRayReached(index, move));
 }
 
-engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween rayMove) {
+board::Cell* DiscoBallItem::TargetCell(std::size_t index) const {
+    return index < _targets.size() ? _targets[index].cell.Get() : nullptr;
+}
+
+engine::Routine DiscoBallItem::WaitForRay(engine::Tween rayMove) {
     if (rayMove.IsActive()) {
         while (rayMove.IsPlaying())
             co_await engine::NextFrame{};
     } else {
         co_await engine::WaitSeconds{kRayFlightSeconds};
     }
+}
+
+engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween rayMove) {
+    co_await WaitForRay(rayMove);
     board::Item* item = LiveTarget(index);
     if (item == nullptr) {
         if (index < _rays.size()) {
@@ -294,14 +302,7 @@ engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween ray
 
 engine::Routine DiscoBallItem::DoDiscoExpldoes(std::vector<engine::Handle<board::Cell>> cells) {
     for (const engine::Handle<board::Cell>& handle : cells) {
-        board::Cell* cell = handle.Get();
-        if (cell == nullptr) continue;
-        board::Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
-        if (ExplodeBySpecialItem(cell)) {
-            if (victim != nullptr) _score += GetScoreForSpecialItem(*victim, *cell);
-        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
-            _score += cell->CurrentItem()->GetScore();
-        }
+        _score += ExplodeForScore(handle.Get());
     }
     co_await engine::NextFrame{};
 }

@@ -92,6 +92,17 @@ public:
 
     board::MatchType EffectiveItemType = board::MatchType::Yellow;
 
+protected:
+    // A ray has left for target `index`; the routine waits for it and reacts to the arrival.
+    virtual engine::Routine OnRayReached(std::size_t index, engine::Tween rayMove);
+    // Waits while the ray is in flight (its move, or its flight time when it has none).
+    static engine::Routine WaitForRay(engine::Tween rayMove);
+    // The target item while it is still the one chosen (not removed or recycled since).
+    [[nodiscard]] board::Item* LiveTarget(std::size_t index) const;
+    [[nodiscard]] board::Cell* TargetCell(std::size_t index) const;
+    // Gravity and the mechanic count the routine took; given back once.
+    void ReleaseFallHolds() { _fallHolds.Release(); }
+
 private:
     struct Target {
         engine::Handle<board::Cell> cell;
@@ -102,9 +113,7 @@ private:
 
     void ChooseTargets();
     void MoveRay(std::size_t index);
-    engine::Routine OnRayReached(std::size_t index, engine::Tween rayMove);
     void ForgetTargets();
-    [[nodiscard]] board::Item* LiveTarget(std::size_t index) const;
     engine::Routine Die();
 
     std::vector<std::string_view> _looks;

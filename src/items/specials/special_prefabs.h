@@ -40,8 +40,8 @@ inline constexpr std::array<std::string_view, board::kCubeColorCount> kDiscoBall
 board::Item* MakeSpecialItem(board::ItemType type, board::TiledEditorId tile,
                              engine::GameObject& container);
 
-// Registers the rocket, bomb and disco ball with the item factory (idempotent). Call before the
-// gameplay scene is built, so the builder makes their pools.
+// Registers the rocket, bomb and disco ball, and the combos made of them, with the item factory
+// (idempotent). Call before the gameplay scene is built, so the builder makes their pools.
 void RegisterSpecialItemKinds();
 
 }  // namespace items
