@@ -17,6 +17,8 @@
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
+#include "board/taps/tap_gates.h"
+#include "board/taps/tap_listener.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
@@ -79,6 +81,27 @@ TEST(HintManager, FirstHintAfterSevenSecondsThenFiveAfterAHintOrATap) {
     const double third = StepUntilHint(play, 10.0);
     EXPECT_GT(third, lastChange + 5.0);
     EXPECT_LE(third, lastChange + 5.0 + kLatestFramesAfterDue * frame);
+}
+
+// A tutorial that lets every tap through.
+class OpenTutorial final : public board::TapTutorialGate {
+public:
+    bool CanClick(board::Cell* /*cell*/) override { return true; }
+    void Next(board::Cell* /*cell*/, bool /*forced*/) override {}
+};
+
+TEST(HintManager, ARunningTutorialHoldsHintsAndTheStuckCheck) {
+    test::PlayBoard play({"RGB", "GBR"}, {.refill = ""});
+    engine::GameObject& tutorialObject = engine::CreateGameObject("Tutorial");
+    play.Taps().RegisterTutorial(&tutorialObject.AddComponent<OpenTutorial>());
+    play.Step(10 * kFramesPerSecond);
+    EXPECT_FALSE(board::FallManager::AreThereMechanicAnimations());
+    EXPECT_EQ(play.Hints().ActiveHintCount(), 0);
+
+    // Once it ends the stuck board is shuffled.
+    play.Taps().RegisterTutorial(nullptr);
+    play.Step(3);
+    EXPECT_TRUE(board::FallManager::AreThereMechanicAnimations());
 }
 
 TEST(HintManager, AnAllSinglesBoardShufflesExactlyOnce) {
