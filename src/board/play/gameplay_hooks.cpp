@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/grid/cell.h"
+#include "board/hints/shared_shiny_hint_animation.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
 #include "board/items/solid_color_item.h"
@@ -25,6 +26,10 @@ constexpr float kComboMergeSeconds = 0.3f;
 
 void GameplayHooks::StartCollect(const CollectRequest& request) {
     if (request.level != nullptr) request.level->DecreaseGoal(request.type, true);
+}
+
+void GameplayHooks::PlayShine(engine::GameObject& spriteObject) {
+    SharedShinyHintAnimation::Play(spriteObject);
 }
 
 void GameplayHooks::MoveToSpecialItem(Item& cube, Cell& target) {
