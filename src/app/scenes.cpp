@@ -11,7 +11,6 @@
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "engine/core/engine.h"
-#include "items/combos/combo_hints.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/effects/particle_pool.h"
 #include "items/specials/special_prefabs.h"
@@ -71,7 +70,6 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         }
         engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
         items::CreateParticlePool();
-        items::CreateComboHints();
         ConnectLevelFlow(extras.levelEnded);
         board::CreateVelmoraTopPanel(topPanel);
         ConnectLevelDialogs();

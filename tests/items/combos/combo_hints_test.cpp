@@ -1,5 +1,3 @@
-#include "items/combos/combo_hints.h"
-
 #include <gtest/gtest.h>
 
 #include "board/items/special_item.h"
@@ -21,7 +19,8 @@ TEST(ComboHints, ShowOnSpecialItemsThatWouldMergeAndGoWhenTheyNoLongerTouch) {
     test::PlaceSpecial(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     test::PlaceSpecial(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
     test::PlaceSpecial(board, 3, 1, ItemType::Bomb, TiledEditorId::Bomb);
-    CreateComboHints();
+    // The board's hint manager shows them; its first frame is a throttled one.
+    board.Step();
     board.Step();
     EXPECT_TRUE(Special(board, 0, 0).IsComboHintShown());
     EXPECT_TRUE(Special(board, 1, 0).IsComboHintShown());
@@ -29,6 +28,7 @@ TEST(ComboHints, ShowOnSpecialItemsThatWouldMergeAndGoWhenTheyNoLongerTouch) {
 
     // The bomb leaves; the rocket alone makes no combo.
     test::ReplaceWithNewCube(board, 1, 0, board::MatchType::Blue);
+    board.Step();
     board.Step();
     EXPECT_FALSE(Special(board, 0, 0).IsComboHintShown());
 }
