@@ -1,15 +1,17 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "app/assets_folder.h"
-#include "app/audio_start.h"
 #include "app/focus_listener.h"
 #include "app/headless_run.h"
+#include "app/player_data_start.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
 #include "board/play/autoplay.h"
@@ -26,8 +28,6 @@
 #include "engine/util/random.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
-#include "persistence/db/database_manager.h"
-#include "persistence/player_state.h"
 
 namespace app {
 namespace {
@@ -80,8 +80,9 @@ float StepSeconds(float realDelta, const ScriptedTaps* taps) {
 
 // Presents only frames that drew something new; with nothing to do it sleeps on events until the
 // engine's next timed wake. Scripted taps still to come keep it awake, frame by frame.
+// `afterFirstFrame` (when set) runs once, right after the first picture is presented.
 int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render,
-              const ScriptedTaps* taps) {
+              const ScriptedTaps* taps, std::function<void()> afterFirstFrame) {
     engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
     engine::SteadyPacingClock clock;
     engine::FrameLimiter limiter(clock);
@@ -105,7 +106,10 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
         last = now;
         engine::Time::AddIdleTime(time.idleSeconds);
         engine.Step(StepSeconds(time.deltaSeconds, taps));
-        if (render.DrewLastFrame()) graphics.window->SwapBuffers();
+        if (render.DrewLastFrame()) {
+            graphics.window->SwapBuffers();
+            if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
+        }
         std::optional<double> secondsToWake;
         if (taps != nullptr && taps->Pending()) {
             secondsToWake = 0.0;
@@ -163,10 +167,9 @@ int RunGame(const Options& options) {
             []() -> std::unique_ptr<engine::AudioBackend> { return engine::MixerAudio::Open(); });
     }
 
-    persistence::DatabaseManager::Instance().Init();
-    persistence::ApplyPendingGrantsAndInitialValues();
+    const bool playerDataFirst = FirstFrameNeedsPlayerData(options);
+    if (playerDataFirst) StartPlayerData();
     FocusListener::Create();
-    StartAudio();
 
     // Only a headless run reads the tally; every other run plays with the game's own hooks.
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
@@ -181,7 +184,8 @@ int RunGame(const Options& options) {
     } else if (headless) {
         exitCode = RunHeadless(options, engine, script, tally);
     } else {
-        exitCode = RunWindow(engine, graphics, render, script);
+        exitCode = RunWindow(engine, graphics, render, script,
+                             playerDataFirst ? std::function<void()>{} : StartPlayerData);
         if (script != nullptr && script->Failed()) exitCode = 1;
     }
     if (options.screenshot || headless) engine.SendApplicationQuit();

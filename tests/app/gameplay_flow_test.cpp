@@ -7,6 +7,7 @@
 
 #include "app/audio_start.h"
 #include "app/command_line.h"
+#include "app/player_data_start.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
 #include "board/grid/cell.h"
@@ -274,6 +275,34 @@ TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     ASSERT_EQ(level.MovesUserPerformed, 1);
     // One blast sound for the whole group, however many cubes it took.
     EXPECT_EQ(Played("effect"), std::vector<std::string>{"ClassicExplode"});
+}
+
+// A window run shows the start screen before it opens the player's data.
+TEST_F(GameplayFlow, TheStartScreensFirstFramesLeaveTheDatabaseAlone) {
+    ASSERT_FALSE(FirstFrameNeedsPlayerData(Options{}));
+    Start(std::nullopt);
+    _engine->Step(0.0f);
+    _engine->Step(kFrame);
+    EXPECT_FALSE(std::filesystem::exists(_player->DatabasePath()))
+        << "the start screen placed or opened the database";
+
+    StartPlayerData();
+    EXPECT_TRUE(std::filesystem::exists(_player->DatabasePath()));
+    EXPECT_TRUE(persistence::UserSettings::Instance().IsMusicEnabled()) << "a first run's default";
+}
+
+TEST_F(GameplayFlow, TheFirstReadAfterADeferredStartSeesThePlayersData) {
+    StartPlayerData();
+    persistence::UserSettings::Instance().SetMusicEnabled(false);
+    _player->Restart();
+    shell::AudioManager::ResetStatics();
+    NewEngine();
+
+    Start(std::nullopt);
+    _engine->Step(0.0f);
+    _engine->Step(kFrame);
+    StartPlayerData();
+    EXPECT_FALSE(persistence::UserSettings::Instance().IsMusicEnabled());
 }
 
 }  // namespace
