@@ -29,6 +29,9 @@
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 
+#include <time.h>
+static double TMs(){timespec t;clock_gettime(CLOCK_MONOTONIC,&t);return t.tv_sec*1e3+t.tv_nsec/1e6;}
+#define TT(x) std::fprintf(stderr,"T %s %.1f\n",x,TMs())
 namespace app {
 namespace {
 // Headless runs step a fixed 60 Hz clock.
@@ -91,6 +94,7 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
     // colour: it runs undrawn, so the first picture on screen is the scene's.
     render.SetRenderEveryFrame(false);
     engine.Step(0.0f);
+    TT("step0");
     render.SetRenderEveryFrame(true);
     double last = clock.Seconds();
     while (!engine.QuitRequested()) {
@@ -107,7 +111,9 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
         engine::Time::AddIdleTime(time.idleSeconds);
         engine.Step(StepSeconds(time.deltaSeconds, taps));
         if (render.DrewLastFrame()) {
+            TT("drawn");
             graphics.window->SwapBuffers();
+            TT("swapped");
             if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
         }
         std::optional<double> secondsToWake;
@@ -132,6 +138,7 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
 }  // namespace
 
 int RunGame(const Options& options) {
+    TT("main");
     if (!ApplyPaths(options)) return 1;
     // The bot plays on a throw-away player unless a data folder is given.
     std::optional<board::ScratchDataDir> scratch;
@@ -147,6 +154,7 @@ int RunGame(const Options& options) {
         windowOptions.height = options.window->height;
     }
     engine::Graphics graphics = engine::OpenGraphics(windowOptions, headless);
+    TT("graphics");
     const bool noDisplay = graphics.IsHeadless() || graphics.window->IsOffscreen();
     if (!headless && !options.screenshot && noDisplay) {
         std::fprintf(stderr,
@@ -174,6 +182,7 @@ int RunGame(const Options& options) {
     // Only a headless run reads the tally; every other run plays with the game's own hooks.
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
     engine.LoadScene(FirstScene(options));
+    TT("scenes");
     std::optional<ScriptedTaps> taps;
     if (!options.taps.empty()) taps.emplace(engine, options.taps);
     const ScriptedTaps* script = taps ? &*taps : nullptr;

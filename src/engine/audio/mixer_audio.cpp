@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/null_audio.h"
 #include "engine/storage/files.h"
 #include "engine/util/log.h"
@@ -26,6 +27,15 @@ constexpr int kChunkSize = 2048;  // samples per wake: 93 ms at kFrequency
 constexpr int kMusicChannel = 0;
 constexpr int kFirstEffectChannel = 1;
 constexpr int kEffectVoices = kEffectVoiceCount;
+
+const MixerLibrary& Mix() {
+    // Open() loaded it before any MixerAudio exists; nothing else calls the mixer.
+    return *MixerLibrary::Load();
+}
+
+Mix_Chunk* LoadSamples(const std::filesystem::path& file) {
+    return Mix().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+}
 
 int EffectChannel(int voice) {
     return voice + kFirstEffectChannel;
@@ -46,7 +56,7 @@ struct MixerAudio::Clips {
 
     ~Clips() {
         for (Clip& clip : clips) {
-            if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+            if (clip.chunk != nullptr) Mix().FreeChunk(clip.chunk);
         }
     }
     Clip* Find(ClipId id) {
@@ -56,9 +66,9 @@ struct MixerAudio::Clips {
 
     // False (and the mixer's message logged) when the clip's file doesn't decode.
     static bool Decode(Clip& clip) {
-        if (clip.chunk == nullptr) clip.chunk = Mix_LoadWAV(clip.file.c_str());
+        if (clip.chunk == nullptr) clip.chunk = LoadSamples(clip.file);
         if (clip.chunk != nullptr) return true;
-        LogError("audio: cannot play ", clip.file.string(), ": ", Mix_GetError());
+        LogError("audio: cannot play ", clip.file.string(), ": ", SDL_GetError());
         return false;
     }
 
@@ -70,9 +80,9 @@ struct MixerAudio::Clips {
         if (previous == next || clip == nullptr || clip->chunk == nullptr) return;
         for (int voice = 0; voice < kEffectVoices; ++voice) {
             const int channel = EffectChannel(voice);
-            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == clip->chunk) return;
+            if (Mix().Playing(channel) != 0 && Mix().GetChunk(channel) == clip->chunk) return;
         }
-        Mix_FreeChunk(clip->chunk);
+        Mix().FreeChunk(clip->chunk);
         clip->chunk = nullptr;
     }
 };
@@ -80,24 +90,25 @@ struct MixerAudio::Clips {
 MixerAudio::MixerAudio(DeviceOpened) : _clips(std::make_unique<Clips>()) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::Open() {
+    if (MixerLibrary::Load() == nullptr) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning("audio: no audio device (", SDL_GetError(), "); sound is off");
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-        LogWarning("audio: cannot open the device (", Mix_GetError(), "); sound is off");
+    if (Mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        LogWarning("audio: cannot open the device (", SDL_GetError(), "); sound is off");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kFirstEffectChannel + kEffectVoices);
-    Mix_ReserveChannels(kFirstEffectChannel);
+    Mix().AllocateChannels(kFirstEffectChannel + kEffectVoices);
+    Mix().ReserveChannels(kFirstEffectChannel);
     return std::make_unique<MixerAudio>(DeviceOpened{});
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
     _clips.reset();
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -114,9 +125,9 @@ std::optional<ClipInfo> MixerAudio::LoadClip(const std::filesystem::path& file) 
     if (length == 0.0f) {
         // Not a WAV: open it as a stream, which reads only the header, to learn its length. The
         // stream goes at once: a decoder held per clip costs memory for nothing.
-        if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
-            length = static_cast<float>(std::max(0.0, Mix_MusicDuration(music)));
-            Mix_FreeMusic(music);
+        if (Mix_Music* music = Mix().LoadMUS(file.c_str())) {
+            length = static_cast<float>(std::max(0.0, Mix().MusicDuration(music)));
+            Mix().FreeMusic(music);
         }
     }
     return ClipInfo{id, length};
@@ -126,9 +137,9 @@ std::optional<MusicToken> MixerAudio::PlayMusic(ClipId id, bool loop, float volu
     Clips::Clip* clip = _clips->Find(id);
     if (clip == nullptr) return std::nullopt;
     if (!Clips::Decode(*clip)) return std::nullopt;
-    Mix_Volume(kMusicChannel, ToMixerVolume(volume));
-    if (Mix_PlayChannel(kMusicChannel, clip->chunk, loop ? -1 : 0) < 0) {
-        LogError("audio: music failed: ", Mix_GetError());
+    Mix().Volume(kMusicChannel, ToMixerVolume(volume));
+    if (Mix().PlayChannelTimed(kMusicChannel, clip->chunk, loop ? -1 : 0, -1) < 0) {
+        LogError("audio: music failed: ", SDL_GetError());
         return std::nullopt;
     }
     _clips->ReleaseSong(id);
@@ -136,13 +147,13 @@ std::optional<MusicToken> MixerAudio::PlayMusic(ClipId id, bool loop, float volu
 }
 
 void MixerAudio::StopMusic(MusicToken play) {
-    if (_plays.IsCurrent(play)) Mix_HaltChannel(kMusicChannel);
+    if (_plays.IsCurrent(play)) Mix().HaltChannel(kMusicChannel);
 }
 void MixerAudio::SetMusicVolume(MusicToken play, float volume) {
-    if (_plays.IsCurrent(play)) Mix_Volume(kMusicChannel, ToMixerVolume(volume));
+    if (_plays.IsCurrent(play)) Mix().Volume(kMusicChannel, ToMixerVolume(volume));
 }
 bool MixerAudio::IsMusicPlaying(MusicToken play) const {
-    return _plays.IsCurrent(play) && Mix_Playing(kMusicChannel) != 0;
+    return _plays.IsCurrent(play) && Mix().Playing(kMusicChannel) != 0;
 }
 
 std::optional<VoiceId> MixerAudio::PlayEffect(ClipId id, bool loop, float volume) {
@@ -150,20 +161,20 @@ std::optional<VoiceId> MixerAudio::PlayEffect(ClipId id, bool loop, float volume
     if (clip == nullptr) return std::nullopt;
     if (!Clips::Decode(*clip)) return std::nullopt;
     // -1 picks a free channel among the unreserved ones: never the music's.
-    const int channel = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
+    const int channel = Mix().PlayChannelTimed(-1, clip->chunk, loop ? -1 : 0, -1);
     if (channel < 0) return std::nullopt;  // every voice busy: this effect is dropped
-    Mix_Volume(channel, ToMixerVolume(volume));
+    Mix().Volume(channel, ToMixerVolume(volume));
     return _plays.IssueVoice(channel - kFirstEffectChannel);
 }
 
 void MixerAudio::StopVoice(VoiceId play) {
-    if (_plays.IsCurrent(play)) Mix_HaltChannel(EffectChannel(play.voice));
+    if (_plays.IsCurrent(play)) Mix().HaltChannel(EffectChannel(play.voice));
 }
 void MixerAudio::SetVoiceVolume(VoiceId play, float volume) {
-    if (_plays.IsCurrent(play)) Mix_Volume(EffectChannel(play.voice), ToMixerVolume(volume));
+    if (_plays.IsCurrent(play)) Mix().Volume(EffectChannel(play.voice), ToMixerVolume(volume));
 }
 bool MixerAudio::IsVoicePlaying(VoiceId play) const {
-    return _plays.IsCurrent(play) && Mix_Playing(EffectChannel(play.voice)) != 0;
+    return _plays.IsCurrent(play) && Mix().Playing(EffectChannel(play.voice)) != 0;
 }
 
 }  // namespace engine
