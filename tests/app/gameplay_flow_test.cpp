@@ -302,5 +302,16 @@ TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     EXPECT_EQ(Played("effect"), std::vector<std::string>{"ClassicExplode"});
 }
 
+// The run's first frame draws before the player's data is opened (a first run copies the
+// database and syncs it); the start scene brings it up right after.
+TEST_F(GameplayFlow, TheFirstFrameLeavesTheDatabaseAlone) {
+    Start(std::nullopt);
+    _engine->Step(0.0f);
+    EXPECT_FALSE(std::filesystem::exists(_player->DatabasePath()))
+        << "the first frame placed or opened the database";
+    _engine->StepFrames(5, kFrame);
+    EXPECT_TRUE(std::filesystem::exists(_player->DatabasePath()));
+}
+
 }  // namespace
 }  // namespace app
