@@ -38,9 +38,6 @@ constexpr std::array<HueRow, board::kCubeColorCount> kHues{{
     {board::MatchType::Orange, DiscoBallItem::HueOrange},
 }};
 
-// The hues turn the red look: red's own (360) leaves it as it is.
-constexpr std::size_t kHueBaseLook = static_cast<std::size_t>(board::MatchType::Red);
-
 // Any colour that is not a cube's reads as the last one.
 std::size_t ColorIndex(board::MatchType color) {
     return board::IsCubeColor(color) ? static_cast<std::size_t>(color) : kHues.size() - 1;
@@ -69,9 +66,6 @@ void DiscoBallItem::SetTintColor(board::MatchType color) {
     if (index >= _looks.size()) return;
     if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetSpritePath(_looks[index]);
     if (shell::ZorelFxColorChange* look = AnimationSpriteColor.Get()) {
-        if (board::SpriteSlot* spin = _explodeSprite.Get();
-            spin != nullptr && kHueBaseLook < _looks.size())
-            spin->SetSpritePath(_looks[kHueBaseLook]);
         const HueColor& hue = HueOf(color);
         look->HueShift = static_cast<float>(hue.ChangeHue);
         look->Saturation = hue.ColorSaturation;

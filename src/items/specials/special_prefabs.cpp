@@ -120,6 +120,7 @@ void BuildDiscoBall(engine::GameObject& object) {
     explode.AddComponent<shell::SkipMasking>();  // an effect, drawn over the frame too
     auto& sprite = explode.AddComponent<board::SpriteSlot>();
     sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kExplodeOrder});
+    sprite.SetSpritePath(kDiscoBallSpinLook);
     auto& colour = explode.AddComponent<shell::ZorelFxColorChange>();
     colour.CurrentSpriteRenderer = explode.GetComponentOrAdd<engine::SpriteRenderer>();
     colour.CallUpdate();

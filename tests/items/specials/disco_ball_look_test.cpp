@@ -19,7 +19,8 @@ namespace {
 
 using board::MatchType;
 
-// The middle stop of each look's gradient, in colour order (assets/sprites/specials).
+// The middle stop of each look's gradient, in colour order (assets/sprites/specials); the spinning
+// look has the red one's colours.
 constexpr std::array<unsigned, board::kCubeColorCount> kLookMiddles{0xFFC21A, 0xE02F45, 0x2A7BEA,
                                                                     0x22B463, 0x8452E6, 0xFF7F1A};
 
@@ -52,7 +53,8 @@ const board::SpriteSlot* SpinLook(const DiscoBallItem& ball) {
     return nullptr;
 }
 
-// The hue constants turn the red look; turned, it must land near the colour of the ball's own look.
+// The hue constants turn the red spinning look; turned, it must land near the colour of the ball's
+// own look.
 // Purple's constant lands pinker (312°) than our violet art (260°), hence the wide margin; turning
 // the other way would miss yellow, blue and green by 70° and more.
 TEST(DiscoBallLook, TheSpinningLookIsTheRedLookTurnedToTheBallsHue) {
@@ -66,7 +68,7 @@ TEST(DiscoBallLook, TheSpinningLookIsTheRedLookTurnedToTheBallsHue) {
             test::PlaceSpecial(board, 1, 0, board::ItemType::DiscoBall, tile));
         const board::SpriteSlot* spin = SpinLook(ball);
         ASSERT_NE(spin, nullptr);
-        EXPECT_EQ(spin->SpritePath(), kDiscoBallLooks[1]);
+        EXPECT_EQ(spin->SpritePath(), kDiscoBallSpinLook);
         EXPECT_EQ(spin->Color(), engine::Color::White());
 
         const shell::ZorelFxColorChange* change = ball.AnimationSpriteColor.Get();
