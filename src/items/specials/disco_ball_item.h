@@ -21,6 +21,9 @@ namespace board {
 class Cell;
 class SpriteSlot;
 }  // namespace board
+namespace shell {
+class ZorelFxColorChange;
+}
 
 namespace items {
 
@@ -91,6 +94,8 @@ public:
     [[nodiscard]] bool RaysEnded() const { return _raysEnded; }
 
     board::MatchType EffectiveItemType = board::MatchType::Yellow;
+    // Recolours the spinning look by the hue of the ball's colour.
+    engine::Handle<shell::ZorelFxColorChange> AnimationSpriteColor;
 
 protected:
     // A ray has left for target `index`; the routine waits for it and reacts to the arrival.

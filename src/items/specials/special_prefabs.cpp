@@ -7,12 +7,14 @@
 #include "engine/particles/particle_system.h"
 #include "engine/core/prefab.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/combos/combo_prefabs.h"
 #include "items/specials/bomb_item.h"
 #include "items/specials/disco_ball_item.h"
 #include "items/specials/horizontal_rocket_item.h"
 #include "items/specials/special_prefab_parts.h"
 #include "items/specials/vertical_rocket_item.h"
+#include "shell/effects/zorel_fx_color_change.h"
 #include "shell/masking/skip_masking.h"
 #include "shell/object_pool_extensions.h"
 
@@ -109,6 +111,11 @@ void BuildDiscoBallParts(DiscoBallItem& ball, engine::GameObject& object) {
     explode.AddComponent<shell::SkipMasking>();  // an effect, drawn over the frame too
     auto& sprite = explode.AddComponent<board::SpriteSlot>();
     sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kExplodeOrder});
+    sprite.SetSpritePath(kDiscoBallSpinLook);
+    auto& colour = explode.AddComponent<shell::ZorelFxColorChange>();
+    colour.CurrentSpriteRenderer = explode.GetComponentOrAdd<engine::SpriteRenderer>();
+    colour.CallUpdate();
+    ball.AnimationSpriteColor = colour;
     auto& animator = explode.AddComponent<engine::Animator>();
     animator.SetController(DiscoExplodeController());
     explode.SetActive(false);
