@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "board/items/item_factory.h"
 #include "engine/core/prefab.h"
+#include "items/item_templates.h"
 #include "items/blockers/balloon_item.h"
 #include "items/blockers/crate_item.h"
 #include "items/blockers/light_bulb_item.h"
@@ -70,14 +70,7 @@ board::Item* MakeBlockerItem(board::ItemType type, board::TiledEditorId tile,
 }
 
 void RegisterBlockerItemKinds() {
-    for (const ItemType type : kBlockerTypes) {
-        board::ItemFactory::RegisterKind(
-            type,
-            {[type](const board::ItemDescription& description, engine::GameObject& container) {
-                 return MakeBlockerItem(type, description.TiledEditorId, container);
-             },
-             {}});
-    }
+    RegisterTemplateKinds(kBlockerTypes, MakeBlockerItem);
 }
 
 }  // namespace items

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "board/items/item_factory.h"
-#include "items/blockers/blocker_prefabs.h"
+#include "items/item_templates.h"
 #include "items/blockers/layer_sprites.h"
 #include "items/colored/colored_balloon_item.h"
 #include "items/colored/colored_crate_item.h"
@@ -46,14 +45,7 @@ board::Item* MakeColoredItem(ItemType type, TiledEditorId tile, engine::GameObje
 }
 
 void RegisterColoredItemKinds() {
-    for (const ItemType type : kColoredTypes) {
-        board::ItemFactory::RegisterKind(
-            type,
-            {[type](const board::ItemDescription& description, engine::GameObject& container) {
-                 return MakeColoredItem(type, description.TiledEditorId, container);
-             },
-             {}});
-    }
+    RegisterTemplateKinds(kColoredTypes, MakeColoredItem);
 }
 
 }  // namespace items

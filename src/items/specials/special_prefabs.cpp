@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/core/prefab.h"
 #include "engine/render/render_service.h"
+#include "items/item_templates.h"
 #include "items/specials/bomb_item.h"
 #include "items/specials/disco_ball_item.h"
 #include "items/specials/horizontal_rocket_item.h"
@@ -27,14 +28,7 @@ constexpr int kExplodeOrder = 2000;
 
 template <class Kind>
 Kind& BuildSpecialBase(engine::GameObject& object, std::string_view sprite) {
-    auto& item = object.AddComponent<Kind>();
-    engine::GameObject& relative = engine::CreateGameObject("RelativeContainer", &object);
-    item.SetRelativeContainer(relative);
-    engine::GameObject& spriteObject = engine::CreateGameObject("Sprite", &relative);
-    auto& slot = spriteObject.AddComponent<board::SpriteSlot>();
-    slot.SetSpritePath(sprite);
-    item.SetCurrentSpriteRenderer(slot);
-    item.SetFallListener(spriteObject.AddComponent<board::SquashAndStrechOnFall>());
+    Kind& item = BuildSpriteItem<Kind>(object, sprite);
     item.SetRecycler([](engine::GameObject& copy) { shell::ObjectPoolExtensions::Recycle(&copy); });
     return item;
 }
