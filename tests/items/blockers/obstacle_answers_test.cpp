@@ -213,3 +213,27 @@ TEST(ObstacleAnswers, EachHitTakesOneVisibleLayerAndTheLastLowersTheGoal) {
 
 }  // namespace
 }  // namespace items
+
+namespace items {
+namespace {
+
+TEST(ObstacleAnswers, ATapOnAnyKindShakesItAndCostsNoMove) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        test::PlayBoard board({"Y B -"}, {.refill = ""});
+        board::Item& item = test::PlaceObstacle(board, 2, 0, kind.type, kind.tile);
+        const engine::Handle<board::Item> handle(item);
+        const std::string before = test::LookOf(item);
+        board.Step();
+        board.TapAt(2, 0);
+        ASSERT_NE(handle.Get(), nullptr);
+        EXPECT_TRUE(item.IsWrongMovePlaying());
+        EXPECT_EQ(board.GetLevel().MovesUserPerformed, 0);
+        board.Settle();
+        EXPECT_EQ(test::LookOf(item), before);
+        EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+    }
+}
+
+}  // namespace
+}  // namespace items
