@@ -18,11 +18,15 @@ bool WatermelonItem::TryExplode() {
     if (_layerCount <= 1) return true;
     --_layerCount;
     PlayItemSound(shell::AudioTag::ItemWaterMelon1);
-    PlayItemParticle(_layerCount == 2 ? ParticleTemplate::WaterMelonStateParticle1
-                                      : ParticleTemplate::WaterMelonStateParticle2,
-                     transform().Position());
     ShowLayer();
+    StartRoutine(PlayStateParticle(_layerCount == 2 ? ParticleTemplate::WaterMelonStateParticle1
+                                                    : ParticleTemplate::WaterMelonStateParticle2));
     return false;
+}
+
+engine::Routine WatermelonItem::PlayStateParticle(ParticleTemplate effect) {
+    co_await engine::WaitSeconds{kStateParticleDelaySeconds};
+    PlayItemParticle(effect, transform().Position());
 }
 
 void WatermelonItem::RemoveAllLayers() {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "board/items/sprite_based_item.h"
+#include "engine/routines/routine.h"
+#include "items/effects/particle_templates.h"
 
 namespace items {
 
@@ -28,6 +30,8 @@ public:
 
     static constexpr int kScore = 500;
     static constexpr int kLayerCount = 3;
+    // The state burst follows the new look a moment later, as the rind splits.
+    static constexpr float kStateParticleDelaySeconds = 0.04f;
     // Entry k is the look with k + 1 layers.
     static constexpr std::array<std::string_view, kLayerCount> kLooks{
         "sprites/blockers/watermelon_1.svg", "sprites/blockers/watermelon_2.svg",
@@ -35,6 +39,7 @@ public:
 
 private:
     void ShowLayer();
+    engine::Routine PlayStateParticle(ParticleTemplate effect);
 
     int _layerCount = kLayerCount;
 };
