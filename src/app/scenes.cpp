@@ -6,6 +6,7 @@
 #include "board/panel/top_panel_prefab.h"
 #include "board/builder/level_builder.h"
 #include "board/fall/fall_manager.h"
+#include "board/hints/hint_manager.h"
 #include "board/level/level_hooks.h"
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
@@ -37,6 +38,8 @@ void RegisterSceneResets() {
     // close action), which must not be freed under its own call.
     SceneResetList::Set(SceneResetStep::DialogManager,
                         [](shell::Scenes) { shell::DialogManager::Instance().Reset(); });
+    SceneResetList::Set(SceneResetStep::HintManager,
+                        [](shell::Scenes) { board::HintManager::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
         board::LevelBuilder::SetBackgroundAssetsLoaded(false);
         if (target != shell::Scenes::GamePlay) {

@@ -1,5 +1,6 @@
 #include "app/start_scene_controller.h"
 
+#include "app/ads_start.h"
 #include "app/audio_start.h"
 #include "app/focus_listener.h"
 #include "app/start_screen.h"
@@ -43,6 +44,7 @@ void BringUpRunServices() {
     FocusListener::Create();
     persistence::ApplyPendingGrantsAndInitialValues();
     StartAudio();
+    StartAds();
     shell::LoadingScreenDisplayer& overlay = shell::CreateLoadingScreen();
     (void)shell::VelmoraSceneManager::Create(overlay);
 }

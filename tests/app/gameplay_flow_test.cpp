@@ -29,6 +29,7 @@
 #include "engine/time/time.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/engine/audio_calls.h"
+#include "fixtures/app/app_run_test.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/user_settings.h"
@@ -46,40 +47,17 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The game as the app sets it up, headless: its scenes, scripted input, the built assets and a
 // throw-away player.
-class GameplayFlow : public ::testing::Test {
+class GameplayFlow : public test::AppRunTest {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();
-        const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
-        _player = std::make_unique<test::TempPlayerData>();
-        engine::Paths::SetAssetsDir(builtAssets);
-        _hooksBefore = persistence::Hooks();
-        ResetSceneStatics();
+        AppRunTest::SetUp();
         _engine = std::make_unique<engine::Engine>();
-    }
-    void TearDown() override {
-        _engine.reset();
-        ResetSceneStatics();
-        shell::DialogManager::ResetSelf();
-        persistence::SetHooks(_hooksBefore);
-        board::LevelHooks::Reset();
-        board::LevelBuilder::ResetStatics();
-        _player.reset();
-        engine::Paths::Reset();
-    }
-
-    static void ResetSceneStatics() {
-        shell::AudioManager::ResetStatics();
-        shell::VelmoraSceneManager::ResetStatics();
-        shell::SceneResetList::Clear();
     }
 
     // A second run in the same test: a fresh engine and level statics, the player kept.
     void NewEngine() {
         _engine.reset();
-        ResetSceneStatics();
-        board::LevelHooks::Reset();
-        board::LevelBuilder::ResetStatics();
+        ResetRunStatics();
         _engine = std::make_unique<engine::Engine>();
     }
 
@@ -114,10 +92,6 @@ protected:
             dynamic_cast<engine::NullAudio&>(_engine->GetService<engine::AudioService>().Backend()),
             what);
     }
-
-    std::unique_ptr<test::TempPlayerData> _player;
-    persistence::PlayerStateHooks _hooksBefore;
-    std::unique_ptr<engine::Engine> _engine;
 };
 
 TEST_F(GameplayFlow, ATapOnAGroupOfLevelOneSpendsAMoveAndTheDisplayCountsDown) {
@@ -326,6 +300,17 @@ TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     ASSERT_EQ(level.MovesUserPerformed, 1);
     // One blast sound for the whole group, however many cubes it took.
     EXPECT_EQ(Played("effect"), std::vector<std::string>{"ClassicExplode"});
+}
+
+// The run's first frame draws before the player's data is opened (a first run copies the
+// database and syncs it); the start scene brings it up right after.
+TEST_F(GameplayFlow, TheFirstFrameLeavesTheDatabaseAlone) {
+    Start(std::nullopt);
+    _engine->Step(0.0f);
+    EXPECT_FALSE(std::filesystem::exists(_player->DatabasePath()))
+        << "the first frame placed or opened the database";
+    _engine->StepFrames(5, kFrame);
+    EXPECT_TRUE(std::filesystem::exists(_player->DatabasePath()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/storage/paths.h"
+#include "fixtures/app/app_run_test.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"
@@ -30,31 +31,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The app's start without --level, headless, on a throw-away player.
-class StartUp : public ::testing::Test {
+class StartUp : public test::AppRunTest {
 protected:
-    void SetUp() override {
-        engine::Paths::Reset();
-        const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
-        _player = std::make_unique<test::TempPlayerData>();
-        engine::Paths::SetAssetsDir(builtAssets);
-        _hooksBefore = persistence::Hooks();
-        ResetStatics();
-    }
-    void TearDown() override {
-        _engine.reset();
-        ResetStatics();
-        persistence::SetHooks(_hooksBefore);
-        _player.reset();
-        engine::Paths::Reset();
-    }
-    static void ResetStatics() {
-        shell::AudioManager::ResetStatics();
-        shell::VelmoraSceneManager::ResetStatics();
-        shell::SceneResetList::Clear();
-        board::LevelHooks::Reset();
-        board::LevelBuilder::ResetStatics();
-    }
-
     // Starts the run and steps until the first change of scene is over.
     void StartAndSettle() {
         _engine = std::make_unique<engine::Engine>();
@@ -70,10 +48,6 @@ protected:
     static std::optional<std::string> Stored(std::string_view key) {
         return persistence::SimpleDbPropertyDao::Instance().FindValueByKey(key);
     }
-
-    std::unique_ptr<test::TempPlayerData> _player;
-    persistence::PlayerStateHooks _hooksBefore;
-    std::unique_ptr<engine::Engine> _engine;
 };
 
 TEST_F(StartUp, AFreshPlayerGetsTheStockSoundOnAndLevelOneBehindTheLoadingScreen) {

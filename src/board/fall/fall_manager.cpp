@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "board/grid/cell.h"
+#include "board/hints/hint_manager.h"
 #include "board/fall/fall_animation.h"
 #include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
@@ -153,7 +154,7 @@ void FallManager::FallItemInCell(Cell& source, Cell& target) {
     item->SetIsFalling(true);
     item->AppendFallAnimation(target);
     target.SetCurrentItem(item);
-    GameplayHooks::Current().StopHintAnimations();
+    if (HintManager* hints = HintManager::Instance()) hints->StopHintAnimations();
 }
 
 void FallManager::Update() {

@@ -4,6 +4,7 @@
 #include "board/grid/cell.h"
 #include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
+#include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/level/level.h"
@@ -80,7 +81,7 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
         return;
     }
     GameplayHooks& hooks = GameplayHooks::Current();
-    hooks.StopHintAnimations();
+    if (HintManager* hints = HintManager::Instance()) hints->StopHintAnimations();
     Level* level = _currentLevel;
 
     if (item.IsSpecialItem()) {

@@ -86,12 +86,26 @@ void SpecialItem::StartExplode() {
 }
 
 void SpecialItem::RemoveSelf() {
-    OnBeforeRemove();
     if (_recycler) {
+        OnBeforeRemove();
         _recycler(gameObject());
-    } else {
-        engine::Destroy(gameObject());
+        return;
     }
+    if (gameObject().IsDestroyRequested()) return;
+    OnBeforeRemove();
+    engine::Destroy(gameObject());
+}
+
+int SpecialItem::ExplodeForScore(Cell* cell) {
+    if (cell == nullptr) return 0;
+    const Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
+    if (ExplodeBySpecialItem(cell)) {
+        return victim != nullptr ? GetScoreForSpecialItem(*victim, *cell) : 0;
+    }
+    if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
+        return cell->CurrentItem()->GetScore();
+    }
+    return 0;
 }
 
 bool SpecialItem::ExplodeBySpecialItem(Cell* cell) {

@@ -31,7 +31,8 @@ public:
     void ChangeSorting(Sorting sorting) override;
     bool TryExplode() override;
     void StartExplode() override;
-    // Back to its pool when it came from one, else destroyed.
+    // Back to its pool when it came from one, else destroyed; a second call on an item that is
+    // already going does nothing.
     void RemoveSelf() override;
 
     // --- added operations
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] virtual bool ShouldRejectFallInside() const { return true; }
     // Hits one victim cell; true when its item took the hit. A missing cell answers false.
     virtual bool ExplodeBySpecialItem(Cell* cell);
+    // Hits the cell and returns what it adds to the effect's sum: the victim's share when it took
+    // the hit (GetScoreForSpecialItem), else the score of an item that scores on every hit.
+    int ExplodeForScore(Cell* cell);
     // The kind's effect; its first step runs inside TryExplode. A kind without one just leaves.
     virtual engine::Routine ExplodeCells();
     // Hides the sprite, then shows it 0.3 s later with the creation sparkle.

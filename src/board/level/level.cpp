@@ -4,6 +4,7 @@
 
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
+#include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/builder/level_builder.h"
@@ -230,7 +231,11 @@ void Level::WinLevel() {
     }
     BlockBothListeners();
     Call(hooks.SetBottomPanelEnabled, false);
-    Call(hooks.SetHintsEnabled, false);
+    if (HintManager* hints = HintManager::Instance()) {
+        hints->DisableHints();
+        hints->StopHintAnimations();
+        hints->StopSpecialItemMarks();
+    }
     StartTask(_winTask, WinRoutine(*this));
 }
 
@@ -332,7 +337,8 @@ void Level::ContinueGameLevel() {
     _outOfMovesBlocked = false;
     Call(hooks.SetBottomPanelEnabled, true);
     Call(hooks.ShowMovesText, shell::IntExtensions::FormatInt(MovesLeft()));
-    Call(hooks.SetHintsEnabled, true);
+    // Gives back the switch-off of the loss that led here.
+    if (HintManager* hints = HintManager::Instance()) hints->EnableHints();
     if (LevelBuilder* builder = CurrentLevelBuilder.Get()) builder->PopulateEgoItems();
 }
 

@@ -13,7 +13,7 @@ class Level;
 class LevelBuilder;
 
 // What the level and its builder ask of the parts of the gameplay scene around the board (tap
-// listeners, panels, hints, dialogs, the goals banner, tutorials). Whoever owns one of
+// listeners, panels, dialogs, the goals banner, tutorials). Whoever owns one of
 // those sets its slots; an empty slot does nothing, or what the comment says.
 struct LevelHooks {
     // Block requests of the board's tap listener and of the booster tap listener.
@@ -28,8 +28,6 @@ struct LevelHooks {
     std::function<void(int slot, int count)> ShowGoalCount;
     std::function<void(int slot)> IncreaseGoalInFlight;
     std::function<void(int slot)> PlayGoalHit;
-    // The hint manager; disabling also stops its animations and the special-item marks.
-    std::function<void(bool enabled)> SetHintsEnabled;
     // The jelly manager: spreading off, and whether special items are still acting.
     std::function<void()> DisableJellySpread;
     std::function<bool()> SpecialItemsInAction;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "board/hints/hint_marker_sprites.h"
 #include "board/items/board_sprites.h"
 #include "board/items/item_type.h"
 #include "persistence/inventory_item_type.h"
@@ -177,9 +178,9 @@ inline constexpr std::array<LibrarySpriteSetPaths, kLibrarySpriteSetCount> kLibr
     {LibrarySpriteSet::OrangeCrateLayerSprites, kOrangeCrateLayerSpritePaths},
     {LibrarySpriteSet::PurpleCrateLayerSprites, kPurpleCrateLayerSpritePaths},
     {LibrarySpriteSet::RedCrateLayerSprites, kRedCrateLayerSpritePaths},
-    {LibrarySpriteSet::SolidColorHintBombSprites, {}},
-    {LibrarySpriteSet::SolidColorHintDiscoSprites, {}},
-    {LibrarySpriteSet::SolidColorHintRocketSprites, {}},
+    {LibrarySpriteSet::SolidColorHintBombSprites, kSolidColorHintBombSprites},
+    {LibrarySpriteSet::SolidColorHintDiscoSprites, kSolidColorHintDiscoSprites},
+    {LibrarySpriteSet::SolidColorHintRocketSprites, kSolidColorHintRocketSprites},
     {LibrarySpriteSet::SolidColorSprites, kSolidColorSpritePaths},
     {LibrarySpriteSet::YellowCrateLayerSprites, kYellowCrateLayerSpritePaths},
     {LibrarySpriteSet::DiscoBallSprites, kDiscoBallSpritePaths},

@@ -5,9 +5,10 @@
 #include "board/play/builder_gameplay_hooks.h"
 #include "board/grid/cell.h"
 #include "board/fall/fall_manager.h"
-#include "board/level/interim_loss_detector.h"
+#include "board/hints/hint_manager.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
+#include "board/shuffle/shuffle_manager.h"
 #include "board/taps/tap_listener.h"
 #include "engine/core/engine.h"
 
@@ -22,7 +23,8 @@ void BoardPlaySetup::Awake() {
     engine::GameObject& object = gameObject();
     object.AddComponent<FallManager>();
     object.AddComponent<TapListener>();
-    object.AddComponent<InterimLossDetector>();
+    object.AddComponent<HintManager>();
+    object.AddComponent<ShuffleManager>();
     // The booster listener waits on its own object, off until a booster is armed.
     engine::GameObject& boosters = engine::CreateGameObject("BoosterTapListener", &object);
     _boosters = boosters.AddComponent<BoosterTapListener>();
@@ -52,7 +54,7 @@ void BoardPlaySetup::SetUpFor(Level& level) {
     if (auto* falls = object.GetComponent<FallManager>()) falls->SceneReloadedSetups(level);
     if (auto* taps = object.GetComponent<TapListener>()) taps->ResetCount(level.CurrentGrid);
     if (auto* boosters = _boosters.Get()) boosters->ResetCount(level.CurrentGrid);
-    if (auto* loss = object.GetComponent<InterimLossDetector>()) loss->SceneReloadedSetups(level);
+    if (auto* hints = object.GetComponent<HintManager>()) hints->SceneReloadedSetups(level);
 }
 
 }  // namespace board

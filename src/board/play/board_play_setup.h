@@ -13,9 +13,10 @@ class Level;
 class LevelBuilder;
 
 // Makes a gameplay scene with a level builder playable: adds gravity and refill, the two tap
-// listeners and the stand-in loss check to its own object, installs the gameplay hooks (the
-// builder's factory makes special items and combos) and points the level's hooks at them. Each
-// time the builder makes a new level (LevelHooks::LevelBuilt), it sets those parts up for it.
+// listeners, the hint manager (which decides losses) and the shuffle to its own object, installs
+// the gameplay hooks (the builder's factory makes special items and combos) and points the level's
+// hooks at them. Each time the builder makes a new level (LevelHooks::LevelBuilt), it sets those
+// parts up for it.
 class BoardPlaySetup final : public engine::Component {
 public:
     // `hooks`: none installs the builder's own.

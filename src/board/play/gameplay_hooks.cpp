@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "board/grid/cell.h"
+#include "board/hints/shared_shiny_hint_animation.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
 #include "board/items/solid_color_item.h"
+#include "board/items/special_item.h"
+#include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 
 namespace board {
@@ -17,11 +20,16 @@ std::unique_ptr<GameplayHooks>& Installed() {
 }
 
 constexpr float kMergeSlideSeconds = 0.15f;
+constexpr float kComboMergeSeconds = 0.3f;
 
 }  // namespace
 
 void GameplayHooks::StartCollect(const CollectRequest& request) {
     if (request.level != nullptr) request.level->DecreaseGoal(request.type, true);
+}
+
+void GameplayHooks::PlayShine(engine::GameObject& spriteObject) {
+    SharedShinyHintAnimation::Play(spriteObject);
 }
 
 void GameplayHooks::MoveToSpecialItem(Item& cube, Cell& target) {
@@ -34,9 +42,18 @@ void GameplayHooks::MoveToSpecialItem(Item& cube, Cell& target) {
         });
 }
 
-engine::Tween GameplayHooks::MoveToComboItem(Item& special, Cell& /*target*/) {
-    special.RemoveSelf();
-    return {};
+engine::Tween GameplayHooks::MoveToComboItem(Item& special, Cell& target) {
+    const engine::Handle<Item> self(special);
+    return engine::MoveTween(special.gameObject(), target.GetFrozenPosition(), kComboMergeSeconds)
+        .SetEase(engine::AutoEaseType::BackIn)
+        .BindTo(special.gameObject())
+        .OnComplete([self] {
+            if (Item* item = self.Get(); item != nullptr && !item->ReCycled()) item->RemoveSelf();
+        });
+}
+
+void GameplayHooks::StartAutoExplode(Item& combo, engine::Tween blocker) {
+    if (auto* special = dynamic_cast<SpecialItem*>(&combo)) special->StartAutoExplode(blocker);
 }
 
 GameplayHooks& GameplayHooks::Current() {

@@ -20,7 +20,7 @@ class Item;
 class Level;
 
 // What the board asks of the scene and game systems around it: sounds, particles, collect
-// flights, the cube shine, score, jelly, hints, special items and combos, dialogs and the loading
+// flights, the cube shine, score, jelly, special items and combos, dialogs and the loading
 // screen. Each answer has a harmless default, so the board plays
 // on its own (headless, in tests) until the system that owns it installs its side.
 class GameplayHooks {
@@ -33,16 +33,14 @@ public:
     virtual void PlayParticle(const ParticleRequest& /*request*/) {}
     // Without collect flights the piece counts for its goal at once.
     virtual void StartCollect(const CollectRequest& request);
-    virtual void PlayShine(engine::GameObject& /*spriteObject*/) {}
+    // The idle hint's shine on a cube sprite's object; the default pulses a light overlay.
+    virtual void PlayShine(engine::GameObject& spriteObject);
 
     // --- score: one popup of `score` points at a world position, tinted by colour
     virtual void RaiseScore(Level* /*level*/, int /*score*/, engine::Vec3 /*position*/,
                             MatchType /*color*/) {}
     // --- jelly: a tap's turn ends; jelly grows unless one was destroyed
     virtual void SpreadJelly(Level* /*level*/) {}
-    // --- hints: any change on the board restarts the idle time
-    virtual void StopHintAnimations() {}
-
     // --- special items
     // The special item a big blast leaves on `cell` (not yet put on it); none when it can't be
     // made.
@@ -60,11 +58,11 @@ public:
         return nullptr;
     }
     virtual void DisplayComboHint(Item& /*special*/, bool /*show*/) {}
-    // Slides a special item (already off its cell) into the combo's cell; the tween ends when it
-    // arrives. The default has no motion: the item just goes.
+    // Slides a special item (already off its cell) into the combo's cell in 0.3 s and removes it
+    // there; the tween ends when it arrives.
     virtual engine::Tween MoveToComboItem(Item& special, Cell& target);
-    // The combo goes off once `blocker` (none: at once) completes.
-    virtual void StartAutoExplode(Item& /*combo*/, engine::Tween /*blocker*/) {}
+    // The combo (a special item) goes off once `blocker` (none: at once) completes.
+    virtual void StartAutoExplode(Item& combo, engine::Tween blocker);
 
     // --- gates of board input
     [[nodiscard]] virtual bool AreThereActiveDialogs() const { return false; }

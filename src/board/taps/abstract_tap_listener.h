@@ -29,6 +29,7 @@ public:
     [[nodiscard]] Cell* GetTouchedCell(engine::Vec2 screen) const;
     // The tutorial that gates taps; none when no tutorial runs.
     void RegisterTutorial(TapTutorialGate* tutorial);
+    [[nodiscard]] bool HasTutorial() const { return Tutorial() != nullptr; }
 
     [[nodiscard]] Grid* CurrentGrid() const { return _currentGrid; }
     void SetCurrentGrid(Grid* grid) { _currentGrid = grid; }

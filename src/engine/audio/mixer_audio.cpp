@@ -6,18 +6,40 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/null_audio.h"
 #include "engine/storage/files.h"
 #include "engine/util/log.h"
 
 namespace engine {
 namespace {
-constexpr int kFrequency = 44100;
+// Every sound we ship is 22.05 kHz: the device runs at that rate, so nothing is resampled and
+// the mixer wakes half as often as at 44.1 kHz.
+constexpr int kFrequency = 22050;
 constexpr int kChannels = 2;
-constexpr int kChunkSize = 1024;
+constexpr int kChunkSize = 2048;  // samples per wake: 93 ms at kFrequency
+// Music is decoded once and loops on mixer channel 0, reserved so effects never take it; effect
+// voice v sounds on channel v + 1. A streamed song decoded every buffer, the biggest cost of an
+// idle level.
+constexpr int kMusicChannel = 0;
+constexpr int kFirstEffectChannel = 1;
 constexpr int kEffectVoices = kEffectVoiceCount;
+
+const MixerLibrary& Mix() {
+    // Open() loaded it before any MixerAudio exists; nothing else calls the mixer.
+    return *MixerLibrary::Load();
+}
+
+Mix_Chunk* LoadSamples(const std::filesystem::path& file) {
+    return Mix().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+}
+
+int EffectChannel(int voice) {
+    return voice + kFirstEffectChannel;
+}
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -27,44 +49,66 @@ int ToMixerVolume(float volume) {
 struct MixerAudio::Clips {
     struct Clip {
         std::filesystem::path file;
-        Mix_Music* music = nullptr;
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;  // decoded samples, shared by effect and music plays
     };
     std::vector<Clip> clips{Clip{}};  // index = id; 0 is none
+    ClipId song = ClipId::None;       // the clip playing (or last played) as music
 
     ~Clips() {
         for (Clip& clip : clips) {
-            if (clip.music != nullptr) Mix_FreeMusic(clip.music);
-            if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+            if (clip.chunk != nullptr) Mix().FreeChunk(clip.chunk);
         }
     }
     Clip* Find(ClipId id) {
         const auto index = static_cast<std::size_t>(id);
         return index > 0 && index < clips.size() ? &clips[index] : nullptr;
     }
+
+    // False (and the mixer's message logged) when the clip's file doesn't decode.
+    static bool Decode(Clip& clip) {
+        if (clip.chunk == nullptr) clip.chunk = LoadSamples(clip.file);
+        if (clip.chunk != nullptr) return true;
+        LogError("audio: cannot play ", clip.file.string(), ": ", SDL_GetError());
+        return false;
+    }
+
+    // Only one song sounds at a time: the samples of the one before go when another replaces
+    // it, unless an effect is still playing them.
+    void ReleaseSong(ClipId next) {
+        const ClipId previous = std::exchange(song, next);
+        Clip* clip = Find(previous);
+        if (previous == next || clip == nullptr || clip->chunk == nullptr) return;
+        for (int voice = 0; voice < kEffectVoices; ++voice) {
+            const int channel = EffectChannel(voice);
+            if (Mix().Playing(channel) != 0 && Mix().GetChunk(channel) == clip->chunk) return;
+        }
+        Mix().FreeChunk(clip->chunk);
+        clip->chunk = nullptr;
+    }
 };
 
 MixerAudio::MixerAudio(DeviceOpened) : _clips(std::make_unique<Clips>()) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::Open() {
+    if (MixerLibrary::Load() == nullptr) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning("audio: no audio device (", SDL_GetError(), "); sound is off");
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-        LogWarning("audio: cannot open the device (", Mix_GetError(), "); sound is off");
+    if (Mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        LogWarning("audio: cannot open the device (", SDL_GetError(), "); sound is off");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kEffectVoices);
+    Mix().AllocateChannels(kFirstEffectChannel + kEffectVoices);
+    Mix().ReserveChannels(kFirstEffectChannel);
     return std::make_unique<MixerAudio>(DeviceOpened{});
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
     _clips.reset();
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -79,11 +123,12 @@ std::optional<ClipInfo> MixerAudio::LoadClip(const std::filesystem::path& file) 
     float length = 0.0f;
     if (const auto bytes = ReadFile(file)) length = WavLengthSeconds(*bytes).value_or(0.0f);
     if (length == 0.0f) {
-        // Not a WAV: open it as a stream, which reads only the header, to learn its length.
-        Clips::Clip& clip = _clips->clips.back();
-        clip.music = Mix_LoadMUS(file.c_str());
-        if (clip.music != nullptr)
-            length = static_cast<float>(std::max(0.0, Mix_MusicDuration(clip.music)));
+        // Not a WAV: open it as a stream, which reads only the header, to learn its length. The
+        // stream goes at once: a decoder held per clip costs memory for nothing.
+        if (Mix_Music* music = Mix().LoadMUS(file.c_str())) {
+            length = static_cast<float>(std::max(0.0, Mix().MusicDuration(music)));
+            Mix().FreeMusic(music);
+        }
     }
     return ClipInfo{id, length};
 }
@@ -91,51 +136,45 @@ std::optional<ClipInfo> MixerAudio::LoadClip(const std::filesystem::path& file) 
 std::optional<MusicToken> MixerAudio::PlayMusic(ClipId id, bool loop, float volume) {
     Clips::Clip* clip = _clips->Find(id);
     if (clip == nullptr) return std::nullopt;
-    if (clip->music == nullptr) clip->music = Mix_LoadMUS(clip->file.c_str());
-    if (clip->music == nullptr) {
-        LogError("audio: cannot play ", clip->file.string(), " as music: ", Mix_GetError());
+    if (!Clips::Decode(*clip)) return std::nullopt;
+    Mix().Volume(kMusicChannel, ToMixerVolume(volume));
+    if (Mix().PlayChannelTimed(kMusicChannel, clip->chunk, loop ? -1 : 0, -1) < 0) {
+        LogError("audio: music failed: ", SDL_GetError());
         return std::nullopt;
     }
-    Mix_VolumeMusic(ToMixerVolume(volume));
-    if (Mix_PlayMusic(clip->music, loop ? -1 : 1) != 0) {
-        LogError("audio: music failed: ", Mix_GetError());
-        return std::nullopt;
-    }
+    _clips->ReleaseSong(id);
     return _plays.IssueMusic();
 }
 
 void MixerAudio::StopMusic(MusicToken play) {
-    if (_plays.IsCurrent(play)) Mix_HaltMusic();
+    if (_plays.IsCurrent(play)) Mix().HaltChannel(kMusicChannel);
 }
 void MixerAudio::SetMusicVolume(MusicToken play, float volume) {
-    if (_plays.IsCurrent(play)) Mix_VolumeMusic(ToMixerVolume(volume));
+    if (_plays.IsCurrent(play)) Mix().Volume(kMusicChannel, ToMixerVolume(volume));
 }
 bool MixerAudio::IsMusicPlaying(MusicToken play) const {
-    return _plays.IsCurrent(play) && Mix_PlayingMusic() != 0;
+    return _plays.IsCurrent(play) && Mix().Playing(kMusicChannel) != 0;
 }
 
 std::optional<VoiceId> MixerAudio::PlayEffect(ClipId id, bool loop, float volume) {
     Clips::Clip* clip = _clips->Find(id);
     if (clip == nullptr) return std::nullopt;
-    if (clip->chunk == nullptr) clip->chunk = Mix_LoadWAV(clip->file.c_str());
-    if (clip->chunk == nullptr) {
-        LogError("audio: cannot play ", clip->file.string(), ": ", Mix_GetError());
-        return std::nullopt;
-    }
-    const int voice = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
-    if (voice < 0) return std::nullopt;  // every voice busy: this effect is dropped
-    Mix_Volume(voice, ToMixerVolume(volume));
-    return _plays.IssueVoice(voice);
+    if (!Clips::Decode(*clip)) return std::nullopt;
+    // -1 picks a free channel among the unreserved ones: never the music's.
+    const int channel = Mix().PlayChannelTimed(-1, clip->chunk, loop ? -1 : 0, -1);
+    if (channel < 0) return std::nullopt;  // every voice busy: this effect is dropped
+    Mix().Volume(channel, ToMixerVolume(volume));
+    return _plays.IssueVoice(channel - kFirstEffectChannel);
 }
 
 void MixerAudio::StopVoice(VoiceId play) {
-    if (_plays.IsCurrent(play)) Mix_HaltChannel(play.voice);
+    if (_plays.IsCurrent(play)) Mix().HaltChannel(EffectChannel(play.voice));
 }
 void MixerAudio::SetVoiceVolume(VoiceId play, float volume) {
-    if (_plays.IsCurrent(play)) Mix_Volume(play.voice, ToMixerVolume(volume));
+    if (_plays.IsCurrent(play)) Mix().Volume(EffectChannel(play.voice), ToMixerVolume(volume));
 }
 bool MixerAudio::IsVoicePlaying(VoiceId play) const {
-    return _plays.IsCurrent(play) && Mix_Playing(play.voice) != 0;
+    return _plays.IsCurrent(play) && Mix().Playing(EffectChannel(play.voice)) != 0;
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The audio device through SDL_mixer. Clips are opened lazily: as a stream the first time one
-// plays as music, as decoded samples the first time it plays as an effect.
+// The audio device through SDL_mixer. A clip is decoded the first time it plays, music or effect;
+// music then loops from memory on a channel of its own, so the mixer only copies samples.
 class MixerAudio final : public AudioBackend {
 public:
     // None (with SDL's message logged) when no audio device opens; the caller uses the null sink.

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/util/random.h"
 #include "engine/time/time.h"
 
@@ -230,7 +231,9 @@ int ParticleSystem::FrameOf(const Particle& particle) const {
     return std::clamp(frame, 0, frames - 1);
 }
 
-void ParticleSystem::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& /*context*/) {
+void ParticleSystem::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
+    // The atlas page may have grown since the sprite was handed out: stale UVs show a neighbour.
+    if (context.sprites != nullptr) _settings.sprite = context.sprites->Refresh(_settings.sprite);
     const Sprite& sprite = _settings.sprite;
     if (_liveCount == 0 || sprite.IsEmpty()) return;
     const ParticleSheet& sheet = _settings.sheet;

@@ -1,4 +1,6 @@
 #include "engine/platform/graphics.h"
+#include <cstdio>
+#include <time.h>
 
 #include "engine/util/log.h"
 #include "engine/render/gl_renderer.h"
@@ -17,6 +19,7 @@ Graphics OpenGraphics(const WindowOptions& options, bool headless) {
     if (!headless) {
         graphics.window = Window::Create(options);
         if (graphics.window) {
+            std::fprintf(stderr,"T window %.1f\n",[]{timespec t;clock_gettime(CLOCK_MONOTONIC,&t);return t.tv_sec*1e3+t.tv_nsec/1e6;}());
             graphics.renderer = GlRenderer::Create();
             if (!graphics.renderer) graphics.window.reset();
         }

@@ -11,6 +11,7 @@
 
 #include "engine/util/log.h"
 #include "engine/render/camera_2d.h"
+#include "engine/render/color_effect.h"
 #include "engine/render/mask_shaders.h"
 #include "engine/render/materials.h"
 #include "engine/render/sprite_batcher.h"
@@ -185,8 +186,21 @@ GLuint AllocateTexture(int width, int height) {
 
 }  // namespace
 
+struct LazyShader {
+    std::string name;
+    std::string vertexSource;
+    std::string fragmentSource;
+};
+
+struct ShaderDefaults {
+    std::string shader;
+    std::vector<Material::Property> values;
+};
+
 struct GlRenderer::State {
-    std::vector<Program> programs;  // [0] is the default sprite shader
+    std::vector<Program> programs;        // [0] is the default sprite shader
+    std::vector<LazyShader> lazyShaders;  // registered, not built yet
+    std::vector<ShaderDefaults> shaderDefaults;
     std::vector<std::string> reportedShaders;
     std::vector<std::pair<std::string, std::string>> shaderAliases;  // alias -> registered name
     std::vector<Texture> textures{Texture{}};  // index = TextureId; [0] is the white texture
@@ -202,9 +216,25 @@ struct GlRenderer::State {
     int lastDrawCalls = 0;
     std::string description;
 
+    // Builds a lazy shader on its first use; none when `name` is unknown or doesn't build.
     Program* FindProgram(std::string_view name) {
         for (Program& program : programs) {
             if (program.name == name) return &program;
+        }
+        const auto lazy =
+            std::find_if(lazyShaders.begin(), lazyShaders.end(),
+                         [&](const LazyShader& shader) { return shader.name == name; });
+        if (lazy == lazyShaders.end()) return nullptr;
+        auto program = LinkProgram(lazy->name, lazy->vertexSource, lazy->fragmentSource);
+        lazyShaders.erase(lazy);
+        if (!program) return nullptr;
+        programs.push_back(std::move(*program));
+        return &programs.back();
+    }
+
+    [[nodiscard]] const ShaderDefaults* DefaultsFor(std::string_view shader) const {
+        for (const ShaderDefaults& defaults : shaderDefaults) {
+            if (defaults.shader == shader) return &defaults;
         }
         return nullptr;
     }
@@ -313,17 +343,25 @@ struct GlRenderer::State {
         glStencilMask(mode.write ? 0xFF : 0x00);
     }
 
-    static void ApplyProperties(Program& program, const Material& material) {
-        for (const Material::Property& property : material.Properties()) {
-            const GLint location = program.Uniform(property.name);
-            if (location < 0) continue;
-            if (const auto* f = std::get_if<float>(&property.value)) {
-                glUniform1f(location, *f);
-            } else if (const auto* i = std::get_if<int>(&property.value)) {
-                glUniform1i(location, *i);
-            } else if (const auto* c = std::get_if<Color>(&property.value)) {
-                glUniform4f(location, c->r, c->g, c->b, c->a);
-            }
+    static void ApplyProperty(Program& program, const Material::Property& property) {
+        const GLint location = program.Uniform(property.name);
+        if (location < 0) return;
+        if (const auto* f = std::get_if<float>(&property.value)) {
+            glUniform1f(location, *f);
+        } else if (const auto* i = std::get_if<int>(&property.value)) {
+            glUniform1i(location, *i);
+        } else if (const auto* c = std::get_if<Color>(&property.value)) {
+            glUniform4f(location, c->r, c->g, c->b, c->a);
+        }
+    }
+
+    void ApplyProperties(Program& program, const Material& material) const {
+        for (const Material::Property& property : material.Properties())
+            ApplyProperty(program, property);
+        const ShaderDefaults* defaults = DefaultsFor(material.Shader());
+        if (defaults == nullptr) return;
+        for (const Material::Property& property : defaults->values) {
+            if (!material.HasProperty(property.name)) ApplyProperty(program, property);
         }
     }
 };
@@ -373,6 +411,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     LogInfo("gl: ", state->description);
     auto created = std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
     RegisterMaskShaders(*created);
+    RegisterColorEffectShaders(*created);
     return created;
 }
 
@@ -394,6 +433,7 @@ bool GlRenderer::RegisterShader(std::string_view name, std::string_view vertexSo
                                 std::string_view fragmentSource) {
     auto program = LinkProgram(name, vertexSource, fragmentSource);
     if (!program) return false;
+    std::erase_if(_state->lazyShaders, [&](const LazyShader& lazy) { return lazy.name == name; });
     for (Program& existing : _state->programs) {
         if (existing.name == name) {
             glDeleteProgram(existing.id);
@@ -403,6 +443,34 @@ bool GlRenderer::RegisterShader(std::string_view name, std::string_view vertexSo
     }
     _state->programs.push_back(std::move(*program));
     return true;
+}
+
+void GlRenderer::RegisterLazyShader(std::string_view name, std::string_view vertexSource,
+                                    std::string_view fragmentSource) {
+    LazyShader shader{std::string(name), std::string(vertexSource), std::string(fragmentSource)};
+    for (LazyShader& existing : _state->lazyShaders) {
+        if (existing.name == name) {
+            existing = std::move(shader);
+            return;
+        }
+    }
+    _state->lazyShaders.push_back(std::move(shader));
+}
+
+std::string_view GlRenderer::SpriteVertexShader() {
+    return kSpriteVertexShader;
+}
+
+void GlRenderer::SetShaderDefaults(std::string_view shader,
+                                   std::span<const Material::Property> defaults) {
+    std::vector<Material::Property> values(defaults.begin(), defaults.end());
+    for (ShaderDefaults& existing : _state->shaderDefaults) {
+        if (existing.shader == shader) {
+            existing.values = std::move(values);
+            return;
+        }
+    }
+    _state->shaderDefaults.push_back({std::string(shader), std::move(values)});
 }
 
 TextureId GlRenderer::CreateTexture(const Image& image, std::string_view name) {
@@ -505,25 +573,26 @@ void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera,
     const std::array<float, 4> view{1.0f / halfWidth, 1.0f / halfHeight, -eye.x / halfWidth,
                                     -eye.y / halfHeight};
     glActiveTexture(GL_TEXTURE0);
-    const Program* bound = nullptr;
+    // By GL name: building a lazy shader mid-frame may move the programs.
+    GLuint bound = 0;
     const Materials& materials = Materials::Instance();
     for (const SpriteBatch& batch : state.batcher.Batches()) {
         const Material& material = materials.GetOrDefault(batch.material);
         Program& program = state.ProgramFor(material);
-        if (&program != bound) {
+        if (program.id != bound) {
             glUseProgram(program.id);
             glUniform4fv(program.view, 1, view.data());
             glUniform1i(program.texture, 0);
             program.boundAlphaClip = kNoAlphaClip;
             glUniform1f(program.alphaClip, kNoAlphaClip);
-            bound = &program;
+            bound = program.id;
         }
         const float alphaClip = batch.stencil.write ? kMaskAlphaClip : kNoAlphaClip;
         if (program.alphaClip >= 0 && alphaClip != program.boundAlphaClip) {
             glUniform1f(program.alphaClip, alphaClip);
             program.boundAlphaClip = alphaClip;
         }
-        State::ApplyProperties(program, material);
+        state.ApplyProperties(program, material);
         const Texture* texture = state.Find(batch.texture);
         glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->id : state.textures[0].id);
         State::ApplyStencil(batch.stencil);

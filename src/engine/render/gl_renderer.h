@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -37,6 +39,17 @@ public:
     // when it doesn't build.
     bool RegisterShader(std::string_view name, std::string_view vertexSource,
                         std::string_view fragmentSource);
+    // Like RegisterShader, but built the first time a material draws with it, so start-up pays
+    // nothing for shaders a run may never use. One that then fails to build is logged and draws
+    // as the sprite shader.
+    void RegisterLazyShader(std::string_view name, std::string_view vertexSource,
+                            std::string_view fragmentSource);
+    // The sprite shader's vertex stage, for shaders that only change the fragment stage.
+    [[nodiscard]] static std::string_view SpriteVertexShader();
+    // Values a material naming `shader` (registered or alias) draws with for the properties it
+    // lacks. Uniforms belong to the program, so without them one material's values would leak
+    // into the next material that shares the program.
+    void SetShaderDefaults(std::string_view shader, std::span<const Material::Property> defaults);
     // Materials naming `alias` draw with the registered shader `target` (same program, no
     // compile). A registered shader of that name wins over an alias.
     void RegisterShaderAlias(std::string_view alias, std::string_view target);

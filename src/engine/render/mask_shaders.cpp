@@ -2,14 +2,20 @@
 
 #include <array>
 
+#include "engine/render/color_effect.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/material.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array<ShaderStencilTraits, 4> kShaderTraits{{
+// The colour effects take a mask's stencil test like the masked sprite shader does, so a sprite
+// can be masked and recoloured at once.
+constexpr std::array<ShaderStencilTraits, 7> kShaderTraits{{
     {kDefaultSpriteShader, false, true, false},
+    {kColorEffectShader, false, true, true},
+    {kColorChangeShader, false, true, true},
+    {kGrayScaleShader, false, true, true},
     {kMaskShader, true, true, true},
     {kMaskedSpriteShader, false, true, true},
     {kClearStencilShader, true, false, false},

@@ -21,6 +21,18 @@ const Material::Value* Material::Find(std::string_view name) const {
     return found == _properties.end() ? nullptr : &found->value;
 }
 
+bool Material::DrawsLike(const Material& other) const {
+    if (_shader != other._shader || _renderQueue != other._renderQueue ||
+        _mainTexture != other._mainTexture || _properties.size() != other._properties.size()) {
+        return false;
+    }
+    // Names are unique within a material, so equal sizes and every one found equal is equality.
+    return std::all_of(_properties.begin(), _properties.end(), [&](const Property& property) {
+        const Value* value = other.Find(property.name);
+        return value != nullptr && *value == property.value;
+    });
+}
+
 std::optional<float> Material::GetFloat(std::string_view name) const {
     const Value* value = Find(name);
     if (value == nullptr || !std::holds_alternative<float>(*value)) return std::nullopt;

@@ -55,6 +55,9 @@ public:
         Value value;
     };
     [[nodiscard]] const std::vector<Property>& Properties() const { return _properties; }
+    // Same shader, queue, texture and property values (in any order): drawing with either gives
+    // the same pixels, so their quads may share a draw call. Names don't count.
+    [[nodiscard]] bool DrawsLike(const Material& other) const;
     // Bumped on every change, so a backend re-uploads uniforms only when needed.
     [[nodiscard]] std::uint32_t Revision() const { return _revision; }
 

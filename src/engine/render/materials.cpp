@@ -46,6 +46,13 @@ const Material* Materials::Get(MaterialId id) const {
     return index < _materials.size() ? _materials[index].get() : nullptr;
 }
 
+bool Materials::DrawAlike(MaterialId a, MaterialId b) const {
+    if (a == b) return true;
+    const Material* first = Get(a);
+    const Material* second = Get(b);
+    return first != nullptr && second != nullptr && first->DrawsLike(*second);
+}
+
 const Material& Materials::GetOrDefault(MaterialId id) const {
     const Material* material = Get(id);
     return material != nullptr ? *material : *_materials.front();

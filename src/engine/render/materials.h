@@ -28,6 +28,8 @@ public:
     void Destroy(MaterialId id);
     [[nodiscard]] Material* Get(MaterialId id);
     [[nodiscard]] const Material* Get(MaterialId id) const;
+    // The same id, or two live materials that draw the same (see Material::DrawsLike).
+    [[nodiscard]] bool DrawAlike(MaterialId a, MaterialId b) const;
     // Never none: unknown ids give the default material.
     [[nodiscard]] const Material& GetOrDefault(MaterialId id) const;
 

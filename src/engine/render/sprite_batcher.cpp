@@ -1,5 +1,7 @@
 #include "engine/render/sprite_batcher.h"
 
+#include "engine/render/materials.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +18,7 @@ std::uint8_t ToByte(float channel) {
 void SpriteBatcher::Build(std::span<const DrawCommand> sorted) {
     _vertices.clear();
     _batches.clear();
+    const Materials& materials = Materials::Instance();
     for (const DrawCommand& command : sorted) {
         const float alpha = std::clamp(command.color.a, 0.0f, 1.0f);
         // Premultiplied: the blend is ONE, ONE_MINUS_SRC_ALPHA for textures and colours alike.
@@ -35,9 +38,10 @@ void SpriteBatcher::Build(std::span<const DrawCommand> sorted) {
         command.Corners(corners);
         const std::array<Vec2, 4> uvs{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
 
+        // Per-object materials with equal values (two balls of one colour) still share a call.
         const bool sameState = !_batches.empty() && _batches.back().texture == command.texture &&
-                               _batches.back().material == command.material &&
-                               _batches.back().stencil == command.stencil;
+                               _batches.back().stencil == command.stencil &&
+                               materials.DrawAlike(_batches.back().material, command.material);
         if (!sameState) {
             _batches.push_back({command.texture, command.material, command.stencil,
                                 static_cast<std::uint32_t>(_vertices.size() / 4), 0});

@@ -21,7 +21,8 @@ struct SpriteVertex {
 };
 static_assert(sizeof(SpriteVertex) == 20);
 
-// A run of quads drawn with one call: same texture, material and stencil state.
+// A run of quads drawn with one call: same texture and stencil state, materials that draw alike
+// (`material` is the first quad's).
 struct SpriteBatch {
     TextureId texture = TextureId::None;
     MaterialId material = MaterialId::Default;
@@ -31,9 +32,9 @@ struct SpriteBatch {
 };
 
 // Turns draw commands, already in draw order, into vertices and batches; consecutive quads that
-// share texture, material and stencil state merge into one batch. Reuses its buffers, so frames
-// of a steady size allocate nothing. Vertex order per quad: bottom-left, bottom-right, top-right,
-// top-left (two triangles 0-1-2 and 2-3-0).
+// share texture and stencil state and whose materials draw alike merge into one batch. Reuses its
+// buffers, so frames of a steady size allocate nothing. Vertex order per quad: bottom-left,
+// bottom-right, top-right, top-left (two triangles 0-1-2 and 2-3-0).
 class SpriteBatcher final {
 public:
     void Build(std::span<const DrawCommand> sorted);

@@ -1,11 +1,14 @@
 #include "items/effects/effects_gameplay_hooks.h"
 
+#include <algorithm>
+
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_manager.h"
 #include "board/items/special_item.h"
-#include "shell/object_pool_extensions.h"
 #include "items/effects/particle_pool.h"
+#include "items/effects/sorting_particle_player.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/object_pool_extensions.h"
 
 namespace items {
 
@@ -31,8 +34,29 @@ void EffectsGameplayHooks::PlaySpecialItemCreation(board::Item& special) {
     }
 }
 
-void EffectsGameplayHooks::StartAutoExplode(board::Item& combo, engine::Tween blocker) {
-    if (auto* item = dynamic_cast<board::SpecialItem*>(&combo)) item->StartAutoExplode(blocker);
+void EffectsGameplayHooks::DisplayComboHint(board::Item& special, bool show) {
+    // Entries of items or glows that have gone are dropped on the way.
+    std::erase_if(_hints, [](const auto& hint) { return !hint.first || !hint.second; });
+    const auto shown = std::ranges::find_if(
+        _hints, [&special](const auto& hint) { return hint.first.Get() == &special; });
+    if (!show) {
+        if (shown == _hints.end()) return;
+        if (ParticlePlayer* glow = shown->second.Get(); glow != nullptr && glow->Acting) {
+            glow->SoftStop();
+        }
+        _hints.erase(shown);
+        return;
+    }
+    if (shown != _hints.end()) return;
+    ParticlePool* pool = ParticlePool::Instance();
+    if (pool == nullptr) return;
+    ParticlePlayer* glow = pool->PlayParticle(ParticleTemplate::ComboHintParticle, special);
+    if (glow == nullptr) return;
+    if (auto* sorted = dynamic_cast<SortingParticlePlayer*>(glow)) {
+        // Asked before the item sorts its sprite over the hint: its sorting is still the row's.
+        sorted->Sort(special.GetSorting().Order + board::SpecialItem::kComboHintOrderOffset, 1);
+    }
+    _hints.emplace_back(special, *glow);
 }
 
 bool EffectsGameplayHooks::AreThereActiveDialogs() const {

@@ -1,13 +1,19 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "board/play/builder_gameplay_hooks.h"
+#include "engine/core/object.h"
 
 namespace items {
 
+class ParticlePlayer;
+
 // The gameplay scene's hooks with the particle and special-item slots filled: the board's effect
-// requests play through the scene's particle pool (skipped when the scene has none), and new or
-// merged special items play their own creation and automatic explosion, and collected pieces fly
-// to the top panel through the scene's collect manager (without one they count at once). Board
-// taps wait while a dialog is up.
+// requests play through the scene's particle pool (skipped when the scene has none), new special
+// items play their own creation, a special item that would merge into a combo glows under its
+// sprite while the combo hint shows, and collected pieces fly to the top panel through the
+// scene's collect manager (without one they count at once). Board taps wait while a dialog is up.
 class EffectsGameplayHooks : public board::BuilderGameplayHooks {
 public:
     using BuilderGameplayHooks::BuilderGameplayHooks;
@@ -15,8 +21,12 @@ public:
     void PlayParticle(const board::ParticleRequest& request) override;
     void StartCollect(const board::CollectRequest& request) override;
     void PlaySpecialItemCreation(board::Item& special) override;
-    void StartAutoExplode(board::Item& combo, engine::Tween blocker) override;
+    void DisplayComboHint(board::Item& special, bool show) override;
     [[nodiscard]] bool AreThereActiveDialogs() const override;
+
+private:
+    // The glow shown on each special item, by item.
+    std::vector<std::pair<engine::Handle<board::Item>, engine::Handle<ParticlePlayer>>> _hints;
 };
 
 }  // namespace items

@@ -275,7 +275,8 @@ ParticleSettings Glow(Color color, float size) {
     s.sizeOverLifetime = {0.8f, 1.2f};
     s.startColor = color;
     s.colorOverLifetime = true;
-    s.lifetimeStartColor = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    // Each glow starts bright and fades; overlapping ones make a steady pulse.
+    s.lifetimeStartColor = Color{1.0f, 1.0f, 1.0f, 0.9f};
     s.lifetimeEndColor = Color{1.0f, 1.0f, 1.0f, 0.0f};
     s.maxParticles = 4;
     s.sprite = engine::LoadSprite(kGlowSprite);

@@ -2,6 +2,7 @@
 
 #include "board/grid/cell.h"
 #include "board/items/effect_holds.h"
+#include "board/items/item_capabilities.h"
 #include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
 #include "board/items/item_type.h"
@@ -46,7 +47,7 @@ void BombItem::MarkShouldExplodeAtLeast2(board::Item& item) {
         item.GetItemType() != board::ItemType::CanTossFake) {
         return;
     }
-    auto* canToss = dynamic_cast<ICanExplodeAtLeast2*>(&item);
+    auto* canToss = dynamic_cast<board::ICanExplodeAtLeast2*>(&item);
     if (canToss == nullptr) return;
     canToss->MarkShouldExplodeAtLeast2();
     MoreEffectedItems.emplace_back(item);
@@ -57,7 +58,7 @@ void BombItem::ExplodeMoreIfNeeded() {
     for (const engine::Handle<board::Item>& handle : items) {
         board::Item* item = handle.Get();
         if (item == nullptr || item->ReCycled()) continue;
-        if (auto* canToss = dynamic_cast<ICanExplodeAtLeast2*>(item)) {
+        if (auto* canToss = dynamic_cast<board::ICanExplodeAtLeast2*>(item)) {
             canToss->CheckIfExtraExplodeNeeded();
         }
     }
@@ -95,11 +96,7 @@ engine::Routine BombItem::ExplodeCells() {
             continue;
         }
         if (auto* bomb = dynamic_cast<BombItem*>(victim)) bomb->_explodeDelay = kChainDelaySeconds;
-        if (ExplodeBySpecialItem(cell)) {
-            sum += GetScoreForSpecialItem(*victim, *cell);
-        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
-            sum += cell->CurrentItem()->GetScore();
-        }
+        sum += ExplodeForScore(cell);
         MarkShouldExplodeAtLeast2(*victim);
     }
     ExplodeMoreIfNeeded();

@@ -12,15 +12,6 @@ class Cell;
 
 namespace items {
 
-// The tossed can holders a blast must empty by at least two cans, however few of its cells
-// touch them.
-class ICanExplodeAtLeast2 {
-public:
-    virtual ~ICanExplodeAtLeast2() = default;
-    virtual void MarkShouldExplodeAtLeast2() = 0;
-    virtual void CheckIfExtraExplodeNeeded() = 0;
-};
-
 // The bomb a group of seven or eight leaves: it hits the 3 x 3 square around it in one frame,
 // raises one score for itself and its victims and goes back to its pool. A bomb hit by another
 // bomb's blast waits _explodeDelay first, so chains ripple outwards.

@@ -18,6 +18,7 @@
 #include "items/effects/colored_particle_players.h"
 #include "items/effects/disco_ray_particle_player.h"
 #include "items/effects/particle_pool.h"
+#include "shell/effects/zorel_fx_color_change.h"
 
 namespace items {
 namespace {
@@ -64,11 +65,14 @@ void DiscoBallItem::SetTintColor(board::MatchType color) {
     const std::size_t index = ColorIndex(color);
     if (index >= _looks.size()) return;
     if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetSpritePath(_looks[index]);
-    // Until a hue material exists the spinning look takes a light tint of the hue's brightness.
-    if (board::SpriteSlot* spin = _explodeSprite.Get()) {
-        spin->SetSpritePath(_looks[index]);
-        const float light = std::min(1.0f, 0.6f + 0.25f * HueOf(color).Brightness);
-        spin->SetColor({light, light, light, 1.0f});
+    if (shell::ZorelFxColorChange* look = AnimationSpriteColor.Get()) {
+        const HueColor& hue = HueOf(color);
+        look->HueShift = static_cast<float>(hue.ChangeHue);
+        look->Saturation = hue.ColorSaturation;
+        look->ValueBrightness = hue.Brightness;
+        look->CallUpdate();
+    } else if (board::SpriteSlot* spin = _explodeSprite.Get()) {
+        spin->SetSpritePath(_looks[index]);  // nothing to recolour with: the ball's own look
     }
 }
 
@@ -251,13 +255,21 @@ void DiscoBallItem::MoveRay(std::size_t index) {
     StartRoutine(OnRayReached(index, move));
 }
 
-engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween rayMove) {
+board::Cell* DiscoBallItem::TargetCell(std::size_t index) const {
+    return index < _targets.size() ? _targets[index].cell.Get() : nullptr;
+}
+
+engine::Routine DiscoBallItem::WaitForRay(engine::Tween rayMove) {
     if (rayMove.IsActive()) {
         while (rayMove.IsPlaying())
             co_await engine::NextFrame{};
     } else {
         co_await engine::WaitSeconds{kRayFlightSeconds};
     }
+}
+
+engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween rayMove) {
+    co_await WaitForRay(rayMove);
     board::Item* item = LiveTarget(index);
     if (item == nullptr) {
         if (index < _rays.size()) {
@@ -294,14 +306,7 @@ engine::Routine DiscoBallItem::OnRayReached(std::size_t index, engine::Tween ray
 
 engine::Routine DiscoBallItem::DoDiscoExpldoes(std::vector<engine::Handle<board::Cell>> cells) {
     for (const engine::Handle<board::Cell>& handle : cells) {
-        board::Cell* cell = handle.Get();
-        if (cell == nullptr) continue;
-        board::Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
-        if (ExplodeBySpecialItem(cell)) {
-            if (victim != nullptr) _score += GetScoreForSpecialItem(*victim, *cell);
-        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
-            _score += cell->CurrentItem()->GetScore();
-        }
+        _score += ExplodeForScore(handle.Get());
     }
     co_await engine::NextFrame{};
 }

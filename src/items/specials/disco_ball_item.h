@@ -21,6 +21,9 @@ namespace board {
 class Cell;
 class SpriteSlot;
 }  // namespace board
+namespace shell {
+class ZorelFxColorChange;
+}
 
 namespace items {
 
@@ -91,6 +94,19 @@ public:
     [[nodiscard]] bool RaysEnded() const { return _raysEnded; }
 
     board::MatchType EffectiveItemType = board::MatchType::Yellow;
+    // Recolours the spinning look by the hue of the ball's colour.
+    engine::Handle<shell::ZorelFxColorChange> AnimationSpriteColor;
+
+protected:
+    // A ray has left for target `index`; the routine waits for it and reacts to the arrival.
+    virtual engine::Routine OnRayReached(std::size_t index, engine::Tween rayMove);
+    // Waits while the ray is in flight (its move, or its flight time when it has none).
+    static engine::Routine WaitForRay(engine::Tween rayMove);
+    // The target item while it is still the one chosen (not removed or recycled since).
+    [[nodiscard]] board::Item* LiveTarget(std::size_t index) const;
+    [[nodiscard]] board::Cell* TargetCell(std::size_t index) const;
+    // Gravity and the mechanic count the routine took; given back once.
+    void ReleaseFallHolds() { _fallHolds.Release(); }
 
 private:
     struct Target {
@@ -102,9 +118,7 @@ private:
 
     void ChooseTargets();
     void MoveRay(std::size_t index);
-    engine::Routine OnRayReached(std::size_t index, engine::Tween rayMove);
     void ForgetTargets();
-    [[nodiscard]] board::Item* LiveTarget(std::size_t index) const;
     engine::Routine Die();
 
     std::vector<std::string_view> _looks;

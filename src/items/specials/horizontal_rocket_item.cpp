@@ -209,14 +209,7 @@ std::function<void()> HorizontalRocketItem::ExplodeLater(int along) {
     return [self, along] {
         HorizontalRocketItem* rocket = self.Get();
         if (rocket == nullptr) return;
-        board::Cell* cell = rocket->LineCell(along);
-        if (cell == nullptr) return;
-        board::Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
-        if (rocket->ExplodeBySpecialItem(cell)) {
-            if (victim != nullptr) rocket->_scoreGained += GetScoreForSpecialItem(*victim, *cell);
-        } else if (cell->HasItem() && cell->CurrentItem()->CanGenerateScoreOnEachTryExplode()) {
-            rocket->_scoreGained += cell->CurrentItem()->GetScore();
-        }
+        rocket->_scoreGained += rocket->ExplodeForScore(rocket->LineCell(along));
     };
 }
 

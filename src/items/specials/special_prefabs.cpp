@@ -2,18 +2,19 @@
 
 #include "board/grid/defined_sorting.h"
 #include "board/items/item_factory.h"
-#include "board/items/sprite_slot.h"
-#include "board/fall/squash_and_strech_on_fall.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/core/prefab.h"
 #include "engine/render/render_service.h"
-#include "items/item_templates.h"
+#include "engine/render/sprite_renderer.h"
+#include "items/combos/combo_prefabs.h"
 #include "items/specials/bomb_item.h"
 #include "items/specials/disco_ball_item.h"
 #include "items/specials/horizontal_rocket_item.h"
+#include "items/specials/special_prefab_parts.h"
 #include "items/specials/vertical_rocket_item.h"
+#include "shell/effects/zorel_fx_color_change.h"
 #include "shell/masking/skip_masking.h"
 #include "shell/object_pool_extensions.h"
 
@@ -22,16 +23,7 @@ namespace {
 
 constexpr std::string_view kTrailSprite = "sprites/particles/glow.svg";
 constexpr float kHeadOffset = 0.2f;  // each head's start, either side of the rocket's centre
-// The flying heads draw over the board's items.
-constexpr int kHeadOrder = 1700;
 constexpr int kExplodeOrder = 2000;
-
-template <class Kind>
-Kind& BuildSpecialBase(engine::GameObject& object, std::string_view sprite) {
-    Kind& item = BuildSpriteItem<Kind>(object, sprite);
-    item.SetRecycler([](engine::GameObject& copy) { shell::ObjectPoolExtensions::Recycle(&copy); });
-    return item;
-}
 
 engine::ParticleSettings Trail(engine::Color color) {
     engine::ParticleSettings s;
@@ -50,21 +42,6 @@ engine::ParticleSettings Trail(engine::Color color) {
     s.maxParticles = 32;
     s.sprite = engine::LoadSprite(kTrailSprite);
     return s;
-}
-
-engine::GameObject& BuildHead(engine::GameObject& parent, std::string_view name,
-                              engine::Vec3 position, float rotation) {
-    engine::GameObject& head = engine::CreateGameObject(std::string(name), &parent);
-    head.transform().SetLocalPosition(position);
-    engine::GameObject& look = engine::CreateGameObject("Look", &head);
-    look.transform().SetLocalRotation(rotation);
-    auto& sprite = look.AddComponent<board::SpriteSlot>();
-    sprite.SetSpritePath(kRocketHeadSprite);
-    sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kHeadOrder});
-    auto& trail = head.AddComponent<engine::ParticleSystem>(Trail({1.0f, 0.85f, 0.4f, 1.0f}));
-    trail.SetSortingLayerId(board::DefinedSortingsExtensions::MechanicsLayerId());
-    trail.SetSortingOrder(kHeadOrder - 1);
-    return head;
 }
 
 template <class Kind>
@@ -105,20 +82,6 @@ engine::AnimatorController DiscoExplodeController() {
     return controller;
 }
 
-void BuildDiscoBall(engine::GameObject& object) {
-    DiscoBallItem& ball = BuildSpecialBase<DiscoBallItem>(object, kDiscoBallLooks.front());
-    ball.SetLooks(kDiscoBallLooks);
-    engine::GameObject& explode = engine::CreateGameObject("ExplodeAnimation", &object);
-    explode.AddComponent<shell::SkipMasking>();  // an effect, drawn over the frame too
-    auto& sprite = explode.AddComponent<board::SpriteSlot>();
-    sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kExplodeOrder});
-    auto& animator = explode.AddComponent<engine::Animator>();
-    animator.SetController(DiscoExplodeController());
-    explode.SetActive(false);
-    ball.SetExplodeParts(explode, animator, sprite);
-    ball.AfterPoolInit();
-}
-
 board::Item* SpawnInto(const engine::Prefab& prefab, engine::GameObject& container) {
     engine::GameObject& object = shell::ObjectPoolExtensions::Spawn(prefab);
     if (object.Parent() != &container) object.SetParent(&container, false);
@@ -126,6 +89,38 @@ board::Item* SpawnInto(const engine::Prefab& prefab, engine::GameObject& contain
 }
 
 }  // namespace
+
+engine::GameObject& BuildHead(engine::GameObject& parent, std::string_view name,
+                              engine::Vec3 position, float rotation) {
+    engine::GameObject& head = engine::CreateGameObject(std::string(name), &parent);
+    head.transform().SetLocalPosition(position);
+    engine::GameObject& look = engine::CreateGameObject("Look", &head);
+    look.transform().SetLocalRotation(rotation);
+    auto& sprite = look.AddComponent<board::SpriteSlot>();
+    sprite.SetSpritePath(kRocketHeadSprite);
+    sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kHeadOrder});
+    auto& trail = head.AddComponent<engine::ParticleSystem>(Trail({1.0f, 0.85f, 0.4f, 1.0f}));
+    trail.SetSortingLayerId(board::DefinedSortingsExtensions::MechanicsLayerId());
+    trail.SetSortingOrder(kHeadOrder - 1);
+    return head;
+}
+
+void BuildDiscoBallParts(DiscoBallItem& ball, engine::GameObject& object) {
+    ball.SetLooks(kDiscoBallLooks);
+    engine::GameObject& explode = engine::CreateGameObject("ExplodeAnimation", &object);
+    explode.AddComponent<shell::SkipMasking>();  // an effect, drawn over the frame too
+    auto& sprite = explode.AddComponent<board::SpriteSlot>();
+    sprite.SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), kExplodeOrder});
+    sprite.SetSpritePath(kDiscoBallSpinLook);
+    auto& colour = explode.AddComponent<shell::ZorelFxColorChange>();
+    colour.CurrentSpriteRenderer = explode.GetComponentOrAdd<engine::SpriteRenderer>();
+    colour.CallUpdate();
+    ball.AnimationSpriteColor = colour;
+    auto& animator = explode.AddComponent<engine::Animator>();
+    animator.SetController(DiscoExplodeController());
+    explode.SetActive(false);
+    ball.SetExplodeParts(explode, animator, sprite);
+}
 
 const engine::Prefab& HorizontalRocketTemplate() {
     static const engine::Prefab prefab("HorizontalRocketItem", [](engine::GameObject& object) {
@@ -151,7 +146,11 @@ const engine::Prefab& BombTemplate() {
 }
 
 const engine::Prefab& DiscoBallTemplate() {
-    static const engine::Prefab prefab("DiscoBallItem", BuildDiscoBall);
+    static const engine::Prefab prefab("DiscoBallItem", [](engine::GameObject& object) {
+        DiscoBallItem& ball = BuildSpecialBase<DiscoBallItem>(object, kDiscoBallLooks.front());
+        BuildDiscoBallParts(ball, object);
+        ball.AfterPoolInit();
+    });
     return prefab;
 }
 
@@ -200,6 +199,7 @@ void RegisterSpecialItemKinds() {
     board::ItemFactory::RegisterKind(
         board::ItemType::DiscoBall,
         {maker(board::ItemType::DiscoBall), {{&DiscoBallTemplate(), board::kDiscoBallPoolSize}}});
+    RegisterComboItemKinds();
 }
 
 }  // namespace items

@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, board::kCubeColorCount> kDiscoBall
     "sprites/specials/disco_ball_yellow.svg", "sprites/specials/disco_ball_red.svg",
     "sprites/specials/disco_ball_blue.svg",   "sprites/specials/disco_ball_green.svg",
     "sprites/specials/disco_ball_purple.svg", "sprites/specials/disco_ball_orange.svg"};
+// The spinning look while a ball goes off: the red ball without an emblem, which the ball's hue
+// turns to its colour (red's hue leaves it as it is).
+inline constexpr std::string_view kDiscoBallSpinLook = "sprites/specials/disco_ball_spin.svg";
 
 // The pooled templates of the special items.
 [[nodiscard]] const engine::Prefab& HorizontalRocketTemplate();
@@ -40,8 +43,8 @@ inline constexpr std::array<std::string_view, board::kCubeColorCount> kDiscoBall
 board::Item* MakeSpecialItem(board::ItemType type, board::TiledEditorId tile,
                              engine::GameObject& container);
 
-// Registers the rocket, bomb and disco ball with the item factory (idempotent). Call before the
-// gameplay scene is built, so the builder makes their pools.
+// Registers the rocket, bomb and disco ball, and the combos made of them, with the item factory
+// (idempotent). Call before the gameplay scene is built, so the builder makes their pools.
 void RegisterSpecialItemKinds();
 
 }  // namespace items

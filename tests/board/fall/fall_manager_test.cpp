@@ -91,7 +91,7 @@ TEST(FallManager, AnItemThatCannotFallHoldsUpTheItemsAboveOnly) {
 }
 
 TEST(FallManager, RefillItemsStackAboveTheOneStillInTheSpawnZone) {
-    test::PlayBoard play({"-", "-", "-", "-"}, {.refill = "RGB"});
+    test::PlayBoard play({"-", "-", "-", "-"}, {.refill = "RGB", .hints = false});
     engine::GameObject& reference = engine::CreateGameObject("FallReference");
     reference.transform().SetPosition({0.0f, 4.0f, 0.0f});
     play.Falls().SetFallReference(reference);

@@ -9,11 +9,13 @@
 #include "board/play/gameplay_hooks.h"
 #include "board/level/goal.h"
 #include "board/grid/grid.h"
+#include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/level/level.h"
 #include "board/items/sprite_slot.h"
 #include "engine/core/engine.h"
+#include "engine/time/time.h"
 #include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
@@ -84,7 +86,8 @@ TEST(GridTaps, AGroupBlastsCountsOneMoveAndOneScoreAtTheTappedCell) {
     EXPECT_EQ(play.Hooks().scores[0].color, MatchType::Red);
     EXPECT_EQ(play.Hooks().scores[0].position, test::CellAt(grid, 0, 1).GetFrozenPosition());
     EXPECT_EQ(play.Hooks().jellySpreads, 1);
-    EXPECT_GE(play.Hooks().hintStops, 1);
+    // The tap restarted the idle time of the hints.
+    EXPECT_EQ(play.Hints().LastTimeHintDisplayed(), engine::Time::Now());
 
     // The column above falls one cell per frame.
     play.Step();

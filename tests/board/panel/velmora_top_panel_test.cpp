@@ -18,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
+#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {
@@ -47,23 +48,11 @@ TEST(GoalSlotLayout, SlotsShareTheBandWithEqualGaps) {
     EXPECT_EQ(PlaceGoalSlots(6).count, 4) << "more goals than slots show the first four";
 }
 
-class SoundRecorder final : public GameplayHooks {
-public:
-    explicit SoundRecorder(std::vector<shell::AudioTag>& sounds) : _sounds(sounds) {}
-    void PlaySound(shell::AudioTag tag, shell::PlayMode /*mode*/) override {
-        _sounds.push_back(tag);
-    }
-
-private:
-    std::vector<shell::AudioTag>& _sounds;
-};
-
 class TopPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LevelHooks::Reset();
         ImageLibrary::ResetSelf();
-        GameplayHooks::Install(std::make_unique<SoundRecorder>(sounds));
         panel = &CreateVelmoraTopPanel(engine.CreateGameObject("TopPanel"));
     }
     void TearDown() override {
@@ -75,11 +64,12 @@ protected:
     [[nodiscard]] TopPanelGoalUI& Slot(int i) const { return *panel->GoalSlot(i); }
     [[nodiscard]] bool CheckShown(int i) const { return Slot(i).CheckImage.Get()->Enabled(); }
     [[nodiscard]] int GoalCompleteSounds() const {
-        return static_cast<int>(std::ranges::count(sounds, shell::AudioTag::UiGoalComplete));
+        return static_cast<int>(
+            std::ranges::count(services->sounds, shell::AudioTag::UiGoalComplete));
     }
 
     engine::Engine engine;
-    std::vector<shell::AudioTag> sounds;
+    test::ScopedRecordingServices services;
     VelmoraTopPanel* panel = nullptr;
 };
 

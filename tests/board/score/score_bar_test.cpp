@@ -14,28 +14,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "shell/curves/bezier_curve.h"
 #include "shell/curves/bezier_point.h"
+#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {
 
 constexpr float kFillDistance = ScoreBar::_fillEndX - ScoreBar::_fillStartX;
 
-class SoundRecorder final : public GameplayHooks {
-public:
-    explicit SoundRecorder(std::vector<shell::AudioTag>& sounds) : _sounds(sounds) {}
-    void PlaySound(shell::AudioTag tag, shell::PlayMode /*mode*/) override {
-        _sounds.push_back(tag);
-    }
-
-private:
-    std::vector<shell::AudioTag>& _sounds;
-};
-
 // A bar as a panel sets it up: a fill layer, three stars with their lit images, a flat guide.
 class ScoreBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameplayHooks::Install(std::make_unique<SoundRecorder>(sounds));
         engine::GameObject& root = engine::CreateGameObject("StarBar");
         bar = &root.AddComponent<ScoreBar>();
         fill = &engine::CreateGameObject("StarFillLayer", &root);
@@ -62,7 +51,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::vector<shell::AudioTag> sounds;
+    test::ScopedRecordingServices services;
     ScoreBar* bar = nullptr;
     engine::GameObject* fill = nullptr;
 };
@@ -152,9 +141,9 @@ TEST_F(ScoreBarTest, JumpPastEveryThresholdLightsTheStarsOnePerStepInOrder) {
             EXPECT_EQ(Star(i).IsLit(), i < bar->CurrentStarIndex());
     }
     EXPECT_EQ(litAtFrame.size(), 3u);
-    EXPECT_EQ(sounds, (std::vector<shell::AudioTag>{shell::AudioTag::UiGameplayStar1,
-                                                    shell::AudioTag::UiGameplayStar2,
-                                                    shell::AudioTag::UiGameplayStar3}));
+    EXPECT_EQ(services->sounds, (std::vector<shell::AudioTag>{shell::AudioTag::UiGameplayStar1,
+                                                              shell::AudioTag::UiGameplayStar2,
+                                                              shell::AudioTag::UiGameplayStar3}));
 }
 
 TEST_F(ScoreBarTest, LongFrameThatEndsTheFillStillLightsEveryPassedStar) {
@@ -163,7 +152,7 @@ TEST_F(ScoreBarTest, LongFrameThatEndsTheFillStillLightsEveryPassedStar) {
     engine.StepFrames(1, 1.0f);
     EXPECT_EQ(bar->CurrentStarIndex(), 3);
     EXPECT_EQ(LitStars(), 3);
-    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(services->sounds.size(), 3u);
 }
 
 TEST_F(ScoreBarTest, MissingOrZeroThresholdsNeverBreakTheBar) {
@@ -182,7 +171,7 @@ TEST_F(ScoreBarTest, MissingOrZeroThresholdsNeverBreakTheBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sounds.clear();
+        services->sounds.clear();
         const engine::LogCapture log;
         bar->InitStars(c.thresholds);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "star thresholds") ||

@@ -300,5 +300,30 @@ TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice) {
     EXPECT_FALSE(mixer->IsMusicPlaying(*second));
 }
 
+TEST_F(AudioTest, MixerMusicKeepsItsChannelWhileEveryVoiceSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+    auto mixer = MixerAudio::Open();
+    if (!mixer) GTEST_SKIP() << "no SDL audio driver can open here (see the log); skipped";
+    const auto clip = mixer->LoadClip(_dir / "Sounds" / "pop.wav");
+    ASSERT_TRUE(clip.has_value());
+    const auto song = mixer->PlayMusic(clip->id, /*loop=*/true, 1.0f);
+    ASSERT_TRUE(song.has_value());
+    std::vector<VoiceId> plays;
+    for (int i = 0; i < kEffectVoiceCount; ++i) {
+        const auto play = mixer->PlayEffect(clip->id, /*loop=*/true, 1.0f);
+        ASSERT_TRUE(play.has_value()) << "voice " << i;
+        plays.push_back(*play);
+    }
+    EXPECT_FALSE(mixer->PlayEffect(clip->id, false, 1.0f).has_value()) << "every voice is busy";
+    EXPECT_TRUE(mixer->IsMusicPlaying(*song));
+    for (const VoiceId play : plays) {
+        mixer->StopVoice(play);
+        EXPECT_FALSE(mixer->IsVoicePlaying(play));
+    }
+    EXPECT_TRUE(mixer->IsMusicPlaying(*song)) << "stopping effects leaves the music alone";
+    mixer->StopMusic(*song);
+    EXPECT_FALSE(mixer->IsMusicPlaying(*song));
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,8 +7,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_batcher.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_fixtures.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_batcher.h"
+#include "engine/render/sprite_cache.h"
 
 namespace engine {
 namespace {
@@ -165,6 +168,30 @@ TEST(ParticleSystem, ChildSystemsFollowTheParent) {
     parent.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(child.IsPlaying());
     EXPECT_FALSE(parent.IsPlaying());
+}
+
+// Sprites loaded after the particles' own can grow its atlas page; the particles must follow.
+TEST(ParticleSystem, ParticlesFollowTheirSpriteWhenItsAtlasPageGrows) {
+    Fixture f;
+    test::ScratchDir dir;
+    NullRenderer renderer;
+    SpriteCache cache(renderer);
+    ParticleSettings settings = OneBurst(1, 1, 1.0f);
+    settings.sprite = cache.Get(dir.WriteSolidSvg("spark.svg", 20, 20, "#ffffff").string());
+    const Sprite handedOut = settings.sprite;
+    ParticleSystem& system = f.Add(settings);
+    system.Play();
+    f.Run(kFrameSeconds);
+    for (int i = 0; i < 40; ++i)
+        (void)cache.Get(dir.WriteSolidSvg(fmt::format("s{}.svg", i), 100, 100, "#123456").string());
+    const Sprite current = cache.Refresh(handedOut);
+    ASSERT_NE(current.UvRect(), handedOut.UvRect()) << "the page did not grow";
+
+    std::vector<DrawCommand> commands;
+    DrawContext context{f.DrawFonts(), &cache};
+    system.AppendDrawCommands(commands, context);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].uv, current.UvRect());
 }
 
 TEST(ParticleSystem, KeepsTimeHeadlessAndEndsItsCycle) {

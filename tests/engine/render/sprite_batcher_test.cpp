@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/render/materials.h"
+
 namespace engine {
 namespace {
 
@@ -51,6 +53,44 @@ TEST(SpriteBatcher, MergesOnlyConsecutiveQuadsOfOneState) {
         EXPECT_EQ(sizes, c.quadsPerBatch);
         EXPECT_EQ(batcher.Vertices().size(), c.commands.size() * 4);
     }
+}
+
+// Each recoloured object owns its material; equal values must still go out in one call.
+TEST(SpriteBatcher, MergesQuadsOfDistinctMaterialsThatDrawAlike) {
+    Materials::Reset();
+    Materials& materials = Materials::Instance();
+    const auto hueMaterial = [&](float hue) {
+        const MaterialId id = materials.Create("hue", "Sprites/ColorChange");
+        materials.Get(id)->SetFloat("_HueShift", hue);
+        return id;
+    };
+    const MaterialId green = hueMaterial(240);
+    const MaterialId greenToo = hueMaterial(240);
+    const MaterialId blue = hueMaterial(120);
+    materials.Destroy(greenToo);
+    const MaterialId gone = greenToo;
+    const MaterialId greenAgain = hueMaterial(240);
+    struct Case {
+        const char* name;
+        std::vector<DrawCommand> commands;
+        std::vector<std::uint32_t> quadsPerBatch;
+    };
+    const Case cases[] = {
+        {"equal values share a batch", {Quad(1, green), Quad(1, greenAgain)}, {2}},
+        {"other values split", {Quad(1, green), Quad(1, blue), Quad(1, greenAgain)}, {1, 1, 1}},
+        {"a destroyed material is not alike", {Quad(1, green), Quad(1, gone)}, {1, 1}},
+        {"alike but another texture splits", {Quad(1, green), Quad(2, greenAgain)}, {1, 1}},
+    };
+    SpriteBatcher batcher;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        batcher.Build(c.commands);
+        std::vector<std::uint32_t> sizes;
+        for (const SpriteBatch& batch : batcher.Batches())
+            sizes.push_back(batch.quadCount);
+        EXPECT_EQ(sizes, c.quadsPerBatch);
+    }
+    Materials::Reset();
 }
 
 TEST(SpriteBatcher, PlacesCornersAroundThePivotThroughTheTransform) {

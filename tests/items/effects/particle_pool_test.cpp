@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "engine/core/prefab.h"
+#include "engine/particles/particle_system.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_templates.h"
 #include "items/effects/shadow_particle_player.h"
@@ -77,6 +79,24 @@ TEST(ParticlePool, EveryTemplateCarriesAPlayerWithAMainSystem) {
     EXPECT_NE(dynamic_cast<SolidColorParticlePlayer*>(
                   f.pool->PlayParticle(ParticleTemplate::SolidColorExplosion, engine::Vec3{})),
               nullptr);
+}
+
+TEST(ParticlePool, EveryTemplatesMainParticlesShowAtSomePointOfTheirLife) {
+    Fixture f;
+    for (const ParticleTemplateRow& row : kParticleTemplates) {
+        SCOPED_TRACE(row.name);
+        ParticlePlayer* player = f.pool->PlayParticle(row.id, engine::Vec3{});
+        ASSERT_NE(player, nullptr);
+        const engine::ParticleSystem* main = player->MainParticle.Get();
+        ASSERT_NE(main, nullptr);
+        const engine::ParticleSettings& settings = main->Settings();
+        float alpha = settings.startColor.a;
+        if (settings.colorOverLifetime) {
+            alpha *= std::max(settings.lifetimeStartColor.a, settings.lifetimeEndColor.a);
+        }
+        EXPECT_GT(alpha, 0.0f);
+        if (player->Acting) player->HardStop();
+    }
 }
 
 TEST(ParticlePool, PlayAtAPositionPlaysThereAndRecyclesWhenDone) {

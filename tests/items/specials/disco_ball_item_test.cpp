@@ -99,12 +99,7 @@ TEST(DiscoBallItem, ATargetReplacedBeforeItsRayArrivesIsNotTouched) {
     board.TapAt(1, 0);
     test::SecondsUntil(board, [&] { return !ball.TargetCells().empty(); });
     // Both red cubes are targets now; swap the one at (0,1) for a new cube before its ray lands.
-    board::Cell& cell = test::CellAt(board.GetGrid(), 0, 1);
-    cell.CurrentItem()->RemoveSelf();
-    auto& newcomer = board::CreateSolidColorItem(*board.Hooks().itemContainer.Get(),
-                                                 board::CubeItemType(board::MatchType::Red));
-    newcomer.transform().SetPosition(cell.GetFrozenPosition());
-    cell.SetCurrentItem(&newcomer);
+    board::Item& newcomer = test::ReplaceWithNewCube(board, 0, 1, board::MatchType::Red);
     test::SecondsUntil(
         board, [] { return false; }, 0.5f);
     EXPECT_FLOAT_EQ(newcomer.transform().LocalRotation(), 0.0f);

@@ -77,7 +77,7 @@ TEST(HorizontalRocketItem, SetsOffARocketInItsRowWithoutAddingItsScore) {
 }
 
 TEST(HorizontalRocketItem, NothingFallsIntoItsRowUntilTheEnd) {
-    test::PlayBoard board({"Y B G P", "G P Y B", "B Y K G"}, {.refill = ""});
+    test::PlayBoard board({"Y B G P", "G P Y B", "B Y K G"}, {.refill = "", .hints = false});
     auto& rocket = dynamic_cast<HorizontalRocketItem&>(
         test::PlaceSpecial(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal));
     board.TapAt(2, 0);
@@ -93,7 +93,7 @@ TEST(HorizontalRocketItem, NothingFallsIntoItsRowUntilTheEnd) {
 }
 
 TEST(HorizontalRocketItem, DeactivatedMidFlightItStillGivesBackEverythingItTook) {
-    test::PlayBoard board({"Y B G P", "B Y K G"}, {.refill = ""});
+    test::PlayBoard board({"Y B G P", "B Y K G"}, {.refill = "", .hints = false});
     board::Item& rocket =
         test::PlaceSpecial(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketVertical);
     board.TapAt(2, 0);

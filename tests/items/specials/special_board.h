@@ -1,9 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "board/builder/board_prefabs.h"
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_type.h"
+#include "board/items/solid_color_item.h"
 #include "board/level/level.h"
 #include "board/items/tiled_editor_id.h"
 #include "engine/core/game_object.h"
@@ -27,6 +29,17 @@ inline board::Item& PlaceSpecial(PlayBoard& board, int x, int y, board::ItemType
     item->transform().SetPosition(cell.GetFrozenPosition());
     cell.SetCurrentItem(item);
     return *item;
+}
+
+// Swaps the cell's item for a new cube of the colour (a newcomer the effects never chose).
+inline board::Item& ReplaceWithNewCube(PlayBoard& board, int x, int y, board::MatchType color) {
+    board::Cell& cell = CellAt(board.GetGrid(), x, y);
+    if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
+    board::Item& newcomer =
+        board::CreateSolidColorItem(*board.Hooks().itemContainer.Get(), board::CubeItemType(color));
+    newcomer.transform().SetPosition(cell.GetFrozenPosition());
+    cell.SetCurrentItem(&newcomer);
+    return newcomer;
 }
 
 // Big blasts leave real special items: horizontal rockets, bombs and balls of the group's colour.

@@ -38,10 +38,15 @@ TEST_P(AutoplayWithSpecials, EndsInAWinOrALossWithEveryCounterAtRest) {
     EXPECT_EQ(end.tapBlockRequests, 1 + outOfMoves);
 }
 
+std::string LevelName(const ::testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(LevelsOneToFourteen, AutoplayWithSpecials, ::testing::Range(1, 15),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
-                         });
+                         LevelName);
+// The levels built around combos.
+INSTANTIATE_TEST_SUITE_P(LevelsThirtyNineToFortyTwo, AutoplayWithSpecials, ::testing::Range(39, 43),
+                         LevelName);
 
 }  // namespace
 }  // namespace items

@@ -1,0 +1,60 @@
+#include "ads/ads_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+
+namespace ads {
+namespace {
+struct SettingKey {
+    std::string_view key;
+    std::string AdsSettings::*field;
+};
+constexpr std::array<SettingKey, 10> kSettingKeys{{
+    {"mediationSdkKey", &AdsSettings::mediationSdkKey},
+    {"mediationRewardID", &AdsSettings::mediationRewardID},
+    {"mediationInterstitalID", &AdsSettings::mediationInterstitalID},
+    {"mediationBannerID", &AdsSettings::mediationBannerID},
+    {"mediationNativeID", &AdsSettings::mediationNativeID},
+    {"mediationOpenAppId", &AdsSettings::mediationOpenAppId},
+    {"mobileAdsAppID", &AdsSettings::mobileAdsAppID},
+    {"rewardMobileAdsId", &AdsSettings::rewardMobileAdsId},
+    {"interstitalMobileAdsId", &AdsSettings::interstitalMobileAdsId},
+    {"bannerAdUnitId", &AdsSettings::bannerAdUnitId},
+}};
+}  // namespace
+
+AdsSettings AdsSettings::Read(const std::filesystem::path& file) {
+    const std::optional<std::string> text = engine::ReadFile(file);
+    if (!text) {
+        engine::LogWarning("ads: cannot read ", file.string(), "; ads run without unit ids");
+        return {};
+    }
+    return FromJsonText(*text, file.string());
+}
+
+AdsSettings AdsSettings::FromJsonText(std::string_view text, std::string_view where) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::LogWarning("ads: ", where, " is not a JSON object; ads run without unit ids");
+        return {};
+    }
+    AdsSettings settings;
+    for (const SettingKey& entry : kSettingKeys) {
+        const auto found = json.find(entry.key);
+        if (found == json.end()) continue;
+        if (!found->is_string()) {
+            // The value itself stays out of the log: it may be a key.
+            engine::LogWarning("ads: ", where, ": \"", entry.key, "\" is not a text; left empty");
+            continue;
+        }
+        settings.*entry.field = found->get<std::string>();
+    }
+    return settings;
+}
+
+}  // namespace ads

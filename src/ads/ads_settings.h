@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ads {
+
+// The ad unit ids and service keys, which belong to the build, not the code: they are read from
+// a JSON file in the assets folder, each key missing there keeping its empty default. None of
+// them is ever written to the log except the unit id of a failed medium rectangle.
+struct AdsSettings {
+    static constexpr std::string_view kFile = "ads/ads_settings.json";
+
+    std::string mediationSdkKey;
+    std::string mediationRewardID;
+    std::string mediationInterstitalID;
+    std::string mediationBannerID;
+    std::string mediationNativeID;  // the medium rectangle
+    std::string mediationOpenAppId;
+    std::string mobileAdsAppID;  // not used by the control; kept with the service's settings
+    std::string rewardMobileAdsId;
+    std::string interstitalMobileAdsId;
+    std::string bannerAdUnitId;
+
+    // An unreadable file or a value of the wrong type gives a log line and the defaults.
+    [[nodiscard]] static AdsSettings Read(const std::filesystem::path& file);
+    [[nodiscard]] static AdsSettings FromJsonText(std::string_view text, std::string_view where);
+};
+
+}  // namespace ads

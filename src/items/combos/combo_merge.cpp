@@ -1,0 +1,31 @@
+#include "items/combos/combo_merge.h"
+
+#include <utility>
+
+#include "board/grid/cell.h"
+#include "board/items/item.h"
+#include "board/play/gameplay_hooks.h"
+#include "engine/core/transform.h"
+#include "items/effects/particle_templates.h"
+
+namespace items {
+
+void ComboMerge::SetComboGroup(board::MatchGroup::Pooled group) {
+    ComboMatchGroup = std::move(group);
+    _groupHeld = ComboMatchGroup != nullptr;
+}
+
+void ComboMerge::AcceptFallsInGroup() {
+    if (!std::exchange(_groupHeld, false) || !ComboMatchGroup) return;
+    for (const engine::Handle<board::Cell>& handle : ComboMatchGroup->AllCells) {
+        if (board::Cell* cell = handle.Get()) cell->AcceptsFallInside();
+    }
+}
+
+void PlayComboCreationParticle(const board::Item& combo) {
+    board::GameplayHooks::Current().PlayParticle(
+        {.name = RowOf(ParticleTemplate::ComboCreationParticle).name,
+         .position = combo.transform().Position()});
+}
+
+}  // namespace items

@@ -1,0 +1,163 @@
+#include "items/combos/combo_prefabs.h"
+
+#include <array>
+
+#include "board/grid/defined_sorting.h"
+#include "board/items/item_factory.h"
+#include "board/items/sprite_slot.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/transform.h"
+#include "items/combos/disco_ball_and_bomb_item.h"
+#include "items/combos/disco_ball_and_rocket_item.h"
+#include "items/combos/double_bomb_item.h"
+#include "items/combos/double_disco_ball_item.h"
+#include "items/combos/double_rocket_item.h"
+#include "items/combos/rocket_and_bomb_item.h"
+#include "items/specials/special_prefab_parts.h"
+#include "items/specials/special_prefabs.h"
+
+namespace items {
+namespace {
+
+constexpr float kHeadOffset = 0.2f;
+// Combo looks draw over the rows of items, under the effects.
+constexpr int kComboOrder = 1650;
+constexpr int kGlowOrder = 1980;
+constexpr engine::Vec3 kBadgePosition{0.26f, -0.26f, 0.0f};
+constexpr float kBadgeScale = 0.55f;
+
+board::Sorting ComboSorting(int order) {
+    return {board::DefinedSortingsExtensions::MechanicsLayerId(), order};
+}
+
+void AddBadge(engine::GameObject& parent, std::string_view sprite) {
+    engine::GameObject& badge = engine::CreateGameObject("Badge", &parent);
+    badge.transform().SetLocalPosition(kBadgePosition);
+    badge.transform().SetLocalScale(kBadgeScale);
+    auto& slot = badge.AddComponent<board::SpriteSlot>();
+    slot.SetSpritePath(sprite);
+    slot.SetSorting(ComboSorting(kComboOrder + 1));
+}
+
+template <class Kind>
+void BuildDiscoCombo(engine::GameObject& object, std::string_view badge) {
+    Kind& combo = BuildSpecialBase<Kind>(object, kDiscoBallLooks.front(), false);
+    BuildDiscoBallParts(combo, object);
+    AddBadge(combo.RelativeContainer(), badge);
+    combo.AfterPoolInit();
+}
+
+void BuildDoubleRocket(engine::GameObject& object) {
+    auto& combo = BuildSpecialBase<DoubleRocketItem>(object, kDoubleRocketSprite, false);
+    engine::GameObject& heads = engine::CreateGameObject("Heads", &object);
+    using Head = DoubleRocketItem::Head;
+    std::array<engine::GameObject*, DoubleRocketItem::kHeadCount> each{};
+    each[static_cast<std::size_t>(Head::Up)] =
+        &BuildHead(heads, "HeadUp", {0.0f, kHeadOffset, 0.0f}, 90.0f);
+    each[static_cast<std::size_t>(Head::Down)] =
+        &BuildHead(heads, "HeadDown", {0.0f, -kHeadOffset, 0.0f}, 270.0f);
+    each[static_cast<std::size_t>(Head::Left)] =
+        &BuildHead(heads, "HeadLeft", {-kHeadOffset, 0.0f, 0.0f}, 180.0f);
+    each[static_cast<std::size_t>(Head::Right)] =
+        &BuildHead(heads, "HeadRight", {kHeadOffset, 0.0f, 0.0f}, 0.0f);
+    heads.SetActive(false);
+    combo.SetHeads(heads, each);
+    combo.AfterPoolInit();
+}
+
+void BuildDoubleBomb(engine::GameObject& object) {
+    auto& combo = BuildSpecialBase<DoubleBombItem>(object, kDoubleBombSprite, false);
+    if (board::SpriteSlot* sprite = combo.CurrentSpriteRenderer()) {
+        sprite->SetSorting(ComboSorting(kComboOrder));
+    }
+    combo.AfterPoolInit();
+    // Shown when the blast builds up; until then the merging bombs are the picture.
+    combo.RelativeContainer().SetActive(false);
+}
+
+void BuildDoubleDiscoBall(engine::GameObject& object) {
+    auto& combo = BuildSpecialBase<DoubleDiscoBallItem>(object, kDoubleDiscoBallSprite, false);
+    engine::GameObject& glow = engine::CreateGameObject("Background", &object);
+    auto& slot = glow.AddComponent<board::SpriteSlot>();
+    slot.SetSpritePath(kDoubleDiscoGlowSprite);
+    slot.SetSorting(ComboSorting(kGlowOrder));
+    glow.SetActive(false);
+    combo.SetBackground(slot);
+    combo.AfterPoolInit();
+}
+
+struct ComboRow {
+    board::ItemType type;
+    const engine::Prefab& (*prefab)();
+};
+
+const engine::Prefab& RocketAndBombTemplate() {
+    static const engine::Prefab prefab("RocketAndBombItem", [](engine::GameObject& object) {
+        BuildSpecialBase<RocketAndBombItem>(object, kRocketAndBombSprite, false).AfterPoolInit();
+    });
+    return prefab;
+}
+
+const engine::Prefab& DiscoBallAndBombTemplate() {
+    static const engine::Prefab prefab("DiscoBallAndBombItem", [](engine::GameObject& object) {
+        BuildDiscoCombo<DiscoBallAndBombItem>(object, kBombBadgeSprite);
+    });
+    return prefab;
+}
+
+const engine::Prefab& DiscoBallAndRocketTemplate() {
+    static const engine::Prefab prefab("DiscoBallAndRocketItem", [](engine::GameObject& object) {
+        BuildDiscoCombo<DiscoBallAndRocketItem>(object, kRocketBadgeSprite);
+    });
+    return prefab;
+}
+
+const engine::Prefab& DoubleDiscoBallTemplate() {
+    static const engine::Prefab prefab("DoubleDiscoBallItem", BuildDoubleDiscoBall);
+    return prefab;
+}
+
+const engine::Prefab& DoubleBombTemplate() {
+    static const engine::Prefab prefab("DoubleBombItem", BuildDoubleBomb);
+    return prefab;
+}
+
+const engine::Prefab& DoubleRocketTemplate() {
+    static const engine::Prefab prefab("DoubleRocketItem", BuildDoubleRocket);
+    return prefab;
+}
+
+// In item type order.
+constexpr std::array<ComboRow, 6> kCombos{{
+    {board::ItemType::RocketAndBomb, RocketAndBombTemplate},
+    {board::ItemType::DiscoBallAndBomb, DiscoBallAndBombTemplate},
+    {board::ItemType::DiscoBallAndRocket, DiscoBallAndRocketTemplate},
+    {board::ItemType::DoubleDiscoBall, DoubleDiscoBallTemplate},
+    {board::ItemType::DoubleBomb, DoubleBombTemplate},
+    {board::ItemType::DoubleRocket, DoubleRocketTemplate},
+}};
+
+}  // namespace
+
+const engine::Prefab* ComboTemplate(board::ItemType type) {
+    for (const ComboRow& row : kCombos) {
+        if (row.type == type) return &row.prefab();
+    }
+    return nullptr;
+}
+
+void RegisterComboItemKinds() {
+    for (const ComboRow& row : kCombos) {
+        const engine::Prefab* prefab = &row.prefab();
+        board::ItemFactory::RegisterKind(
+            row.type,
+            {[prefab](const board::ItemDescription& /*description*/,
+                      engine::GameObject& container) -> board::Item* {
+                 return prefab->Instantiate(&container).GetComponent<board::SpecialItem>();
+             },
+             {}});
+    }
+}
+
+}  // namespace items

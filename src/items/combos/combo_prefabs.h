@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+#include "board/items/item_type.h"
+
+namespace engine {
+class Prefab;
+}
+
+namespace items {
+
+inline constexpr std::string_view kRocketAndBombSprite = "sprites/combos/rocket_and_bomb.svg";
+inline constexpr std::string_view kDoubleRocketSprite = "sprites/combos/double_rocket.svg";
+inline constexpr std::string_view kDoubleBombSprite = "sprites/combos/double_bomb.svg";
+inline constexpr std::string_view kDoubleDiscoBallSprite = "sprites/combos/double_disco_ball.svg";
+inline constexpr std::string_view kDoubleDiscoGlowSprite = "sprites/combos/double_disco_glow.svg";
+inline constexpr std::string_view kRocketBadgeSprite = "sprites/combos/badge_rocket.svg";
+inline constexpr std::string_view kBombBadgeSprite = "sprites/combos/badge_bomb.svg";
+
+// The template of a combo kind; none for a kind that is not a combo. Combos are not pooled: each
+// is a fresh copy, destroyed when it goes.
+[[nodiscard]] const engine::Prefab* ComboTemplate(board::ItemType type);
+
+// Registers the six combos with the item factory (idempotent).
+void RegisterComboItemKinds();
+
+}  // namespace items

@@ -1,0 +1,76 @@
+#include "items/combos/double_bomb_item.h"
+
+#include <vector>
+
+#include "board/grid/cell.h"
+#include "board/play/gameplay_hooks.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/tween_makers.h"
+#include "items/effects/particle_templates.h"
+
+namespace items {
+
+void DoubleBombItem::OnBeforeRemove() {
+    BombItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void DoubleBombItem::OnDisable() {
+    ReleaseHolds();
+}
+
+void DoubleBombItem::ReleaseHolds() {
+    _square.Release();
+    _merge.AcceptFallsInGroup();
+}
+
+void DoubleBombItem::OnExplodeSelf() {
+    PlayComboCreationParticle(*this);
+}
+
+void DoubleBombItem::PlayExplodeParticle() {
+    board::GameplayHooks::Current().PlayParticle(
+        {.name = RowOf(ParticleTemplate::DoubleBombExplodeParticle).name,
+         .position = transform().Position()});
+}
+
+engine::Routine DoubleBombItem::ExplodeCells() {
+    board::GameplayHooks& hooks = board::GameplayHooks::Current();
+    hooks.PlaySound(shell::AudioTag::ComboBombBomb, shell::PlayMode::Frame);
+    const std::vector<engine::Handle<board::Cell>> cells = GetNeigbours(kBlastSize);
+    const board::Cell* own = CurrentCell();
+    const engine::Vec3 scorePosition =
+        own != nullptr ? own->GetFrozenPosition() : transform().Position();
+    engine::GameObject& look = RelativeContainer();
+    look.SetActive(true);
+    engine::ScaleTween(look, kBuildUpScale, kSparksSeconds + kCloseSeconds + kGlowSeconds)
+        .SetEase(engine::AutoEaseType::QuadIn)
+        .BindTo(look);
+    co_await engine::WaitSeconds{kSparksSeconds};
+    co_await engine::WaitSeconds{kCloseSeconds};
+    co_await engine::WaitSeconds{kGlowSeconds};
+    co_await engine::ShakePositionTween(look, kShakeSeconds, {kShakeOffset, kShakeOffset, 0.0f})
+        .BindTo(look);
+
+    PlayExplodeParticle();
+    _square = board::EffectHolds(CurrentLevel());
+    int sum = 0;
+    for (const engine::Handle<board::Cell>& handle : cells) {
+        board::Cell* cell = handle.Get();
+        if (cell == nullptr) continue;
+        _square.RejectFallsInside(*cell);
+        board::Item* victim = cell->HasItem() ? cell->CurrentItem() : nullptr;
+        sum += ExplodeForScore(cell);
+        if (victim != nullptr) MarkShouldExplodeAtLeast2(*victim);
+    }
+    ExplodeMoreIfNeeded();
+    hooks.RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition, board::MatchType::None);
+    look.SetActive(false);
+    co_await engine::WaitSeconds{kAfterBlastSeconds};
+    _square.Release();
+    RemoveSelf();
+}
+
+}  // namespace items

@@ -1,0 +1,186 @@
+#include "items/combos/rocket_and_bomb_item.h"
+
+#include <array>
+
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/tiled_editor_id.h"
+#include "board/play/gameplay_hooks.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/tween_makers.h"
+#include "items/effects/particle_templates.h"
+#include "items/specials/horizontal_rocket_item.h"
+#include "items/specials/special_prefabs.h"
+
+namespace items {
+namespace {
+
+// One launched rocket: along a row (or column) `line` rows (columns) off the combo's own, in
+// `direction`. Listed in launch order.
+struct Launch {
+    bool horizontal;
+    int line;
+    int direction;
+};
+constexpr std::array<Launch, RocketAndBombItem::kRocketCount> kLaunches{{
+    {false, -1, +1},
+    {false, 0, +1},
+    {false, +1, +1},
+    {true, +1, +1},
+    {true, 0, +1},
+    {true, -1, +1},
+    {false, +1, -1},
+    {false, 0, -1},
+    {false, -1, -1},
+    {true, -1, -1},
+    {true, 0, -1},
+    {true, +1, -1},
+}};
+
+}  // namespace
+
+board::Grid* RocketAndBombItem::CurrentBoard() const {
+    const board::Cell* start = _startCell.Get();
+    return start != nullptr ? start->CurrentGrid() : nullptr;
+}
+
+void RocketAndBombItem::OnBeforeRemove() {
+    SpecialItem::OnBeforeRemove();
+    ReleaseHolds();
+}
+
+void RocketAndBombItem::OnDisable() {
+    ReleaseHolds();
+}
+
+void RocketAndBombItem::ReleaseHolds() {
+    _columns.Release();
+    _merge.AcceptFallsInGroup();
+    // Rockets still in flight when the combo goes early go back to their pool.
+    for (const engine::Handle<board::SpecialItem>& handle : std::exchange(_rockets, {})) {
+        if (board::SpecialItem* rocket = handle.Get(); rocket != nullptr && !rocket->ReCycled()) {
+            rocket->RemoveSelf();
+        }
+    }
+}
+
+int RocketAndBombItem::Explode(int x, int y) {
+    board::Grid* grid = CurrentBoard();
+    if (grid == nullptr || !grid->IsInside(x, y)) return 0;
+    board::Cell* cell = grid->At(x, y);
+    if (cell == nullptr) return 0;
+    board::Item* before = cell->HasItem() ? cell->CurrentItem() : nullptr;
+    const engine::Handle<board::Item> victim =
+        before != nullptr ? engine::Handle<board::Item>(*before) : engine::Handle<board::Item>();
+    const int gained = ExplodeForScore(cell);
+    // A special item that refused the hit may go off when the next one reaches it.
+    if (auto* special = dynamic_cast<board::SpecialItem*>(victim.Get());
+        special != nullptr && cell->CurrentItem() == special) {
+        special->SetSpecialItemCanOnlyExplodeSelf(false);
+    }
+    return gained;
+}
+
+engine::Routine RocketAndBombItem::ExplodeCells() {
+    board::GameplayHooks& hooks = board::GameplayHooks::Current();
+    hooks.PlaySound(shell::AudioTag::ComboLineBombSpin, shell::PlayMode::Frame);
+    board::Cell* cell = CurrentCell();
+    board::Grid* grid = cell != nullptr ? cell->CurrentGrid() : nullptr;
+    engine::GameObject* container = gameObject().Parent();
+    if (grid == nullptr || container == nullptr) {
+        RemoveSelf();
+        co_return;
+    }
+    _startCell = *cell;
+    const int x = cell->X();
+    const int y = cell->Y();
+    const int width = grid->Width();
+    const int height = grid->Height();
+    const engine::Vec3 position = cell->GetFrozenPosition();
+    const engine::Vec3 local = transform().LocalPosition();
+    _score = GetScore();
+    _columns = board::EffectHolds(CurrentLevel());
+    for (int column = x - 1; column <= x + 1; ++column) {
+        for (int row = 0; row < height; ++row) {
+            if (!grid->IsInside(column, row)) continue;
+            if (board::Cell* held = grid->At(column, row)) _columns.RejectFallsInside(*held);
+        }
+    }
+    engine::RotateTween(RelativeContainer(), kSpinDegrees, kSpinSeconds)
+        .SetEase(engine::AutoEaseType::QuadIn)
+        .BindTo(RelativeContainer());
+    co_await engine::WaitSeconds{kSpinSeconds};
+
+    hooks.PlayParticle(
+        {.name = RowOf(ParticleTemplate::RocketAndBombParticle).name, .position = position});
+    hooks.PlaySound(shell::AudioTag::ComboLineBombExplode, shell::PlayMode::Frame);
+    co_await engine::WaitSeconds{kLaunchSeconds};
+
+    const engine::Rect view = engine::MainCamera().WorldBounds();
+    const engine::Vec2 low = container->transform().InverseTransformPoint(
+        {view.x - kScreenMargin, view.y - kScreenMargin});
+    const engine::Vec2 high = container->transform().InverseTransformPoint(
+        {view.x + view.width + kScreenMargin, view.y + view.height + kScreenMargin});
+    RelativeContainer().SetActive(false);
+    const engine::Handle<RocketAndBombItem> self(*this);
+    for (const Launch& launch : kLaunches) {
+        const board::TiledEditorId tile = launch.horizontal ? board::TiledEditorId::RocketHorizantal
+                                                            : board::TiledEditorId::RocketVertical;
+        auto* rocket = dynamic_cast<HorizontalRocketItem*>(
+            MakeSpecialItem(board::ItemType::Rocket, tile, *container));
+        RocketRun run{.horizontal = launch.horizontal,
+                      .x = launch.horizontal ? x : x + launch.line,
+                      .y = launch.horizontal ? y + launch.line : y,
+                      .direction = launch.direction,
+                      .firstStep = 0,
+                      .lastStep = (launch.horizontal ? width : height) - 1,
+                      .start = launch.horizontal ? local.x : local.y,
+                      .exit = launch.direction < 0 ? (launch.horizontal ? low.x : low.y)
+                                                   : (launch.horizontal ? high.x : high.y),
+                      .firstStepSeconds = kFirstStepSeconds};
+        if (rocket != nullptr) {
+            rocket->AfterPoolInit();
+            rocket->AllowBlockFalls();
+            const float line = static_cast<float>(launch.line);
+            rocket->transform().SetLocalPosition(launch.horizontal
+                                                     ? local + engine::Vec3{0.0f, line, 0.0f}
+                                                     : local + engine::Vec3{line, 0.0f, 0.0f});
+            rocket->SwitchToUseMode(launch.direction<0, launch.direction> 0, false,
+                                    launch.direction<0, launch.direction> 0);
+            run.look = rocket->gameObject();
+            _rockets.emplace_back(*rocket);
+        }
+        ++_movesRunning;
+        StartRoutine(DoMove(run));
+    }
+    // Every rocket makes its last hit before the score is raised and the cells go back.
+    while (_movesRunning > 0)
+        co_await engine::NextFrame{};
+    for (const engine::Handle<board::SpecialItem>& handle : std::exchange(_rockets, {})) {
+        auto* rocket = dynamic_cast<HorizontalRocketItem*>(handle.Get());
+        if (rocket != nullptr && !rocket->ReCycled()) rocket->StartRoutine(rocket->Die());
+    }
+    co_await engine::NextFrame{};
+    hooks.RaiseScore(CurrentLevel(), _score, position, board::MatchType::None);
+    _columns.Release();
+    _merge.AcceptFallsInGroup();
+    RemoveSelf();
+}
+
+engine::Routine RocketAndBombItem::DoMove(RocketRun run) {
+    const engine::Handle<RocketAndBombItem> self(*this);
+    co_await FlyRocketRun(
+        run,
+        [self](int x, int y) {
+            if (RocketAndBombItem* combo = self.Get()) combo->_score += combo->Explode(x, y);
+        },
+        [self] {
+            if (RocketAndBombItem* combo = self.Get()) --combo->_movesRunning;
+        });
+}
+
+}  // namespace items

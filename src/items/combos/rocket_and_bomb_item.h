@@ -1,0 +1,65 @@
+#pragma once
+#include <vector>
+
+#include "board/items/effect_holds.h"
+#include "board/items/item_capabilities.h"
+#include "board/items/special_item.h"
+#include "engine/core/object.h"
+#include "items/combos/combo_merge.h"
+#include "items/combos/combo_rocket_flight.h"
+
+namespace board {
+class Cell;
+class Grid;
+}  // namespace board
+
+namespace items {
+
+// The combo of a rocket and a bomb. It spins for a little over a second, then launches twelve
+// rockets, one each way along the three rows and the three columns through its cell. The three
+// columns take no falling item from the spin on; once every rocket has made its last hit it
+// raises one score for itself, the merged items and all victims, gives the cells back and goes.
+class RocketAndBombItem final : public board::SpecialItem, public board::IComboItem {
+public:
+    static constexpr int kBaseScore = 750;
+    static constexpr float kSpinSeconds = 1.07f;
+    static constexpr float kSpinDegrees = -720.0f;
+    static constexpr float kLaunchSeconds = 0.05f;
+    static constexpr float kFirstStepSeconds = 0.001f;
+    static constexpr float kScreenMargin = 1.0f;
+    static constexpr int kRocketCount = 12;
+
+    void OnBeforeRemove() override;
+    // Deactivated mid-effect: what the combo holds goes back at once.
+    void OnDisable() override;
+    [[nodiscard]] board::ItemType GetItemType() const override {
+        return board::ItemType::RocketAndBomb;
+    }
+    [[nodiscard]] int GetScore() const override { return kBaseScore + _merge.ComboMergeScores; }
+    [[nodiscard]] bool CanBeCapturedByJelly() const override { return false; }
+    engine::Routine ExplodeCells() override;
+
+    // --- IComboItem
+    void AddScore(int score) override { _merge.AddScore(score); }
+    void SetComboGroup(board::MatchGroup::Pooled group) override {
+        _merge.SetComboGroup(std::move(group));
+    }
+
+    // Hits one cell of the board; returns what it adds to the combo's score (0 off the board).
+    int Explode(int x, int y);
+
+private:
+    // Gives back the cells and gravity the combo holds; each once.
+    void ReleaseHolds();
+    engine::Routine DoMove(RocketRun run);
+    [[nodiscard]] board::Grid* CurrentBoard() const;
+
+    ComboMerge _merge;
+    int _score = 0;
+    engine::Handle<board::Cell> _startCell;
+    board::EffectHolds _columns;
+    std::vector<engine::Handle<board::SpecialItem>> _rockets;
+    int _movesRunning = 0;
+};
+
+}  // namespace items
