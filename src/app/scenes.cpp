@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/effects/particle_pool.h"
+#include "items/blockers/blocker_prefabs.h"
+#include "items/colored/colored_prefabs.h"
 #include "items/specials/special_prefabs.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
@@ -54,6 +56,8 @@ void RegisterSceneResets() {
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     items::RegisterSpecialItemKinds();
+    items::RegisterBlockerItemKinds();
+    items::RegisterColoredItemKinds();
     RegisterSceneResets();
     engine.RegisterScene(std::string(kInitialScene), [] {
         engine::CreateGameObject("InitialSceneController").AddComponent<InitialSceneController>();

@@ -8,6 +8,8 @@
 
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
+#include "items/blockers/blocker_prefabs.h"
+#include "items/colored/colored_prefabs.h"
 #include "items/specials/special_prefabs.h"
 
 // Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
         engine::Paths::SetAssetsDir(VELMORA_BUILD_ASSETS_DIR);
     }
     items::RegisterSpecialItemKinds();
+    items::RegisterBlockerItemKinds();
+    items::RegisterColoredItemKinds();
     bool allEnded = true;
     for (int n = level; n <= std::max(level, lastLevel); ++n) {
         const board::AutoplayResult result = board::Autoplay::Run(n, seed);

@@ -247,9 +247,18 @@ engine::Routine Level::WinRoutine(engine::Handle<Level> level) {
     };
     while (live() != nullptr && live()->_blockWinRequest > 0)
         co_await engine::NextFrame{};
-    for (;;) {
+    // Quiet must hold over one more frame: an effect that lets go after the fall manager's update
+    // leaves its emptied cells for the next frame's refill, and the win must not come between.
+    for (bool quietOnce = false;;) {
         const auto& active = LevelHooks::Instance().AreThereActiveAnimations;
-        if (live() == nullptr || !active || !active()) break;
+        if (live() == nullptr || !active) break;
+        if (active()) {
+            quietOnce = false;
+        } else if (quietOnce) {
+            break;
+        } else {
+            quietOnce = true;
+        }
         co_await engine::NextFrame{};
     }
     if (live() == nullptr) co_return;

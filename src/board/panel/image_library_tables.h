@@ -124,6 +124,39 @@ inline constexpr std::array<std::string_view, 6> kDiscoBallSpritePaths{
     "sprites/specials/disco_ball_yellow.svg", "sprites/specials/disco_ball_red.svg",
     "sprites/specials/disco_ball_blue.svg",   "sprites/specials/disco_ball_green.svg",
     "sprites/specials/disco_ball_purple.svg", "sprites/specials/disco_ball_orange.svg"};
+// Entry k is the look with k + 1 layers.
+inline constexpr std::array<std::string_view, 4> kCrateLayerSpritePaths{
+    "sprites/blockers/crate_1.svg", "sprites/blockers/crate_2.svg", "sprites/blockers/crate_3.svg",
+    "sprites/blockers/crate_4.svg"};
+inline constexpr std::array<std::string_view, 3> kYellowCrateLayerSpritePaths{
+    "sprites/colored/crate_yellow_1.svg", "sprites/colored/crate_yellow_2.svg",
+    "sprites/colored/crate_yellow_3.svg"};
+inline constexpr std::array<std::string_view, 3> kRedCrateLayerSpritePaths{
+    "sprites/colored/crate_red_1.svg", "sprites/colored/crate_red_2.svg",
+    "sprites/colored/crate_red_3.svg"};
+inline constexpr std::array<std::string_view, 3> kBlueCrateLayerSpritePaths{
+    "sprites/colored/crate_blue_1.svg", "sprites/colored/crate_blue_2.svg",
+    "sprites/colored/crate_blue_3.svg"};
+inline constexpr std::array<std::string_view, 3> kGreenCrateLayerSpritePaths{
+    "sprites/colored/crate_green_1.svg", "sprites/colored/crate_green_2.svg",
+    "sprites/colored/crate_green_3.svg"};
+inline constexpr std::array<std::string_view, 3> kPurpleCrateLayerSpritePaths{
+    "sprites/colored/crate_purple_1.svg", "sprites/colored/crate_purple_2.svg",
+    "sprites/colored/crate_purple_3.svg"};
+inline constexpr std::array<std::string_view, 3> kOrangeCrateLayerSpritePaths{
+    "sprites/colored/crate_orange_1.svg", "sprites/colored/crate_orange_2.svg",
+    "sprites/colored/crate_orange_3.svg"};
+// By colour, in colour order.
+inline constexpr std::array<std::string_view, 6> kColoredBalloonSpritePaths{
+    "sprites/colored/balloon_yellow.svg", "sprites/colored/balloon_red.svg",
+    "sprites/colored/balloon_blue.svg",   "sprites/colored/balloon_green.svg",
+    "sprites/colored/balloon_purple.svg", "sprites/colored/balloon_orange.svg"};
+// Entry 0 the uncoloured egg, entry c + 1 the egg of colour c.
+inline constexpr std::array<std::string_view, 7> kEasterEggSpritePaths{
+    "sprites/colored/easter_egg.svg",       "sprites/colored/easter_egg_yellow.svg",
+    "sprites/colored/easter_egg_red.svg",   "sprites/colored/easter_egg_blue.svg",
+    "sprites/colored/easter_egg_green.svg", "sprites/colored/easter_egg_purple.svg",
+    "sprites/colored/easter_egg_orange.svg"};
 inline constexpr std::array<std::string_view, 1> kDuckSpritePaths{"sprites/goals/duck.svg"};
 inline constexpr std::array<std::string_view, 1> kGiantPinataSpritePaths{
     "sprites/goals/giant_pinata.svg"};
@@ -137,21 +170,21 @@ struct LibrarySpriteSetPaths {
 // One row per set, in enum order.
 inline constexpr std::array<LibrarySpriteSetPaths, kLibrarySpriteSetCount> kLibrarySpriteSetPaths{{
     {LibrarySpriteSet::GiantPinata, kGiantPinataSpritePaths},
-    {LibrarySpriteSet::BlueCrateLayerSprites, {}},
-    {LibrarySpriteSet::CrateLayerSprites, {}},
+    {LibrarySpriteSet::BlueCrateLayerSprites, kBlueCrateLayerSpritePaths},
+    {LibrarySpriteSet::CrateLayerSprites, kCrateLayerSpritePaths},
     {LibrarySpriteSet::DuckSprites, kDuckSpritePaths},
-    {LibrarySpriteSet::ColoredBalloonSprites, {}},
-    {LibrarySpriteSet::GreenCrateLayerSprites, {}},
-    {LibrarySpriteSet::OrangeCrateLayerSprites, {}},
-    {LibrarySpriteSet::PurpleCrateLayerSprites, {}},
-    {LibrarySpriteSet::RedCrateLayerSprites, {}},
+    {LibrarySpriteSet::ColoredBalloonSprites, kColoredBalloonSpritePaths},
+    {LibrarySpriteSet::GreenCrateLayerSprites, kGreenCrateLayerSpritePaths},
+    {LibrarySpriteSet::OrangeCrateLayerSprites, kOrangeCrateLayerSpritePaths},
+    {LibrarySpriteSet::PurpleCrateLayerSprites, kPurpleCrateLayerSpritePaths},
+    {LibrarySpriteSet::RedCrateLayerSprites, kRedCrateLayerSpritePaths},
     {LibrarySpriteSet::SolidColorHintBombSprites, kSolidColorHintBombSprites},
     {LibrarySpriteSet::SolidColorHintDiscoSprites, kSolidColorHintDiscoSprites},
     {LibrarySpriteSet::SolidColorHintRocketSprites, kSolidColorHintRocketSprites},
     {LibrarySpriteSet::SolidColorSprites, kSolidColorSpritePaths},
-    {LibrarySpriteSet::YellowCrateLayerSprites, {}},
+    {LibrarySpriteSet::YellowCrateLayerSprites, kYellowCrateLayerSpritePaths},
     {LibrarySpriteSet::DiscoBallSprites, kDiscoBallSpritePaths},
-    {LibrarySpriteSet::EasterEggSprites, {}},
+    {LibrarySpriteSet::EasterEggSprites, kEasterEggSpritePaths},
     {LibrarySpriteSet::MedalImages, {}},
 }};
 

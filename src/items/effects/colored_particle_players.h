@@ -17,12 +17,14 @@ class ColoredCrateExplodeParticlePlayer final : public ParticlePlayer {
 public:
     ParticleSystems ParticlesToPaint;
     void SetColor(board::MatchType color);
+    void SetMatchColor(board::MatchType color) override { SetColor(color); }
 };
 
 class ColoredCrateLayerRemovedParticlePlayer final : public ParticlePlayer {
 public:
     ParticleSystems ParticlesToPaint;
     void SetColor(board::MatchType color);
+    void SetMatchColor(board::MatchType color) override { SetColor(color); }
 };
 
 // A coloured balloon's pop; its head and tail sheets show the balloon's own pieces.
@@ -32,6 +34,7 @@ public:
     engine::Handle<engine::ParticleSystem> HeadParticle;
     engine::Handle<engine::ParticleSystem> TailParticle;
     void SetColor(board::MatchType color);
+    void SetMatchColor(board::MatchType color) override { SetColor(color); }
 };
 
 class EasterEggExplosionParticle final : public ParticlePlayer {
@@ -40,6 +43,7 @@ public:
     engine::Handle<engine::ParticleSystem> TexturedParticle1;
     engine::Handle<engine::ParticleSystem> TexturedParticle2;
     void SetColor(board::MatchType color);
+    void SetMatchColor(board::MatchType color) override { SetColor(color); }
 };
 
 class EasterEggTransformationParticle final : public ParticlePlayer {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/matching/match_type.h"
 #include <optional>
 
 #include "board/items/item.h"
@@ -20,6 +21,8 @@ public:
     bool CreatedFromPool = false;
 
     virtual void Play();
+    // The colour of the item the effect belongs to; effects of no colour ignore it.
+    virtual void SetMatchColor(board::MatchType /*color*/) {}
     // The finished-check, skipped on the throttled frames.
     void Update() override;
     virtual void DoRecycleControl();

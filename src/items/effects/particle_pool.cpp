@@ -101,6 +101,8 @@ void ParticlePool::Play(const board::ParticleRequest& request) {
         cube->SetColor(request.colorType);
         cube->EnableSmokeParticle(request.smoke);
         if (request.burstCount > 0) cube->SetParticleCount(static_cast<float>(request.burstCount));
+    } else if (board::IsCubeItemType(request.colorType)) {
+        player->SetMatchColor(board::CubeColorOf(request.colorType));
     }
     player->Play();
 }

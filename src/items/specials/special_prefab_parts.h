@@ -2,10 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "board/fall/squash_and_strech_on_fall.h"
-#include "board/items/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/util/math.h"
+#include "items/item_templates.h"
 #include "shell/object_pool_extensions.h"
 
 namespace items {
@@ -20,14 +19,7 @@ inline constexpr int kHeadOrder = 1700;
 // the others (the combos) are destroyed.
 template <class Kind>
 Kind& BuildSpecialBase(engine::GameObject& object, std::string_view sprite, bool pooled = true) {
-    auto& item = object.AddComponent<Kind>();
-    engine::GameObject& relative = engine::CreateGameObject("RelativeContainer", &object);
-    item.SetRelativeContainer(relative);
-    engine::GameObject& spriteObject = engine::CreateGameObject("Sprite", &relative);
-    auto& slot = spriteObject.AddComponent<board::SpriteSlot>();
-    slot.SetSpritePath(sprite);
-    item.SetCurrentSpriteRenderer(slot);
-    item.SetFallListener(spriteObject.AddComponent<board::SquashAndStrechOnFall>());
+    Kind& item = BuildSpriteItem<Kind>(object, sprite);
     if (pooled) {
         item.SetRecycler(
             [](engine::GameObject& copy) { shell::ObjectPoolExtensions::Recycle(&copy); });

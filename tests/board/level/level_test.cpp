@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "board/level/level_hooks.h"
 #include "board/level/move_limit.h"
 #include "engine/core/engine.h"
+#include "engine/time/time.h"
 
 namespace board {
 namespace {
@@ -114,6 +116,22 @@ TEST_F(LevelTest, TheWinWaitsForItsBlocks) {
     level.DecreaseBlockWin();  // not below 0
     EXPECT_EQ(level.BlockWinRequests(), 0);
     StepSeconds(0.6f);
+    EXPECT_EQ(record.ends, std::vector<bool>{true});
+}
+
+TEST_F(LevelTest, TheWinWaitsForTheRefillThatFollowsAnEffectLettingGo) {
+    // The effect lets go after the fall manager's update; its refill counts from the next frame.
+    const std::int64_t start = engine::Time::FrameCount();
+    LevelHooks::Instance().AreThereActiveAnimations = [start] {
+        const std::int64_t frame = engine::Time::FrameCount() - start;
+        return frame < 10 || (frame > 10 && frame < 70);
+    };
+    Level level;
+    level.Goals = {Goal("balloongoal", 1)};
+    level.DecreaseGoal(ItemType::Balloon);
+    engine.StepFrames(60, 1.0f / 60.0f);
+    EXPECT_TRUE(record.ends.empty());
+    StepSeconds(1.0f);
     EXPECT_EQ(record.ends, std::vector<bool>{true});
 }
 

@@ -227,6 +227,27 @@ TEST(ParticlePool, CubeExplosionTakesTheColourOfTheCube) {
     }
 }
 
+TEST(ParticlePool, ColourBoundEffectsTakeTheColourOfTheirItem) {
+    const ParticleTemplate effects[] = {
+        ParticleTemplate::ColoredCrateExploded, ParticleTemplate::ColoredCrateLayer2Or3Exploded,
+        ParticleTemplate::ColoredBalloon, ParticleTemplate::EasterEggExplosion};
+    Fixture f;
+    for (const ParticleTemplate effect : effects) {
+        SCOPED_TRACE(RowOf(effect).name);
+        std::vector<engine::Color> colors;
+        for (const board::ItemType type :
+             {board::ItemType::SolidColor2, board::ItemType::SolidColor3}) {
+            f.pool->Play({.name = RowOf(effect).name, .position = {}, .colorType = type});
+            auto spawned =
+                shell::ObjectPool::Instance().GetSpawned<ParticlePlayer>(ParticlePrefab(effect));
+            ASSERT_FALSE(spawned.empty());
+            colors.push_back(spawned.back()->MainParticle->StartColor());
+            spawned.back()->HardStop();
+        }
+        EXPECT_NE(colors[0], colors[1]);
+    }
+}
+
 TEST(ParticlePool, ScaledCubeBurstsAreRestoredForTheNextUser) {
     Fixture f;
     const auto& prefab = ParticlePrefab(ParticleTemplate::SolidColorExplosion);

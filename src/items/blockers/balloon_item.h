@@ -1,0 +1,21 @@
+#pragma once
+#include "board/items/sprite_based_item.h"
+
+namespace items {
+
+// A balloon: any blast beside it, a special item or a booster pops it. It falls like a cube.
+class BalloonItem final : public board::SpriteBasedItem {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Balloon; }
+    [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
+        board::MatchType /*source*/) const override {
+        return true;
+    }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    void PlayExplodeAudio() override;
+    void PlayOnExplodeStartedAnimation() override;
+
+    static constexpr int kScore = 500;
+};
+
+}  // namespace items

@@ -1,0 +1,51 @@
+#include "items/blockers/light_bulb_item.h"
+
+#include "board/items/sprite_slot.h"
+#include "engine/core/game_object.h"
+#include "items/blockers/item_effects.h"
+
+namespace items {
+
+void LightBulbItem::AfterPoolInit() {
+    SpriteBasedItem::AfterPoolInit();
+    _layerCount = kLayerCount;
+    ShowLit(false);
+}
+
+bool LightBulbItem::TryExplode() {
+    if (!Item::TryExplode()) return false;
+    if (_layerCount <= 1) return true;
+    --_layerCount;
+    PlayItemSound(shell::AudioTag::ItemLightbulb1);
+    ShowLit(true);
+    PlayItemParticle(ParticleTemplate::LightBulbStateChange,
+                     RelativeContainer().transform().Position());
+    return false;
+}
+
+bool LightBulbItem::IsLit() const {
+    const board::SpriteSlot* lit = _lightOnBulb.Get();
+    return lit != nullptr && lit->Visible();
+}
+
+void LightBulbItem::ShowLit(bool lit) {
+    if (board::SpriteSlot* main = CurrentSpriteRenderer()) main->gameObject().SetActive(!lit);
+    if (board::SpriteSlot* on = _lightOnBulb.Get()) on->gameObject().SetActive(lit);
+}
+
+void LightBulbItem::ChangeSorting(board::Sorting sorting) {
+    SpriteBasedItem::ChangeSorting(sorting);
+    if (board::SpriteSlot* on = _lightOnBulb.Get()) {
+        on->SetSorting({sorting.LayerId, sorting.Order + kLightOnBulbOrderOffset});
+    }
+}
+
+void LightBulbItem::PlayExplodeAudio() {
+    PlayItemSound(shell::AudioTag::ItemLightbulb2);
+}
+
+void LightBulbItem::PlayOnExplodeStartedAnimation() {
+    PlayItemParticle(ParticleTemplate::LightBulbExplosion, transform().Position());
+}
+
+}  // namespace items

@@ -1,0 +1,20 @@
+#pragma once
+#include "board/items/sprite_based_item.h"
+
+namespace items {
+
+// A steel crate: blasts beside it do nothing; one hit of a special item or a booster breaks it.
+class MetalCrateItem final : public board::SpriteBasedItem {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override {
+        return board::ItemType::MetalCrate;
+    }
+    [[nodiscard]] bool CanFall() const override { return false; }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    void PlayExplodeAudio() override;
+    void PlayOnExplodeStartedAnimation() override;
+
+    static constexpr int kScore = 1000;
+};
+
+}  // namespace items

@@ -1,0 +1,17 @@
+#pragma once
+#include "board/items/sprite_based_item.h"
+
+namespace items {
+
+// A pinata: blasts beside it do nothing; one hit of a special item or a booster bursts it.
+class PinataItem final : public board::SpriteBasedItem {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Pinata; }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    void PlayExplodeAudio() override;
+    void PlayOnExplodeStartedAnimation() override;
+
+    static constexpr int kScore = 1000;
+};
+
+}  // namespace items

@@ -1,0 +1,40 @@
+#include "items/colored/colored_balloon_item.h"
+
+#include "board/items/sprite_slot.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "items/blockers/item_effects.h"
+#include "items/blockers/layer_sprites.h"
+
+namespace items {
+
+void ColoredBalloonItem::SetupItem(int balloonType) {
+    if (balloonType < 1 || balloonType > board::kCubeColorCount) {
+        engine::LogWarning("coloured balloon: type ", balloonType,
+                           " is no colour; left without one");
+        _type = ColoredBalloonType::None;
+        _currentMatchType = board::MatchType::None;
+        return;
+    }
+    Paint(static_cast<board::MatchType>(balloonType - 1));
+}
+
+void ColoredBalloonItem::Paint(board::MatchType color) {
+    if (!board::IsCubeColor(color)) return;
+    _currentMatchType = color;
+    _type = static_cast<ColoredBalloonType>(static_cast<int>(color) + 1);
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
+        sprite->SetSpritePath(LibrarySet(
+            board::LibrarySpriteSet::ColoredBalloonSprites)[static_cast<std::size_t>(color)]);
+    }
+}
+
+void ColoredBalloonItem::PlayExplodeAudio() {
+    PlayItemSound(shell::AudioTag::ItemBalloon);
+}
+
+void ColoredBalloonItem::PlayOnExplodeStartedAnimation() {
+    PlayItemParticle(ParticleTemplate::ColoredBalloon, transform().Position(), _currentMatchType);
+}
+
+}  // namespace items

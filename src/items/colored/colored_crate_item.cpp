@@ -1,0 +1,65 @@
+#include "items/colored/colored_crate_item.h"
+
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "items/blockers/item_effects.h"
+
+namespace items {
+namespace {
+
+using board::LibrarySpriteSet;
+using board::MatchType;
+using board::TiledEditorId;
+
+struct ColorBlock {
+    TiledEditorId first;
+    MatchType color;
+    LibrarySpriteSet sprites;
+};
+
+constexpr int kBlockLength = 3;
+constexpr std::array<ColorBlock, board::kCubeColorCount> kColorBlocks{{
+    {TiledEditorId::ColorCrateYellow0, MatchType::Yellow,
+     LibrarySpriteSet::YellowCrateLayerSprites},
+    {TiledEditorId::ColorCrateRed0, MatchType::Red, LibrarySpriteSet::RedCrateLayerSprites},
+    {TiledEditorId::ColorCrateBlue0, MatchType::Blue, LibrarySpriteSet::BlueCrateLayerSprites},
+    {TiledEditorId::ColorCrateGreen0, MatchType::Green, LibrarySpriteSet::GreenCrateLayerSprites},
+    {TiledEditorId::ColorCratePurple0, MatchType::Purple,
+     LibrarySpriteSet::PurpleCrateLayerSprites},
+    {TiledEditorId::ColorCrateOrange0, MatchType::Orange,
+     LibrarySpriteSet::OrangeCrateLayerSprites},
+}};
+
+constexpr ColoredCrateItem::Setup kFallback{MatchType::Blue, 1};
+
+}  // namespace
+
+ColoredCrateItem::Setup ColoredCrateItem::SetupOf(TiledEditorId tile) {
+    for (const ColorBlock& block : kColorBlocks) {
+        const int place = static_cast<int>(tile) - static_cast<int>(block.first);
+        if (place >= 0 && place < kBlockLength) return {block.color, place + 1};
+    }
+    return kFallback;
+}
+
+void ColoredCrateItem::SetupItem(TiledEditorId tile) {
+    const Setup setup = SetupOf(tile);
+    _matchType = setup.color;
+    SetLayers(setup.layerCount,
+              LibrarySet(kColorBlocks[static_cast<std::size_t>(setup.color)].sprites));
+}
+
+void ColoredCrateItem::StartTranformationToNewLayer() {
+    if (LayerCount() <= 2) {
+        PlayItemParticle(ParticleTemplate::ColoredCrateLayer2Or3Exploded, transform().Position(),
+                         _matchType);
+    }
+    ShowLayer();
+}
+
+void ColoredCrateItem::PlayOnExplodeStartedAnimation() {
+    PlayItemParticle(ParticleTemplate::ColoredCrateExploded, transform().Position(), _matchType);
+}
+
+}  // namespace items

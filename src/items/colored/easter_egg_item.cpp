@@ -1,0 +1,71 @@
+#include "items/colored/easter_egg_item.h"
+
+#include "board/items/sprite_slot.h"
+#include "board/items/tiled_editor_id.h"
+#include "board/level/level.h"
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "items/blockers/item_effects.h"
+#include "items/blockers/layer_sprites.h"
+
+namespace items {
+namespace {
+
+// The colour an egg takes when its draw gives none: the level is expected to refill with cubes.
+constexpr board::MatchType kFallbackColor = board::MatchType::Blue;
+
+}  // namespace
+
+void EasterEggItem::AfterPoolInit() {
+    SpriteBasedItem::AfterPoolInit();
+    _coloredFrame = kNeverFrame;
+}
+
+bool EasterEggItem::CanExplodeDueToExplodeInNeigbour(board::MatchType source) const {
+    if (_effectiveType != board::MatchType::None) return source == _effectiveType;
+    if (!board::IsCubeColor(source)) return false;
+    _coloredFrame = engine::Time::FrameCount();
+    ChangeColor(source);
+    return true;
+}
+
+bool EasterEggItem::TryExplode() {
+    if (!Item::TryExplode()) return false;
+    if (_coloredFrame == engine::Time::FrameCount()) return false;
+    if (_effectiveType != board::MatchType::None) return true;
+    ChangeColor(DrawColor());
+    return false;
+}
+
+board::MatchType EasterEggItem::DrawColor() const {
+    board::Level* level = CurrentLevel();
+    if (level == nullptr) return kFallbackColor;
+    const auto group = level->CurrentItemGroups.find(board::GroupId::Group1);
+    if (group == level->CurrentItemGroups.end() || !group->second.HasAvailableItemTypes()) {
+        return kFallbackColor;
+    }
+    const board::MatchType color = board::CubeColorOf(group->second.GetRandomItemType());
+    return board::IsCubeColor(color) ? color : kFallbackColor;
+}
+
+void EasterEggItem::ChangeColor(board::MatchType color) const {
+    _effectiveType = color;
+    if (_colorChangeShown) return;
+    _colorChangeShown = true;
+    PlayItemSound(shell::AudioTag::EasterEggTransform);
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
+        sprite->SetSpritePath(LibrarySet(
+            board::LibrarySpriteSet::EasterEggSprites)[static_cast<std::size_t>(color) + 1]);
+    }
+    PlayItemParticle(ParticleTemplate::EasterEggTransformExplosion, transform().Position(), color);
+}
+
+void EasterEggItem::PlayExplodeAudio() {
+    PlayItemSound(shell::AudioTag::EasterEggExplode);
+}
+
+void EasterEggItem::PlayOnExplodeStartedAnimation() {
+    PlayItemParticle(ParticleTemplate::EasterEggExplosion, transform().Position(), _effectiveType);
+}
+
+}  // namespace items

@@ -1,0 +1,52 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board/fall/squash_and_strech_on_fall.h"
+#include "board/items/item_type.h"
+#include "board/items/sprite_slot.h"
+#include "board/items/tiled_editor_id.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+
+namespace board {
+class Item;
+}
+
+namespace items {
+
+// The frame every one-sprite kind shares: a visual root that shakes, the sprite under it and the
+// squash on landings.
+template <class Kind>
+Kind& BuildSpriteItem(engine::GameObject& object, std::string_view sprite) {
+    auto& item = object.AddComponent<Kind>();
+    engine::GameObject& relative = engine::CreateGameObject("RelativeContainer", &object);
+    item.SetRelativeContainer(relative);
+    engine::GameObject& spriteObject = engine::CreateGameObject("Sprite", &relative);
+    auto& slot = spriteObject.AddComponent<board::SpriteSlot>();
+    slot.SetSpritePath(sprite);
+    item.SetCurrentSpriteRenderer(slot);
+    item.SetFallListener(spriteObject.AddComponent<board::SquashAndStrechOnFall>());
+    return item;
+}
+
+// A fresh copy of the kind's template under `container`. One template per kind: a kind passes
+// the same name and sprite every time.
+template <class Kind>
+Kind* SpawnSpriteItem(std::string_view name, std::string_view sprite,
+                      engine::GameObject& container) {
+    static const engine::Prefab prefab(std::string(name), [sprite](engine::GameObject& object) {
+        BuildSpriteItem<Kind>(object, sprite).AfterPoolInit();
+    });
+    return prefab.Instantiate(&container).template GetComponent<Kind>();
+}
+
+// Makes an item of a type from its tile under the container; none for a type it does not make.
+using ItemMaker = board::Item* (*)(board::ItemType type, board::TiledEditorId tile,
+                                   engine::GameObject& container);
+
+// Registers kinds made fresh from their templates (no pools) with the item factory.
+void RegisterTemplateKinds(std::span<const board::ItemType> types, ItemMaker make);
+
+}  // namespace items

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/play/autoplay.h"
+#include "engine/storage/paths.h"
+#include "items/blockers/blocker_prefabs.h"
+#include "items/colored/colored_prefabs.h"
+#include "items/specials/special_prefabs.h"
+
+namespace items {
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+
+// The obstacle levels with every obstacle and special item made for real, played by the bot.
+class AutoplayWithObstacles : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Paths::Reset();
+        RegisterSpecialItemKinds();
+        RegisterBlockerItemKinds();
+        RegisterColoredItemKinds();
+    }
+};
+
+TEST_P(AutoplayWithObstacles, EndsInAWinWithEveryCounterAtRest) {
+    const board::AutoplayResult result = board::Autoplay::Run(GetParam(), kSeed);
+    SCOPED_TRACE(board::Autoplay::Report(result));
+    ASSERT_EQ(board::ToString(result.outcome), board::ToString(board::AutoplayOutcome::Won));
+    ASSERT_TRUE(result.end.has_value());
+    const board::AutoplayEndState& end = *result.end;
+    EXPECT_EQ(end.fallCount, 0);
+    EXPECT_EQ(end.mechanicAnimations, 0);
+    EXPECT_EQ(end.fallBlockers, 0);
+    EXPECT_EQ(end.itemsFalling, 0);
+    EXPECT_EQ(end.blockWinRequests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsSixteenToTwentyFive, AutoplayWithObstacles, ::testing::Range(16, 26),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace items

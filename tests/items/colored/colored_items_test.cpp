@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/builder/item_group.h"
+#include "board/grid/grid.h"
+#include "engine/util/log.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "items/blockers/crate_item.h"
+#include "items/colored/colored_balloon_item.h"
+#include "items/colored/colored_crate_item.h"
+#include "items/colored/easter_egg_item.h"
+#include "../blockers/obstacle_board.h"
+#include "../specials/special_board.h"
+
+namespace items {
+namespace {
+
+using board::ItemType;
+using board::MatchType;
+using board::TiledEditorId;
+
+TEST(ColoredCrateItem, TheTilesBlockGivesColourAndLayers) {
+    struct Case {
+        int tile;
+        MatchType color;
+        int layers;
+    };
+    const Case cases[] = {
+        {110, MatchType::Yellow, 1}, {112, MatchType::Yellow, 3}, {113, MatchType::Red, 1},
+        {115, MatchType::Red, 3},    {124, MatchType::Blue, 1},   {129, MatchType::Green, 3},
+        {130, MatchType::Purple, 1}, {134, MatchType::Orange, 2}, {116, MatchType::Blue, 1},
+        {0, MatchType::Blue, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        const ColoredCrateItem::Setup setup =
+            ColoredCrateItem::SetupOf(static_cast<TiledEditorId>(c.tile));
+        EXPECT_EQ(setup.color, c.color);
+        EXPECT_EQ(setup.layerCount, c.layers);
+    }
+}
+
+TEST(CrateItem, ALayerCountBeyondItsLooksIsLoggedAndClamped) {
+    test::PlayBoard board({"Y B -"}, {.refill = ""});
+    const engine::LogCapture log;
+    // One past the last crate tile: five layers, for four looks.
+    auto& crate = dynamic_cast<CrateItem&>(
+        test::PlaceObstacle(board, 2, 0, ItemType::Crate, static_cast<TiledEditorId>(69)));
+    EXPECT_EQ(crate.LayerCount(), 4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "crate: 5 layers"));
+}
+
+TEST(ColoredBalloonItem, APaintedBalloonAnswersOnlyToItsNewColour) {
+    test::PlayBoard board({"B B -", "R R R"}, {.refill = ""});
+    auto& balloon = dynamic_cast<ColoredBalloonItem&>(
+        test::PlaceObstacle(board, 2, 1, ItemType::ColoredBalloon, TiledEditorId::ColoredBallon3));
+    const engine::Handle<board::Item> handle(balloon);
+    balloon.Paint(MatchType::Red);
+    const std::string redLook = test::LookOf(balloon);
+    balloon.Paint(MatchType::None);  // ignored: look and colour keep agreeing
+    EXPECT_EQ(balloon.GetMatchType(), MatchType::Red);
+    EXPECT_EQ(test::LookOf(balloon), redLook);
+
+    board.TapAt(0, 1);  // blue pair beside it
+    board.Settle();
+    ASSERT_NE(handle.Get(), nullptr);
+    board.TapAt(0, 0);  // the red group, one cube under it
+    board.Settle();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(EasterEggItem, ABlueGroupColoursItARedOneLeavesItTheNextBlueOneBreaksIt) {
+    // Each pair falls beside the egg once the one below it has gone.
+    test::PlayBoard board({"B B G", "R R P", "B B -"}, {.refill = ""});
+    auto& egg = dynamic_cast<EasterEggItem&>(
+        test::PlaceObstacle(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+    const engine::Handle<board::Item> handle(egg);
+    const std::string uncoloured = test::LookOf(egg);
+    board.TapAt(0, 0);
+    board.Settle();
+    ASSERT_NE(handle.Get(), nullptr);
+    EXPECT_EQ(egg.EffectiveType(), MatchType::Blue);
+    const std::string blue = test::LookOf(egg);
+    EXPECT_NE(blue, uncoloured);
+    board.TapAt(0, 0);
+    board.Settle();
+    ASSERT_NE(handle.Get(), nullptr);
+    EXPECT_EQ(egg.EffectiveType(), MatchType::Blue);
+    EXPECT_EQ(test::LookOf(egg), blue);
+    board.TapAt(0, 0);
+    board.Settle();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(EasterEggItem, SeveralCubesOfOneGroupColourItOnceAndLeaveIt) {
+    test::PlayBoard board({"B -", "B B", "R Y"}, {.refill = ""});
+    auto& egg = dynamic_cast<EasterEggItem&>(
+        test::PlaceObstacle(board, 1, 2, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+    const engine::Handle<board::Item> handle(egg);
+    board.TapAt(0, 1);
+    board.Settle();
+    ASSERT_NE(handle.Get(), nullptr);
+    EXPECT_EQ(egg.EffectiveType(), MatchType::Blue);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(EasterEggItem, OnceColouredOnlyItsColourBreaksIt) {
+    test::PlayBoard board({"R R -", "Y P G"}, {.refill = ""});
+    auto& egg = dynamic_cast<EasterEggItem&>(
+        test::PlaceObstacle(board, 2, 1, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+    const engine::Handle<board::Item> handle(egg);
+    board::Cell& cell = test::CellAt(board.GetGrid(), 2, 1);
+    board.Step();
+    board.GetGrid().ExplodeCell(&cell, nullptr);  // no Group1 on this level: blue
+    board.Step();
+    ASSERT_NE(handle.Get(), nullptr);
+    EXPECT_EQ(egg.EffectiveType(), MatchType::Blue);
+    board.TapAt(0, 1);  // a red pair beside it
+    board.Settle();
+    ASSERT_NE(handle.Get(), nullptr);
+    board.GetGrid().ExplodeCell(&cell, nullptr);
+    board.Settle();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(EasterEggItem, ASpecialHitDrawsItsColourFromTheFirstRefillGroup) {
+    struct Case {
+        const char* name;
+        std::vector<int> members;  // tile ids of group1; none: no group
+        MatchType color;
+    };
+    const Case cases[] = {
+        {"no group", {}, MatchType::Blue},
+        {"purple group", {5}, MatchType::Purple},
+        {"a group without cubes", {63}, MatchType::Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PlayBoard board({"Y B -"}, {.refill = ""});
+        if (!c.members.empty()) {
+            board::GroupMetaData group{.Name = "group1", .Ratio = 100};
+            for (const int id : c.members)
+                group.Items.push_back({.Id = id, .Ratio = 1});
+            board.GetLevel().CurrentItemGroups.emplace(board::GroupId::Group1,
+                                                       board::ItemGroup(group));
+        }
+        test::PlaceSpecial(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+        auto& egg = dynamic_cast<EasterEggItem&>(
+            test::PlaceObstacle(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+        const engine::Handle<board::Item> handle(egg);
+        board.TapAt(0, 0);
+        board.Settle();
+        ASSERT_NE(handle.Get(), nullptr);
+        EXPECT_EQ(egg.EffectiveType(), c.color);
+        EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+    }
+}
+
+}  // namespace
+}  // namespace items
