@@ -6,6 +6,7 @@
 #include "board/builder/board_prefabs.h"
 #include "board/grid/cell.h"
 #include "board/items/item.h"
+#include "board/items/shadows.h"
 #include "board/items/solid_color_item.h"
 #include "engine/core/engine.h"
 #include "engine/util/log.h"
@@ -147,6 +148,7 @@ std::unique_ptr<RowsBoard> BuildBoardFromRows(std::span<const std::string_view> 
         item->transform().SetPosition(cell->GetFrozenPosition());
         cell->SetCurrentItem(item);
     }
+    UpdateShadows(grid);
     return board;
 }
 

@@ -14,6 +14,7 @@
 #include "board/level/goal_list.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
+#include "board/items/shadows.h"
 #include "board/level/level_hooks.h"
 #include "board/levelfile/level_checks.h"
 #include "board/level/move_limit.h"
@@ -293,6 +294,7 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     _factory.SetCurrentLevel(_currentLevel.get());
 
     const std::vector<Cell*> refillCells = BuildGrid(file.Width, file.Height);
+    UpdateShadows(*_grid);
     for (Cell* cell : _grid->WalkOnAll()) {
         if (cell != nullptr) cell->FreezePosition();
     }

@@ -5,6 +5,7 @@
 #include "board/fall/fall_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
+#include "board/items/shadows.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 
@@ -137,15 +138,7 @@ void FallAnimation::Land() {
             const Cell* below = cell->JustBelowCell();
             Item* belowItem = below != nullptr && below->HasItem() ? below->CurrentItem() : nullptr;
             if (belowItem != nullptr) belowItem->ReactToUpperFall();
-            if (item->CanCastShadow()) {
-                if (IShadowCaster* shadow = item->GetShadowCaster()) {
-                    if (belowItem != nullptr && belowItem->CanShadowDrop()) {
-                        shadow->CastShadow();
-                    } else {
-                        shadow->HideShadow();
-                    }
-                }
-            }
+            UpdateShadow(*item, *cell);
         }
     }
     _currentSpeed = 0.0f;

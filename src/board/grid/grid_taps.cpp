@@ -7,6 +7,7 @@
 #include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
+#include "board/items/shadows.h"
 #include "board/level/level.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
@@ -19,19 +20,6 @@ bool InGroup(const MatchGroup& group, const Cell* cell) {
     return std::ranges::any_of(group.AllCells, [cell](const engine::Handle<Cell>& handle) {
         return handle.Get() == cell;
     });
-}
-
-void ShowShadowOnBelow(Item& item, const Cell& cell) {
-    if (!item.CanCastShadow()) return;
-    IShadowCaster* shadow = item.GetShadowCaster();
-    if (shadow == nullptr) return;
-    const Cell* below = cell.JustBelowCell();
-    const Item* belowItem = below != nullptr && below->HasItem() ? below->CurrentItem() : nullptr;
-    if (belowItem != nullptr && belowItem->CanShadowDrop()) {
-        shadow->CastShadow();
-    } else {
-        shadow->HideShadow();
-    }
 }
 
 // Touching special items merge into one combo item on the tapped cell, which goes off once the
@@ -125,9 +113,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     Item* wrapped = item.ExtractSubItem();
     if (wrapped != nullptr) wrapped->gameObject().SetParent(item.gameObject().Parent());
 
-    if (const Cell* above = cell->JustAboveCell(); above != nullptr && above->HasItem()) {
-        if (IShadowCaster* shadow = above->CurrentItem()->GetShadowCaster()) shadow->HideShadow();
-    }
+    HideShadowIfPossible(*cell);
     if (level != nullptr) ++level->TotalExplodedItemCount;
 
     if (cell->HasBubble() && (IsCubeItemType(item.GetItemType()) || item.IsSpecialItem())) {
@@ -170,7 +156,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
                 hooks.CreateSpecialItem(group->SpecialItemType, group->MatchType, *cell)) {
             special->transform().SetPosition(cell->GetFrozenPosition());
             cell->SetCurrentItem(special);
-            ShowShadowOnBelow(*special, *cell);
+            UpdateShadow(*special, *cell);
             hooks.PlaySpecialItemCreation(*special);
             GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialCreate,
                                                shell::PlayMode::Frame);

@@ -6,6 +6,7 @@
 #include "board/hints/shared_shiny_hint_animation.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
+#include "board/motion/move_to_special_item_animation.h"
 #include "board/items/solid_color_item.h"
 #include "board/items/special_item.h"
 #include "engine/core/game_object.h"
@@ -19,9 +20,6 @@ std::unique_ptr<GameplayHooks>& Installed() {
     return hooks;
 }
 
-constexpr float kMergeSlideSeconds = 0.15f;
-constexpr float kComboMergeSeconds = 0.3f;
-
 }  // namespace
 
 void GameplayHooks::StartCollect(const CollectRequest& request) {
@@ -34,22 +32,11 @@ void GameplayHooks::PlayShine(engine::GameObject& spriteObject) {
 
 void GameplayHooks::MoveToSpecialItem(Item& cube, Cell& target) {
     if (auto* solid = dynamic_cast<SolidColorItem*>(&cube)) solid->MoveToSpecialItem(target);
-    const engine::Handle<Item> self(cube);
-    engine::MoveTween(cube.gameObject(), target.GetFrozenPosition(), kMergeSlideSeconds)
-        .SetEase(engine::AutoEaseType::QuadIn)
-        .OnComplete([self] {
-            if (Item* item = self.Get(); item != nullptr && !item->ReCycled()) item->RemoveSelf();
-        });
+    (void)MoveToSpecialItemAnimation::MoveTo(cube, target);
 }
 
 engine::Tween GameplayHooks::MoveToComboItem(Item& special, Cell& target) {
-    const engine::Handle<Item> self(special);
-    return engine::MoveTween(special.gameObject(), target.GetFrozenPosition(), kComboMergeSeconds)
-        .SetEase(engine::AutoEaseType::BackIn)
-        .BindTo(special.gameObject())
-        .OnComplete([self] {
-            if (Item* item = self.Get(); item != nullptr && !item->ReCycled()) item->RemoveSelf();
-        });
+    return MoveToSpecialItemAnimation::MoveTo(special, target);
 }
 
 void GameplayHooks::StartAutoExplode(Item& combo, engine::Tween blocker) {

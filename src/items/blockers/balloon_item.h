@@ -7,6 +7,7 @@ namespace items {
 class BalloonItem final : public board::SpriteBasedItem {
 public:
     [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Balloon; }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
     [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
         board::MatchType /*source*/) const override {
         return true;

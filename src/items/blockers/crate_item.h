@@ -9,6 +9,7 @@ namespace items {
 class CrateItem : public board::SpriteBasedItem {
 public:
     [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Crate; }
+    [[nodiscard]] bool CanShadowDrop() const override { return true; }
     [[nodiscard]] bool CanFall() const override { return false; }
     [[nodiscard]] bool CanBeTapped() const override { return false; }
     [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(board::MatchType source) const override;

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::LightBulb;
     }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
     [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
         board::MatchType /*source*/) const override {
         return true;

@@ -9,6 +9,7 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::MetalCrate;
     }
+    [[nodiscard]] bool CanShadowDrop() const override { return true; }
     [[nodiscard]] bool CanFall() const override { return false; }
     [[nodiscard]] int GetScore() const override { return kScore; }
     void PlayExplodeAudio() override;

@@ -7,6 +7,7 @@ namespace items {
 class PinataItem final : public board::SpriteBasedItem {
 public:
     [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Pinata; }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
     [[nodiscard]] int GetScore() const override { return kScore; }
     void PlayExplodeAudio() override;
     void PlayOnExplodeStartedAnimation() override;

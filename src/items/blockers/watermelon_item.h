@@ -15,6 +15,7 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::WaterMelon;
     }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
     [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
         board::MatchType /*source*/) const override {
         return true;

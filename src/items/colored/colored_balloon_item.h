@@ -23,6 +23,7 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::ColoredBalloon;
     }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
     [[nodiscard]] board::MatchType GetMatchType() const override { return _currentMatchType; }
     [[nodiscard]] bool CanBeTapped() const override { return false; }
     [[nodiscard]] bool CanBeEffectedByDiscoBall() const override { return false; }

@@ -12,6 +12,7 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::ColoredCrate;
     }
+    [[nodiscard]] bool CanShadowDrop() const override { return true; }
     [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(board::MatchType source) const override {
         return source == _matchType;
     }

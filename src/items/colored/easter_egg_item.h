@@ -16,6 +16,7 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override {
         return board::ItemType::EasterEgg;
     }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
     [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(board::MatchType source) const override;
     bool TryExplode() override;
     [[nodiscard]] int GetScore() const override { return kScore; }
