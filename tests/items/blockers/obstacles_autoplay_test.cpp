@@ -4,6 +4,7 @@
 
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
+#include "fixtures/board/autoplay_end.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
 #include "items/specials/special_prefabs.h"
@@ -28,13 +29,7 @@ TEST_P(AutoplayWithObstacles, EndsInAWinWithEveryCounterAtRest) {
     const board::AutoplayResult result = board::Autoplay::Run(GetParam(), kSeed);
     SCOPED_TRACE(board::Autoplay::Report(result));
     ASSERT_EQ(board::ToString(result.outcome), board::ToString(board::AutoplayOutcome::Won));
-    ASSERT_TRUE(result.end.has_value());
-    const board::AutoplayEndState& end = *result.end;
-    EXPECT_EQ(end.fallCount, 0);
-    EXPECT_EQ(end.mechanicAnimations, 0);
-    EXPECT_EQ(end.fallBlockers, 0);
-    EXPECT_EQ(end.itemsFalling, 0);
-    EXPECT_EQ(end.blockWinRequests, 0);
+    EXPECT_TRUE(test::EndedAtRest(result));
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsSixteenToTwentyFive, AutoplayWithObstacles, ::testing::Range(16, 26),

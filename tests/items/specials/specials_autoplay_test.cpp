@@ -4,6 +4,7 @@
 
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
+#include "fixtures/board/autoplay_end.h"
 #include "items/specials/special_prefabs.h"
 
 namespace items {
@@ -23,19 +24,7 @@ protected:
 TEST_P(AutoplayWithSpecials, EndsInAWinOrALossWithEveryCounterAtRest) {
     const board::AutoplayResult result = board::Autoplay::Run(GetParam(), kSeed);
     SCOPED_TRACE(board::Autoplay::Report(result));
-    ASSERT_TRUE(result.outcome == board::AutoplayOutcome::Won ||
-                result.outcome == board::AutoplayOutcome::Lost)
-        << board::ToString(result.outcome);
-    ASSERT_TRUE(result.end.has_value());
-    const board::AutoplayEndState& end = *result.end;
-    EXPECT_EQ(end.fallCount, 0);
-    EXPECT_EQ(end.mechanicAnimations, 0);
-    EXPECT_EQ(end.fallBlockers, 0);
-    EXPECT_EQ(end.itemsFalling, 0);
-    EXPECT_EQ(end.blockWinRequests, 0);
-    // The end's own tap blocks only (see the shipped-level test of the board).
-    const int outOfMoves = end.movesLeft <= 0 ? 1 : 0;
-    EXPECT_EQ(end.tapBlockRequests, 1 + outOfMoves);
+    EXPECT_TRUE(test::EndedAtRest(result));
 }
 
 std::string LevelName(const ::testing::TestParamInfo<int>& info) {
