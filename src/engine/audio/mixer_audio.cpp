@@ -121,10 +121,11 @@ std::optional<ClipInfo> MixerAudio::LoadClip(const std::filesystem::path& file) 
     _clips->clips.push_back({file});
     const auto id = static_cast<ClipId>(_clips->clips.size() - 1);
     float length = 0.0f;
-    if (const auto bytes = ReadFile(file)) length = WavLengthSeconds(*bytes).value_or(0.0f);
+    // WAV and Ogg Vorbis headers give the length from the bytes, as the null sink reads them.
+    if (const auto bytes = ReadFile(file)) length = ClipLengthSeconds(*bytes).value_or(0.0f);
     if (length == 0.0f) {
-        // Not a WAV: open it as a stream, which reads only the header, to learn its length. The
-        // stream goes at once: a decoder held per clip costs memory for nothing.
+        // Another format: open it as a stream, which reads only the header, to learn its length.
+        // The stream goes at once: a decoder held per clip costs memory for nothing.
         if (Mix_Music* music = Mix().LoadMUS(file.c_str())) {
             length = static_cast<float>(std::max(0.0, Mix().MusicDuration(music)));
             Mix().FreeMusic(music);
