@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "board/items/item_type.h"
-#include "board/matching/match_type.h"
 #include "board/items/tiled_editor_id.h"
+#include "board/matching/match_type.h"
+#include "board/panel/image_library_tables.h"
 
 namespace engine {
 class GameObject;
@@ -23,11 +24,10 @@ inline constexpr std::array<std::string_view, 2> kVerticalRocketLooks{
 inline constexpr std::string_view kRocketHeadSprite = "sprites/specials/rocket_head.svg";
 inline constexpr std::array<std::string_view, 2> kBombLooks{"sprites/specials/bomb_1.svg",
                                                             "sprites/specials/bomb_2.svg"};
-// One per cube colour, in colour order; each carries its cube's emblem.
-inline constexpr std::array<std::string_view, board::kCubeColorCount> kDiscoBallLooks{
-    "sprites/specials/disco_ball_yellow.svg", "sprites/specials/disco_ball_red.svg",
-    "sprites/specials/disco_ball_blue.svg",   "sprites/specials/disco_ball_green.svg",
-    "sprites/specials/disco_ball_purple.svg", "sprites/specials/disco_ball_orange.svg"};
+// One per cube colour, in colour order; each carries its cube's emblem. The image library's set,
+// so the board and its panels show the same balls.
+inline constexpr const auto& kDiscoBallLooks = board::kDiscoBallSpritePaths;
+static_assert(kDiscoBallLooks.size() == board::kCubeColorCount);
 // The spinning look while a ball goes off: the red ball without an emblem, which the ball's hue
 // turns to its colour (red's hue leaves it as it is).
 inline constexpr std::string_view kDiscoBallSpinLook = "sprites/specials/disco_ball_spin.svg";
