@@ -1,8 +1,32 @@
 #include "items/item_templates.h"
 
 #include "board/items/item_factory.h"
+#include "board/items/shadows.h"
+#include "board/items/sprite_based_item.h"
+#include "engine/core/transform.h"
 
 namespace items {
+namespace {
+
+// Down onto the top of the cell below and a touch to the right, as if lit from the upper left.
+constexpr engine::Vec3 kShadowOffset{0.04f, -0.46f, 0.0f};
+
+}  // namespace
+
+void AddShadow(board::SpriteBasedItem& item) {
+    board::SpriteSlot* reference = item.CurrentSpriteRenderer();
+    if (reference == nullptr) return;
+    auto& caster = item.gameObject().AddComponent<board::CanCastShadowComponent>();
+    // Under the item's sprite, so it goes wherever the sprite is hidden (creation, explosion)
+    // and squashes with it on landings.
+    engine::GameObject& object = engine::CreateGameObject("Shadow", &reference->gameObject());
+    object.transform().SetLocalPosition(kShadowOffset);
+    auto& shadow = object.AddComponent<board::SpriteSlot>();
+    shadow.SetSpritePath(kItemShadowSprite);
+    shadow.SetEnabled(false);
+    caster.ShadowSpriteRenderer = shadow;
+    caster.ShadowBehindReference = *reference;
+}
 
 void RegisterTemplateKinds(std::span<const board::ItemType> types, ItemMaker make) {
     for (const board::ItemType type : types) {

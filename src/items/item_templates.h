@@ -12,12 +12,19 @@
 
 namespace board {
 class Item;
-}
+class SpriteBasedItem;
+}  // namespace board
 
 namespace items {
 
-// The frame every one-sprite kind shares: a visual root that shakes, the sprite under it and the
-// squash on landings.
+inline constexpr std::string_view kItemShadowSprite = "sprites/item_shadow.svg";
+
+// The soft shadow a kind drops on the item below, just behind its own sprite. It stays hidden
+// until the board finds an item below that takes it.
+void AddShadow(board::SpriteBasedItem& item);
+
+// The frame every one-sprite kind shares: a visual root that shakes, the sprite under it, the
+// squash on landings and, for a kind that casts one, its shadow.
 template <class Kind>
 Kind& BuildSpriteItem(engine::GameObject& object, std::string_view sprite) {
     auto& item = object.AddComponent<Kind>();
@@ -28,6 +35,7 @@ Kind& BuildSpriteItem(engine::GameObject& object, std::string_view sprite) {
     slot.SetSpritePath(sprite);
     item.SetCurrentSpriteRenderer(slot);
     item.SetFallListener(spriteObject.AddComponent<board::SquashAndStrechOnFall>());
+    if (item.CanCastShadow()) AddShadow(item);
     return item;
 }
 

@@ -61,6 +61,8 @@ void Item::AfterPoolInit() {
     _latestExplode = kNeverFrame;
     _masterItemExplode = kNeverFrame;
     _canRaiseScoreOnExplode = true;
+    // A pooled item may come back with the shadow it showed on its last board.
+    if (IShadowCaster* shadow = GetShadowCaster()) shadow->HideShadow();
 }
 
 void Item::OnItemCreated(Level& level) {

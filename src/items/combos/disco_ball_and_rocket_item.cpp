@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/grid/cell.h"
+#include "board/items/shadows.h"
 #include "board/items/special_item.h"
 #include "board/level/level.h"
 #include "board/play/gameplay_hooks.h"
@@ -52,11 +53,11 @@ engine::Routine DiscoBallAndRocketItem::OnRayReached(std::size_t index, engine::
     if (board::Level* level = CurrentLevel()) level->DecreaseGoal(target->GetItemType());
     made->SetCanNotJoinToCombo(true);
     made->transform().SetPosition(cell->GetFrozenPosition());
+    // The cube goes without an explosion; the item above still loses the shadow it cast on it.
+    board::HideShadowIfPossible(*cell);
     cell->SetCurrentItem(made);
     Remember(*made, *cell);
-    if (made->CanCastShadow()) {
-        if (board::IShadowCaster* shadow = made->GetShadowCaster()) shadow->CastShadow();
-    }
+    board::UpdateShadow(*made, *cell);
     target->RemoveSelf();
 
     engine::Handle<ParticlePlayer> reached;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "board/grid/grid.h"
 #include "board/items/sprite_slot.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "fixtures/board/shadow_of.h"
+#include "items/specials/special_prefabs.h"
 #include "obstacle_board.h"
+#include "../specials/special_board.h"
 
 namespace items {
 namespace {
@@ -15,8 +19,11 @@ namespace {
 using board::ItemType;
 using board::TiledEditorId;
 
+enum class Made { Cube, Obstacle, Special };
+
 struct ShadowAnswers {
     const char* name;
+    Made made;
     ItemType type;
     TiledEditorId tile;
     bool casts;
@@ -24,40 +31,94 @@ struct ShadowAnswers {
 };
 
 constexpr ShadowAnswers kAnswers[] = {
-    {"crate", ItemType::Crate, TiledEditorId::Crate, false, true},
-    {"metal crate", ItemType::MetalCrate, TiledEditorId::MetalCrate, false, true},
-    {"coloured crate", ItemType::ColoredCrate, TiledEditorId::ColorCrateRed0, false, true},
-    {"light bulb", ItemType::LightBulb, TiledEditorId::LightBulb, true, false},
-    {"watermelon", ItemType::WaterMelon, TiledEditorId::WaterMelon, true, false},
-    {"balloon", ItemType::Balloon, TiledEditorId::Balloon, true, false},
-    {"pinata", ItemType::Pinata, TiledEditorId::Pinata, true, false},
-    {"coloured balloon", ItemType::ColoredBalloon, TiledEditorId::ColoredBallon3, true, false},
-    {"easter egg", ItemType::EasterEgg, TiledEditorId::EasterEgg, true, false},
+    {"cube", Made::Cube, ItemType::SolidColor1, TiledEditorId::Empty, false, true},
+    {"crate", Made::Obstacle, ItemType::Crate, TiledEditorId::Crate, false, true},
+    {"metal crate", Made::Obstacle, ItemType::MetalCrate, TiledEditorId::MetalCrate, false, true},
+    {"coloured crate", Made::Obstacle, ItemType::ColoredCrate, TiledEditorId::ColorCrateRed0, false,
+     true},
+    {"light bulb", Made::Obstacle, ItemType::LightBulb, TiledEditorId::LightBulb, true, false},
+    {"watermelon", Made::Obstacle, ItemType::WaterMelon, TiledEditorId::WaterMelon, true, false},
+    {"balloon", Made::Obstacle, ItemType::Balloon, TiledEditorId::Balloon, true, false},
+    {"pinata", Made::Obstacle, ItemType::Pinata, TiledEditorId::Pinata, true, false},
+    {"coloured balloon", Made::Obstacle, ItemType::ColoredBalloon, TiledEditorId::ColoredBallon3,
+     true, false},
+    {"easter egg", Made::Obstacle, ItemType::EasterEgg, TiledEditorId::EasterEgg, true, false},
+    {"horizontal rocket", Made::Special, ItemType::Rocket, TiledEditorId::RocketHorizantal, false,
+     false},
+    {"vertical rocket", Made::Special, ItemType::Rocket, TiledEditorId::RocketVertical, true,
+     false},
+    {"bomb", Made::Special, ItemType::Bomb, TiledEditorId::Bomb, true, false},
+    {"disco ball", Made::Special, ItemType::DiscoBall, TiledEditorId::DiscoBallColor1, true, false},
 };
 
-TEST(ItemShadows, EachKindCastsOrTakesShadowsByItsTable) {
+board::Item& Place(test::PlayBoard& board, int x, int y, const ShadowAnswers& kind) {
+    switch (kind.made) {
+        case Made::Cube:
+            return *test::CellAt(board.GetGrid(), x, y).CurrentItem();
+        case Made::Obstacle:
+            return test::PlaceObstacle(board, x, y, kind.type, kind.tile);
+        case Made::Special:
+            break;
+    }
+    return test::PlaceSpecial(board, x, y, kind.type, kind.tile);
+}
+
+TEST(ItemShadows, EachKindCastsOrTakesShadowsByItsTableAndOnlyCastersCarryAShadow) {
     for (const ShadowAnswers& kind : kAnswers) {
         SCOPED_TRACE(kind.name);
-        test::PlayBoard board({"-"}, {.refill = ""});
-        const board::Item& item = test::PlaceObstacle(board, 0, 0, kind.type, kind.tile);
+        test::PlayBoard board({"R"}, {.refill = ""});
+        const board::Item& item = Place(board, 0, 0, kind);
         EXPECT_EQ(item.CanCastShadow(), kind.casts);
         EXPECT_EQ(item.CanShadowDrop(), kind.takes);
+        const board::SpriteSlot* shadow = test::ShadowOf(item);
+        ASSERT_EQ(shadow != nullptr, kind.casts);
+        if (shadow == nullptr) continue;
+        EXPECT_FALSE(shadow->Visible());  // until the board says what lies below
+        EXPECT_FALSE(shadow->SpritePath().empty());
     }
 }
 
-// Gives the item a shadow sprite behind its own sprite, as a template with shadow art does.
-board::SpriteSlot& GiveShadow(board::Item& item) {
-    auto& caster = item.gameObject().AddComponent<board::CanCastShadowComponent>();
-    engine::GameObject& shadowObject = engine::CreateGameObject("Shadow", &item.gameObject());
-    auto& shadow = shadowObject.AddComponent<board::SpriteSlot>();
-    shadow.SetEnabled(false);
-    caster.ShadowSpriteRenderer = shadow;
-    if (const auto* sprited = dynamic_cast<const board::SpriteBasedItem*>(&item)) {
-        if (board::SpriteSlot* reference = sprited->CurrentSpriteRenderer()) {
-            caster.ShadowBehindReference = *reference;
+// Every caster of the table over every item of the table, as a newly built board sets them:
+// the caster in the top row, the other item under it.
+TEST(ItemShadows, ABuiltBoardShowsAShadowExactlyWhereTheItemBelowTakesIt) {
+    for (const ShadowAnswers& upper : kAnswers) {
+        if (!upper.casts) continue;
+        for (const ShadowAnswers& lower : kAnswers) {
+            SCOPED_TRACE(std::string(upper.name) + " over " + lower.name);
+            test::PlayBoard board({"R", "R"}, {.refill = ""});
+            Place(board, 0, 0, lower);
+            const board::Item& caster = Place(board, 0, 1, upper);
+            board::UpdateShadows(board.GetGrid());
+            EXPECT_EQ(test::ShadowShown(caster), lower.takes);
         }
     }
-    return shadow;
+}
+
+TEST(ItemShadows, NothingBelowShowsNoShadow) {
+    const std::vector<std::vector<std::string_view>> boards = {{"R"}, {"R", "-"}, {"R", "."}};
+    for (const std::vector<std::string_view>& rows : boards) {
+        SCOPED_TRACE(rows.back());
+        test::PlayBoard board(rows, {.refill = ""});
+        const int top = board.GetGrid().Height() - 1;
+        const board::Item& balloon =
+            test::PlaceObstacle(board, 0, top, ItemType::Balloon, TiledEditorId::Balloon);
+        board::UpdateShadows(board.GetGrid());
+        EXPECT_FALSE(test::ShadowShown(balloon));
+    }
+}
+
+TEST(ItemShadows, TheShadowSortsJustBehindTheItemAndOverTheItemBelow) {
+    test::PlayBoard board({"R", "R"}, {.refill = ""});
+    board::Item& balloon =
+        test::PlaceObstacle(board, 0, 1, ItemType::Balloon, TiledEditorId::Balloon);
+    board::UpdateShadows(board.GetGrid());
+    const board::SpriteSlot* shadow = test::ShadowOf(balloon);
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_TRUE(shadow->Visible());
+    const board::Sorting below = test::CellAt(board.GetGrid(), 0, 0).CurrentItem()->GetSorting();
+    EXPECT_EQ(shadow->GetSorting().LayerId, balloon.GetSorting().LayerId);
+    EXPECT_EQ(shadow->GetSorting().Order, balloon.GetSorting().Order - 1);
+    EXPECT_GT(shadow->GetSorting().Order, below.Order);
 }
 
 struct LandingCase {
@@ -78,14 +139,13 @@ TEST(ItemShadows, ALandedItemShowsItsShadowOnlyOnAnItemThatTakesIt) {
         test::PlaceObstacle(board, 0, 0, c.below, c.tile);
         board::Item& pinata =
             test::PlaceObstacle(board, 0, 2, ItemType::Pinata, TiledEditorId::Pinata);
-        const board::SpriteSlot& shadow = GiveShadow(pinata);
         board::UpdateShadows(board.GetGrid());
-        EXPECT_TRUE(shadow.Visible());  // resting on a cube
+        EXPECT_TRUE(test::ShadowShown(pinata));  // resting on a cube
 
         board.TapAt(0, 1);
         board.Settle();
         ASSERT_EQ(pinata.CurrentCell(), &test::CellAt(board.GetGrid(), 0, 1));
-        EXPECT_EQ(shadow.Visible(), c.shown);
+        EXPECT_EQ(test::ShadowShown(pinata), c.shown);
         EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
     }
 }
@@ -94,15 +154,49 @@ TEST(ItemShadows, TheShadowHidesWhenTheItemBelowBreaks) {
     test::PlayBoard board({"- G", "- B", "Y B"}, {.refill = ""});
     test::PlaceObstacle(board, 0, 1, ItemType::Crate, TiledEditorId::Crate);
     board::Item& pinata = test::PlaceObstacle(board, 0, 2, ItemType::Pinata, TiledEditorId::Pinata);
-    const board::SpriteSlot& shadow = GiveShadow(pinata);
     board::UpdateShadows(board.GetGrid());
-    ASSERT_TRUE(shadow.Visible());
+    ASSERT_TRUE(test::ShadowShown(pinata));
 
     board.TapAt(1, 0);  // the blast beside breaks the crate
-    EXPECT_FALSE(shadow.Visible());
+    EXPECT_FALSE(test::ShadowShown(pinata));
     board.Settle();
     // Landed on the yellow cube, which takes shadows.
-    EXPECT_TRUE(shadow.Visible());
+    EXPECT_TRUE(test::ShadowShown(pinata));
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(ItemShadows, ANewSpecialItemShowsItsShadowOnlyOverAnItemThatTakesIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> rows;
+        int tappedRow;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"over cubes", {"R R R R R", "G Y G Y G"}, 1, true},
+        {"in the bottom row", {"G Y G Y G", "R R R R R"}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PlayBoard board(c.rows, {.refill = ""});
+        test::MakeRealSpecials(board, TiledEditorId::RocketVertical);
+        board.TapAt(2, c.tappedRow);
+        const board::Item* rocket = test::CellAt(board.GetGrid(), 2, c.tappedRow).CurrentItem();
+        ASSERT_NE(rocket, nullptr);
+        ASSERT_TRUE(rocket->CanCastShadow());
+        EXPECT_EQ(test::ShadowShown(*rocket), c.shown);
+        board.Settle();
+        EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+    }
+}
+
+TEST(ItemShadows, AnItemBackFromItsPoolShowsNoShadowFromItsLastBoard) {
+    test::PlayBoard board({"R", "R"}, {.refill = ""});
+    board::Item& bomb = test::PlaceSpecial(board, 0, 1, ItemType::Bomb, TiledEditorId::Bomb);
+    board::UpdateShadows(board.GetGrid());
+    ASSERT_TRUE(test::ShadowShown(bomb));
+    bomb.AfterPoolInit();  // what the factory does to every item it hands out
+    EXPECT_FALSE(test::ShadowShown(bomb));
 }
 
 }  // namespace

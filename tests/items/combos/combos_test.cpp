@@ -10,8 +10,10 @@
 #include "board/items/sprite_slot.h"
 #include "engine/core/engine.h"
 #include "combo_board.h"
+#include "fixtures/board/shadow_of.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
 #include "items/combos/double_disco_ball_item.h"
+#include "items/specials/vertical_rocket_item.h"
 
 namespace items {
 namespace {
@@ -362,6 +364,47 @@ TEST(Combos, DiscoRayLeavesACubeThatMovedIntoItsTargetsCellAlone) {
     EXPECT_EQ(cell.CurrentItem(), &newcomer);
     test::SecondsUntil(
         board, [] { return false; }, 4.0f);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(Combos, DiscoBallAndRocketShowsANewRocketsShadowOnlyOverAnItemThatTakesIt) {
+    test::PlayBoard board({"Y Y Y Y", "R Y R R", "Y Y Y R"}, {.refill = ""});
+    test::MakeRealCombos(board);
+    test::MakeRealSpecials(board, TiledEditorId::RocketVertical);
+    test::PlaceSpecial(board, 0, 2, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceSpecial(board, 1, 2, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceSpecial(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    struct Made {
+        const char* name;
+        int x;
+        int y;
+        bool shown;
+    };
+    const Made made[] = {
+        {"over a cube", 2, 1, true},
+        {"over a bomb", 0, 1, false},
+        {"over another new rocket", 3, 1, false},
+        {"in the bottom row", 3, 0, false},
+    };
+    const auto rocketAt = [&board](const Made& m) {
+        return dynamic_cast<const VerticalRocketItem*>(
+            test::CellAt(board.GetGrid(), m.x, m.y).CurrentItem());
+    };
+    board.TapAt(0, 2);
+    test::SecondsUntil(board, [&] {
+        for (const Made& m : made) {
+            if (rocketAt(m) == nullptr) return false;
+        }
+        return true;
+    });
+    for (const Made& m : made) {
+        SCOPED_TRACE(m.name);
+        const VerticalRocketItem* rocket = rocketAt(m);
+        ASSERT_NE(rocket, nullptr);
+        EXPECT_EQ(test::ShadowShown(*rocket), m.shown);
+    }
+    test::SecondsUntil(
+        board, [] { return false; }, 8.0f);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 

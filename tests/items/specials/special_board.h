@@ -42,12 +42,15 @@ inline board::Item& ReplaceWithNewCube(PlayBoard& board, int x, int y, board::Ma
     return newcomer;
 }
 
-// Big blasts leave real special items: horizontal rockets, bombs and balls of the group's colour.
-inline void MakeRealSpecials(PlayBoard& board) {
-    board.Hooks().makeSpecial = [&board](board::ItemType type, board::MatchType color,
-                                         board::Cell& /*cell*/, engine::GameObject& container) {
+// Big blasts leave real special items: rockets of the tile (horizontal unless told), bombs and
+// balls of the group's colour.
+inline void MakeRealSpecials(PlayBoard& board,
+                             board::TiledEditorId rocket = board::TiledEditorId::RocketHorizantal) {
+    board.Hooks().makeSpecial = [&board, rocket](board::ItemType type, board::MatchType color,
+                                                 board::Cell& /*cell*/,
+                                                 engine::GameObject& container) {
         board::TiledEditorId tile = board::TiledEditorId::Bomb;
-        if (type == board::ItemType::Rocket) tile = board::TiledEditorId::RocketHorizantal;
+        if (type == board::ItemType::Rocket) tile = rocket;
         if (type == board::ItemType::DiscoBall) {
             tile = static_cast<board::TiledEditorId>(
                 static_cast<int>(board::TiledEditorId::DiscoBallColor1) + static_cast<int>(color));
