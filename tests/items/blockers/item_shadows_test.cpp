@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/grid/grid.h"
+#include "board/items/item_factory.h"
 #include "board/items/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/shadow_of.h"
@@ -19,7 +20,7 @@ namespace {
 using board::ItemType;
 using board::TiledEditorId;
 
-enum class Made { Cube, Obstacle, Special };
+enum class Made { Cube, Obstacle, Special, Combo };
 
 struct ShadowAnswers {
     const char* name;
@@ -49,7 +50,30 @@ constexpr ShadowAnswers kAnswers[] = {
      false},
     {"bomb", Made::Special, ItemType::Bomb, TiledEditorId::Bomb, true, false},
     {"disco ball", Made::Special, ItemType::DiscoBall, TiledEditorId::DiscoBallColor1, true, false},
+    {"rocket and bomb", Made::Combo, ItemType::RocketAndBomb, TiledEditorId::None, false, false},
+    {"disco ball and bomb", Made::Combo, ItemType::DiscoBallAndBomb, TiledEditorId::None, false,
+     false},
+    {"disco ball and rocket", Made::Combo, ItemType::DiscoBallAndRocket, TiledEditorId::None, false,
+     false},
+    {"double disco ball", Made::Combo, ItemType::DoubleDiscoBall, TiledEditorId::None, false,
+     false},
+    {"double bomb", Made::Combo, ItemType::DoubleBomb, TiledEditorId::None, false, false},
+    {"double rocket", Made::Combo, ItemType::DoubleRocket, TiledEditorId::None, false, false},
 };
+
+// A combo as the item factory makes it, put on the cell.
+board::Item& PlaceCombo(test::PlayBoard& board, int x, int y, ItemType type) {
+    RegisterSpecialItemKinds();
+    board::ItemFactory factory;
+    factory.SetItemContainer(*board.Hooks().itemContainer.Get());
+    factory.SetCurrentLevel(&board.GetLevel());
+    board::Item* combo = factory.CreateItem({type, TiledEditorId::None});
+    board::Cell& cell = test::CellAt(board.GetGrid(), x, y);
+    if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
+    combo->transform().SetPosition(cell.GetFrozenPosition());
+    cell.SetCurrentItem(combo);
+    return *combo;
+}
 
 board::Item& Place(test::PlayBoard& board, int x, int y, const ShadowAnswers& kind) {
     switch (kind.made) {
@@ -57,6 +81,8 @@ board::Item& Place(test::PlayBoard& board, int x, int y, const ShadowAnswers& ki
             return *test::CellAt(board.GetGrid(), x, y).CurrentItem();
         case Made::Obstacle:
             return test::PlaceObstacle(board, x, y, kind.type, kind.tile);
+        case Made::Combo:
+            return PlaceCombo(board, x, y, kind.type);
         case Made::Special:
             break;
     }

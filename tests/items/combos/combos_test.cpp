@@ -9,6 +9,7 @@
 #include "board/items/sprite_based_item.h"
 #include "board/items/sprite_slot.h"
 #include "engine/core/engine.h"
+#include "../blockers/obstacle_board.h"
 #include "combo_board.h"
 #include "fixtures/board/shadow_of.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
@@ -374,6 +375,10 @@ TEST(Combos, DiscoBallAndRocketShowsANewRocketsShadowOnlyOverAnItemThatTakesIt) 
     test::PlaceSpecial(board, 0, 2, ItemType::DiscoBall, test::kRedBall);
     test::PlaceSpecial(board, 1, 2, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     test::PlaceSpecial(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    const board::Item& balloon =
+        test::PlaceObstacle(board, 2, 2, ItemType::Balloon, TiledEditorId::Balloon);
+    board::UpdateShadows(board.GetGrid());
+    ASSERT_TRUE(test::ShadowShown(balloon));  // on the red cube, until that turns into a rocket
     struct Made {
         const char* name;
         int x;
@@ -403,6 +408,7 @@ TEST(Combos, DiscoBallAndRocketShowsANewRocketsShadowOnlyOverAnItemThatTakesIt) 
         ASSERT_NE(rocket, nullptr);
         EXPECT_EQ(test::ShadowShown(*rocket), m.shown);
     }
+    EXPECT_FALSE(test::ShadowShown(balloon));
     test::SecondsUntil(
         board, [] { return false; }, 8.0f);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
