@@ -24,18 +24,22 @@ constexpr std::array<ItemType, 3> kMultiCellTypes{ItemType::GiantPinata, ItemTyp
 // The donkey picture is one cell big; it fills most of the square.
 constexpr float kDonkeyScale = 1.45f;
 
-// Cans of the stack from the middle, bottom row first: four, three, two.
+// Cans of the stack from the middle, in the order they are knocked off: the top two, the three
+// under them, the four at the bottom.
 constexpr std::array<engine::Vec2, CanTossItem::kCanCount> kCanPlaces{{
-    {-0.6f, -0.45f},
-    {-0.2f, -0.45f},
-    {0.2f, -0.45f},
-    {0.6f, -0.45f},
-    {-0.4f, 0.05f},
-    {0.0f, 0.05f},
-    {0.4f, 0.05f},
-    {-0.2f, 0.55f},
-    {0.2f, 0.55f},
+    {-0.22f, 0.62f},
+    {0.22f, 0.62f},
+    {-0.44f, 0.1f},
+    {0.0f, 0.1f},
+    {0.44f, 0.1f},
+    {-0.66f, -0.42f},
+    {-0.22f, -0.42f},
+    {0.22f, -0.42f},
+    {0.66f, -0.42f},
 }};
+// The can and bottle pictures are drawn small; on the board they stand a little larger.
+constexpr float kCanScale = 1.15f;
+constexpr float kBottleScale = 1.35f;
 
 // Bottle places in the crate from the middle, for five and for four bottles.
 struct BottlePlace {
@@ -44,11 +48,11 @@ struct BottlePlace {
     engine::Vec2 four;
 };
 constexpr std::array<BottlePlace, 5> kBottlePlaces{{
-    {MatchType::Blue, {0.29f, 0.1f}, {0.57f, 0.12f}},
-    {MatchType::Green, {0.01f, 0.02f}, {0.23f, 0.0f}},
-    {MatchType::Red, {-0.58f, 0.12f}, {-0.55f, 0.12f}},
-    {MatchType::Yellow, {-0.29f, 0.0f}, {-0.21f, 0.02f}},
-    {MatchType::Purple, {0.59f, 0.12f}, {0.0f, 0.0f}},
+    {MatchType::Blue, {0.3f, 0.22f}, {0.57f, 0.24f}},
+    {MatchType::Green, {0.01f, 0.14f}, {0.2f, 0.12f}},
+    {MatchType::Red, {-0.6f, 0.24f}, {-0.57f, 0.24f}},
+    {MatchType::Yellow, {-0.3f, 0.12f}, {-0.19f, 0.14f}},
+    {MatchType::Purple, {0.61f, 0.24f}, {0.0f, 0.0f}},
 }};
 
 void BuildGiantPinata(engine::GameObject& object) {
@@ -65,7 +69,9 @@ void BuildGiantPinata(engine::GameObject& object) {
 void BuildCanToss(engine::GameObject& object) {
     auto& canToss = BuildMultiCell<CanTossItem>(object, kCanTossStandSprite);
     for (const engine::Vec2 place : kCanPlaces) {
-        canToss.AddCan(AddSprite(canToss.RelativeContainer(), "Can", kCanSprite, place));
+        board::SpriteSlot& can = AddSprite(canToss.RelativeContainer(), "Can", kCanSprite, place);
+        can.transform().SetLocalScale(kCanScale);
+        canToss.AddCan(can);
     }
     canToss.AfterPoolInit();
 }
@@ -89,8 +95,10 @@ void PlaceBottles(SodaItem& soda, int bottleCount) {
     std::vector<SodaItem::Bottle> bottles;
     for (const BottlePlace& place : kBottlePlaces) {
         const engine::Vec2 at = bottleCount >= 5 ? place.five : place.four;
-        bottles.push_back({place.color, AddSprite(soda.RelativeContainer(), "Bottle",
-                                                  SodaBottleSprite(place.color), at)});
+        board::SpriteSlot& bottle =
+            AddSprite(soda.RelativeContainer(), "Bottle", SodaBottleSprite(place.color), at);
+        bottle.transform().SetLocalScale(kBottleScale);
+        bottles.push_back({place.color, bottle});
     }
     soda.Init(bottleCount, std::move(bottles));
 }

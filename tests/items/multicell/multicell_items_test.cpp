@@ -5,6 +5,7 @@
 
 #include "board/grid/grid.h"
 #include "board/level/goal.h"
+#include "engine/core/engine.h"
 #include "engine/util/log.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/multicell/can_toss_item.h"
@@ -152,6 +153,29 @@ TEST(CanTossItem, TheNinthCanClearsAllFourCellsAndLaterHitsWithNoGoalDoNothing) 
         test::PlaceObstacle(board, 0, 0, ItemType::CanToss, TiledEditorId::CanToss));
     board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 1, 1), nullptr);
     EXPECT_EQ(another.CansLeft(), 9);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(CanTossItem, AStackOfFewerCansGoesWithItsLastOne) {
+    test::PlayBoard board({"- -", "- -"}, {.refill = ""});
+    board.GetLevel().Goals = {board::Goal("cangoal", 9)};
+    engine::GameObject& object =
+        engine::CreateGameObject("ShortStack", board.Hooks().itemContainer.Get());
+    auto& canToss = object.AddComponent<CanTossItem>();
+    canToss.MakeParts();
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& can = engine::CreateGameObject("Can", &object);
+        canToss.AddCan(can.AddComponent<board::SpriteSlot>());
+    }
+    canToss.OnItemCreated(board.GetLevel());
+    canToss.SetCurrentCell(&test::CellAt(board.GetGrid(), 0, 0));
+    const engine::Handle<board::Item> handle(canToss);
+    for (int hit = 0; hit < 4; ++hit) {
+        board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 1, 0), nullptr);
+    }
+    SettleAndRelease(board);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(GoalLeft(board, ItemType::CanToss), 5);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
