@@ -24,6 +24,7 @@ void SpecialItem::SetCurrentCell(Cell* cell) {
 void SpecialItem::OnBeforeRemove() {
     DisplayComboHint(false);
     _lastCell = {};
+    _activationId = 0;
     SpriteBasedItem::OnBeforeRemove();
     // The item leaving ends whatever its effect still waited for.
     _explodesCompleted = true;
@@ -32,6 +33,7 @@ void SpecialItem::OnBeforeRemove() {
 void SpecialItem::AfterPoolInit() {
     SpriteBasedItem::AfterPoolInit();
     _lastCell = {};
+    _activationId = 0;
     _canNotJoinToCombo = false;
     _specialItemCanOnlyExplodeSelf = false;
     _explodesCompleted = false;
@@ -77,6 +79,12 @@ engine::Routine SpecialItem::RunExplodeCells(EffectHolds holds) {
 engine::Routine SpecialItem::ExplodeCells() {
     RemoveSelf();
     co_return;
+}
+
+std::uint64_t SpecialItem::ActivationId() const {
+    static std::uint64_t lastGiven = 0;
+    if (_activationId == 0) _activationId = ++lastGiven;
+    return _activationId;
 }
 
 void SpecialItem::StartExplode() {

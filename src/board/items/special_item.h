@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "board/items/effect_holds.h"
@@ -74,6 +75,9 @@ public:
     [[nodiscard]] bool JellyExploded() const { return _jellyExploded; }
     [[nodiscard]] bool IsComboHintShown() const { return _comboHintShown; }
     void SetRecycler(Recycler recycler) { _recycler = std::move(recycler); }
+    // Names this going-off of the item, never reused: a pooled copy that comes back, or a new
+    // item at a freed address, answers a new id. Items that count repeat hits key on it.
+    [[nodiscard]] std::uint64_t ActivationId() const;
 
     static constexpr float kCreationRevealSeconds = 0.3f;
     static constexpr int kComboHintOrderOffset = 150;
@@ -91,6 +95,7 @@ private:
     bool _explodesCompleted = false;
     bool _jellyExploded = false;
     Recycler _recycler;
+    mutable std::uint64_t _activationId = 0;  // 0: none given since the last pool init
 };
 
 }  // namespace board

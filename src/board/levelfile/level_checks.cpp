@@ -41,6 +41,7 @@ public:
         if (!Done()) MoveLimit();
         if (!Done()) Stars();
         if (!Done() && cellsFit) Cells();
+        if (!Done() && cellsFit) MultiCellPlacements();
         if (!Done()) Groups();
         return std::move(_problems);
     }
@@ -147,6 +148,64 @@ private:
             if (cell.BubbleCount > 0 && id == static_cast<std::int32_t>(TiledEditorId::None)) {
                 Problem(CellField(i, ".BubbleCount"), std::to_string(cell.BubbleCount),
                         "a bubble on tile 0, where the board has no cell");
+            }
+        }
+    }
+
+    [[nodiscard]] static bool CoversTwoByTwo(std::int32_t id) {
+        if (!IsKnownTiledEditorId(id)) return false;
+        const ItemType type = TiledToItemType::AsItemType(id);
+        return type == ItemType::GiantDuck || type == ItemType::GiantPinata ||
+               type == ItemType::CanToss || type == ItemType::Soda;
+    }
+
+    // A 2x2 item's tile names its bottom-left cell; its other three cells must be on the board,
+    // be cells, and hold nothing (tile 9) that another item or another 2x2 item claims.
+    void MultiCellPlacements() {
+        if (!_authoring) return;
+        const int width = _level.Width;
+        const int rows = PlayableRows(_level);
+        const auto indexOf = [&](int x, int y) {
+            return static_cast<std::size_t>(_level.Height - 1 - y) *
+                       static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x);
+        };
+        const auto idAt = [&](std::size_t index) -> std::optional<std::int32_t> {
+            const CellMetaData& cell = _level.CellList[index];
+            if (!cell.TiledObject) return std::nullopt;
+            return cell.TiledObject->Id;
+        };
+        std::set<std::size_t> claimed;
+        for (int y = 0; y < rows && !Done(); ++y) {
+            for (int x = 0; x < width && !Done(); ++x) {
+                const std::size_t master = indexOf(x, y);
+                const std::optional<std::int32_t> id = idAt(master);
+                if (!id || !CoversTwoByTwo(*id)) continue;
+                if (x + 1 >= width || y + 1 >= rows) {
+                    Problem(CellField(master, ".Id"), std::to_string(*id),
+                            "a 2x2 item here would reach off the board (it covers the cells "
+                            "up and to the right)");
+                    continue;
+                }
+                if (!claimed.insert(master).second) {
+                    Problem(CellField(master, ".Id"), std::to_string(*id),
+                            "inside another 2x2 item");
+                    continue;
+                }
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+                    const std::size_t part = indexOf(x + dx, y + dy);
+                    const std::optional<std::int32_t> partId = idAt(part);
+                    if (partId != static_cast<std::int32_t>(TiledEditorId::Empty)) {
+                        Problem(CellField(part, ".Id"),
+                                partId ? std::to_string(*partId) : std::string("no object"),
+                                fmt::format("covered by the 2x2 item at {}; must be 9 (empty)",
+                                            CellField(master, "")));
+                    } else if (!claimed.insert(part).second) {
+                        Problem(CellField(part, ".Id"), std::to_string(*partId),
+                                "covered by two 2x2 items");
+                    }
+                    if (Done()) break;
+                }
             }
         }
     }

@@ -157,9 +157,14 @@ inline constexpr std::array<std::string_view, 7> kEasterEggSpritePaths{
     "sprites/colored/easter_egg_red.svg",   "sprites/colored/easter_egg_blue.svg",
     "sprites/colored/easter_egg_green.svg", "sprites/colored/easter_egg_purple.svg",
     "sprites/colored/easter_egg_orange.svg"};
-inline constexpr std::array<std::string_view, 1> kDuckSpritePaths{"sprites/goals/duck.svg"};
-inline constexpr std::array<std::string_view, 1> kGiantPinataSpritePaths{
-    "sprites/goals/giant_pinata.svg"};
+// Entry k is the duck of tile 41 + k.
+inline constexpr std::array<std::string_view, 5> kDuckSpritePaths{
+    "sprites/goals/duck.svg", "sprites/ducks/duck_2.svg", "sprites/ducks/duck_3.svg",
+    "sprites/ducks/duck_4.svg", "sprites/ducks/duck_5.svg"};
+// The donkey whole, after one hit, after two.
+inline constexpr std::array<std::string_view, 3> kGiantPinataSpritePaths{
+    "sprites/goals/giant_pinata.svg", "sprites/multicell/donkey_1.svg",
+    "sprites/multicell/donkey_2.svg"};
 
 // The entries of each set; sets of items not built yet are empty.
 struct LibrarySpriteSetPaths {

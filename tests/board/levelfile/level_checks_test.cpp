@@ -97,6 +97,22 @@ TEST(LevelChecks, RefuseWhatIsWrongNamingTheField) {
          "GroupList[0].Items[0].Id", false},
         {"five goals", [](LevelMetaData& l) { l.GoalList.resize(5, l.GoalList[0]); }, "GoalList",
          false},
+        // 2x2 items: the tile is the bottom-left cell; the board is 3 x 2.
+        {"2x2 item in the right column", [](LevelMetaData& l) { SetTile(l, 5, 69); },
+         "CellList[5].Id", false},
+        {"2x2 item in the top row", [](LevelMetaData& l) { SetTile(l, 0, 72); }, "CellList[0].Id",
+         false},
+        {"2x2 item over a cube", [](LevelMetaData& l) { SetTile(l, 3, 138); }, "CellList[4].Id",
+         false},
+        {"two 2x2 items overlapping",
+         [](LevelMetaData& l) {
+             for (const int index : {0, 1, 2})
+                 SetTile(l, static_cast<std::size_t>(index), 9);
+             SetTile(l, 3, 121);
+             SetTile(l, 4, 136);
+             SetTile(l, 5, 9);
+         },
+         "CellList[4].Id", false},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +159,14 @@ TEST(LevelChecks, TableSizeIsBoundedWhateverTheRowsHold) {
 TEST(LevelChecks, AValidLevelPassesBothScopes) {
     const LevelMetaData level = level_fixture::SmallLevel();
     EXPECT_TRUE(CheckLevel(level, 1, CheckScope::Load).empty());
+    EXPECT_TRUE(CheckLevel(level, 1, CheckScope::Authoring).empty());
+}
+
+TEST(LevelChecks, A2x2ItemWithItsThreeCellsEmptyPasses) {
+    LevelMetaData level = level_fixture::SmallLevel();
+    for (const int index : {0, 1, 4})
+        SetTile(level, static_cast<std::size_t>(index), 9);
+    SetTile(level, 3, 69);
     EXPECT_TRUE(CheckLevel(level, 1, CheckScope::Authoring).empty());
 }
 

@@ -14,15 +14,20 @@
 #include "fixtures/board/play_board.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
+#include "items/ducks/duck_prefabs.h"
+#include "items/multicell/multicell_prefabs.h"
 
 namespace test {
 
-// The obstacle of a tile put on the cell, made and counted as the factory does.
+// The obstacle of a tile put on the cell, made and counted as the factory does. A 2x2 item takes
+// the cells up and to the right as well; they are expected empty ('-').
 inline board::Item& PlaceObstacle(PlayBoard& board, int x, int y, board::ItemType type,
                                   board::TiledEditorId tile) {
     engine::GameObject& container = *board.Hooks().itemContainer.Get();
     board::Item* item = items::MakeBlockerItem(type, tile, container);
     if (item == nullptr) item = items::MakeColoredItem(type, tile, container);
+    if (item == nullptr) item = items::MakeMultiCellItem(type, tile, container);
+    if (item == nullptr) item = items::MakeDuckItem(type, tile, container);
     board::Cell& cell = CellAt(board.GetGrid(), x, y);
     if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
     item->AfterPoolInit();

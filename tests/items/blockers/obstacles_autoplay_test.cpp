@@ -7,6 +7,8 @@
 #include "fixtures/board/autoplay_end.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
+#include "items/ducks/duck_prefabs.h"
+#include "items/multicell/multicell_prefabs.h"
 #include "items/specials/special_prefabs.h"
 
 namespace items {
@@ -22,6 +24,8 @@ protected:
         RegisterSpecialItemKinds();
         RegisterBlockerItemKinds();
         RegisterColoredItemKinds();
+        RegisterMultiCellItemKinds();
+        RegisterDuckItemKinds();
     }
 };
 
@@ -32,10 +36,15 @@ TEST_P(AutoplayWithObstacles, EndsInAWinWithEveryCounterAtRest) {
     EXPECT_TRUE(test::EndedAtRest(result));
 }
 
+std::string LevelName(const ::testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(LevelsSixteenToTwentyFive, AutoplayWithObstacles, ::testing::Range(16, 26),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
-                         });
+                         LevelName);
+// Ducks and the 2x2 items.
+INSTANTIATE_TEST_SUITE_P(LevelsTwentySixToThirty, AutoplayWithObstacles, ::testing::Range(26, 31),
+                         LevelName);
 
 }  // namespace
 }  // namespace items

@@ -1,0 +1,56 @@
+#include "items/ducks/duck_prefabs.h"
+
+#include <array>
+
+#include "board/fall/squash_and_strech_on_fall.h"
+#include "engine/core/prefab.h"
+#include "items/blockers/layer_sprites.h"
+#include "items/ducks/duck_item.h"
+#include "items/item_templates.h"
+#include "items/multicell/multicell_template.h"
+
+namespace items {
+namespace {
+
+using board::ItemType;
+
+constexpr std::array<ItemType, 2> kDuckTypes{ItemType::Duck, ItemType::GiantDuck};
+
+void BuildDuck(engine::GameObject& object) {
+    const LayerSprites looks = LibrarySet(board::LibrarySpriteSet::DuckSprites);
+    BuildSpriteItem<DuckItem>(object, looks.empty() ? std::string_view{} : looks.front())
+        .AfterPoolInit();
+}
+
+void BuildGiantDuck(engine::GameObject& object) {
+    auto& duck = BuildMultiCell<GiantDuckItem>(object, kGiantDuckSprite);
+    if (board::SpriteSlot* sprite = duck.CurrentSpriteRenderer()) {
+        duck.SetFallListener(sprite->gameObject().AddComponent<board::SquashAndStrechOnFall>());
+    }
+    duck.AfterPoolInit();
+}
+
+}  // namespace
+
+board::Item* MakeDuckItem(board::ItemType type, board::TiledEditorId tile,
+                          engine::GameObject& container) {
+    static const engine::Prefab duck("DuckItem", BuildDuck);
+    static const engine::Prefab giantDuck("GiantDuckItem", BuildGiantDuck);
+    switch (type) {
+        case ItemType::Duck: {
+            auto* made = duck.Instantiate(&container).GetComponent<DuckItem>();
+            if (made != nullptr) made->SetupItem(tile);
+            return made;
+        }
+        case ItemType::GiantDuck:
+            return giantDuck.Instantiate(&container).GetComponent<GiantDuckItem>();
+        default:
+            return nullptr;
+    }
+}
+
+void RegisterDuckItemKinds() {
+    RegisterTemplateKinds(kDuckTypes, MakeDuckItem);
+}
+
+}  // namespace items

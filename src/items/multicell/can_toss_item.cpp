@@ -1,0 +1,102 @@
+#include "items/multicell/can_toss_item.h"
+
+#include <array>
+
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/level/level.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tween_makers.h"
+#include "engine/tween/tween_sequence.h"
+#include "items/blockers/item_effects.h"
+
+namespace items {
+namespace {
+
+constexpr std::array<shell::AudioTag, 3> kCanSounds{
+    shell::AudioTag::ItemCan1, shell::AudioTag::ItemCan2, shell::AudioTag::ItemCan3};
+constexpr float kShakeSeconds = 0.18f;
+// The square's middle, from the master's centre.
+constexpr engine::Vec3 kMiddle{0.5f, 0.5f, 0.0f};
+
+}  // namespace
+
+void CanTossItem::AddCan(board::SpriteSlot& can) {
+    _cans.emplace_back(can);
+    _canCount = static_cast<int>(_cans.size());
+}
+
+bool CanTossItem::ExplodeBy(board::Item& hitItem) {
+    board::Level* level = CurrentLevel();
+    if (_isExploded || level == nullptr || !level->CanBeCollected(board::ItemType::CanToss)) {
+        return false;
+    }
+    if (_canCount <= 0) return false;
+    const int previous = _canCount--;
+    // The cans go in list order, whatever size the list is.
+    const auto index = _cans.size() - static_cast<std::size_t>(previous);
+    engine::Vec3 canPosition = transform().Position() + kMiddle;
+    if (board::SpriteSlot* can = _cans[index].Get()) {
+        canPosition = can->transform().Position();
+        can->gameObject().SetActive(false);
+    }
+    PlayItemSound(kCanSounds[static_cast<std::size_t>(_audioTag % 3)]);
+    ++_audioTag;
+    PlayItemParticle(ParticleTemplate::CanExplosion, canPosition);
+    if (_canCount == 0) {
+        _isExploded = true;
+    } else {
+        Shake();
+    }
+    RaiseBoosterHitScore(hitItem);
+    level->DecreaseGoal(board::ItemType::CanToss);
+    level->IncreaseBlockWin();
+    const engine::Handle<board::Level> held(*level);
+    engine::Sequence hold = engine::MakeSequence();
+    hold.AppendInterval(kWinHoldSeconds).AppendCallback([held] {
+        if (board::Level* heldLevel = held.Get()) heldLevel->DecreaseBlockWin();
+    });
+    return _isExploded;
+}
+
+void CanTossItem::Shake() {
+    engine::GameObject& container = RelativeContainer();
+    engine::Sequence shake = engine::MakeSequence();
+    shake.Append(engine::ScaleTween(container, {1.04f, 0.95f, 1.0f}, kShakeSeconds * 0.4f))
+        .Append(engine::ScaleTween(container, 1.0f, kShakeSeconds * 0.6f))
+        .BindTo(container);
+}
+
+void CanTossItem::MarkShouldExplodeAtLeast2() {
+    ++_bombExplodeCount;
+}
+
+void CanTossItem::CheckIfExtraExplodeNeeded() {
+    board::Cell* cell = CurrentCell();
+    if (!_isExploded && _bombExplodeCount == 1 && cell != nullptr) {
+        if (board::Grid* grid = cell->CurrentGrid()) grid->ExplodeCell(cell, nullptr);
+    }
+    _bombExplodeCount = 0;
+}
+
+void CanTossItem::PlayExplodeAudio() {
+    PlayItemSound(shell::AudioTag::ItemCanClear);
+}
+
+void CanTossItem::PlayOnExplodeStartedAnimation() {
+    PlayItemParticle(ParticleTemplate::CanTossExplosion, transform().Position() + kMiddle);
+}
+
+void CanTossItem::ChangeSorting(board::Sorting sorting) {
+    SpriteBasedItem::ChangeSorting(sorting);
+    int i = 0;
+    for (const engine::Handle<board::SpriteSlot>& can : _cans) {
+        if (board::SpriteSlot* slot = can.Get()) {
+            slot->SetSorting({sorting.LayerId, sorting.Order + 10 - i});
+        }
+        ++i;
+    }
+}
+
+}  // namespace items
