@@ -15,6 +15,8 @@
 #include "items/effects/particle_pool.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
+#include "items/fish/fish_prefabs.h"
+#include "items/jelly/jelly_prefabs.h"
 #include "items/specials/special_prefabs.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
@@ -58,6 +60,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
     items::RegisterSpecialItemKinds();
     items::RegisterBlockerItemKinds();
     items::RegisterColoredItemKinds();
+    items::RegisterJellyItemKinds();
+    items::RegisterFishItemKinds();
     RegisterSceneResets();
     engine.RegisterScene(std::string(kInitialScene), [] {
         engine::CreateGameObject("InitialSceneController").AddComponent<InitialSceneController>();

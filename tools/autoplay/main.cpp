@@ -10,6 +10,8 @@
 #include "engine/storage/paths.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
+#include "items/fish/fish_prefabs.h"
+#include "items/jelly/jelly_prefabs.h"
 #include "items/specials/special_prefabs.h"
 
 // Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     items::RegisterSpecialItemKinds();
     items::RegisterBlockerItemKinds();
     items::RegisterColoredItemKinds();
+    items::RegisterJellyItemKinds();
+    items::RegisterFishItemKinds();
     bool allEnded = true;
     for (int n = level; n <= std::max(level, lastLevel); ++n) {
         const board::AutoplayResult result = board::Autoplay::Run(n, seed);
