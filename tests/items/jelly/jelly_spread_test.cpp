@@ -169,6 +169,22 @@ TEST_F(Jelly, OnceTheLastGoalIsMetNoJellyGrows) {
     EXPECT_EQ(level.ItemCount(ItemType::Jelly), 1);
 }
 
+TEST_F(Jelly, AfterABoosterHitTheMoveSpreadsEvenThoughAJellyWentInIt) {
+    test::JellyBoard board({"L-L", "RR-"}, {.refill = "", .hints = false});
+    board::Grid& grid = board->GetGrid();
+    grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 0, 0));
+    board->Settle();
+    ASSERT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 1);
+    board::JellyManager& jellies = board->GetLevel().GetJellyManager();
+    jellies.Spread();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 1);
+    jellies.ResetExplodeCounter();
+    jellies.Spread();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 2);
+}
+
 // A cube-like item that counts its removals where the count outlives it.
 class CountedItem final : public board::SpriteBasedItem {
 public:
