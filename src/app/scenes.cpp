@@ -12,12 +12,8 @@
 #include "board/score/score_manager.h"
 #include "engine/core/engine.h"
 #include "items/effects/effects_gameplay_hooks.h"
+#include "items/item_kinds.h"
 #include "items/effects/particle_pool.h"
-#include "items/blockers/blocker_prefabs.h"
-#include "items/colored/colored_prefabs.h"
-#include "items/ducks/duck_prefabs.h"
-#include "items/multicell/multicell_prefabs.h"
-#include "items/specials/special_prefabs.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -57,11 +53,7 @@ void RegisterSceneResets() {
 
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
-    items::RegisterSpecialItemKinds();
-    items::RegisterBlockerItemKinds();
-    items::RegisterColoredItemKinds();
-    items::RegisterMultiCellItemKinds();
-    items::RegisterDuckItemKinds();
+    items::RegisterAllItemKinds();
     RegisterSceneResets();
     engine.RegisterScene(std::string(kInitialScene), [] {
         engine::CreateGameObject("InitialSceneController").AddComponent<InitialSceneController>();

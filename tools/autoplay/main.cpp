@@ -8,11 +8,7 @@
 
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
-#include "items/blockers/blocker_prefabs.h"
-#include "items/colored/colored_prefabs.h"
-#include "items/ducks/duck_prefabs.h"
-#include "items/multicell/multicell_prefabs.h"
-#include "items/specials/special_prefabs.h"
+#include "items/item_kinds.h"
 
 // Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
 // when a level did not end in a win or a loss.
@@ -38,11 +34,7 @@ int main(int argc, char** argv) {
     } else if (std::getenv("VELMORA_ASSETS_DIR") == nullptr) {
         engine::Paths::SetAssetsDir(VELMORA_BUILD_ASSETS_DIR);
     }
-    items::RegisterSpecialItemKinds();
-    items::RegisterBlockerItemKinds();
-    items::RegisterColoredItemKinds();
-    items::RegisterMultiCellItemKinds();
-    items::RegisterDuckItemKinds();
+    items::RegisterAllItemKinds();
     bool allEnded = true;
     for (int n = level; n <= std::max(level, lastLevel); ++n) {
         const board::AutoplayResult result = board::Autoplay::Run(n, seed);

@@ -99,6 +99,7 @@ void LevelBuilder::Start() {
 
 void LevelBuilder::OnDestroy() {
     if (_activeLevel == _currentLevel.get()) _activeLevel = nullptr;
+    BubbleController::Reset();
     shell::AudioManager::StopSong();
 }
 

@@ -95,8 +95,10 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
             clicked != nullptr ? clicked->GetFrozenPosition() : cell->GetFrozenPosition(),
             group->MatchType);
     }
-    hooks.SpreadJelly(level);
-    if (level != nullptr) level->ExplodeEnded();
+    if (level != nullptr) {
+        level->GetJellyManager().Spread();
+        level->ExplodeEnded();
+    }
 }
 
 bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {

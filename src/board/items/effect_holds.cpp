@@ -17,6 +17,7 @@ EffectHolds::EffectHolds(EffectHolds&& other) noexcept
     : _boundToLevel(other._boundToLevel),
       _level(other._level),
       _specialItemsInAction(std::exchange(other._specialItemsInAction, 0)),
+      _jellyHit(std::exchange(other._jellyHit, false)),
       _mechanicAnimations(std::exchange(other._mechanicAnimations, 0)),
       _fallBlockers(std::exchange(other._fallBlockers, 0)),
       _tapBlocks(std::exchange(other._tapBlocks, 0)),
@@ -28,6 +29,7 @@ EffectHolds& EffectHolds::operator=(EffectHolds&& other) noexcept {
     _boundToLevel = other._boundToLevel;
     _level = other._level;
     _specialItemsInAction = std::exchange(other._specialItemsInAction, 0);
+    _jellyHit = std::exchange(other._jellyHit, false);
     _mechanicAnimations = std::exchange(other._mechanicAnimations, 0);
     _fallBlockers = std::exchange(other._fallBlockers, 0);
     _tapBlocks = std::exchange(other._tapBlocks, 0);
@@ -77,6 +79,7 @@ void EffectHolds::AcceptFallsInside() {
 void EffectHolds::Release() {
     AcceptFallsInside();
     const int specialItems = std::exchange(_specialItemsInAction, 0);
+    const bool jellyHit = std::exchange(_jellyHit, false);
     const int mechanic = std::exchange(_mechanicAnimations, 0);
     const int blockers = std::exchange(_fallBlockers, 0);
     const int taps = std::exchange(_tapBlocks, 0);
@@ -92,7 +95,7 @@ void EffectHolds::Release() {
     Level* level = _level.Get();
     if (level == nullptr || specialItems == 0) return;
     for (int i = 0; i < specialItems; ++i)
-        level->SpecialItemEnded();
+        level->SpecialItemEnded(jellyHit);
     // The last effect of a chain closes the turn's explosion.
     level->ExplodeEnded();
 }

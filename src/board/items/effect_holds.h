@@ -24,6 +24,8 @@ public:
 
     // The turn's end (Level::ExplodeEnded) waits while special items act; released last.
     void HoldSpecialItemInAction();
+    // The effect hit a jelly: its chain lets no jelly grow.
+    void ReportJellyHit() { _jellyHit = true; }
     void HoldMechanicAnimation();
     void HoldFallBlocker();
     void HoldTapBlock();
@@ -40,6 +42,7 @@ private:
     bool _boundToLevel = false;
     engine::Handle<Level> _level;
     int _specialItemsInAction = 0;
+    bool _jellyHit = false;
     int _mechanicAnimations = 0;
     int _fallBlockers = 0;
     int _tapBlocks = 0;

@@ -73,6 +73,7 @@ engine::Routine SpecialItem::RunExplodeCells(EffectHolds holds) {
     holds.HoldMechanicAnimation();
     co_await ExplodeCells();
     _explodesCompleted = true;
+    if (_jellyExploded) holds.ReportJellyHit();
     holds.Release();
 }
 
@@ -175,6 +176,7 @@ engine::Routine SpecialItem::AutoExplode(EffectHolds holds, engine::Tween blocke
     ExplodeBySpecialItem(CurrentCell());
     while (!_explodesCompleted)
         co_await engine::NextFrame{};
+    if (_jellyExploded) holds.ReportJellyHit();
     holds.Release();
 }
 

@@ -5,6 +5,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
+#include "board/items/bubble_controller.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/builder/level_builder.h"
@@ -109,9 +110,8 @@ void Level::PreCheckDecreaseGoal(ItemType type) {
         }
     }
     if (!completesAll) return;
-    const LevelHooks& hooks = LevelHooks::Instance();
-    Call(hooks.DisableJellySpread);
-    Call(hooks.IncreaseTapBlock);
+    _jellyManager.Disable();
+    Call(LevelHooks::Instance().IncreaseTapBlock);
 }
 
 void Level::IncreaseGoal(ItemType type) {
@@ -160,13 +160,8 @@ int Level::LeftBubbleCount() const {
     const auto it =
         std::ranges::find_if(Goals, [](const Goal& g) { return g.Type() == ItemType::Bubble; });
     if (it == Goals.end()) return 0;
-    int onBoard = 0;
-    if (CurrentGrid != nullptr) {
-        for (const Cell* cell : CurrentGrid->WalkOnExistings()) {
-            if (cell != nullptr && cell->HasBubble()) ++onBoard;
-        }
-    }
-    return it->TotalCount() - onBoard;
+    // Placed ones never come back, so a burst bubble is not thrown again.
+    return it->TotalCount() - BubbleController::Instance().BubbleCount();
 }
 
 void Level::DecreaseBlockWin() {
@@ -201,14 +196,8 @@ void Level::AddExplodeAwareItem(Item& item) {
     _explodeAwareItems.emplace_back(item);
 }
 
-void Level::SpecialItemEnded() {
-    _specialItemsInAction = std::max(0, _specialItemsInAction - 1);
-}
-
 void Level::ExplodeEnded() {
-    if (_specialItemsInAction > 0) return;
-    const LevelHooks& hooks = LevelHooks::Instance();
-    if (hooks.SpecialItemsInAction && hooks.SpecialItemsInAction()) return;
+    if (_jellyManager.AreThereSpecialItemsInAction()) return;
     // Gone items drop out; the rest hear it in the order they registered.
     std::erase_if(_explodeAwareItems, [](const engine::Handle<Item>& h) { return !h.IsAlive(); });
     const std::vector<engine::Handle<Item>> items = _explodeAwareItems;
@@ -222,7 +211,7 @@ void Level::ExplodeEnded() {
 void Level::WinLevel() {
     LevelWon = true;
     const LevelHooks& hooks = LevelHooks::Instance();
-    Call(hooks.DisableJellySpread);
+    _jellyManager.Disable();
     MovesLeftBeforeWin = MovesLeft();
     if (hooks.IncreaseLife) {
         hooks.IncreaseLife();

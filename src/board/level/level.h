@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/level/goal.h"
+#include "board/level/jelly_manager.h"
 #include "board/items/item_description.h"
 #include "board/builder/item_group.h"
 #include "board/items/item_type.h"
@@ -93,7 +94,8 @@ public:
     // Stops generating a non-cube goal type once the board and the flights cover its goal.
     void StopRefillIfNeeded(ItemType type);
     void StopRefillIfNeeded(ItemType type, const Goal& goal);
-    // The bubble goal left minus the bubbles on the board; 0 without a bubble goal.
+    // Bubbles still to place: the bubble goal's total minus the bubbles placed or on their way;
+    // 0 without a bubble goal.
     [[nodiscard]] int LeftBubbleCount() const;
 
     // --- holding the win routine back (cans in flight)
@@ -110,9 +112,10 @@ public:
     [[nodiscard]] GroupId GetIntervalCompletedGroups(std::span<const GroupId> ids);
 
     // --- special items whose effects run over frames; the turn's explosion ends after the last
-    void WaitSpecialItem() { ++_specialItemsInAction; }
-    void SpecialItemEnded();
-    [[nodiscard]] int SpecialItemsInAction() const { return _specialItemsInAction; }
+    void WaitSpecialItem() { _jellyManager.WaitSpecialItem(); }
+    void SpecialItemEnded(bool jellyHit = false) { _jellyManager.SpecialItemEnded(jellyHit); }
+    [[nodiscard]] int SpecialItemsInAction() const { return _jellyManager.SpecialItemsInAction(); }
+    [[nodiscard]] JellyManager& GetJellyManager() { return _jellyManager; }
 
     // --- explosions and ends
     // Registers an oyster or diamond to hear every explosion (it must implement IExplodeAware).
@@ -134,13 +137,13 @@ private:
 
     int _turnNo = 0;
     int _blockWinRequest = 0;
-    int _specialItemsInAction = 0;
     bool _outOfMovesBlocked = false;
     std::vector<engine::Handle<Item>> _explodeAwareItems;
     // The level's own routines; it stops them when it goes.
     std::unique_ptr<shell::Task> _winTask;
     std::unique_ptr<shell::Task> _lostTask;
     std::unique_ptr<shell::Task> _continueTask;
+    JellyManager _jellyManager{*this};
 };
 
 }  // namespace board

@@ -28,9 +28,6 @@ struct LevelHooks {
     std::function<void(int slot, int count)> ShowGoalCount;
     std::function<void(int slot)> IncreaseGoalInFlight;
     std::function<void(int slot)> PlayGoalHit;
-    // The jelly manager: spreading off, and whether special items are still acting.
-    std::function<void()> DisableJellySpread;
-    std::function<bool()> SpecialItemsInAction;
     // The fall manager: falls, mechanic or collect animations running. Empty: none.
     std::function<bool()> AreThereActiveAnimations;
     // The win logo and moves-left bonus; call `done` when it ends. Empty: `done` runs at once.

@@ -80,6 +80,7 @@ AutoplayEndState ReadEndState(const Level& level, Grid& grid) {
         end.fallBlockers = falls->FallBlockerCount();
     }
     for (Cell* cell : grid.WalkOnExistings()) {
+        if (cell->ReservedForBubble()) ++end.bubblesReserved;
         const Item* item = cell->CurrentItem();
         if (item == nullptr) continue;
         const FallAnimation* fall = item->CurrentFallAnimation();
@@ -90,6 +91,7 @@ AutoplayEndState ReadEndState(const Level& level, Grid& grid) {
     for (const int flying : level.ToGoalToItemCounts)
         end.goalFlights += flying;
     end.blockWinRequests = level.BlockWinRequests();
+    end.specialItemsInAction = level.SpecialItemsInAction();
     if (const TapListener* taps = TapListener::Instance()) {
         end.tapBlockRequests = taps->BlockRequests();
     }

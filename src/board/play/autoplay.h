@@ -33,6 +33,9 @@ struct AutoplayEndState {
     // Collected pieces still flying to the goal panel.
     int goalFlights = 0;
     int blockWinRequests = 0;
+    int specialItemsInAction = 0;
+    // Cells waiting for a thrown bubble.
+    int bubblesReserved = 0;
     int tapBlockRequests = 0;
     int boosterTapBlockRequests = 0;
     int movesLeft = 0;

@@ -20,7 +20,7 @@ class Item;
 class Level;
 
 // What the board asks of the scene and game systems around it: sounds, particles, collect
-// flights, the cube shine, score, jelly, special items and combos, dialogs and the loading
+// flights, the cube shine, score, special items and combos, dialogs and the loading
 // screen. Each answer has a harmless default, so the board plays
 // on its own (headless, in tests) until the system that owns it installs its side.
 class GameplayHooks {
@@ -39,8 +39,6 @@ public:
     // --- score: one popup of `score` points at a world position, tinted by colour
     virtual void RaiseScore(Level* /*level*/, int /*score*/, engine::Vec3 /*position*/,
                             MatchType /*color*/) {}
-    // --- jelly: a tap's turn ends; jelly grows unless one was destroyed
-    virtual void SpreadJelly(Level* /*level*/) {}
     // --- special items
     // The special item a big blast leaves on `cell` (not yet put on it); none when it can't be
     // made.

@@ -85,7 +85,6 @@ TEST(GridTaps, AGroupBlastsCountsOneMoveAndOneScoreAtTheTappedCell) {
     EXPECT_EQ(play.Hooks().scores[0].score, 30);
     EXPECT_EQ(play.Hooks().scores[0].color, MatchType::Red);
     EXPECT_EQ(play.Hooks().scores[0].position, test::CellAt(grid, 0, 1).GetFrozenPosition());
-    EXPECT_EQ(play.Hooks().jellySpreads, 1);
     // The tap restarted the idle time of the hints.
     EXPECT_EQ(play.Hints().LastTimeHintDisplayed(), engine::Time::Now());
 

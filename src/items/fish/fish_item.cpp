@@ -1,0 +1,111 @@
+#include "items/fish/fish_item.h"
+
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/sprite_slot.h"
+#include "board/level/level.h"
+#include "engine/core/game_object.h"
+#include "engine/tween/tween_makers.h"
+#include "engine/util/log.h"
+#include "items/fish/bubble_animation.h"
+#include "items/fish/fish_prefabs.h"
+
+namespace items {
+namespace {
+
+constexpr float kThrowPunch = 0.18f;
+constexpr float kThrowSeconds = 0.3f;
+
+}  // namespace
+
+void FishItem::AfterPoolInit() {
+    SpriteBasedItem::AfterPoolInit();
+    _counter = 0;
+    _isSleeping = false;
+    _isPlayingAnimation = false;
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetSpritePath(kFishSprite);
+}
+
+void FishItem::OnItemCreated(board::Level& level) {
+    SpriteBasedItem::OnItemCreated(level);
+    board::BubbleController::Instance().AddBubbleGeneratorItem(*this);
+}
+
+void FishItem::SetDirection(int direction) {
+    _direction = direction == 1 ? 1 : 0;
+    // The sprite, not the visual root, is mirrored: shakes and squashes rescale the root.
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
+        sprite->transform().SetLocalScale({_direction == 1 ? -1.0f : 1.0f, 1.0f, 1.0f});
+    }
+}
+
+void FishItem::ChangeSorting(board::Sorting sorting) {
+    const board::Cell* cell = CurrentCell();
+    const int column = cell != nullptr ? cell->X() : 0;
+    SpriteBasedItem::ChangeSorting(
+        {sorting.LayerId, sorting.Order + kSortingPerColumn * column + kSortingOffset});
+}
+
+bool FishItem::TryExplode() {
+    if (!SpriteBasedItem::TryExplode()) return false;
+    StartRoutine(ThrowRoutine());
+    return false;
+}
+
+engine::Routine FishItem::ThrowRoutine() {
+    co_await engine::NextFrame{};
+    board::Level* level = CurrentLevel();
+    board::Cell* from = CurrentCell();
+    const board::Grid* grid = from != nullptr ? from->CurrentGrid() : nullptr;
+    if (level == nullptr || grid == nullptr) co_return;
+    const int left = level->LeftBubbleCount();
+    const bool last = left < 2 && !_isSleeping;
+    if (left <= 0) co_return;
+    ++_counter;
+    if (_counter % _generateBubbleInterval != 0) co_return;
+    _counter = 0;
+    board::BubbleController& controller = board::BubbleController::Instance();
+    bool thrown = false;
+    for (int i = 0; i < _generatedBubbleCount; ++i) {
+        board::Cell* target = controller.GetRandomCell(*grid);
+        if (target == nullptr) {
+            if (!thrown) engine::LogInfo("FishItem: no free cell for a bubble");
+            break;
+        }
+        target->AddBubble(true);
+        const engine::Handle<FishItem> self(*this);
+        _isPlayingAnimation = true;
+        ThrowBubble(*from, *target, _direction, gameObject().Parent(), [self] {
+            if (FishItem* fish = self.Get()) fish->OnThrowAnimationComplete();
+        });
+        thrown = true;
+        if (last) controller.TrySleepGenerators();
+    }
+    if (thrown) PlayThrowState();
+}
+
+void FishItem::PlayThrowState() {
+    if (_look.IsActive()) _look.Kill(true);
+    engine::GameObject& root = RelativeContainer();
+    _look = engine::MakeSequence();
+    _look.Append(engine::PunchScaleTween(root, {kThrowPunch, -kThrowPunch, 0.0f}, kThrowSeconds))
+        .BindTo(root);
+}
+
+void FishItem::PlaySleepState() {
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer())
+        sprite->SetSpritePath(kFishSleepSprite);
+}
+
+void FishItem::Sleep() {
+    if (_isSleeping) return;
+    _isSleeping = true;
+    if (!_isPlayingAnimation) PlaySleepState();
+}
+
+void FishItem::OnThrowAnimationComplete() {
+    _isPlayingAnimation = false;
+    if (_isSleeping) PlaySleepState();
+}
+
+}  // namespace items

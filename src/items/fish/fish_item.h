@@ -1,0 +1,51 @@
+#pragma once
+#include "board/items/bubble_controller.h"
+#include "board/items/sprite_based_item.h"
+#include "engine/routines/routine.h"
+#include "engine/tween/tween_sequence.h"
+
+namespace items {
+
+// A fish that stays on the board for good: every hit (any blast beside it, a special item, a
+// booster) throws a bubble onto a random free cell, until the bubble goal has all it needs.
+class FishItem final : public board::SpriteBasedItem, public board::BubbleGenerator {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Fish; }
+    [[nodiscard]] bool CanFall() const override { return false; }
+    [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
+        board::MatchType /*source*/) const override {
+        return true;
+    }
+    [[nodiscard]] int GetScore() const override { return 0; }
+    // Starts a throw at most once a frame; the fish itself never goes.
+    bool TryExplode() override;
+    void OnItemCreated(board::Level& level) override;
+    void AfterPoolInit() override;
+    void ChangeSorting(board::Sorting sorting) override;
+
+    // 0 faces right (tile 93), 1 faces left (tile 94).
+    void SetDirection(int direction);
+    [[nodiscard]] int GetDirection() const { return _direction; }
+    void Sleep() override;
+    void OnThrowAnimationComplete();
+    [[nodiscard]] bool IsSleeping() const { return _isSleeping; }
+    [[nodiscard]] bool IsPlayingAnimation() const { return _isPlayingAnimation; }
+
+    static constexpr int kSortingOffset = 50;
+    static constexpr int kSortingPerColumn = 10;
+
+private:
+    engine::Routine ThrowRoutine();
+    void PlayThrowState();
+    void PlaySleepState();
+
+    int _generatedBubbleCount = 1;
+    int _generateBubbleInterval = 1;
+    int _counter = 0;
+    int _direction = 0;
+    bool _isSleeping = false;
+    bool _isPlayingAnimation = false;
+    engine::Sequence _look;
+};
+
+}  // namespace items

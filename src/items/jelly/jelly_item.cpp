@@ -1,0 +1,148 @@
+#include "items/jelly/jelly_item.h"
+
+#include <utility>
+
+#include "board/grid/cell.h"
+#include "board/items/item_factory.h"
+#include "board/level/level.h"
+#include "engine/core/game_object.h"
+#include "engine/tween/tween_makers.h"
+#include "engine/util/log.h"
+#include "items/blockers/item_effects.h"
+
+namespace items {
+namespace {
+
+// The landing of an item on a jelly only wobbles it; it never breaks it.
+constexpr float kNoCrash = -1.0f;
+
+ParticleTemplate CreationParticle(const board::Cell& from, const board::Cell& to) {
+    if (to.Y() > from.Y()) return ParticleTemplate::JellyCreationUpParticle;
+    if (to.Y() < from.Y()) return ParticleTemplate::JellyCreationDownParticle;
+    return ParticleTemplate::JellyCreationSideParticle;
+}
+
+}  // namespace
+
+void JellyItem::AfterPoolInit() {
+    SpriteBasedItem::AfterPoolInit();
+    _destroyed = false;
+    _creatingJelly = false;
+}
+
+void JellyItem::OnItemCreated(board::Level& level) {
+    SpriteBasedItem::OnItemCreated(level);
+    level.GetJellyManager().Add(*this);
+}
+
+bool JellyItem::TryExplode() {
+    if (!SpriteBasedItem::TryExplode()) return false;
+    if (board::Level* level = CurrentLevel()) level->GetJellyManager().InformJellyExplode();
+    return true;
+}
+
+void JellyItem::OnBeforeRemove() {
+    if (JellyItem* master = _spreadedBy.Get()) master->AnimationEnded();
+    AnimationEnded();
+    board::Level* level = CurrentLevel();
+    SpriteBasedItem::OnBeforeRemove();
+    if (level != nullptr) level->GetJellyManager().Remove(*this);
+    _destroyed = true;
+}
+
+void JellyItem::OnBeforeNewLevel() {
+    // A growth still playing ends now: the item it swallowed belongs to the level going.
+    AnimationEnded();
+    if (board::Level* level = CurrentLevel()) level->GetJellyManager().Remove(*this);
+    SpriteBasedItem::OnBeforeNewLevel();
+}
+
+void JellyItem::OnDestroy() {
+    if (_growth.IsActive()) _growth.Kill();
+    _growth = {};
+}
+
+void JellyItem::PlayExplodeAudio() {
+    PlayItemSound(shell::AudioTag::JellyBreak);
+}
+
+void JellyItem::PlayOnExplodeStartedAnimation() {
+    PlayItemParticle(ParticleTemplate::JellyExplodeParticle, transform().Position());
+}
+
+void JellyItem::ReactToUpperFall() {
+    if (board::FallListener* listener = GetFallListener()) listener->EndFall(kNoCrash);
+}
+
+void JellyItem::PlayJellySpread(board::Cell* target) {
+    board::Cell* from = CurrentCell();
+    board::Level* level = CurrentLevel();
+    if (_creatingJelly || _destroyed || target == nullptr || from == nullptr || level == nullptr) {
+        return;
+    }
+    if (target->X() != from->X() && target->Y() != from->Y()) return;
+    engine::GameObject* container = gameObject().Parent();
+    if (container == nullptr) {
+        engine::LogError("JellyItem: no item container to grow a jelly in");
+        return;
+    }
+    PlayItemSound(shell::AudioTag::JellySpread);
+    _creatingJelly = true;
+    if (board::Item* swallowed = target->CurrentItem()) {
+        swallowed->SetCurrentCell(nullptr);
+        _itemToBeDestoyedAtAnimationEnd = *swallowed;
+    }
+    board::ItemFactory factory;
+    factory.SetItemContainer(*container);
+    factory.SetCurrentLevel(level);
+    auto* grown = dynamic_cast<JellyItem*>(
+        factory.CreateItem({board::ItemType::Jelly, board::TiledEditorId::Jelly}));
+    if (grown == nullptr) {
+        engine::LogError("JellyItem: the factory made no jelly to grow into ", target->ToString());
+        AnimationEnded();
+        return;
+    }
+    _newJelly = *grown;
+    grown->_spreadedBy = *this;
+    grown->transform().SetPosition(transform().Position());
+    grown->SetCurrentCell(target);
+    engine::GameObject& root = grown->RelativeContainer();
+    root.transform().SetLocalScale({kGrowthStartScale, kGrowthStartScale, 1.0f});
+    PlayItemParticle(CreationParticle(*from, *target), target->GetFrozenPosition());
+
+    const engine::Handle<JellyItem> self(*this);
+    _growth = engine::MakeSequence();
+    _growth
+        .Append(engine::MoveTween(grown->gameObject(), target->GetFrozenPosition(), kGrowthSeconds)
+                    .SetEase(engine::AutoEaseType::QuadOut))
+        .Join(engine::ScaleTween(root, 1.0f, kGrowthSeconds).SetEase(engine::AutoEaseType::BackOut))
+        .BindTo(gameObject())
+        .OnComplete([self] {
+            if (JellyItem* jelly = self.Get()) {
+                jelly->_growth = {};
+                jelly->AnimationEnded();
+            }
+        });
+}
+
+void JellyItem::AnimationEnded() {
+    if (!_creatingJelly) return;
+    _creatingJelly = false;
+    if (_growth.IsActive()) _growth.Kill();
+    _growth = {};
+    if (JellyItem* grown = std::exchange(_newJelly, {}).Get()) {
+        grown->_spreadedBy = {};
+        if (board::Cell* cell = grown->CurrentCell()) {
+            grown->transform().SetPosition(cell->GetFrozenPosition());
+        }
+        grown->RelativeContainer().transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    board::Item* swallowed = std::exchange(_itemToBeDestoyedAtAnimationEnd, {}).Get();
+    // A pooled item the level's teardown recycled already is not ours to remove again.
+    if (swallowed != nullptr && !swallowed->ReCycled()) {
+        swallowed->PreventRaiseScore();
+        swallowed->RemoveSelf();
+    }
+}
+
+}  // namespace items

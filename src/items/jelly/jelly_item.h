@@ -1,0 +1,53 @@
+#pragma once
+#include "board/items/sprite_based_item.h"
+#include "board/level/jelly_manager.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_sequence.h"
+
+namespace items {
+
+// A one-hit jelly that sits still and grows: asked by the level's jelly manager, it swallows a
+// neighbouring cube, special item or empty cell and a new jelly grows there.
+class JellyItem final : public board::SpriteBasedItem, public board::JellySpreader {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Jelly; }
+    [[nodiscard]] bool CanFall() const override { return false; }
+    [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
+        board::MatchType /*source*/) const override {
+        return true;
+    }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    [[nodiscard]] bool CanShadowDrop() const override { return true; }
+    void PlayExplodeAudio() override;
+    void PlayOnExplodeStartedAnimation() override;
+    void ReactToUpperFall() override;
+    void OnItemCreated(board::Level& level) override;
+    bool TryExplode() override;
+    void OnBeforeRemove() override;
+    void OnBeforeNewLevel() override;
+    void AfterPoolInit() override;
+    void OnDestroy() override;
+
+    void PlayJellySpread(board::Cell* target) override;
+    // The growth is over (its animation ended, or either jelly went): the new jelly shows in its
+    // cell and the swallowed item goes.
+    void AnimationEnded();
+
+    [[nodiscard]] bool IsCreatingJelly() const { return _creatingJelly; }
+    [[nodiscard]] JellyItem* SpreadedBy() const { return _spreadedBy.Get(); }
+
+    static constexpr int kScore = 500;
+    static constexpr float kGrowthSeconds = 0.35f;
+    static constexpr float kGrowthStartScale = 0.3f;
+
+private:
+    bool _creatingJelly = false;
+    bool _destroyed = false;
+    engine::Handle<JellyItem> _newJelly;
+    // Held outside any cell until the growth ends; removed exactly once.
+    engine::Handle<board::Item> _itemToBeDestoyedAtAnimationEnd;
+    engine::Handle<JellyItem> _spreadedBy;
+    engine::Sequence _growth;
+};
+
+}  // namespace items

@@ -1,0 +1,26 @@
+#pragma once
+#include <string_view>
+
+#include "board/items/item_type.h"
+#include "board/items/tiled_editor_id.h"
+
+namespace engine {
+class GameObject;
+}
+namespace board {
+class Item;
+}
+
+namespace items {
+
+inline constexpr std::string_view kJellySprite = "sprites/jelly/jelly.svg";
+
+// A jelly made under `container`; none for any other type.
+board::Item* MakeJellyItem(board::ItemType type, board::TiledEditorId tile,
+                           engine::GameObject& container);
+
+// Registers the jelly with the item factory (idempotent). Call before the gameplay scene is
+// built.
+void RegisterJellyItemKinds();
+
+}  // namespace items

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/bubble_controller.h"
+#include "board/items/item_factory.h"
+#include "board/items/item_type.h"
+#include "board/items/sprite_based_item.h"
+#include "board/items/sprite_slot.h"
+#include "board/level/goal.h"
+#include "board/level/level.h"
+#include "engine/core/game_object.h"
+#include "engine/util/random.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "items/jelly/jelly_item.h"
+#include "items/jelly/jelly_prefabs.h"
+#include "items/specials/special_prefabs.h"
+#include "jelly_board.h"
+
+namespace items {
+namespace {
+
+using board::ItemType;
+using Rows = std::vector<std::string>;
+
+constexpr int kGrowthFrames = 40;
+
+class Jelly : public ::testing::Test {
+protected:
+    void SetUp() override {
+        board::BubbleController::Reset();
+        RegisterJellyItemKinds();
+        RegisterSpecialItemKinds();
+        engine::SeedRandom(7);
+    }
+    void TearDown() override { board::ItemFactory::ResetKinds(); }
+};
+
+board::Item& PlaceRocket(test::PlayBoard& board, int x, int y) {
+    engine::GameObject& container = *board.Hooks().itemContainer.Get();
+    board::Item* rocket =
+        MakeSpecialItem(ItemType::Rocket, board::TiledEditorId::RocketHorizantal, container);
+    board::Cell& cell = test::CellAt(board.GetGrid(), x, y);
+    if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
+    rocket->OnItemCreated(board.GetLevel());
+    rocket->transform().SetPosition(cell.GetFrozenPosition());
+    cell.SetCurrentItem(rocket);
+    return *rocket;
+}
+
+JellyItem* JellyAt(test::PlayBoard& board, int x, int y) {
+    return dynamic_cast<JellyItem*>(test::CellAt(board.GetGrid(), x, y).CurrentItem());
+}
+
+struct Tap {
+    int x;
+    int y;
+    int jelliesAfter;  // on the board once the tap has played out
+};
+
+struct SpreadCase {
+    const char* name;
+    std::vector<std::string_view> rows;  // top row first; 'L' a jelly
+    std::vector<std::pair<int, int>> rockets;
+    std::vector<Tap> taps;
+};
+
+const SpreadCase kSpreadCases[] = {
+    {"a tap that hits no jelly grows one", {"L---", "----", "--RR"}, {}, {{2, 0, 2}}},
+    {"a tap that takes a jelly grows none; the next tap grows one",
+     {"L--L", "RR-Y", "--GG"},
+     {},
+     {{0, 1, 1}, {2, 0, 2}}},
+    {"a rocket chain that hits no jelly grows one, once, at its end",
+     {"L---", "XXXX", "GB-Y"},
+     {{2, 0}},
+     {{2, 0, 2}}},
+    {"a rocket chain that hits a jelly grows none",
+     {"L---", "XXXX", "GBL-"},
+     {{3, 0}},
+     {{3, 0, 1}}},
+    {"walled in by crates and holes, a jelly does not grow",
+     {"L.RR", "X---", "----"},
+     {},
+     {{2, 2, 1}}},
+};
+
+TEST_F(Jelly, GrowsOncePerMoveUnlessAJellyWentOrSpecialItemsStillAct) {
+    for (const SpreadCase& c : kSpreadCases) {
+        SCOPED_TRACE(c.name);
+        test::JellyBoard board(c.rows, {.refill = "", .hints = false});
+        for (const auto& [x, y] : c.rockets)
+            PlaceRocket(*board, x, y);
+        for (const Tap& tap : c.taps) {
+            SCOPED_TRACE(testing::Message() << "tap at (" << tap.x << "," << tap.y << ")");
+            board->GetGrid().UserPerfomedTouchOnCell(&test::CellAt(board->GetGrid(), tap.x, tap.y));
+            board->Settle();
+            board->Step(kGrowthFrames);
+            EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), tap.jelliesAfter);
+            EXPECT_TRUE(test::CountersAtRest(board->GetLevel(), board->GetGrid()));
+        }
+    }
+}
+
+TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialItem) {
+    // Candidates in the order the manager lists them: up, down, left, right.
+    const std::vector<std::pair<int, int>> order{{1, 2}, {1, 0}, {0, 1}, {2, 1}};
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        test::JellyBoard board({"---", "-L-", "---"}, {.refill = "", .hints = false});
+        engine::SeededRandom expected(seed);
+        const auto [x, y] = order[static_cast<std::size_t>(expected.Range(0, 4))];
+        engine::SeedRandom(seed);
+        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->Step(kGrowthFrames);
+        EXPECT_NE(JellyAt(*board, x, y), nullptr);
+        EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 2);
+    }
+    {
+        SCOPED_TRACE("a rocket and an empty cell: the empty cell");
+        test::JellyBoard board({"XXX", "XL-", "XXX"}, {.refill = "", .hints = false});
+        PlaceRocket(*board, 1, 2);
+        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->Step(kGrowthFrames);
+        EXPECT_EQ(JellyAt(*board, 2, 1) != nullptr, true);
+        EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Rocket), 1);
+    }
+    {
+        SCOPED_TRACE("only a rocket among crates: the rocket is swallowed");
+        test::JellyBoard board({"XXX", "XLX", "XXX"}, {.refill = "", .hints = false});
+        PlaceRocket(*board, 1, 2);
+        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->Step(kGrowthFrames);
+        EXPECT_EQ(JellyAt(*board, 1, 2) != nullptr, true);
+        EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Rocket), 0);
+        EXPECT_TRUE(test::CountersAtRest(board->GetLevel(), board->GetGrid()));
+    }
+}
+
+TEST_F(Jelly, FileJelliesRaiseNoGoalAndEveryGrownOneRaisesItEvenFromZero) {
+    test::JellyBoard board({"L-L", "---", "L-R"}, {.refill = "", .hints = false});
+    board::Level& level = board->GetLevel();
+    level.Goals = {board::Goal("jellygoal", 3)};
+    EXPECT_EQ(level.Goals[0].Count(), 3);
+    level.GetJellyManager().SpreadWithoutControl();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(level.Goals[0].Count(), 4);
+
+    // More jellies than the goal asked for: growing re-opens a goal already met.
+    level.Goals = {board::Goal("jellygoal", 0)};
+    level.GetJellyManager().SpreadWithoutControl();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(level.Goals[0].Count(), 1);
+}
+
+TEST_F(Jelly, OnceTheLastGoalIsMetNoJellyGrows) {
+    test::JellyBoard board({"L--", "---", "GG-"}, {.refill = "", .hints = false});
+    board::Level& level = board->GetLevel();
+    level.Goals = {board::Goal("greencubegoal", 1)};
+    // The piece about to finish the last goal stops growth before it lands.
+    level.PreCheckDecreaseGoal(ItemType::SolidColor4);
+    level.GetJellyManager().Spread();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(level.ItemCount(ItemType::Jelly), 1);
+}
+
+TEST_F(Jelly, AfterABoosterHitTheMoveSpreadsEvenThoughAJellyWentInIt) {
+    test::JellyBoard board({"L-L", "RR-"}, {.refill = "", .hints = false});
+    board::Grid& grid = board->GetGrid();
+    grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 0, 0));
+    board->Settle();
+    ASSERT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 1);
+    board::JellyManager& jellies = board->GetLevel().GetJellyManager();
+    jellies.Spread();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 1);
+    jellies.ResetExplodeCounter();
+    jellies.Spread();
+    board->Step(kGrowthFrames);
+    EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 2);
+}
+
+// A cube-like item that counts its removals where the count outlives it.
+class CountedItem final : public board::SpriteBasedItem {
+public:
+    explicit CountedItem(int& removals) : _removals(removals) {}
+    [[nodiscard]] ItemType GetItemType() const override { return ItemType::SolidColor2; }
+    [[nodiscard]] bool CanBeCapturedByJelly() const override { return true; }
+    void OnBeforeRemove() override {
+        ++_removals;
+        SpriteBasedItem::OnBeforeRemove();
+    }
+
+private:
+    int& _removals;
+};
+
+CountedItem& PlaceCounted(test::PlayBoard& board, int x, int y, int& removals) {
+    engine::GameObject& object =
+        engine::CreateGameObject("Counted", board.Hooks().itemContainer.Get());
+    auto& item = object.AddComponent<CountedItem>(removals);
+    item.SetCurrentSpriteRenderer(object.AddComponent<board::SpriteSlot>());
+    item.AfterPoolInit();
+    item.OnItemCreated(board.GetLevel());
+    board::Cell& cell = test::CellAt(board.GetGrid(), x, y);
+    item.transform().SetPosition(cell.GetFrozenPosition());
+    item.SetCurrentCell(&cell);
+    return item;
+}
+
+enum class GrowthEnd { Plays, MasterHit, NewJellyHit, LevelTornDown, RecycledThenTornDown };
+
+struct GrowthEndCase {
+    const char* name;
+    GrowthEnd end;
+};
+
+TEST_F(Jelly, TheSwallowedItemIsRemovedExactlyOnceHoweverTheGrowthEnds) {
+    const GrowthEndCase cases[] = {
+        {"the growth plays to its end", GrowthEnd::Plays},
+        {"the growing jelly is hit", GrowthEnd::MasterHit},
+        {"the new jelly is hit", GrowthEnd::NewJellyHit},
+        {"the level is torn down", GrowthEnd::LevelTornDown},
+        {"the teardown recycled the item first", GrowthEnd::RecycledThenTornDown},
+    };
+    for (const GrowthEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::JellyBoard board({"XXXX", "XL-X", "XXXX"}, {.refill = "", .hints = false});
+        int removals = 0;
+        CountedItem& swallowed = PlaceCounted(*board, 2, 1, removals);
+        JellyItem& master = *JellyAt(*board, 1, 1);
+        const engine::Handle<JellyItem> masterHandle(master);
+        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->Step(2);
+        ASSERT_TRUE(master.IsCreatingJelly());
+        JellyItem& grown = *JellyAt(*board, 2, 1);
+        EXPECT_EQ(grown.SpreadedBy(), &master);
+        EXPECT_EQ(removals, 0);
+
+        board::Grid& grid = board->GetGrid();
+        switch (c.end) {
+            case GrowthEnd::Plays:
+                break;
+            case GrowthEnd::MasterHit:
+                grid.ExplodeCell(&test::CellAt(grid, 1, 1), nullptr);
+                break;
+            case GrowthEnd::NewJellyHit:
+                grid.ExplodeCell(&test::CellAt(grid, 2, 1), nullptr);
+                break;
+            case GrowthEnd::RecycledThenTornDown:
+                // The builder's pool recycling reaches a pooled item before the cells are.
+                if (!swallowed.ReCycled()) swallowed.OnBeforeRemove();
+                [[fallthrough]];
+            case GrowthEnd::LevelTornDown:
+                for (board::Cell* cell : grid.WalkOnExistings()) {
+                    if (board::Item* item = cell->CurrentItem()) item->OnBeforeNewLevel();
+                }
+                break;
+        }
+        if (c.end != GrowthEnd::Plays) {
+            EXPECT_FALSE(master.IsCreatingJelly());
+        }
+        board->Step(kGrowthFrames);
+        EXPECT_EQ(removals, 1);
+        if (const JellyItem* still = masterHandle.Get()) {
+            EXPECT_FALSE(still->IsCreatingJelly());
+        }
+    }
+}
+
+TEST_F(Jelly, ABoardDroppedMidGrowthLeavesNothingBehind) {
+    {
+        test::JellyBoard board({"L-", "R-"}, {.refill = "", .hints = false});
+        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->Step(3);
+        ASSERT_TRUE(JellyAt(*board, 0, 1)->IsCreatingJelly());
+    }
+    // Under the sanitizers a growth that outlived its board would read freed memory here.
+    test::JellyBoard next({"L-"}, {.refill = "", .hints = false});
+    next->Step(kGrowthFrames);
+    EXPECT_EQ(next->GetLevel().ItemCount(ItemType::Jelly), 1);
+}
+
+}  // namespace
+}  // namespace items
