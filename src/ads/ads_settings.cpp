@@ -26,6 +26,38 @@ constexpr std::array<SettingKey, 10> kSettingKeys{{
     {"interstitalMobileAdsId", &AdsSettings::interstitalMobileAdsId},
     {"bannerAdUnitId", &AdsSettings::bannerAdUnitId},
 }};
+constexpr std::string_view kStandInKey = "standIn";
+constexpr float kMaxAdSeconds = 60.0f;
+
+void ReadStandIn(const nlohmann::json& json, std::string_view where, StandInAdsSettings& standIn) {
+    const auto found = json.find(kStandInKey);
+    if (found == json.end()) return;
+    if (!found->is_object()) {
+        engine::LogWarning("ads: ", where, ": \"", kStandInKey, "\" is not an object; ignored");
+        return;
+    }
+    auto flag = [&](std::string_view key, bool& value) {
+        const auto entry = found->find(key);
+        if (entry == found->end()) return;
+        if (entry->is_boolean()) {
+            value = entry->get<bool>();
+        } else {
+            engine::LogWarning("ads: ", where, ": \"", key, "\" is not true or false; ignored");
+        }
+    };
+    flag("failLoads", standIn.failLoads);
+    flag("askConsent", standIn.askConsent);
+    const auto seconds = found->find("adSeconds");
+    if (seconds == found->end()) return;
+    if (seconds->is_number() && seconds->get<double>() >= 0.0 &&
+        seconds->get<double>() <= kMaxAdSeconds) {
+        standIn.adSeconds = seconds->get<float>();
+    } else {
+        engine::LogWarning("ads: ", where, ": \"adSeconds\" is not a number of seconds from 0 to ",
+                           kMaxAdSeconds, "; ignored");
+    }
+}
+
 }  // namespace
 
 AdsSettings AdsSettings::Read(const std::filesystem::path& file) {
@@ -54,6 +86,7 @@ AdsSettings AdsSettings::FromJsonText(std::string_view text, std::string_view wh
         }
         settings.*entry.field = found->get<std::string>();
     }
+    ReadStandIn(json, where, settings.standIn);
     return settings;
 }
 

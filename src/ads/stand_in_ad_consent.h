@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ads/ad_network.h"
+#include "ads/stand_in_ad_presenter.h"
 
 namespace ads {
 
@@ -14,8 +17,9 @@ struct StandInAdConsentSwitches {
     bool canRequestAds = true;
 };
 
-// A consent step without a form on screen: it answers as its switches say. By default the update
-// goes through, no form is required and ads may be requested (no ad leaves the machine).
+// A consent step that answers as its switches say. By default the update goes through, no form
+// is required and ads may be requested (no ad leaves the machine). With a presenter a required
+// form is drawn and the player's answer decides whether ads may be requested.
 class StandInAdConsent final : public AdConsent {
 public:
     using Switches = StandInAdConsentSwitches;
@@ -23,6 +27,12 @@ public:
     explicit StandInAdConsent(Switches switches = {}) : _switches(std::move(switches)) {}
 
     [[nodiscard]] Switches& Settings() { return _switches; }
+    // `answered` hears the player's answer, once the form has been answered.
+    void SetPresenter(std::shared_ptr<StandInAdPresenter> presenter,
+                      std::function<void(bool allowed)> answered = {}) {
+        _presenter = std::move(presenter);
+        _answered = std::move(answered);
+    }
     [[nodiscard]] int FormsShown() const { return _formsShown; }
     [[nodiscard]] bool LastUnderAgeTag() const { return _lastUnderAgeTag; }
 
@@ -38,6 +48,8 @@ public:
 private:
     Switches _switches;
     AdPost _post;
+    std::shared_ptr<StandInAdPresenter> _presenter;
+    std::function<void(bool allowed)> _answered;
     int _formsShown = 0;
     bool _lastUnderAgeTag = true;
 };

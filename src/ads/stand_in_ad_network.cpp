@@ -77,14 +77,28 @@ void StandInAdNetwork::Show(AdFormat format) {
     const bool reward = format == AdFormat::Rewarded && _switches.grantRewards;
     if (!_post) return;
     _post(0.0f, [this, format] { Report(format, AdEventKind::Displayed); });
-    _post(_switches.showSeconds, [this, format, generation, reward] {
-        Unit& shown = Of(format);
-        if (shown.generation != generation || shown.state != AdState::Showing) return;
-        shown.state = AdState::None;
-        shown.visible = false;
-        if (reward) Report(format, AdEventKind::Rewarded);
-        Report(format, AdEventKind::Closed);
-    });
+    if (_presenter) {
+        // The panel may outlive this network; the copied post drops the answer once the control
+        // (and with it this network) is gone.
+        _presenter->PresentAd(format, _switches.showSeconds,
+                              [post = _post, this, format, generation, reward](bool watchedToEnd) {
+                                  post(0.0f, [this, format, generation, reward, watchedToEnd] {
+                                      EndShow(format, generation, reward && watchedToEnd);
+                                  });
+                              });
+        return;
+    }
+    _post(_switches.showSeconds,
+          [this, format, generation, reward] { EndShow(format, generation, reward); });
+}
+
+void StandInAdNetwork::EndShow(AdFormat format, int generation, bool reward) {
+    Unit& shown = Of(format);
+    if (shown.generation != generation || shown.state != AdState::Showing) return;
+    shown.state = AdState::None;
+    shown.visible = false;
+    if (reward) Report(format, AdEventKind::Rewarded);
+    Report(format, AdEventKind::Closed);
 }
 
 void StandInAdNetwork::Hide(AdFormat format) {

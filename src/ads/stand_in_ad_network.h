@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "ads/ad_network.h"
+#include "ads/stand_in_ad_presenter.h"
 
 namespace ads {
 
@@ -16,9 +18,10 @@ struct StandInAdNetworkSwitches {
     bool grantRewards = true;  // false: the player closes the video early
 };
 
-// An ad service without a network: loads succeed (or fail, when a test says so) after
+// An ad service without a network: loads succeed (or fail, when a setting says so) after
 // loadSeconds, a full-screen ad "plays" for showSeconds and then closes, a rewarded one granting
-// its reward first. Banners and medium rectangles only keep a visible flag. Every answer comes
+// its reward first. With a presenter the ad is drawn and the player may close it early, which
+// grants nothing. Banners and medium rectangles only keep a visible flag. Every answer comes
 // through the control's AdPost, so it arrives on the engine clock.
 class StandInAdNetwork final : public AdNetwork {
 public:
@@ -27,6 +30,10 @@ public:
     explicit StandInAdNetwork(std::string name, Switches switches = {});
 
     [[nodiscard]] Switches& Settings() { return _switches; }
+    // Draws the full-screen ads from now on; none: they play unseen on the timer.
+    void SetPresenter(std::shared_ptr<StandInAdPresenter> presenter) {
+        _presenter = std::move(presenter);
+    }
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] bool IsInitialized() const { return _initialized; }
     [[nodiscard]] int InitializeCount() const { return _initializeCount; }
@@ -60,11 +67,14 @@ private:
         return _units[static_cast<std::size_t>(format)];
     }
     void Report(AdFormat format, AdEventKind kind, std::string message = {});
+    // The ad shown as `generation` has left the screen, with its reward when `reward`.
+    void EndShow(AdFormat format, int generation, bool reward);
 
     std::string _name;
     Switches _switches;
     AdPost _post;
     AdReport _report;
+    std::shared_ptr<StandInAdPresenter> _presenter;
     std::array<Unit, kAdFormatCount> _units;
     int _initializeCount = 0;
     bool _initialized = false;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/assets_folder.h"
+#include "app/ads_start.h"
 #include "app/headless_run.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
@@ -159,6 +160,8 @@ int RunGame(const Options& options) {
             []() -> std::unique_ptr<engine::AudioBackend> { return engine::MixerAudio::Open(); });
     }
 
+    // A form over a run nobody can answer would hold its taps.
+    SetAdsConsentPrompt(!headless && !options.level && options.taps.empty());
     // Only a headless run reads the tally; every other run plays with the game's own hooks.
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
     StartRun(engine, options);

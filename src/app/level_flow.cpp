@@ -1,9 +1,15 @@
 #include "app/level_flow.h"
 
 #include "board/builder/level_builder.h"
+#include "board/level/level.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
+#include "dialogs/win/win_dialog.h"
+#include "dialogs/win/win_dialog_template.h"
+#include "engine/core/game_object.h"
 #include "engine/util/log.h"
+#include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
@@ -32,11 +38,29 @@ private:
     bool _leaving = false;  // one way out per level
 };
 
+void ShowWinDialog(board::Level& level) {
+    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    if (library == nullptr) library = &shell::DialogLibrary::Create();
+    library->WinDialog = &dialogs::WinDialogTemplate();
+    engine::GameObject* object = shell::DialogManager::Instance().ShowDialog(*library->WinDialog);
+    auto* dialog = object != nullptr ? object->GetComponent<dialogs::WinDialog>() : nullptr;
+    if (dialog == nullptr) {
+        engine::LogError("level ", level.LevelNo, " won but no win dialog could be shown");
+        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+        return;
+    }
+    dialog->Win(level);
+}
+
 }  // namespace
 
 void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
     auto& flow = engine::CreateGameObject("LevelFlow").AddComponent<LevelFlow>();
     board::LevelHooks& hooks = board::LevelHooks::Instance();
+    hooks.ShowWinDialog = [levelEnded](board::Level& level) {
+        if (levelEnded) levelEnded(true);
+        ShowWinDialog(level);
+    };
     hooks.LevelEnded = [handle = engine::Handle<LevelFlow>(flow),
                         levelEnded = std::move(levelEnded)](bool won) {
         if (levelEnded) levelEnded(won);

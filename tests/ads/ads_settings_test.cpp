@@ -27,6 +27,32 @@ TEST(AdsSettings, ReadsTheUnitIdsAndKeys) {
     EXPECT_EQ(settings.interstitalMobileAdsId, "");
 }
 
+TEST(AdsSettings, StandInSwitchesComeFromTheirObject) {
+    struct Case {
+        const char* json;
+        ads::StandInAdsSettings expected;
+        bool warns;
+    };
+    const Case cases[] = {
+        {R"({})", {}, false},
+        {R"({"standIn": {"failLoads": true, "adSeconds": 2.5, "askConsent": false}})",
+         {.failLoads = true, .adSeconds = 2.5f, .askConsent = false},
+         false},
+        {R"({"standIn": {"failLoads": "yes", "adSeconds": -1}})", {}, true},
+        {R"({"standIn": {"adSeconds": 600}})", {}, true},
+        {R"({"standIn": true})", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::LogCapture log;
+        const ads::StandInAdsSettings read = AdsSettings::FromJsonText(c.json, "test").standIn;
+        EXPECT_EQ(read.failLoads, c.expected.failLoads);
+        EXPECT_EQ(read.adSeconds, c.expected.adSeconds);
+        EXPECT_EQ(read.askConsent, c.expected.askConsent);
+        EXPECT_EQ(!log.Lines().empty(), c.warns);
+    }
+}
+
 TEST(AdsSettings, BadValuesAreLoggedWithoutTheirContent) {
     engine::LogCapture log;
     const AdsSettings settings = AdsSettings::FromJsonText(

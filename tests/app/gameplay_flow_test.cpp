@@ -37,6 +37,8 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
+#include "dialogs/win/win_dialog.h"
+#include "persistence/level_helper.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
@@ -235,6 +237,38 @@ TEST_F(GameplayFlow, AnEndedLevelGoesThroughTheSceneManagerToItsNextLevel) {
         EXPECT_EQ(board::LevelBuilder::LevelStartType(), c.startType);
         EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading());
         EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::GamePlay);
+    }
+}
+
+TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
+    const struct {
+        const char* name;
+        int levelNo;
+        std::string_view scene;
+        int nextLevel;
+    } cases[] = {
+        {"the first win of level 1: straight to level 2", 1, board::kGamePlayScene, 2},
+        {"any other win: the map road", 2, kStartScene, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewEngine();
+        Start(c.levelNo);
+        board::Level& level = WaitForLevel();
+        board::LevelHooks::Instance().ShowWinDialog(level);
+        auto* dialog =
+            dynamic_cast<dialogs::WinDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading()) << "the dialog waits for a press";
+        _engine->StepFrames(90, kFrame);
+        const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
+        dialog->ContinueButton();
+        for (int frame = 0; frame < 300 && firstBuilder.IsAlive(); ++frame)
+            _engine->Step(kFrame);
+        EXPECT_FALSE(firstBuilder.IsAlive());
+        EXPECT_EQ(_engine->ActiveSceneName(), c.scene);
+        EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), c.nextLevel);
+        EXPECT_EQ(persistence::LevelHelper::Instance().GetHighestLevelUserWon(), c.levelNo);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/dialogs/generic_message_dialog_template.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -8,13 +7,11 @@
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
-#include "shell/camera/camera_helper.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/generic_message_dialog.h"
 
 namespace shell {
@@ -24,7 +21,6 @@ constexpr std::string_view kOkKey = "GenericMessageDialog_Ok";
 constexpr std::string_view kPanelSprite = "sprites/ui/dialog_panel.svg";
 constexpr std::string_view kOkSprite = "sprites/ui/button_green.svg";
 constexpr std::string_view kCloseSprite = "sprites/ui/button_close.svg";
-constexpr int kFontPixels = 64;
 constexpr engine::Color kTitleColor = engine::Color::White();
 constexpr engine::Color kMessageColor = engine::Color::FromHex(0x2A3557);
 
@@ -45,40 +41,15 @@ constexpr engine::Vec3 kClosePosition{3.45f, 2.85f};
 constexpr engine::Vec2 kCloseSize{1.0f, 1.0f};
 // The card and the close button that stands out of its corner.
 constexpr float kReferenceWidth = 8.0f;
-// Of the screen's width the dialog may take on a narrow screen.
-constexpr float kMaxScreenShare = 0.96f;
-
-int UiLayer() {
-    return engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi);
-}
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path, Order order) {
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
-    sprite.SetSortingLayerId(UiLayer());
-    sprite.SetSortingOrder(static_cast<int>(order));
-    return sprite;
+    return AddDialogSprite(object, path, static_cast<int>(order));
 }
 
 engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine::Vec3 position,
                            float size, std::string_view font, engine::Color color, Order order) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(position);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetFont(font, kFontPixels);
-    label.SetCharacterSize(size);
-    label.SetColor(color);
-    label.SetSortingLayerId(UiLayer());
-    label.SetSortingOrder(static_cast<int>(order));
-    return label;
-}
-
-// A collider the router answers while a dialog is up; off until the dialog has dropped in.
-engine::BoxCollider2D& AddDialogCollider(engine::GameObject& object, engine::Vec2 size) {
-    object.SetTag(std::string(SpriteButtonListener::kDialogSpriteButtonTag));
-    auto& collider = object.AddComponent<engine::BoxCollider2D>();
-    collider.SetSize(size);
-    collider.SetEnabled(false);
-    return collider;
+    return AddDialogText(parent, std::move(name), position, size, font, color,
+                         static_cast<int>(order));
 }
 
 EventBasedSpriteButton& AddCloseButton(engine::GameObject& object, GenericMessageDialog& dialog,
@@ -98,9 +69,7 @@ void BuildGenericMessageDialog(engine::GameObject& root) {
     dialog.ReferenceWidth = kReferenceWidth;
     dialog.ReferenceHeight = kPanelHeight;
     // Narrow screens shrink it to fit; it never grows past its drawn size.
-    if (const float screenWidth = CameraHelper::Width(); screenWidth > 0.0f)
-        root.transform().SetLocalScale(
-            std::min(1.0f, screenWidth * kMaxScreenShare / kReferenceWidth));
+    root.transform().SetLocalScale(DialogFitScale(kReferenceWidth));
 
     engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
     AddSprite(panel, kPanelSprite, Order::Panel);
@@ -114,7 +83,7 @@ void BuildGenericMessageDialog(engine::GameObject& root) {
     engine::GameObject& picture = engine::CreateGameObject("Picture", &root);
     picture.transform().SetLocalPosition(kMessagePosition);
     dialog.MSpriteRenderer = picture.AddComponent<engine::SpriteRenderer>();
-    dialog.MSpriteRenderer->SetSortingLayerId(UiLayer());
+    dialog.MSpriteRenderer->SetSortingLayerId(DialogUiLayer());
     dialog.MSpriteRenderer->SetSortingOrder(static_cast<int>(Order::Picture));
 
     engine::GameObject& ok = engine::CreateGameObject("OkButton", &root);

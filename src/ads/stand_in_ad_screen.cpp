@@ -1,0 +1,255 @@
+#include "ads/stand_in_ad_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/fonts.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/time/time.h"
+#include "shell/dialogs/dialog_parts.h"
+
+namespace ads {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr std::string_view kBackdropSprite = "sprites/ui/dim.svg";
+constexpr std::string_view kCardSprite = "sprites/ui/ad_card.svg";
+constexpr std::string_view kTimerSprite = "sprites/ui/ad_timer.svg";
+constexpr std::string_view kCloseSprite = "sprites/ui/button_close.svg";
+constexpr std::string_view kConsentSprite = "sprites/ui/dialog_panel.svg";
+constexpr std::string_view kAllowSprite = "sprites/ui/button_green.svg";
+constexpr std::string_view kDeclineSprite = "sprites/ui/button_red.svg";
+
+constexpr float kBackdropAlpha = 0.93f;
+constexpr float kConsentBackdropAlpha = 0.7f;
+// The card art at scale 1, and how much of the view it may take.
+constexpr Vec2 kCardSize{4.8f, 7.6f};
+constexpr float kCardWidthShare = 0.9f;
+constexpr float kCardHeightShare = 0.76f;
+constexpr Vec2 kConsentSize{7.6f, 6.4f};
+constexpr float kConsentWidthShare = 0.94f;
+constexpr float kCornerInset = 0.75f;
+constexpr Vec2 kButtonSize{3.2f, 1.2f};
+constexpr Vec2 kCloseSize{1.0f, 1.0f};
+constexpr engine::Color kInk = engine::Color::FromHex(0x2A3557);
+constexpr engine::Color kAdTagInk = engine::Color::FromHex(0x3B1E7A);
+
+enum class Order : int { Backdrop = StandInAdPanel::kSortingOrder, Card, Text, Button, ButtonText };
+constexpr int Of(Order order) {
+    return static_cast<int>(order);
+}
+
+std::string WithNumber(std::string_view key, int number) {
+    std::string text = engine::Localization::Text(key);
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(number));
+    return text;
+}
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    return object;
+}
+
+engine::TextLabel& Text(engine::GameObject& parent, std::string name, Vec3 position, float size,
+                        engine::Color color, std::string_view key, bool bold = true,
+                        Order order = Order::Text) {
+    auto& label =
+        shell::AddDialogText(parent, std::move(name), position, size,
+                             bold ? engine::kFontBold : engine::kFontRegular, color, Of(order));
+    if (!key.empty()) label.SetText(engine::Localization::Text(key));
+    return label;
+}
+
+StandInAdPanel& NewPanel() {
+    engine::GameObject& object = engine::CreateGameObject(std::string(StandInAdPanel::kObjectName));
+    engine::DontDestroyOnLoad(object);
+    return object.AddComponent<StandInAdPanel>();
+}
+
+[[nodiscard]] bool Inside(Vec2 point, Vec3 centre, Vec2 size) {
+    return std::fabs(point.x - centre.x) <= size.x / 2.0f &&
+           std::fabs(point.y - centre.y) <= size.y / 2.0f;
+}
+
+}  // namespace
+
+void StandInAdScreen::PresentAd(AdFormat format, float seconds,
+                                std::function<void(bool watchedToEnd)> ended) {
+    NewPanel().PlayAd(format, seconds, std::move(ended));
+}
+
+void StandInAdScreen::PresentConsent(std::function<void(bool allowed)> answered) {
+    NewPanel().AskConsent(std::move(answered));
+}
+
+// --- the panel
+
+void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(bool)> ended) {
+    _answer = std::move(ended);
+    _rewarded = format == AdFormat::Rewarded;
+    _secondsLeft = std::max(seconds, 0.0f);
+    _counting = true;
+    LateUpdate();  // the backdrop and its collider exist before anything else is drawn
+
+    engine::GameObject& content = *_content.Get();
+    const engine::Rect view = engine::MainCamera().WorldBounds();
+    const float scale = std::min({1.0f, view.width * kCardWidthShare / kCardSize.x,
+                                  view.height * kCardHeightShare / kCardSize.y});
+    engine::GameObject& card = Child(content, "Card", {0.0f, -0.25f, 0.0f});
+    card.transform().SetLocalScale(scale);
+    (void)shell::AddDialogSprite(card, kCardSprite, Of(Order::Card));
+    (void)Text(card, "Tag", {-1.86f, 3.39f}, 0.22f, kAdTagInk, "StandInAd_Tag");
+    (void)Text(card, "Title", {0.0f, 2.6f}, 0.66f, engine::Color::White(), "StandInAd_Title");
+    (void)Text(card, "Tagline", {0.0f, 2.0f}, 0.27f, engine::Color::White(), "StandInAd_Tagline",
+               false);
+    (void)Text(card, "Action", {0.0f, -2.52f}, 0.42f, engine::Color::White(), "StandInAd_Action");
+    _caption = Text(content, "Caption", {0.0f, view.height / 2.0f - 0.75f}, 0.3f,
+                    engine::Color::White(), "");
+
+    engine::GameObject& timer = Child(
+        content, "Timer", {-view.width / 2.0f + kCornerInset, view.height / 2.0f - kCornerInset});
+    (void)shell::AddDialogSprite(timer, kTimerSprite, Of(Order::Button));
+    _countdown = shell::AddDialogText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
+                                      engine::Color::White(), Of(Order::ButtonText));
+    const engine::Handle<StandInAdPanel> self(this);
+    AddButton("Close", {view.width / 2.0f - kCornerInset, view.height / 2.0f - kCornerInset},
+              kCloseSprite, kCloseSize, [self] {
+                  if (StandInAdPanel* panel = self.Get()) panel->Finish(false);
+              });
+    ShowCountdown();
+}
+
+void StandInAdPanel::AskConsent(std::function<void(bool)> answered) {
+    _answer = std::move(answered);
+    LateUpdate();
+    engine::GameObject& content = *_content.Get();
+    const engine::Rect view = engine::MainCamera().WorldBounds();
+    engine::GameObject& card = Child(content, "Consent", {});
+    card.transform().SetLocalScale(
+        std::min(1.0f, view.width * kConsentWidthShare / kConsentSize.x));
+    (void)shell::AddDialogSprite(card, kConsentSprite, Of(Order::Card));
+    (void)Text(card, "Title", {0.0f, 2.35f}, 0.58f, engine::Color::White(), "StandInConsent_Title");
+    (void)Text(card, "Message", {0.0f, 0.2f}, 0.33f, kInk, "StandInConsent_Message", false);
+    const engine::Handle<StandInAdPanel> self(this);
+    const float scale = card.transform().LocalScale().x;
+    auto answer = [self](bool allowed) {
+        return [self, allowed] {
+            if (StandInAdPanel* panel = self.Get()) panel->Finish(allowed);
+        };
+    };
+    engine::GameObject& decline = AddButton("Decline", {-1.75f * scale, -1.95f * scale},
+                                            kDeclineSprite, kButtonSize * scale, answer(false));
+    engine::GameObject& allow = AddButton("Allow", {1.75f * scale, -1.95f * scale}, kAllowSprite,
+                                          kButtonSize * scale, answer(true));
+    decline.transform().SetLocalScale(scale);
+    allow.transform().SetLocalScale(scale);
+    (void)Text(decline, "Label", {0.0f, 0.08f}, 0.46f, engine::Color::White(),
+               "StandInConsent_Decline", true, Order::ButtonText);
+    (void)Text(allow, "Label", {0.0f, 0.08f}, 0.46f, engine::Color::White(), "StandInConsent_Allow",
+               true, Order::ButtonText);
+    if (engine::SpriteRenderer* backdrop = _backdrop.Get())
+        backdrop->SetColor({0.0f, 0.0f, 0.0f, kConsentBackdropAlpha});
+}
+
+engine::GameObject& StandInAdPanel::AddButton(std::string name, Vec3 position,
+                                              std::string_view sprite, Vec2 size,
+                                              std::function<void()> pressed) {
+    engine::GameObject& object = Child(*_content.Get(), std::move(name), position);
+    (void)shell::AddDialogSprite(object, sprite, Of(Order::Button));
+    _buttons.push_back({.object = object, .size = size, .pressed = std::move(pressed)});
+    return object;
+}
+
+void StandInAdPanel::Tap(Vec2 world) {
+    for (const Button& button : _buttons) {
+        const engine::GameObject* object = button.object.Get();
+        if (object == nullptr || !Inside(world, object->transform().Position(), button.size))
+            continue;
+        // The press may end the panel: the list must not be read after it.
+        const std::function<void()> pressed = button.pressed;
+        pressed();
+        return;
+    }
+}
+
+void StandInAdPanel::Update() {
+    if (_answer && engine::Input::TouchCount() > 0) {
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Ended)
+            Tap(engine::MainCamera().ScreenToWorld(touch.position));
+    }
+    if (!_counting || !_answer) return;
+    // The ad runs on the wall clock, whatever the game's time scale.
+    _secondsLeft -= engine::Time::UnscaledDeltaTime();
+    if (_secondsLeft <= 0.0f) {
+        _secondsLeft = 0.0f;
+        Finish(true);
+        return;
+    }
+    ShowCountdown();
+}
+
+void StandInAdPanel::ShowCountdown() {
+    const int seconds = static_cast<int>(std::ceil(_secondsLeft));
+    if (seconds == _shownSeconds) return;
+    _shownSeconds = seconds;
+    if (engine::TextLabel* countdown = _countdown.Get())
+        countdown->SetText(std::to_string(seconds));
+    if (engine::TextLabel* caption = _caption.Get())
+        caption->SetText(
+            WithNumber(_rewarded ? "StandInAd_RewardIn" : "StandInAd_EndsIn", seconds));
+}
+
+void StandInAdPanel::LateUpdate() {
+    if (!_content) {
+        engine::GameObject& content = Child(gameObject(), "Content", {});
+        _content = content;
+        engine::GameObject& backdrop = Child(gameObject(), "Backdrop", {});
+        auto& sprite = shell::AddDialogSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
+        sprite.SetColor({0.0f, 0.0f, 0.0f, kBackdropAlpha});
+        _backdrop = sprite;
+        backdrop.SetTag(std::string(kOverlayTag));
+        backdrop.AddComponent<engine::BoxCollider2D>();
+    }
+    // The backdrop covers the whole view and the panel follows the camera.
+    const engine::Rect view = engine::MainCamera().WorldBounds();
+    transform().SetPosition({view.x + view.width / 2.0f, view.y + view.height / 2.0f, 0.0f});
+    engine::SpriteRenderer* backdrop = _backdrop.Get();
+    if (backdrop == nullptr) return;
+    const Vec2 size = backdrop->Size();
+    if (size.x > 0.0f && size.y > 0.0f) {
+        backdrop->transform().SetLocalScale(
+            {view.width / size.x * 1.02f, view.height / size.y * 1.02f, 1.0f});
+    }
+    if (auto* collider = backdrop->gameObject().GetComponent<engine::BoxCollider2D>())
+        collider->SetSize({view.width / std::max(backdrop->transform().LocalScale().x, 0.001f),
+                           view.height / std::max(backdrop->transform().LocalScale().y, 0.001f)});
+}
+
+void StandInAdPanel::Finish(bool result) {
+    std::function<void(bool)> answer = std::exchange(_answer, nullptr);
+    _counting = false;
+    if (!IsDestroyRequested()) engine::Destroy(gameObject());
+    if (answer) answer(result);
+}
+
+void StandInAdPanel::OnDestroy() {
+    // Gone without an answer (the run ends): it still answers, as closed early.
+    std::function<void(bool)> answer = std::exchange(_answer, nullptr);
+    if (answer) answer(false);
+}
+
+}  // namespace ads

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "ads/stand_in_ad_presenter.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/util/math.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace ads {
+
+// The stand-in ads drawn: a full-screen panel over everything, kept across scene loads. It reads
+// the touch itself, so it answers in any scene, and its backdrop swallows every tap beneath it.
+class StandInAdScreen final : public StandInAdPresenter {
+public:
+    void PresentAd(AdFormat format, float seconds,
+                   std::function<void(bool watchedToEnd)> ended) override;
+    void PresentConsent(std::function<void(bool allowed)> answered) override;
+};
+
+// One panel on screen: a countdown ad or the consent question. Whatever ends it (a button, the
+// countdown, its object going away) answers once.
+class StandInAdPanel final : public engine::Component {
+public:
+    static constexpr std::string_view kObjectName = "StandInAdPanel";
+    // Above the dialogs and their dim.
+    static constexpr int kSortingOrder = 3000;
+    static constexpr std::string_view kOverlayTag = "AdOverlay";
+
+    struct Button {
+        engine::Handle<engine::GameObject> object;
+        engine::Vec2 size;
+        std::function<void()> pressed;
+    };
+
+    // The ad: `seconds` to run, then `ended(true)`; the close button ends it with false.
+    void PlayAd(AdFormat format, float seconds, std::function<void(bool)> ended);
+    void AskConsent(std::function<void(bool)> answered);
+
+    // A tap at the world point, as the touch would give it.
+    void Tap(engine::Vec2 world);
+    [[nodiscard]] float SecondsLeft() const { return _secondsLeft; }
+    [[nodiscard]] const std::vector<Button>& Buttons() const { return _buttons; }
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Finish(bool result);
+    void ShowCountdown();
+    engine::GameObject& AddButton(std::string name, engine::Vec3 position, std::string_view sprite,
+                                  engine::Vec2 size, std::function<void()> pressed);
+
+    std::function<void(bool)> _answer;
+    bool _counting = false;
+    bool _rewarded = false;
+    float _secondsLeft = 0.0f;
+    int _shownSeconds = -1;
+    engine::Handle<engine::GameObject> _content;
+    engine::Handle<engine::SpriteRenderer> _backdrop;
+    engine::Handle<engine::TextLabel> _countdown;
+    engine::Handle<engine::TextLabel> _caption;
+    std::vector<Button> _buttons;
+};
+
+}  // namespace ads

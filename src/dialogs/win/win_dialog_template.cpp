@@ -1,0 +1,207 @@
+#include "dialogs/win/win_dialog_template.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "dialogs/win/win_dialog.h"
+#include "dialogs/win/win_rules.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefab.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/fonts.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_parts.h"
+
+namespace dialogs {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr std::string_view kPanelSprite = "sprites/ui/dialog_panel_tall.svg";
+constexpr std::string_view kStarSprite = "sprites/ui/win_star.svg";
+constexpr std::string_view kSocketSprite = "sprites/ui/win_star_socket.svg";
+constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
+constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
+constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
+constexpr std::string_view kPlaySprite = "sprites/ui/play_badge.svg";
+constexpr std::string_view kContinueSprite = "sprites/ui/button_green.svg";
+constexpr std::string_view kVideoSprite = "sprites/ui/button_video.svg";
+constexpr std::string_view kCloseSprite = "sprites/ui/button_close.svg";
+
+constexpr std::string_view kContinueKey = "WinDialog_Continue";
+constexpr std::string_view kVideoKey = "WinDialog_Video";
+
+constexpr engine::Color kTitleColor = engine::Color::White();
+constexpr engine::Color kTextColor = engine::Color::FromHex(0x2A3557);
+
+enum class Order : int {
+    Panel = 1000,
+    Socket,
+    Goal,
+    Status,
+    Star,
+    Shine,
+    Particle,
+    Text,
+    Button,
+    ButtonIcon,
+    ButtonText,
+};
+constexpr int Of(Order order) {
+    return static_cast<int>(order);
+}
+
+// World units at scale 1.
+constexpr float kPanelWidth = 7.6f;
+constexpr float kPanelHeight = 9.0f;
+constexpr float kReferenceWidth = 8.0f;
+constexpr Vec3 kTitlePosition{0.0f, 3.66f};
+constexpr float kTitleSize = 0.62f;
+constexpr std::array<Vec3, WinDialog::kStarCount> kStarSlots{{
+    {-2.05f, 1.45f, 0.0f},
+    {0.0f, 1.8f, 0.0f},
+    {2.05f, 1.45f, 0.0f},
+}};
+constexpr std::array<float, WinDialog::kStarCount> kStarSlotScales{0.95f, 1.2f, 0.95f};
+constexpr Vec3 kScorePosition{0.0f, -0.05f};
+constexpr float kScoreSize = 0.5f;
+constexpr float kGoalsY = -1.25f;
+constexpr Vec3 kStatusOffset{0.32f, -0.3f};
+constexpr float kStatusScale = 0.7f;
+constexpr float kCaptionY = -2.45f;
+constexpr float kCaptionSize = 0.34f;
+constexpr float kButtonsY = -3.3f;
+constexpr float kButtonX = 1.75f;
+constexpr Vec2 kButtonSize{3.2f, 1.2f};
+constexpr float kRewardTextSize = 0.52f;
+constexpr Vec3 kClosePosition{3.45f, 4.15f};
+constexpr Vec2 kCloseSize{1.0f, 1.0f};
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    return object;
+}
+
+void AddStars(engine::GameObject& root, WinDialog& dialog) {
+    for (std::size_t i = 0; i < WinDialog::kStarCount; ++i) {
+        engine::GameObject& slot = Child(root, "StarSlot" + std::to_string(i), kStarSlots[i]);
+        slot.transform().SetLocalScale(kStarSlotScales[i]);
+        (void)shell::AddDialogSprite(slot, kSocketSprite, Of(Order::Socket));
+
+        engine::GameObject& star = Child(slot, "Star", {});
+        (void)shell::AddDialogSprite(star, kStarSprite, Of(Order::Star));
+        dialog.Stars[i] = star;
+        engine::GameObject& shine = Child(star, "Shine", {0.3f, 0.3f, 0.0f});
+        shine.transform().SetLocalScale(0.8f);
+        auto& glint = shell::AddDialogSprite(shine, kSparkleSprite, Of(Order::Shine));
+        glint.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        dialog.StarShines[i] = glint;
+
+        engine::GameObject& burst = Child(slot, "Particle", {});
+        auto& sparkle = shell::AddDialogSprite(burst, kSparkleSprite, Of(Order::Particle));
+        sparkle.SetColor(engine::Color::FromHex(0xFFF3B8));
+        dialog.StarParticles[i] = burst;
+    }
+}
+
+void AddGoals(engine::GameObject& root, WinDialog& dialog) {
+    for (std::size_t i = 0; i < WinDialog::kGoalSlotCount; ++i) {
+        engine::GameObject& slot = Child(root, "Goal" + std::to_string(i), {0.0f, kGoalsY, 0.0f});
+        engine::GameObject& icon = Child(slot, "Icon", {});
+        dialog.GoalIcons[i] = icon.AddComponent<engine::SpriteRenderer>();
+        dialog.GoalIcons[i]->SetSortingLayerId(shell::DialogUiLayer());
+        dialog.GoalIcons[i]->SetSortingOrder(Of(Order::Goal));
+        engine::GameObject& status = Child(slot, "Status", kStatusOffset);
+        status.transform().SetLocalScale(kStatusScale);
+        dialog.StatusIcons[i] = shell::AddDialogSprite(status, kCheckSprite, Of(Order::Status));
+        dialog.Goals[i] = slot;
+    }
+}
+
+// A reward button: its face, an optional badge, a coin and the amount.
+engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog, std::string name,
+                                    float x, std::string_view face,
+                                    std::optional<std::string_view> badge, int coins,
+                                    std::string_view captionKey) {
+    (void)shell::AddDialogText(root, name + "Caption", {x, kCaptionY}, kCaptionSize,
+                               engine::kFontBold, kTextColor, Of(Order::Text))
+        .SetText(engine::Localization::Text(captionKey));
+    engine::GameObject& button = Child(root, std::move(name), {x, kButtonsY, 0.0f});
+    (void)shell::AddDialogSprite(button, face, Of(Order::Button));
+    dialog.Colliders.emplace_back(shell::AddDialogCollider(button, kButtonSize));
+    const float left = badge ? -0.95f : -0.6f;
+    if (badge) {
+        engine::GameObject& icon = Child(button, "Badge", {-0.95f, 0.05f, 0.0f});
+        icon.transform().SetLocalScale(0.85f);
+        (void)shell::AddDialogSprite(icon, *badge, Of(Order::ButtonIcon));
+    }
+    engine::GameObject& coin = Child(button, "Coin", {left + (badge ? 0.7f : 0.0f), 0.06f, 0.0f});
+    coin.transform().SetLocalScale(1.05f);
+    (void)shell::AddDialogSprite(coin, kCoinSprite, Of(Order::ButtonIcon));
+    auto& amount =
+        shell::AddDialogText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f}, kRewardTextSize,
+                             engine::kFontBold, engine::Color::White(), Of(Order::ButtonText));
+    amount.SetText("+" + std::to_string(coins));
+    return button;
+}
+
+void OnClick(engine::GameObject& object, WinDialog& dialog, void (WinDialog::*action)(),
+             bool isCloseButton) {
+    auto& button = object.AddComponent<shell::EventBasedSpriteButton>();
+    button.IsCloseButton = isCloseButton;
+    button.m_OnClick = [handle = engine::Handle<WinDialog>(dialog), action] {
+        if (WinDialog* owner = handle.Get()) (owner->*action)();
+    };
+}
+
+}  // namespace
+
+void BuildWinDialog(engine::GameObject& root) {
+    auto& dialog = root.AddComponent<WinDialog>();
+    dialog.ReferenceWidth = kReferenceWidth;
+    dialog.ReferenceHeight = kPanelHeight;
+    root.transform().SetLocalScale(shell::DialogFitScale(kReferenceWidth));
+
+    engine::GameObject& panel = Child(root, "Panel", {});
+    (void)shell::AddDialogSprite(panel, kPanelSprite, Of(Order::Panel));
+    dialog.Colliders.emplace_back(shell::AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+
+    dialog.TitleLabel = shell::AddDialogText(root, "Title", kTitlePosition, kTitleSize,
+                                             engine::kFontBold, kTitleColor, Of(Order::Text));
+    AddStars(root, dialog);
+    engine::GameObject& score = Child(root, "Score", kScorePosition);
+    dialog.ScoreText =
+        std::make_unique<ColorTagLine>(score, LineStyle{.font = engine::kFontBold,
+                                                        .pixelSize = shell::kDialogFontPixels,
+                                                        .size = kScoreSize,
+                                                        .color = kTextColor,
+                                                        .sortingLayer = shell::DialogUiLayer(),
+                                                        .sortingOrder = Of(Order::Text)});
+    AddGoals(root, dialog);
+
+    engine::GameObject& video = AddRewardButton(root, dialog, "VideoClaimButton", -kButtonX,
+                                                kVideoSprite, kPlaySprite, kVideoCoins, kVideoKey);
+    OnClick(video, dialog, &WinDialog::VideoClaimButton, false);
+    engine::GameObject& next =
+        AddRewardButton(root, dialog, "ContinueButton", kButtonX, kContinueSprite, std::nullopt,
+                        kContinueCoins, kContinueKey);
+    OnClick(next, dialog, &WinDialog::ContinueButton, false);
+
+    engine::GameObject& close = Child(root, "CloseButton", kClosePosition);
+    (void)shell::AddDialogSprite(close, kCloseSprite, Of(Order::Button));
+    dialog.Colliders.emplace_back(shell::AddDialogCollider(close, kCloseSize));
+    OnClick(close, dialog, &WinDialog::ContinueButton, true);
+}
+
+const engine::Prefab& WinDialogTemplate() {
+    static const engine::Prefab kTemplate("WinDialog", BuildWinDialog);
+    return kTemplate;
+}
+
+}  // namespace dialogs

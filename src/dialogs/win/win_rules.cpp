@@ -1,0 +1,78 @@
+#include "dialogs/win/win_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "ads/attribution.h"
+#include "board/builder/level_builder.h"
+#include "persistence/achievement_utils.h"
+#include "persistence/chest_helper.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "shell/scenes/velmora_scene_manager.h"
+
+namespace dialogs {
+
+int StarsForScore(int score, std::span<const int> thresholds) {
+    int reached = 0;
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (score >= thresholds[i]) reached = static_cast<int>(i) + 1;
+    }
+    return std::max(reached, 1);
+}
+
+WinRecord RecordWin(int levelNo, int score, std::span<const int> thresholds,
+                    int movesLeftBeforeWin) {
+    using persistence::InventoryItemType;
+    persistence::LevelHelper& levels = persistence::LevelHelper::Instance();
+    WinRecord record;
+    record.stars = StarsForScore(score, thresholds);
+    // Both read before the save.
+    const persistence::LevelEntity stored = levels.GetLevelEntity(levelNo);
+    const int highestBefore = levels.GetHighestLevelUserWon();
+
+    record.firstWin = stored.Score == 0;
+    if (record.firstWin) {
+        if (levelNo >= highestBefore) {
+            record.movedToNextLevel = true;
+            board::LevelBuilder::SetMovedToNextLevel(true);
+        }
+        ads::Attribution::Instance().onEventStageLV(levelNo);
+        persistence::AchievementUtils::RecordAchieveFinish(
+            persistence::AchievementType::Type_Stage_Pass, 1);
+    }
+    (void)levels.SaveOrUpdateLevel(levelNo, score, record.stars, movesLeftBeforeWin);
+    record.highestLevelWon = levels.GetHighestLevelUserWon();
+
+    const int gained = record.stars - stored.Stars;
+    persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
+    persistence::ChestHelper& chests = persistence::ChestHelper::Instance();
+    if (gained > 0 && chests.StarChestAvailable() &&
+        inventory.GetItemAmount(InventoryItemType::Stars) <
+            persistence::ChestHelper::StarChestCollectCount) {
+        (void)inventory.AddItemAmount(InventoryItemType::Stars, gained);
+        chests.StarCollectCount = gained;
+        record.chestStars = gained;
+    }
+    return record;
+}
+
+bool GoesStraightToLevelTwo(int levelNo, int highestLevelWon) {
+    return levelNo == 1 && highestLevelWon == 1;
+}
+
+shell::Scenes SceneAfterWin(int levelNo, int highestLevelWon) {
+    return GoesStraightToLevelTwo(levelNo, highestLevelWon) ? shell::Scenes::GamePlay
+                                                            : shell::VelmoraSceneManager::MapRoad();
+}
+
+bool WantsInterstitialAfterWin(int highestLevelWon, bool movedToNextLevel) {
+    return highestLevelWon > 4 && movedToNextLevel;
+}
+
+std::string ScoreMarkup(std::string_view scoreTerm, int score) {
+    return fmt::format("{}: <color={}>{}</color>", scoreTerm, kScoreColorTag, score);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,60 @@
+#include "shell/dialogs/dialog_parts.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "shell/buttons/sprite_button_listener.h"
+#include "shell/camera/camera_helper.h"
+
+namespace shell {
+namespace {
+// Of the screen's width a dialog may take on a narrow screen.
+constexpr float kMaxScreenShare = 0.96f;
+}  // namespace
+
+int DialogUiLayer() {
+    return engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi);
+}
+
+engine::SpriteRenderer& AddDialogSprite(engine::GameObject& object, std::string_view path,
+                                        int sortingOrder) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
+    sprite.SetSortingLayerId(DialogUiLayer());
+    sprite.SetSortingOrder(sortingOrder);
+    return sprite;
+}
+
+engine::TextLabel& AddDialogText(engine::GameObject& parent, std::string name,
+                                 engine::Vec3 position, float size, std::string_view font,
+                                 engine::Color color, int sortingOrder) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetFont(font, kDialogFontPixels);
+    label.SetCharacterSize(size);
+    label.SetColor(color);
+    label.SetSortingLayerId(DialogUiLayer());
+    label.SetSortingOrder(sortingOrder);
+    return label;
+}
+
+engine::BoxCollider2D& AddDialogCollider(engine::GameObject& object, engine::Vec2 size) {
+    object.SetTag(std::string(SpriteButtonListener::kDialogSpriteButtonTag));
+    auto& collider = object.AddComponent<engine::BoxCollider2D>();
+    collider.SetSize(size);
+    collider.SetEnabled(false);
+    return collider;
+}
+
+float DialogFitScale(float referenceWidth) {
+    const float screenWidth = CameraHelper::Width();
+    if (screenWidth <= 0.0f || referenceWidth <= 0.0f) return 1.0f;
+    return std::min(1.0f, screenWidth * kMaxScreenShare / referenceWidth);
+}
+
+}  // namespace shell
