@@ -15,6 +15,7 @@
 #include "items/effects/particle_pool.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
+#include "items/obstacles/obstacle_prefabs.h"
 #include "items/specials/special_prefabs.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
@@ -58,6 +59,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
     items::RegisterSpecialItemKinds();
     items::RegisterBlockerItemKinds();
     items::RegisterColoredItemKinds();
+    items::RegisterObstacleItemKinds();
     RegisterSceneResets();
     engine.RegisterScene(std::string(kInitialScene), [] {
         engine::CreateGameObject("InitialSceneController").AddComponent<InitialSceneController>();

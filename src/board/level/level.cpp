@@ -201,6 +201,12 @@ void Level::AddExplodeAwareItem(Item& item) {
     _explodeAwareItems.emplace_back(item);
 }
 
+void Level::RemoveExplodeAwareItem(const Item& item) {
+    std::erase_if(_explodeAwareItems, [&item](const engine::Handle<Item>& h) {
+        return !h.IsAlive() || h.Get() == &item;
+    });
+}
+
 void Level::SpecialItemEnded() {
     _specialItemsInAction = std::max(0, _specialItemsInAction - 1);
 }

@@ -7,6 +7,7 @@
 #include "fixtures/board/autoplay_end.h"
 #include "items/blockers/blocker_prefabs.h"
 #include "items/colored/colored_prefabs.h"
+#include "items/obstacles/obstacle_prefabs.h"
 #include "items/specials/special_prefabs.h"
 
 namespace items {
@@ -22,6 +23,7 @@ protected:
         RegisterSpecialItemKinds();
         RegisterBlockerItemKinds();
         RegisterColoredItemKinds();
+        RegisterObstacleItemKinds();
     }
 };
 
@@ -32,10 +34,14 @@ TEST_P(AutoplayWithObstacles, EndsInAWinWithEveryCounterAtRest) {
     EXPECT_TRUE(test::EndedAtRest(result));
 }
 
+std::string LevelName(const ::testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(LevelsSixteenToTwentyFive, AutoplayWithObstacles, ::testing::Range(16, 26),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
-                         });
+                         LevelName);
+INSTANTIATE_TEST_SUITE_P(LevelsThirtyOneToThirtyFive, AutoplayWithObstacles,
+                         ::testing::Range(31, 36), LevelName);
 
 }  // namespace
 }  // namespace items
