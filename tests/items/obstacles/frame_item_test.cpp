@@ -64,17 +64,28 @@ TEST_F(Frame, AHitReleasesItsItemAtFullSizeAndASecondHitReachesIt) {
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
-TEST_F(Frame, ABlastBesideAFramedCubeBreaksOnlyTheFrame) {
-    test::PlayBoard board({"B B -"}, {.refill = ""});
-    test::PlaceMade(board, 2, 0, ItemType::SolidColor1, TiledEditorId::None, true);
-    board.TapAt(0, 0);
-    board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
-    board.Settle();
-    ASSERT_TRUE(cell.HasItem());
-    EXPECT_EQ(cell.CurrentItem()->GetItemType(), ItemType::SolidColor1);
-    EXPECT_FLOAT_EQ(RootScale(*cell.CurrentItem()), 1.0f);
-    EXPECT_EQ(board.GetLevel().ItemCount(ItemType::Frame), 0);
-    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+// Two cells of the group touch the frame. A balloon answers blasts of any colour beside it, yet
+// the blast that breaks its frame passes it by.
+TEST_F(Frame, ABlastBesideAFramedItemBreaksOnlyTheFrame) {
+    const std::pair<ItemType, TiledEditorId> inside[] = {
+        {ItemType::SolidColor1, TiledEditorId::None}, {ItemType::Balloon, TiledEditorId::Balloon}};
+    for (const auto& [type, tile] : inside) {
+        SCOPED_TRACE(board::ToInt(type));
+        test::PlayBoard board({"B -", "B B"}, {.refill = ""});
+        test::PlaceMade(board, 1, 1, type, tile, true);
+        board.TapAt(0, 0);
+        board::Item* freed = test::CellAt(board.GetGrid(), 1, 1).CurrentItem();
+        ASSERT_NE(freed, nullptr);
+        ASSERT_EQ(freed->GetItemType(), type);
+        const engine::Handle<board::Item> kept(*freed);
+        board.Settle();
+        // Free now, it falls into the emptied cell below.
+        ASSERT_TRUE(kept.IsAlive());
+        EXPECT_EQ(freed->CurrentCell(), &test::CellAt(board.GetGrid(), 1, 0));
+        EXPECT_FLOAT_EQ(RootScale(*freed), 1.0f);
+        EXPECT_EQ(board.GetLevel().ItemCount(ItemType::Frame), 0);
+        EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+    }
 }
 
 TEST_F(Frame, ATapOnAFramedCubeIsAWrongMove) {
@@ -84,6 +95,17 @@ TEST_F(Frame, ATapOnAFramedCubeIsAWrongMove) {
     board.TapAt(1, 0);
     EXPECT_TRUE(frame.IsWrongMovePlaying());
     EXPECT_EQ(board.GetLevel().MovesUserPerformed, 0);
+}
+
+// Removed with its item still inside (not by a hit), the frame takes the item out of the counts.
+TEST_F(Frame, RemovedWholeItTakesItsItemWithIt) {
+    test::PlayBoard board({"Y B -"}, {.refill = ""});
+    board::Item& frame =
+        test::PlaceMade(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
+    frame.RemoveSelf();
+    board.Step();
+    EXPECT_EQ(board.GetLevel().ItemCount(ItemType::Frame), 0);
+    EXPECT_EQ(board.GetLevel().ItemCount(ItemType::Balloon), 0);
 }
 
 TEST_F(Frame, AnEmptyFrameLeavesAnEmptyCell) {
