@@ -6,6 +6,7 @@
 #include "items/fish/fish_prefabs.h"
 #include "items/jelly/jelly_prefabs.h"
 #include "items/multicell/multicell_prefabs.h"
+#include "items/obstacles/obstacle_prefabs.h"
 #include "items/specials/special_prefabs.h"
 
 namespace items {
@@ -18,6 +19,7 @@ void RegisterAllItemKinds() {
     RegisterDuckItemKinds();
     RegisterJellyItemKinds();
     RegisterFishItemKinds();
+    RegisterObstacleItemKinds();
 }
 
 }  // namespace items

@@ -14,6 +14,7 @@
 #include "board/level/goal_list.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
+#include "board/items/column_stacking.h"
 #include "board/items/shadows.h"
 #include "board/level/level_hooks.h"
 #include "board/levelfile/level_checks.h"
@@ -296,6 +297,7 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
 
     const std::vector<Cell*> refillCells = BuildGrid(file.Width, file.Height);
     UpdateShadows(*_grid);
+    StackColumns(*_grid);
     for (Cell* cell : _grid->WalkOnAll()) {
         if (cell != nullptr) cell->FreezePosition();
     }

@@ -5,6 +5,8 @@
 
 namespace board {
 
+class Item;
+
 // Optional abilities of an item kind. The board finds them with one cast where it needs one.
 
 class ICanShowMatchHint {
@@ -38,6 +40,15 @@ class IExplodeAware {
 public:
     virtual ~IExplodeAware() = default;
     virtual void ExplosionOccured(int moveCount) = 0;
+};
+
+// A kind whose items stand in columns draws each one just over the one directly above it. Set
+// once the board is built, walking each column top-down, so the result does not hang on the
+// order the items were made in.
+class IStackedInColumn {
+public:
+    virtual ~IStackedInColumn() = default;
+    virtual void StackUnder(const Item& above) = 0;
 };
 
 class ICanExplodeAtLeast2 {

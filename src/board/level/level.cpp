@@ -196,6 +196,12 @@ void Level::AddExplodeAwareItem(Item& item) {
     _explodeAwareItems.emplace_back(item);
 }
 
+void Level::RemoveExplodeAwareItem(const Item& item) {
+    std::erase_if(_explodeAwareItems, [&item](const engine::Handle<Item>& h) {
+        return !h.IsAlive() || h.Get() == &item;
+    });
+}
+
 void Level::ExplodeEnded() {
     if (_jellyManager.AreThereSpecialItemsInAction()) return;
     // Gone items drop out; the rest hear it in the order they registered.

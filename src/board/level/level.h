@@ -120,6 +120,8 @@ public:
     // --- explosions and ends
     // Registers an oyster or diamond to hear every explosion (it must implement IExplodeAware).
     void AddExplodeAwareItem(Item& item);
+    // Its removal, by whatever path, ends its registration.
+    void RemoveExplodeAwareItem(const Item& item);
     void ExplodeEnded();
     void LostLevel();
     void LostLevelWithoutExtraMoves();

@@ -103,7 +103,7 @@ inline constexpr std::array<LibrarySpritePath, kLibrarySpriteCount> kLibrarySpri
     {LibrarySprite::Can, "sprites/goals/can.svg"},
     {LibrarySprite::Life, ""},
     {LibrarySprite::OysterGoal, "sprites/goals/oyster.svg"},
-    {LibrarySprite::Pearl, ""},
+    {LibrarySprite::Pearl, "sprites/obstacles/pearl.svg"},
     {LibrarySprite::Soda, "sprites/goals/soda.svg"},
     {LibrarySprite::MetalCrate, "sprites/goals/metal_crate.svg"},
     {LibrarySprite::Bubble, "sprites/bubble.svg"},

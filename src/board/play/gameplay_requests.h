@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "board/items/item_type.h"
 #include "board/grid/sorting.h"
+#include "board/panel/image_library_tables.h"
 #include "engine/util/math.h"
 
 namespace board {
@@ -17,6 +19,10 @@ struct CollectRequest {
     Sorting sorting;
     Cell* cell = nullptr;
     engine::Vec3 position;  // world position it starts from
+    // What the piece shows on its way; none: the goal's icon.
+    std::optional<LibrarySprite> sprite;
+    // The effect that rides along with the piece, by name; empty: none.
+    std::string_view trail;
 };
 
 // A particle effect played once at a world position.

@@ -5,12 +5,30 @@
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_manager.h"
 #include "board/items/special_item.h"
+#include "board/panel/image_library.h"
+#include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/sorting_particle_player.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/object_pool_extensions.h"
 
 namespace items {
+namespace {
+
+// The trail's particles leave the effect object for the piece; the player takes them back when
+// it recycles.
+void AttachTrail(board::CollectAnimation& piece, const board::CollectRequest& request) {
+    ParticlePool* pool = ParticlePool::Instance();
+    const std::optional<ParticleTemplate> id =
+        request.trail.empty() ? std::nullopt : ParticleTemplateNamed(request.trail);
+    if (pool == nullptr || !id) return;
+    ParticlePlayer* trail = pool->PlayParticle(*id, request.position, false);
+    if (trail == nullptr) return;
+    trail->PlayWithoutParent();
+    if (engine::ParticleSystem* system = trail->MainParticle.Get()) piece.SetParticle(*system);
+}
+
+}  // namespace
 
 void EffectsGameplayHooks::PlayParticle(const board::ParticleRequest& request) {
     if (ParticlePool* pool = ParticlePool::Instance()) pool->Play(request);
@@ -24,8 +42,14 @@ void EffectsGameplayHooks::StartCollect(const board::CollectRequest& request) {
     auto* piece = shell::ObjectPoolExtensions::Spawn<board::CollectAnimation>(
         board::CollectAnimation::Template(), request.position);
     if (piece == nullptr) return;
-    piece->Prepare(*request.level, request.type, request.sorting, std::nullopt, request.cell)
+    std::optional<engine::Sprite> sprite;
+    if (board::ImageLibrary* library = board::ImageLibrary::Instance();
+        library != nullptr && request.sprite) {
+        sprite = library->Get(*request.sprite);
+    }
+    piece->Prepare(*request.level, request.type, request.sorting, sprite, request.cell)
         .StartAnimation();
+    AttachTrail(*piece, request);
 }
 
 void EffectsGameplayHooks::PlaySpecialItemCreation(board::Item& special) {

@@ -9,6 +9,7 @@
 #include "items/colored/colored_prefabs.h"
 #include "items/ducks/duck_prefabs.h"
 #include "items/multicell/multicell_prefabs.h"
+#include "items/obstacles/obstacle_prefabs.h"
 #include "items/specials/special_prefabs.h"
 
 namespace items {
@@ -26,6 +27,7 @@ protected:
         RegisterColoredItemKinds();
         RegisterMultiCellItemKinds();
         RegisterDuckItemKinds();
+        RegisterObstacleItemKinds();
     }
 };
 
@@ -45,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(LevelsSixteenToTwentyFive, AutoplayWithObstacles, ::tes
 // Ducks and the 2x2 items.
 INSTANTIATE_TEST_SUITE_P(LevelsTwentySixToThirty, AutoplayWithObstacles, ::testing::Range(26, 31),
                          LevelName);
+INSTANTIATE_TEST_SUITE_P(LevelsThirtyOneToThirtyFive, AutoplayWithObstacles,
+                         ::testing::Range(31, 36), LevelName);
 
 }  // namespace
 }  // namespace items

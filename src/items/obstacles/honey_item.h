@@ -1,0 +1,35 @@
+#pragma once
+#include <string_view>
+
+#include "board/items/sprite_based_item.h"
+
+namespace items {
+
+// A drop of honey: it falls like a cube until its first hit sets it into a static honey cube;
+// the second hit breaks it.
+class HoneyItem final : public board::SpriteBasedItem {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Honey; }
+    [[nodiscard]] bool CanFall() const override { return _canFall; }
+    [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
+        board::MatchType /*source*/) const override {
+        return true;
+    }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
+    [[nodiscard]] bool CanShadowDrop() const override { return true; }
+    void AfterPoolInit() override;
+    bool TryExplode() override;
+    void PlayExplodeAudio() override;
+    void PlayOnExplodeStartedAnimation() override;
+
+    [[nodiscard]] bool IsHoneyCube() const { return !_canFall; }
+
+    static constexpr int kScore = 500;
+    static constexpr std::string_view kDropSprite = "sprites/obstacles/honey.svg";
+
+private:
+    bool _canFall = true;
+};
+
+}  // namespace items

@@ -1,0 +1,43 @@
+#pragma once
+#include <string_view>
+
+#include "items/obstacles/explode_aware_item.h"
+
+namespace items {
+
+// An oyster: a hit opens it, and a second hit in the same move or the next breaks it; a move
+// that ends without a hit on it closes it again. It pays out a pearl to its goal.
+class OysterItem final : public ExplodeAwareItem {
+public:
+    [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Oyster; }
+    [[nodiscard]] bool CanExplodeDueToExplodeInNeigbour(
+        board::MatchType /*source*/) const override {
+        return true;
+    }
+    [[nodiscard]] int GetScore() const override { return kScore; }
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
+    void AfterPoolInit() override;
+    bool TryExplode() override;
+    [[nodiscard]] board::CollectRequest GetCollectItem() override;
+    void PlayOnExplodeStartedAnimation() override;
+    void ExplosionOccured(int moveCount) override;
+
+    [[nodiscard]] bool IsOpen() const { return _state == State::Open; }
+
+    static constexpr int kScore = 500;
+    // The pearl flies over the board's rows, the lower ones on top.
+    static constexpr int kPearlOrderBase = 1490;
+    static constexpr std::string_view kClosedSprite = "sprites/obstacles/oyster_closed.svg";
+    static constexpr std::string_view kOpenSprite = "sprites/obstacles/oyster_open.svg";
+
+private:
+    enum class State { Closed, Open };
+
+    void ChangeState(State state);
+
+    // The level's moves left at the last counted hit; -1 before the first.
+    int _latestTriggeredCount = -1;
+    State _state = State::Closed;
+};
+
+}  // namespace items
