@@ -4,9 +4,9 @@
 
 namespace app {
 
-// Where a level goes when it ends, until the win and lost dialogs exist: a won level goes on to
-// the next one, a lost one starts again, both through the scene manager; a level file that can't
-// be played leads to the map road. Call after each gameplay scene is built; `levelEnded`, when
+// Where a level goes when it ends: a won level goes on to the next one through the scene manager
+// until the win dialog exists; a lost one is left to the lost dialog; a level file that can't be
+// played leads to the map road. Call after each gameplay scene is built; `levelEnded`, when
 // set, hears of the end first.
 void ConnectLevelFlow(std::function<void(bool won)> levelEnded = {});
 

@@ -33,9 +33,9 @@ constexpr int kHeight = 960;
 constexpr unsigned kCardFace = 0xF8F3E7;
 constexpr int kNear = 40 * 40;
 
-// Level 1 in an offscreen window with the leave-level question up, written as a PNG beside the
-// test's temporary files (VELMORA_SCREENSHOT_DIR keeps it elsewhere for a look).
-TEST(LevelDialogs, TheLeaveQuestionShowsOverTheDimmedBoardOffscreen) {
+// Level 1 in an offscreen window with the quit question up, written as a PNG beside the test's
+// temporary files (VELMORA_SCREENSHOT_DIR keeps it elsewhere for a look).
+TEST(LevelDialogs, TheQuitQuestionShowsOverTheDimmedBoardOffscreen) {
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
     engine::Paths::Reset();
     const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
@@ -60,7 +60,7 @@ TEST(LevelDialogs, TheLeaveQuestionShowsOverTheDimmedBoardOffscreen) {
 
         const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
         const std::filesystem::path file =
-            (dir != nullptr ? std::filesystem::path(dir) : player.DataDir()) / "leave_dialog.png";
+            (dir != nullptr ? std::filesystem::path(dir) : player.DataDir()) / "quit_dialog.png";
         ASSERT_TRUE(render.SaveScreenshot(file));
         const std::optional<engine::Image> pixels = render.GetRenderer().ReadPixels();
         ASSERT_TRUE(pixels.has_value());
@@ -72,7 +72,7 @@ TEST(LevelDialogs, TheLeaveQuestionShowsOverTheDimmedBoardOffscreen) {
                 engine::MainCamera().WorldToScreen(dialog->transform().TransformPoint(local));
             return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
         };
-        EXPECT_LT(test::ColorDistance(colourAt({-3.3f, -2.0f}), kCardFace), kNear);
+        EXPECT_LT(test::ColorDistance(colourAt({-3.3f, 0.3f}), kCardFace), kNear);
         const std::uint32_t band = colourAt({-2.5f, 2.3f});
         EXPECT_GT(int((band >> 8) & 0xFF) - int(band >> 24), 120) << "the title band is blue";
         // Everything beside the card is dimmed: dark whatever the board shows there.

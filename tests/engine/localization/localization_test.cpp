@@ -81,8 +81,11 @@ TEST(LocalizationShipped, TheEnglishTableHasTheDialogTexts) {
     Localization::Reset();
     Paths::Reset();
     LogCapture log;
-    for (const char* key : {"GenericMessageDialog_Ok", "QuitDialog_Title", "QuitDialog_Message",
-                            "QuitDialog_Leave"}) {
+    for (const char* key :
+         {"GenericMessageDialog_Ok", "QuitDialog_Title", "QuitDialog_Yes", "QuitDialog_No",
+          "Lose1Live", "QuitText", "Level", "LostDialog_Message", "LostDialog_Retry",
+          "NoLives_Title", "NoLives_Message", "EgoDialog_Title", "EgoDialog_Info", "EgoDialog_Free",
+          "EgoDialog_CoinsShortTitle", "EgoDialog_CoinsShortMessage"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(Localization::Text(key), key);
     }

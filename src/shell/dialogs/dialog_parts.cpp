@@ -1,0 +1,59 @@
+#include "shell/dialogs/dialog_parts.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "shell/buttons/sprite_button_listener.h"
+#include "shell/camera/camera_helper.h"
+
+namespace shell::dialog_parts {
+namespace {
+
+// Of the screen's width a dialog may take on a narrow screen.
+constexpr float kMaxScreenShare = 0.96f;
+
+}  // namespace
+
+int UiLayer() {
+    return engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi);
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path, Order order) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
+    sprite.SetSortingLayerId(UiLayer());
+    sprite.SetSortingOrder(static_cast<int>(order));
+    return sprite;
+}
+
+engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine::Vec3 position,
+                           float size, std::string_view font, engine::Color color, Order order) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetFont(font, kFontPixels);
+    label.SetCharacterSize(size);
+    label.SetColor(color);
+    label.SetSortingLayerId(UiLayer());
+    label.SetSortingOrder(static_cast<int>(order));
+    return label;
+}
+
+engine::BoxCollider2D& AddDialogCollider(engine::GameObject& object, engine::Vec2 size) {
+    object.SetTag(std::string(SpriteButtonListener::kDialogSpriteButtonTag));
+    auto& collider = object.AddComponent<engine::BoxCollider2D>();
+    collider.SetSize(size);
+    collider.SetEnabled(false);
+    return collider;
+}
+
+void FitToScreen(engine::GameObject& root, float referenceWidth) {
+    if (const float screenWidth = CameraHelper::Width(); screenWidth > 0.0f)
+        root.transform().SetLocalScale(
+            std::min(1.0f, screenWidth * kMaxScreenShare / referenceWidth));
+}
+
+}  // namespace shell::dialog_parts
