@@ -92,33 +92,27 @@ std::optional<engine::Sprite> ItemSprite(board::ItemType type) {
     }
 }
 
+// A buy button with its price (or the word free) beside its icon.
 engine::GameObject& AddOfferButton(engine::GameObject& root, EgoDialog& dialog, const char* name,
                                    std::string_view icon, std::function<void()> onClick,
                                    engine::Handle<engine::TextLabel>& label) {
-    engine::GameObject& button = engine::CreateGameObject(name, &root);
-    button.transform().SetLocalPosition(kButtonPosition);
-    AddSprite(button, kGreenButtonSprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(button, kButtonSize));
+    engine::GameObject& button = AddLabelledButton(root, dialog, name, kGreenButtonSprite,
+                                                   kButtonPosition, "", std::move(onClick))
+                                     .gameObject();
     engine::GameObject& picture = engine::CreateGameObject("Icon", &button);
     picture.transform().SetLocalPosition(kButtonIconPosition);
     picture.transform().SetLocalScale(kButtonIconScale);
     AddSprite(picture, icon, Order::ButtonText);
-    label = AddText(button, "Label", kButtonTextPosition, kButtonTextSize, engine::kFontBold,
-                    engine::Color::White(), Order::ButtonText);
-    button.AddComponent<shell::EventBasedSpriteButton>().m_OnClick = std::move(onClick);
+    engine::GameObject* text = button.FindChild("Label");
+    text->transform().SetLocalPosition(kButtonTextPosition);
+    label = text->GetComponent<engine::TextLabel>();
     return button;
 }
 
 void BuildEgoDialog(engine::GameObject& root, int egoId) {
     auto& dialog = root.AddComponent<EgoDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
-    FitToScreen(root, kReferenceWidth);
+    AddCard(root, dialog);
     const engine::Handle<EgoDialog> handle(dialog);
-
-    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
-    AddSprite(panel, kPanelSprite, Order::Panel);
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
     AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold, kTitleColor, Order::Text)
         .SetText(engine::Localization::Text(kTitleKey));
     dialog.InfoText = AddText(root, "InfoText", kInfoPosition, kInfoSize, engine::kFontBold,
@@ -174,16 +168,9 @@ void BuildEgoDialog(engine::GameObject& root, int egoId) {
         dialog.FreeButton = free;
     }
 
-    engine::GameObject& close = engine::CreateGameObject("CloseButton", &root);
-    close.transform().SetLocalPosition(kClosePosition);
-    AddSprite(close, kCloseButtonSprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(close, kCloseSize));
-    auto& closeButton = close.AddComponent<shell::EventBasedSpriteButton>();
-    closeButton.IsCloseButton = true;
-    closeButton.m_OnClick = [handle] {
-        if (EgoDialog* owner = handle.Get()) owner->Close();
-    };
-    dialog.CloseButton = close;
+    dialog.CloseButton = AddCornerCloseButton(root, dialog, [handle] {
+                             if (EgoDialog* owner = handle.Get()) owner->Close();
+                         }).gameObject();
 }
 
 const engine::Prefab& TemplateOf(int egoId) {

@@ -47,14 +47,8 @@ constexpr engine::Vec3 kRetryPosition{0.0f, -1.95f};
 
 void BuildLostDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<LostDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
-    FitToScreen(root, kReferenceWidth);
+    AddCard(root, dialog);
     const engine::Handle<LostDialog> handle(dialog);
-
-    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
-    AddSprite(panel, kPanelSprite, Order::Panel);
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
     dialog.TitleLabel = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
                                 kTitleColor, Order::Text);
     AddText(root, "Message", kMessagePosition, kMessageSize, engine::kFontBold, kMessageColor,
@@ -76,26 +70,13 @@ void BuildLostDialog(engine::GameObject& root) {
             AddSprite(status, LostDialog::kCrossSprite, Order::Text);
     }
 
-    engine::GameObject& retryButton = engine::CreateGameObject("RetryButton", &root);
-    retryButton.transform().SetLocalPosition(kRetryPosition);
-    AddSprite(retryButton, kGreenButtonSprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(retryButton, kButtonSize));
-    AddText(retryButton, "Label", {0.0f, 0.08f}, kButtonTextSize, engine::kFontBold,
-            engine::Color::White(), Order::ButtonText)
-        .SetText(engine::Localization::Text(kRetryKey));
-    retryButton.AddComponent<shell::EventBasedSpriteButton>().m_OnClick = [handle] {
-        if (LostDialog* owner = handle.Get()) owner->OnRetryClicked();
-    };
-
-    engine::GameObject& close = engine::CreateGameObject("CloseButton", &root);
-    close.transform().SetLocalPosition(kClosePosition);
-    AddSprite(close, kCloseButtonSprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(close, kCloseSize));
-    auto& closeButton = close.AddComponent<shell::EventBasedSpriteButton>();
-    closeButton.IsCloseButton = true;
-    closeButton.m_OnClick = [handle] {
+    AddLabelledButton(root, dialog, "RetryButton", kGreenButtonSprite, kRetryPosition,
+                      engine::Localization::Text(kRetryKey), [handle] {
+                          if (LostDialog* owner = handle.Get()) owner->OnRetryClicked();
+                      });
+    AddCornerCloseButton(root, dialog, [handle] {
         if (LostDialog* owner = handle.Get()) owner->Close();
-    };
+    });
 }
 
 // Until the pre-level dialog exists the level starts again at once.

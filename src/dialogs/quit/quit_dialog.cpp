@@ -41,29 +41,10 @@ constexpr float kInfoSize = 0.36f;
 constexpr engine::Vec3 kYesPosition{-1.75f, -1.95f};
 constexpr engine::Vec3 kNoPosition{1.75f, -1.95f};
 
-void AddButton(engine::GameObject& root, QuitDialog& dialog, const char* name,
-               std::string_view sprite, engine::Vec3 position, std::string_view labelKey,
-               std::function<void()> onClick) {
-    engine::GameObject& button = engine::CreateGameObject(name, &root);
-    button.transform().SetLocalPosition(position);
-    AddSprite(button, sprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(button, kButtonSize));
-    AddText(button, "Label", {0.0f, 0.08f}, kButtonTextSize, engine::kFontBold,
-            engine::Color::White(), Order::ButtonText)
-        .SetText(engine::Localization::Text(labelKey));
-    button.AddComponent<shell::EventBasedSpriteButton>().m_OnClick = std::move(onClick);
-}
-
 void BuildQuitDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<QuitDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
-    FitToScreen(root, kReferenceWidth);
+    AddCard(root, dialog);
     const engine::Handle<QuitDialog> handle(dialog);
-
-    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
-    AddSprite(panel, kPanelSprite, Order::Panel);
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
     AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold, kTitleColor, Order::Text)
         .SetText(engine::Localization::Text(kTitleKey));
 
@@ -78,12 +59,14 @@ void BuildQuitDialog(engine::GameObject& root) {
     dialog.InfoText = AddText(root, "InfoText", kInfoPosition, kInfoSize, engine::kFontBold,
                               kMessageColor, Order::Text);
 
-    AddButton(root, dialog, "YesButton", kRedButtonSprite, kYesPosition, kYesKey, [handle] {
-        if (QuitDialog* owner = handle.Get()) owner->YesClicked();
-    });
-    AddButton(root, dialog, "NoButton", kGreenButtonSprite, kNoPosition, kNoKey, [handle] {
-        if (QuitDialog* owner = handle.Get()) owner->Close();
-    });
+    AddLabelledButton(root, dialog, "YesButton", kRedButtonSprite, kYesPosition,
+                      engine::Localization::Text(kYesKey), [handle] {
+                          if (QuitDialog* owner = handle.Get()) owner->YesClicked();
+                      });
+    AddLabelledButton(root, dialog, "NoButton", kGreenButtonSprite, kNoPosition,
+                      engine::Localization::Text(kNoKey), [handle] {
+                          if (QuitDialog* owner = handle.Get()) owner->Close();
+                      });
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
+#include "shell/dialogs/simple_dialog.h"
 
 namespace shell::dialog_parts {
 namespace {
@@ -54,6 +56,43 @@ void FitToScreen(engine::GameObject& root, float referenceWidth) {
     if (const float screenWidth = CameraHelper::Width(); screenWidth > 0.0f)
         root.transform().SetLocalScale(
             std::min(1.0f, screenWidth * kMaxScreenShare / referenceWidth));
+}
+
+void AddCard(engine::GameObject& root, SimpleDialog& dialog) {
+    dialog.ReferenceWidth = kReferenceWidth;
+    dialog.ReferenceHeight = kPanelHeight;
+    FitToScreen(root, kReferenceWidth);
+    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
+    AddSprite(panel, kPanelSprite, Order::Panel);
+    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+}
+
+EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,
+                                          std::string name, std::string_view sprite,
+                                          engine::Vec3 position, const std::string& label,
+                                          std::function<void()> onClick) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &root);
+    object.transform().SetLocalPosition(position);
+    AddSprite(object, sprite, Order::Button);
+    dialog.Colliders.emplace_back(AddDialogCollider(object, kButtonSize));
+    AddText(object, "Label", kButtonLabelPosition, kButtonTextSize, engine::kFontBold,
+            engine::Color::White(), Order::ButtonText)
+        .SetText(label);
+    auto& button = object.AddComponent<EventBasedSpriteButton>();
+    button.m_OnClick = std::move(onClick);
+    return button;
+}
+
+EventBasedSpriteButton& AddCornerCloseButton(engine::GameObject& root, SimpleDialog& dialog,
+                                             std::function<void()> onClick) {
+    engine::GameObject& close = engine::CreateGameObject("CloseButton", &root);
+    close.transform().SetLocalPosition(kClosePosition);
+    AddSprite(close, kCloseButtonSprite, Order::Button);
+    dialog.Colliders.emplace_back(AddDialogCollider(close, kCloseSize));
+    auto& button = close.AddComponent<EventBasedSpriteButton>();
+    button.IsCloseButton = true;
+    button.m_OnClick = std::move(onClick);
+    return button;
 }
 
 }  // namespace shell::dialog_parts

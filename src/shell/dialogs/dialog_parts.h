@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace shell {
+
+class EventBasedSpriteButton;
+class SimpleDialog;
 
 // The pieces every dialog template is drawn from, so that all dialogs look one family: the card,
 // the buttons and the texts on the UI layer, above the dim.
@@ -35,6 +39,7 @@ inline constexpr engine::Vec3 kClosePosition{3.45f, 2.85f};
 inline constexpr engine::Vec2 kCloseSize{1.0f, 1.0f};
 inline constexpr engine::Vec2 kButtonSize{3.2f, 1.2f};
 inline constexpr float kButtonTextSize = 0.5f;
+inline constexpr engine::Vec3 kButtonLabelPosition{0.0f, 0.08f};
 
 // Above the dim (DialogLibrary::kDimSortingOrder), in drawing order.
 enum class Order : int { Panel = 1000, Picture, Text, Button, ButtonText };
@@ -49,6 +54,17 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view p
                                                        engine::Vec2 size);
 // Scales a dialog root down to fit a narrow screen; it never grows past its drawn size.
 void FitToScreen(engine::GameObject& root, float referenceWidth);
+// Sizes `dialog` to the card and fits it to the screen, then lays the card under everything
+// else; the card swallows touches, so a press beside a button hits nothing behind it.
+void AddCard(engine::GameObject& root, SimpleDialog& dialog);
+// A button of `sprite` with a white label; the dialog switches its collider with the others.
+EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,
+                                          std::string name, std::string_view sprite,
+                                          engine::Vec3 position, const std::string& label,
+                                          std::function<void()> onClick);
+// The round close button standing out of the card's top right corner.
+EventBasedSpriteButton& AddCornerCloseButton(engine::GameObject& root, SimpleDialog& dialog,
+                                             std::function<void()> onClick);
 
 }  // namespace dialog_parts
 }  // namespace shell

@@ -22,28 +22,15 @@ constexpr engine::Vec3 kOkPosition{0.0f, -1.95f};
 
 using namespace dialog_parts;
 
-EventBasedSpriteButton& AddCloseButton(engine::GameObject& object, GenericMessageDialog& dialog,
-                                       bool isCloseButton) {
-    auto& button = object.AddComponent<EventBasedSpriteButton>();
-    button.IsCloseButton = isCloseButton;
-    button.m_OnClick = [handle = engine::Handle<GenericMessageDialog>(dialog)] {
-        if (GenericMessageDialog* owner = handle.Get()) owner->Close();
-    };
-    return button;
-}
-
 }  // namespace
 
 void BuildGenericMessageDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<GenericMessageDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
-    FitToScreen(root, kReferenceWidth);
-
-    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
-    AddSprite(panel, kPanelSprite, Order::Panel);
-    // The card itself swallows touches, so a press beside a button hits nothing behind it.
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+    AddCard(root, dialog);
+    const engine::Handle<GenericMessageDialog> handle(dialog);
+    const auto close = [handle] {
+        if (GenericMessageDialog* owner = handle.Get()) owner->Close();
+    };
 
     dialog.Title = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
                            kTitleColor, Order::Text);
@@ -55,20 +42,11 @@ void BuildGenericMessageDialog(engine::GameObject& root) {
     dialog.MSpriteRenderer->SetSortingLayerId(UiLayer());
     dialog.MSpriteRenderer->SetSortingOrder(static_cast<int>(Order::Picture));
 
-    engine::GameObject& ok = engine::CreateGameObject("OkButton", &root);
-    ok.transform().SetLocalPosition(kOkPosition);
-    AddSprite(ok, kGreenButtonSprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(ok, kButtonSize));
-    dialog.OkLabel = AddText(ok, "Label", {0.0f, 0.08f}, kButtonTextSize, engine::kFontBold,
-                             engine::Color::White(), Order::ButtonText);
-    dialog.OkLabel->SetText(engine::Localization::Text(kOkKey));
-    dialog.OkButton = AddCloseButton(ok, dialog, /*isCloseButton=*/false);
-
-    engine::GameObject& close = engine::CreateGameObject("CloseButton", &root);
-    close.transform().SetLocalPosition(kClosePosition);
-    AddSprite(close, kCloseButtonSprite, Order::Button);
-    dialog.Colliders.emplace_back(AddDialogCollider(close, kCloseSize));
-    AddCloseButton(close, dialog, /*isCloseButton=*/true);
+    dialog.OkButton = AddLabelledButton(root, dialog, "OkButton", kGreenButtonSprite, kOkPosition,
+                                        engine::Localization::Text(kOkKey), close);
+    dialog.OkLabel =
+        dialog.OkButton->gameObject().FindChild("Label")->GetComponent<engine::TextLabel>();
+    AddCornerCloseButton(root, dialog, close);
 }
 
 const engine::Prefab& GenericMessageDialogTemplate() {

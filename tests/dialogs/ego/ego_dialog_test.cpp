@@ -5,12 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "ads/ads_control.h"
-#include "ads/stand_in_ad_consent.h"
-#include "ads/stand_in_ad_network.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/null_audio.h"
 #include "fixtures/dialogs/level_end_scene.h"
+#include "fixtures/engine/audio_calls.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
 
@@ -25,18 +26,7 @@ protected:
         LevelEndScene::SetUp();
         _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
         board::LevelHooks::Instance().ShowExtraMovesOffer = ShowExtraMovesOffer;
-        // Stand-in ad services that load and play at once.
-        const ads::StandInAdNetwork::Switches network{.loadSeconds = 0.0f, .showSeconds = 0.0f};
-        auto mobileAds = std::make_unique<ads::StandInAdNetwork>("mobile-ads", network);
-        auto mediation = std::make_unique<ads::StandInAdNetwork>("mediation", network);
-        _networks = {mobileAds.get(), mediation.get()};
-        _scene.engine.CreateGameObject("AdsControl")
-            .AddComponent<ads::AdsControl>(
-                ads::AdsSettings{},
-                ads::AdsControl::Backends{.consent = std::make_unique<ads::StandInAdConsent>(),
-                                          .mobileAds = std::move(mobileAds),
-                                          .mediation = std::move(mediation)});
-        StepSeconds(5.0f);
+        _networks = StartAds();
     }
 
     // false: the player closes the video early.
@@ -174,6 +164,35 @@ TEST_F(ExtraMovesOffer, LaterOffersOfALevelCostMoreAndPutSpecialItemsOnTheBoard)
         EXPECT_EQ(Coins(), 1000 - c.cost);
         EXPECT_EQ(board::LevelBuilder::EgoItems(), c.items);
     }
+}
+
+TEST_F(ExtraMovesOffer, TheSongComesBackAfterAVideoHoweverItEnds) {
+    shell::AudioManager::ResetStatics();
+    shell::AudioManager::SetCurrentSceneProvider([] { return shell::Scenes::GamePlay; });
+    shell::AudioManager::Create({.fxEnabled = true, .musicEnabled = true});
+    const auto songs = [this] {
+        return test::PlayedClips(dynamic_cast<engine::NullAudio&>(
+                                     _scene.engine.GetService<engine::AudioService>().Backend()),
+                                 "music")
+            .size();
+    };
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "closed early");
+        NewLevel();
+        SetCounter(0);
+        GrantRewards(rewarded);
+        shell::AudioManager::PlaySong();
+        StepSeconds(1.0f);
+        RunOutOfMoves();
+        auto* offer = Active<EgoDialog>();
+        ASSERT_NE(offer, nullptr);
+        const std::size_t before = songs();
+        offer->OnFreeClicked();
+        StepSeconds(2.0f);
+        EXPECT_EQ(songs(), before + 1) << "played again after the video";
+        EXPECT_EQ(Active<EgoDialog>() != nullptr, !rewarded);
+    }
+    shell::AudioManager::ResetStatics();
 }
 
 }  // namespace

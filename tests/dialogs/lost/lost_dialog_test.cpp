@@ -4,10 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "ads/ads_control.h"
-#include "ads/stand_in_ad_consent.h"
-#include "ads/stand_in_ad_network.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -122,22 +120,10 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
 }
 
 TEST_F(LostDialogTest, AnInterstitialFollowsTheLossOncePastLevelTen) {
-    const ads::StandInAdNetwork::Switches network{.loadSeconds = 0.0f, .showSeconds = 0.0f};
-    auto mobileAdsBackend = std::make_unique<ads::StandInAdNetwork>("mobile-ads", network);
-    auto mediationBackend = std::make_unique<ads::StandInAdNetwork>("mediation", network);
-    const ads::StandInAdNetwork& mobileAds = *mobileAdsBackend;
-    const ads::StandInAdNetwork& mediation = *mediationBackend;
-    _scene.engine.CreateGameObject("AdsControl")
-        .AddComponent<ads::AdsControl>(
-            ads::AdsSettings{},
-            ads::AdsControl::Backends{.consent = std::make_unique<ads::StandInAdConsent>(),
-                                      .mobileAds = std::move(mobileAdsBackend),
-                                      .mediation = std::move(mediationBackend)});
-    engine::DontDestroyOnLoad(ads::AdsControl::Instance()->gameObject());
-    StepSeconds(5.0f);
+    const std::vector<ads::StandInAdNetwork*> networks = StartAds();
     const auto interstitials = [&] {
-        return mobileAds.ShowCount(ads::AdFormat::Interstitial) +
-               mediation.ShowCount(ads::AdFormat::Interstitial);
+        return networks[0]->ShowCount(ads::AdFormat::Interstitial) +
+               networks[1]->ShowCount(ads::AdFormat::Interstitial);
     };
     for (const auto& [won, shown] : {std::pair{10, 0}, std::pair{11, 1}}) {
         SCOPED_TRACE(won);
