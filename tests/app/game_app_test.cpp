@@ -90,10 +90,17 @@ TEST_P(GameAppLevel, TheBotPlaysTheLevelToAWinOrALoss) {
     bot.seed = 3;
     bot.autoplay = true;
     int exitCode = -1;
+    ::testing::internal::CaptureStderr();
     const std::string played = Run(bot, exitCode);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(exitCode, 0) << played;
     const std::string result = LineAfter(played, fmt::format("level {} seed 3: ", GetParam()));
     EXPECT_TRUE(result.starts_with("won") || result.starts_with("lost")) << played;
+    if (result.starts_with("lost")) {
+        EXPECT_NE(logged.find("extra moves: offer 1 of level"), std::string::npos)
+            << "lost through the offer\n"
+            << logged;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOneToFourteen, GameAppLevel, ::testing::Range(1, 15),
