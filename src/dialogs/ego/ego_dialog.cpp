@@ -52,9 +52,11 @@ constexpr float kInfoSize = 0.36f;
 constexpr engine::Vec3 kMovesIconPosition{-2.0f, 0.1f};
 constexpr float kMovesIconScale = 0.8f;
 constexpr float kMoveCountSize = 0.62f;
-constexpr engine::Vec3 kItemsPosition{0.35f, 0.1f};
-constexpr float kItemSpacing = 0.6f;
-constexpr float kItemScale = 0.55f;
+constexpr engine::Vec3 kItemsPosition{-0.2f, 0.2f};
+constexpr float kItemSpacing = 1.05f;
+constexpr float kItemRowOffset = 0.42f;
+constexpr std::size_t kItemsPerRow = 3;
+constexpr float kItemScale = 0.8f;
 constexpr engine::Vec3 kWalletPosition{0.0f, -0.95f};
 constexpr float kWalletTextSize = 0.34f;
 constexpr engine::Vec3 kButtonPosition{0.0f, -1.95f};
@@ -123,15 +125,14 @@ void BuildEgoDialog(engine::GameObject& root, int egoId) {
     moves.transform().SetLocalScale(kMovesIconScale);
     AddSprite(moves, kMovesIconSprite, Order::Picture);
     dialog.MoveCountText =
-        AddText(root, "MoveCountText", kMovesIconPosition + engine::Vec3{0, 0.05f}, kMoveCountSize,
+        AddText(moves, "MoveCountText", {0.0f, 0.06f}, kMoveCountSize / kMovesIconScale,
                 engine::kFontBold, kMessageColor, Order::Text);
+    dialog.MovesIcon = moves;
 
     engine::GameObject& items = engine::CreateGameObject("Items", &root);
     items.transform().SetLocalPosition(kItemsPosition);
     for (int i = 0; i < EgoDialog::kMaxItemIcons; ++i) {
         engine::GameObject& icon = engine::CreateGameObject("Item" + std::to_string(i), &items);
-        icon.transform().SetLocalPosition(
-            {static_cast<float>(i % 3) * kItemSpacing * 1.6f, i < 3 ? 0.35f : -0.35f, 0.0f});
         icon.transform().SetLocalScale(kItemScale);
         auto& renderer = icon.AddComponent<engine::SpriteRenderer>();
         renderer.SetSortingLayerId(UiLayer());
@@ -143,10 +144,10 @@ void BuildEgoDialog(engine::GameObject& root, int egoId) {
     engine::GameObject& wallet = engine::CreateGameObject("Wallet", &root);
     wallet.transform().SetLocalPosition(kWalletPosition);
     engine::GameObject& walletCoin = engine::CreateGameObject("Coin", &wallet);
-    walletCoin.transform().SetLocalPosition({-0.75f, 0.0f, 0.0f});
+    walletCoin.transform().SetLocalPosition({-0.6f, 0.0f, 0.0f});
     walletCoin.transform().SetLocalScale(kButtonIconScale);
     AddSprite(walletCoin, kCoinSprite, Order::Picture);
-    dialog.UserCoins = AddText(wallet, "UserCoins", {0.25f, 0.02f, 0.0f}, kWalletTextSize,
+    dialog.UserCoins = AddText(wallet, "UserCoins", {0.2f, 0.02f, 0.0f}, kWalletTextSize,
                                engine::kFontBold, kMessageColor, Order::Text);
 
     engine::Handle<engine::TextLabel> freeLabel;
@@ -257,6 +258,10 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
     if (InfoText) InfoText->SetText(dialogs::InfoText(moveCount));
 
     const std::vector<board::ItemType> items = ego_offer::Items(egoId);
+    if (engine::GameObject* moves = MovesIcon.Get()) {
+        moves->transform().SetLocalPosition(items.empty() ? engine::Vec3{0.0f, kMovesIconPosition.y}
+                                                          : kMovesIconPosition);
+    }
     for (std::size_t i = 0; i < ItemIcons.size(); ++i) {
         engine::SpriteRenderer* icon = ItemIcons[i].Get();
         if (icon == nullptr) continue;
@@ -264,6 +269,12 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
             i < items.size() ? ItemSprite(items[i]) : std::nullopt;
         if (sprite) icon->SetSprite(*sprite);
         icon->gameObject().SetActive(sprite.has_value());
+        // Three to a row; a second row only for more.
+        const float row = items.size() <= kItemsPerRow ? 0.0f
+                          : i < kItemsPerRow           ? kItemRowOffset
+                                                       : -kItemRowOffset;
+        icon->transform().SetLocalPosition(
+            {static_cast<float>(i % kItemsPerRow) * kItemSpacing, row, 0.0f});
     }
 
     const int counter = Prefs().GetInt(KeyEgoCounter, 0);

@@ -58,6 +58,8 @@ public:
     engine::Handle<engine::GameObject> BuyButton;
     engine::Handle<engine::GameObject> FreeButton;  // none on a template without one
     engine::Handle<engine::GameObject> CloseButton;
+    // The +5 picture: beside the offer's special items, or alone in the middle.
+    engine::Handle<engine::GameObject> MovesIcon;
     std::array<engine::Handle<engine::SpriteRenderer>, kMaxItemIcons> ItemIcons;
 
     [[nodiscard]] int EgoId() const { return egoId; }
