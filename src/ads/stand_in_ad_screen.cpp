@@ -67,7 +67,7 @@ engine::TextLabel& Text(engine::GameObject& parent, std::string name, Vec3 posit
                         engine::Color color, std::string_view key, bool bold = true,
                         Order order = Order::Text) {
     auto& label =
-        shell::AddDialogText(parent, std::move(name), position, size,
+        shell::dialog_parts::AddText(parent, std::move(name), position, size,
                              bold ? engine::kFontBold : engine::kFontRegular, color, Of(order));
     if (!key.empty()) label.SetText(engine::Localization::Text(key));
     return label;
@@ -110,7 +110,7 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
                                   view.height * kCardHeightShare / kCardSize.y});
     engine::GameObject& card = Child(content, "Card", {0.0f, -0.25f, 0.0f});
     card.transform().SetLocalScale(scale);
-    (void)shell::AddDialogSprite(card, kCardSprite, Of(Order::Card));
+    (void)shell::dialog_parts::AddSprite(card, kCardSprite, Of(Order::Card));
     (void)Text(card, "Tag", {-1.86f, 3.39f}, 0.22f, kAdTagInk, "StandInAd_Tag");
     (void)Text(card, "Title", {0.0f, 2.6f}, 0.66f, engine::Color::White(), "StandInAd_Title");
     (void)Text(card, "Tagline", {0.0f, 2.0f}, 0.27f, engine::Color::White(), "StandInAd_Tagline",
@@ -121,8 +121,8 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
 
     engine::GameObject& timer = Child(
         content, "Timer", {-view.width / 2.0f + kCornerInset, view.height / 2.0f - kCornerInset});
-    (void)shell::AddDialogSprite(timer, kTimerSprite, Of(Order::Button));
-    _countdown = shell::AddDialogText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
+    (void)shell::dialog_parts::AddSprite(timer, kTimerSprite, Of(Order::Button));
+    _countdown = shell::dialog_parts::AddText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
                                       engine::Color::White(), Of(Order::ButtonText));
     const engine::Handle<StandInAdPanel> self(this);
     AddButton("Close", {view.width / 2.0f - kCornerInset, view.height / 2.0f - kCornerInset},
@@ -140,7 +140,7 @@ void StandInAdPanel::AskConsent(std::function<void(bool)> answered) {
     engine::GameObject& card = Child(content, "Consent", {});
     card.transform().SetLocalScale(
         std::min(1.0f, view.width * kConsentWidthShare / kConsentSize.x));
-    (void)shell::AddDialogSprite(card, kConsentSprite, Of(Order::Card));
+    (void)shell::dialog_parts::AddSprite(card, kConsentSprite, Of(Order::Card));
     (void)Text(card, "Title", {0.0f, 2.35f}, 0.58f, engine::Color::White(), "StandInConsent_Title");
     (void)Text(card, "Message", {0.0f, 0.2f}, 0.33f, kInk, "StandInConsent_Message", false);
     const engine::Handle<StandInAdPanel> self(this);
@@ -168,7 +168,7 @@ engine::GameObject& StandInAdPanel::AddButton(std::string name, Vec3 position,
                                               std::string_view sprite, Vec2 size,
                                               std::function<void()> pressed) {
     engine::GameObject& object = Child(*_content.Get(), std::move(name), position);
-    (void)shell::AddDialogSprite(object, sprite, Of(Order::Button));
+    (void)shell::dialog_parts::AddSprite(object, sprite, Of(Order::Button));
     _buttons.push_back({.object = object, .size = size, .pressed = std::move(pressed)});
     return object;
 }
@@ -218,7 +218,7 @@ void StandInAdPanel::LateUpdate() {
         engine::GameObject& content = Child(gameObject(), "Content", {});
         _content = content;
         engine::GameObject& backdrop = Child(gameObject(), "Backdrop", {});
-        auto& sprite = shell::AddDialogSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
+        auto& sprite = shell::dialog_parts::AddSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
         sprite.SetColor({0.0f, 0.0f, 0.0f, kBackdropAlpha});
         _backdrop = sprite;
         backdrop.SetTag(std::string(kOverlayTag));

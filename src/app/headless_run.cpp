@@ -9,8 +9,13 @@
 #include "board/play/autoplay.h"
 #include "board/play/gameplay_hooks.h"
 #include "board/builder/level_builder.h"
+#include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
 #include "engine/time/time.h"
+#include "shell/dialogs/dialog_manager.h"
 
 namespace app {
 namespace {
@@ -33,6 +38,20 @@ board::AutoplayResult NewResult(const Options& options) {
     return result;
 }
 
+// Headless nobody answers the extra-moves offer: the run declines it with a press on its close
+// button, as a player would, so the level ends on the lost dialog.
+void DeclineExtraMovesOffer() {
+    if (engine::Input::HasScript()) return;
+    const auto* offer =
+        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+    if (offer == nullptr || offer->Colliders.empty()) return;
+    const engine::BoxCollider2D* card = offer->Colliders.front().Get();
+    const engine::GameObject* close = offer->CloseButton.Get();
+    if (card == nullptr || !card->Enabled() || close == nullptr) return;
+    engine::Input::ScriptTap(
+        engine::MainCamera().WorldToScreen(close->transform().Position().XY()));
+}
+
 board::AutoplayOutcome EndOf(const LevelTally& tally) {
     return tally.won ? board::AutoplayOutcome::Won : board::AutoplayOutcome::Lost;
 }
@@ -49,6 +68,7 @@ int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tal
             result.outcome = EndOf(tally);
             break;
         }
+        DeclineExtraMovesOffer();
         if (!builder.IsAlive()) builder = engine.FindObjectOfType<board::LevelBuilder>();
         board::Level* level = builder ? builder->CurrentLevel() : nullptr;
         board::Grid* grid = builder ? builder->CurrentGrid() : nullptr;
@@ -94,6 +114,7 @@ int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps
             result.outcome = EndOf(tally);
             break;
         }
+        if (!taps.Pending()) DeclineExtraMovesOffer();
     }
     if (taps.Failed()) return 1;
     result.moves = taps.Played();

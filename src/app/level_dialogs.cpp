@@ -1,55 +1,29 @@
 #include "app/level_dialogs.h"
 
-#include <string_view>
-
-#include "app/scenes.h"
+#include "board/level/level_hooks.h"
+#include "dialogs/ego/ego_dialog.h"
+#include "dialogs/ego/ego_offer.h"
+#include "dialogs/lost/lost_dialog.h"
+#include "dialogs/quit/quit_dialog.h"
 #include "engine/core/engine.h"
-#include "engine/core/prefab.h"
-#include "engine/localization/localization.h"
-#include "engine/render/text_label.h"
-#include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
-#include "shell/scenes/velmora_scene_manager.h"
 #include "shell/dialogs/dialog_library.h"
-#include "shell/dialogs/dialog_manager.h"
-#include "shell/dialogs/generic_message_dialog.h"
-#include "shell/dialogs/generic_message_dialog_template.h"
 
 namespace app {
-namespace {
-
-constexpr std::string_view kTitleKey = "QuitDialog_Title";
-constexpr std::string_view kMessageKey = "QuitDialog_Message";
-constexpr std::string_view kLeaveKey = "QuitDialog_Leave";
-
-void BuildLeaveLevelDialog(engine::GameObject& root) {
-    shell::BuildGenericMessageDialog(root);
-    auto* dialog = root.GetComponent<shell::GenericMessageDialog>();
-    dialog->Title->SetText(engine::Localization::Text(kTitleKey));
-    dialog->Message->SetText(engine::Localization::Text(kMessageKey));
-    dialog->OkLabel->SetText(engine::Localization::Text(kLeaveKey));
-    dialog->OkButton->m_OnClick = [handle = engine::Handle<shell::GenericMessageDialog>(dialog)] {
-        shell::GenericMessageDialog* leaving = handle.Get();
-        if (leaving == nullptr) return;
-        leaving->ActionToPerformOnClose = [] {
-            shell::VelmoraSceneManager::Load(shell::Scenes::Start);
-        };
-        leaving->Close();
-    };
-}
-
-}  // namespace
 
 void ConnectLevelDialogs() {
     shell::DialogLibrary* library = shell::DialogLibrary::Instance();
     if (library == nullptr) library = &shell::DialogLibrary::Create();
-    library->QuitDialog = &LeaveLevelDialogTemplate();
-    engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
-}
+    library->QuitDialog = &dialogs::QuitDialogTemplate();
+    library->LostDialog = &dialogs::LostDialogTemplate();
+    library->EgoDialogs.clear();
+    for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
+        library->EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
 
-const engine::Prefab& LeaveLevelDialogTemplate() {
-    static const engine::Prefab kTemplate("LeaveLevelDialog", BuildLeaveLevelDialog);
-    return kTemplate;
+    board::LevelHooks& hooks = board::LevelHooks::Instance();
+    hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
+    hooks.ShowLostDialog = dialogs::ShowLostDialog;
+    engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }
 
 }  // namespace app

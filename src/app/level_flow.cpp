@@ -26,12 +26,11 @@ public:
         if (_leaving) return;
         _leaving = true;
         const int levelNo = LevelBuilder::CurrentLevelNo();
-        engine::LogInfo("level ", levelNo, won ? " won; on to the next" : " lost; once more");
+        engine::LogInfo("level ", levelNo, won ? " won; on to the next" : " lost");
         if (won) {
             StartLevel(levelNo + 1, LevelBuilder::LevelStart_Map);
-        } else {
-            StartLevel(levelNo, LevelBuilder::LevelStart_TryAgain);
         }
+        // A loss goes on through the lost dialog: retry or the map.
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,6 +79,32 @@ TEST_F(GameApp, ABotGameReplayedWithItsSeedEndsWithTheSameResultAndScore) {
     EXPECT_EQ(exitCode, 0) << replayed;
     EXPECT_EQ(LineAfter(replayed, "level 3 seed 7: "), result) << replayed;
 }
+
+// The game's own bot, through the game's end roads: out of moves it declines the extra-moves
+// offer, and the level ends on the lost dialog.
+class GameAppLevel : public GameApp, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameAppLevel, TheBotPlaysTheLevelToAWinOrALoss) {
+    Options bot;
+    bot.level = GetParam();
+    bot.seed = 3;
+    bot.autoplay = true;
+    int exitCode = -1;
+    ::testing::internal::CaptureStderr();
+    const std::string played = Run(bot, exitCode);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 0) << played;
+    const std::string result = LineAfter(played, fmt::format("level {} seed 3: ", GetParam()));
+    EXPECT_TRUE(result.starts_with("won") || result.starts_with("lost")) << played;
+    if (result.starts_with("lost")) {
+        EXPECT_NE(logged.find("extra moves: offer 1 of level"), std::string::npos)
+            << "lost through the offer\n"
+            << logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOneToFourteen, GameAppLevel, ::testing::Range(1, 15),
+                         [](const auto& param) { return "Level" + std::to_string(param.param); });
 
 TEST_F(GameApp, TheBotPlaysOnTheDataFolderItIsGiven) {
     const std::filesystem::path data = _player->DataDir() / "bot";

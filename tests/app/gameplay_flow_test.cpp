@@ -18,11 +18,16 @@
 #include "board/matching/match_group.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
+#include "board/taps/tap_listener.h"
+#include "dialogs/ego/ego_dialog.h"
+#include "dialogs/lost/lost_dialog.h"
+#include "dialogs/quit/quit_dialog.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/preferences.h"
 #include "engine/render/render_service.h"
 #include "engine/util/random.h"
 #include "engine/render/text_label.h"
@@ -218,7 +223,6 @@ TEST_F(GameplayFlow, AnEndedLevelGoesThroughTheSceneManagerToItsNextLevel) {
         std::string_view startType;
     } cases[] = {
         {"won: the next level", true, 3, board::LevelBuilder::LevelStart_Map},
-        {"lost: the same level again", false, 2, board::LevelBuilder::LevelStart_TryAgain},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,14 +276,23 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
     }
 }
 
-TEST_F(GameplayFlow, TheBackKeyAsksBeforeLeavingTheLevelForTheStartScreen) {
+// A press on the named button of the dialog on top, through the touch router.
+void PressDialogButton(std::string_view name) {
+    const shell::Dialog* dialog = shell::DialogManager::Instance().GetActiveDialog();
+    ASSERT_NE(dialog, nullptr);
+    const engine::GameObject* button = dialog->gameObject().FindChild(name);
+    ASSERT_NE(button, nullptr) << name;
+    engine::Input::ScriptTap(
+        engine::MainCamera().WorldToScreen(button->transform().Position().XY()));
+}
+
+TEST_F(GameplayFlow, TheBackKeyAsksBeforeQuittingAndQuittingLosesTheLevel) {
     Start(1);
     board::Level& level = WaitForLevel();
     shell::DialogManager& dialogs = shell::DialogManager::Instance();
     engine::Input::ScriptBackKey();
     _engine->StepFrames(90, kFrame);
-    ASSERT_NE(dialogs.GetActiveDialog(), nullptr);
-    EXPECT_EQ(dialogs.GetActiveDialog()->gameObject().Name(), "LeaveLevelDialog");
+    ASSERT_NE(dynamic_cast<dialogs::QuitDialog*>(dialogs.GetActiveDialog()), nullptr);
     EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
 
     const board::Cell* cell = GroupCell(level);
@@ -291,18 +304,60 @@ TEST_F(GameplayFlow, TheBackKeyAsksBeforeLeavingTheLevelForTheStartScreen) {
     engine::Input::ScriptBackKey();
     _engine->StepFrames(60, kFrame);
     EXPECT_FALSE(dialogs.AreThereActiveDialogs()) << "the back key closed it";
-    EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
+    EXPECT_FALSE(level.Cancelled);
 
     engine::Input::ScriptBackKey();
     _engine->StepFrames(90, kFrame);
-    auto* leave = dynamic_cast<shell::GenericMessageDialog*>(dialogs.GetActiveDialog());
-    ASSERT_NE(leave, nullptr);
-    engine::Input::ScriptTap(
-        engine::MainCamera().WorldToScreen(leave->OkButton->transform().Position().XY()));
-    _engine->StepFrames(60, kFrame);
-    EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
-    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Start);
+    PressDialogButton("YesButton");
+    _engine->StepFrames(90, kFrame);
+    EXPECT_TRUE(level.Cancelled);
+    auto* lost = dynamic_cast<dialogs::LostDialog*>(dialogs.GetActiveDialog());
+    ASSERT_NE(lost, nullptr) << "the lost dialog follows once the question has gone";
+    EXPECT_EQ(lost->LevelNo(), 1);
+    PressDialogButton("CloseButton");
+    _engine->StepFrames(90, kFrame);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::VelmoraSceneManager::MapRoad());
     EXPECT_FALSE(dialogs.AreThereActiveDialogs());
+}
+
+TEST_F(GameplayFlow, OutOfMovesTheOfferIsBoughtOrDeclinedAndTheLostDialogsRetryStartsAgain) {
+    for (const bool buy : {true, false}) {
+        SCOPED_TRACE(buy ? "bought" : "declined");
+        NewEngine();
+        // Not the free offer: that one wants a video.
+        engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+        Start(2);
+        board::Level& level = WaitForLevel();
+        level.MaximumMovesAllowed = 1;
+        const board::Cell* cell = GroupCell(level);
+        ASSERT_NE(cell, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+        _engine->StepFrames(300, kFrame);
+        ASSERT_NE(
+            dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
+            nullptr)
+            << "the moves ran out: the offer";
+        PressDialogButton(buy ? "BuyButton" : "CloseButton");
+        _engine->StepFrames(120, kFrame);
+        if (buy) {
+            EXPECT_EQ(level.MovesLeft(), board::Level::ExtraMoveCount);
+            EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+            EXPECT_TRUE(board::TapListener::Instance()->AcceptsInput()) << "the level goes on";
+            continue;
+        }
+        ASSERT_NE(
+            dynamic_cast<dialogs::LostDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
+            nullptr);
+        const auto lostBuilder = engine::Handle<board::LevelBuilder>(Builder());
+        PressDialogButton("RetryButton");
+        _engine->StepFrames(60, kFrame);
+        board::Level& again = WaitForLevel();
+        EXPECT_FALSE(lostBuilder.IsAlive()) << "the gameplay scene was loaded again";
+        EXPECT_EQ(again.LevelNo, 2);
+        EXPECT_EQ(again.MovesUserPerformed, 0);
+        EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_TryAgain);
+    }
 }
 
 TEST_F(GameplayFlow, AFirstStartSwitchesSoundOnAndTheSwitchesReachTheAudioManager) {

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "board/builder/level_builder.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/level/level.h"
+#include "board/matching/match_group.h"
+#include "dialogs/ego/ego_dialog.h"
+#include "dialogs/lost/lost_dialog.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -17,6 +25,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/preferences.h"
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "shell/audio/audio_manager.h"
@@ -33,36 +42,51 @@ constexpr int kHeight = 960;
 constexpr unsigned kCardFace = 0xF8F3E7;
 constexpr int kNear = 40 * 40;
 
-// Level 1 in an offscreen window with the leave-level question up, written as a PNG beside the
-// test's temporary files (VELMORA_SCREENSHOT_DIR keeps it elsewhere for a look).
-TEST(LevelDialogs, TheLeaveQuestionShowsOverTheDimmedBoardOffscreen) {
-    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-    engine::Paths::Reset();
-    const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
-    test::TempPlayerData player;
-    engine::Paths::SetAssetsDir(builtAssets);
-    shell::AudioManager::ResetStatics();
-    {
-        engine::Graphics graphics = engine::OpenGraphics(
+// The game in an offscreen window on a throw-away player, its pictures written as PNGs beside
+// the test's temporary files (VELMORA_SCREENSHOT_DIR keeps them elsewhere for a look).
+class OffscreenLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+        engine::Paths::Reset();
+        const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
+        _player = std::make_unique<test::TempPlayerData>();
+        engine::Paths::SetAssetsDir(builtAssets);
+        shell::AudioManager::ResetStatics();
+        _graphics = engine::OpenGraphics(
             {.title = "test", .width = kWidth, .height = kHeight, .hidden = true}, false);
-        if (graphics.IsHeadless()) GTEST_SKIP() << "no GL context here (see the log); skipped";
-        engine::Engine engine;
-        engine::RenderService& render = engine.GetService<engine::RenderService>();
-        render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
-        Options options;
-        options.level = 1;
-        RegisterScenes(engine, options);
-        StartRun(engine, options);
-        engine.StepFrames(150, kFrame);
-        engine::Input::ScriptBackKey();
-        engine.StepFrames(90, kFrame);
-        ASSERT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
+        if (_graphics.IsHeadless()) GTEST_SKIP() << "no GL context here (see the log); skipped";
+        _engine = std::make_unique<engine::Engine>();
+        _render = &_engine->GetService<engine::RenderService>();
+        _render->UseRenderer(std::move(_graphics.renderer), _graphics.DrawableSize());
+    }
+    void TearDown() override {
+        _engine.reset();
+        _graphics = {};
+        shell::DialogManager::ResetSelf();
+        shell::AudioManager::ResetStatics();
+        board::LevelHooks::Reset();
+        board::LevelBuilder::ResetStatics();
+        _player.reset();
+        engine::Paths::Reset();
+    }
 
+    void Start(int levelNo) {
+        Options options;
+        options.level = levelNo;
+        RegisterScenes(*_engine, options);
+        StartRun(*_engine, options);
+        _engine->StepFrames(150, kFrame);
+    }
+
+    // Saves the picture as `name` and checks the dialog on top: its card's face where `face`
+    // says, and the board beside it dimmed.
+    void ExpectDialogShown(const char* name, engine::Vec2 face) {
         const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
         const std::filesystem::path file =
-            (dir != nullptr ? std::filesystem::path(dir) : player.DataDir()) / "leave_dialog.png";
-        ASSERT_TRUE(render.SaveScreenshot(file));
-        const std::optional<engine::Image> pixels = render.GetRenderer().ReadPixels();
+            (dir != nullptr ? std::filesystem::path(dir) : _player->DataDir()) / name;
+        ASSERT_TRUE(_render->SaveScreenshot(file));
+        const std::optional<engine::Image> pixels = _render->GetRenderer().ReadPixels();
         ASSERT_TRUE(pixels.has_value());
         // Probes in the dialog's own space, so they follow its fit to the screen.
         const shell::Dialog* dialog = shell::DialogManager::Instance().GetActiveDialog();
@@ -72,7 +96,7 @@ TEST(LevelDialogs, TheLeaveQuestionShowsOverTheDimmedBoardOffscreen) {
                 engine::MainCamera().WorldToScreen(dialog->transform().TransformPoint(local));
             return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
         };
-        EXPECT_LT(test::ColorDistance(colourAt({-3.3f, -2.0f}), kCardFace), kNear);
+        EXPECT_LT(test::ColorDistance(colourAt(face), kCardFace), kNear);
         const std::uint32_t band = colourAt({-2.5f, 2.3f});
         EXPECT_GT(int((band >> 8) & 0xFF) - int(band >> 24), 120) << "the title band is blue";
         // Everything beside the card is dimmed: dark whatever the board shows there.
@@ -80,11 +104,49 @@ TEST(LevelDialogs, TheLeaveQuestionShowsOverTheDimmedBoardOffscreen) {
         EXPECT_LT(((corner >> 24) & 0xFF) + ((corner >> 16) & 0xFF) + ((corner >> 8) & 0xFF),
                   3u * 70u);
     }
-    shell::DialogManager::ResetSelf();
-    shell::AudioManager::ResetStatics();
-    board::LevelHooks::Reset();
-    board::LevelBuilder::ResetStatics();
-    engine::Paths::Reset();
+
+    std::unique_ptr<test::TempPlayerData> _player;
+    engine::Graphics _graphics;  // its window outlives the engine drawing into it
+    std::unique_ptr<engine::Engine> _engine;
+    engine::RenderService* _render = nullptr;
+};
+
+TEST_F(OffscreenLevel, TheQuitQuestionShowsOverTheDimmedBoard) {
+    Start(1);
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(90, kFrame);
+    ASSERT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    ExpectDialogShown("quit_dialog.png", {-3.3f, 0.3f});
+}
+
+TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBoard) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    Start(2);
+    board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+    ASSERT_NE(builder, nullptr);
+    board::Level& level = *builder->CurrentLevel();
+    level.MaximumMovesAllowed = 1;
+    std::vector<board::MatchGroup::Pooled> groups;
+    level.CurrentGrid->PopulateAllMatchesIntoList(groups);
+    const auto group =
+        std::ranges::find_if(groups, [](const auto& g) { return g->CanMatchExplode; });
+    ASSERT_NE(group, groups.end());
+    engine::Input::ScriptTap(
+        engine::MainCamera().WorldToScreen((*group)->ClickedCell->GetFrozenPosition().XY()));
+    groups.clear();
+    _engine->StepFrames(300, kFrame);
+    const auto* offer =
+        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+    ASSERT_NE(offer, nullptr);
+    ExpectDialogShown("extra_moves_dialog.png", {-3.3f, -1.2f});
+
+    engine::Input::ScriptTap(
+        engine::MainCamera().WorldToScreen(offer->CloseButton->transform().Position().XY()));
+    _engine->StepFrames(120, kFrame);
+    ASSERT_NE(
+        dynamic_cast<dialogs::LostDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
+        nullptr);
+    ExpectDialogShown("lost_dialog.png", {-3.3f, -1.2f});
 }
 
 }  // namespace

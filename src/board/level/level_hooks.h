@@ -41,7 +41,8 @@ struct LevelHooks {
     std::function<void(Level& level, int dialogNo, int offerIndex)> ShowExtraMovesOffer;
     // The lost dialog, queued after any open dialog. Empty: LevelEnded(false).
     std::function<void(Level& level)> ShowLostDialog;
-    // Stands in for the end dialogs while they do not exist (the app restarts the level).
+    // Hears of each end: the lost dialog reports its loss as it shows; an end without its
+    // dialog ends here.
     std::function<void(bool won)> LevelEnded;
     // Gives back the life spent at the start. Empty: the player's lives store.
     std::function<void()> IncreaseLife;

@@ -92,19 +92,19 @@ void AddStars(engine::GameObject& root, WinDialog& dialog) {
     for (std::size_t i = 0; i < WinDialog::kStarCount; ++i) {
         engine::GameObject& slot = Child(root, "StarSlot" + std::to_string(i), kStarSlots[i]);
         slot.transform().SetLocalScale(kStarSlotScales[i]);
-        (void)shell::AddDialogSprite(slot, kSocketSprite, Of(Order::Socket));
+        (void)shell::dialog_parts::AddSprite(slot, kSocketSprite, Of(Order::Socket));
 
         engine::GameObject& star = Child(slot, "Star", {});
-        (void)shell::AddDialogSprite(star, kStarSprite, Of(Order::Star));
+        (void)shell::dialog_parts::AddSprite(star, kStarSprite, Of(Order::Star));
         dialog.Stars[i] = star;
         engine::GameObject& shine = Child(star, "Shine", {0.3f, 0.3f, 0.0f});
         shine.transform().SetLocalScale(0.8f);
-        auto& glint = shell::AddDialogSprite(shine, kSparkleSprite, Of(Order::Shine));
+        auto& glint = shell::dialog_parts::AddSprite(shine, kSparkleSprite, Of(Order::Shine));
         glint.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         dialog.StarShines[i] = glint;
 
         engine::GameObject& burst = Child(slot, "Particle", {});
-        auto& sparkle = shell::AddDialogSprite(burst, kSparkleSprite, Of(Order::Particle));
+        auto& sparkle = shell::dialog_parts::AddSprite(burst, kSparkleSprite, Of(Order::Particle));
         sparkle.SetColor(engine::Color::FromHex(0xFFF3B8));
         dialog.StarParticles[i] = burst;
     }
@@ -115,11 +115,11 @@ void AddGoals(engine::GameObject& root, WinDialog& dialog) {
         engine::GameObject& slot = Child(root, "Goal" + std::to_string(i), {0.0f, kGoalsY, 0.0f});
         engine::GameObject& icon = Child(slot, "Icon", {});
         dialog.GoalIcons[i] = icon.AddComponent<engine::SpriteRenderer>();
-        dialog.GoalIcons[i]->SetSortingLayerId(shell::DialogUiLayer());
+        dialog.GoalIcons[i]->SetSortingLayerId(shell::dialog_parts::UiLayer());
         dialog.GoalIcons[i]->SetSortingOrder(Of(Order::Goal));
         engine::GameObject& status = Child(slot, "Status", kStatusOffset);
         status.transform().SetLocalScale(kStatusScale);
-        dialog.StatusIcons[i] = shell::AddDialogSprite(status, kCheckSprite, Of(Order::Status));
+        dialog.StatusIcons[i] = shell::dialog_parts::AddSprite(status, kCheckSprite, Of(Order::Status));
         dialog.Goals[i] = slot;
     }
 }
@@ -129,23 +129,23 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
                                     float x, std::string_view face,
                                     std::optional<std::string_view> badge, int coins,
                                     std::string_view captionKey) {
-    (void)shell::AddDialogText(root, name + "Caption", {x, kCaptionY}, kCaptionSize,
+    (void)shell::dialog_parts::AddText(root, name + "Caption", {x, kCaptionY}, kCaptionSize,
                                engine::kFontBold, kTextColor, Of(Order::Text))
         .SetText(engine::Localization::Text(captionKey));
     engine::GameObject& button = Child(root, std::move(name), {x, kButtonsY, 0.0f});
-    (void)shell::AddDialogSprite(button, face, Of(Order::Button));
-    dialog.Colliders.emplace_back(shell::AddDialogCollider(button, kButtonSize));
+    (void)shell::dialog_parts::AddSprite(button, face, Of(Order::Button));
+    dialog.Colliders.emplace_back(shell::dialog_parts::AddDialogCollider(button, kButtonSize));
     const float left = badge ? -0.95f : -0.6f;
     if (badge) {
         engine::GameObject& icon = Child(button, "Badge", {-0.95f, 0.05f, 0.0f});
         icon.transform().SetLocalScale(0.85f);
-        (void)shell::AddDialogSprite(icon, *badge, Of(Order::ButtonIcon));
+        (void)shell::dialog_parts::AddSprite(icon, *badge, Of(Order::ButtonIcon));
     }
     engine::GameObject& coin = Child(button, "Coin", {left + (badge ? 0.7f : 0.0f), 0.06f, 0.0f});
     coin.transform().SetLocalScale(1.05f);
-    (void)shell::AddDialogSprite(coin, kCoinSprite, Of(Order::ButtonIcon));
+    (void)shell::dialog_parts::AddSprite(coin, kCoinSprite, Of(Order::ButtonIcon));
     auto& amount =
-        shell::AddDialogText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f}, kRewardTextSize,
+        shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f}, kRewardTextSize,
                              engine::kFontBold, engine::Color::White(), Of(Order::ButtonText));
     amount.SetText("+" + std::to_string(coins));
     return button;
@@ -166,22 +166,22 @@ void BuildWinDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<WinDialog>();
     dialog.ReferenceWidth = kReferenceWidth;
     dialog.ReferenceHeight = kPanelHeight;
-    root.transform().SetLocalScale(shell::DialogFitScale(kReferenceWidth));
+    root.transform().SetLocalScale(shell::dialog_parts::FitScale(kReferenceWidth));
 
     engine::GameObject& panel = Child(root, "Panel", {});
-    (void)shell::AddDialogSprite(panel, kPanelSprite, Of(Order::Panel));
-    dialog.Colliders.emplace_back(shell::AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+    (void)shell::dialog_parts::AddSprite(panel, kPanelSprite, Of(Order::Panel));
+    dialog.Colliders.emplace_back(shell::dialog_parts::AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
 
-    dialog.TitleLabel = shell::AddDialogText(root, "Title", kTitlePosition, kTitleSize,
+    dialog.TitleLabel = shell::dialog_parts::AddText(root, "Title", kTitlePosition, kTitleSize,
                                              engine::kFontBold, kTitleColor, Of(Order::Text));
     AddStars(root, dialog);
     engine::GameObject& score = Child(root, "Score", kScorePosition);
     dialog.ScoreText =
         std::make_unique<ColorTagLine>(score, LineStyle{.font = engine::kFontBold,
-                                                        .pixelSize = shell::kDialogFontPixels,
+                                                        .pixelSize = shell::dialog_parts::kFontPixels,
                                                         .size = kScoreSize,
                                                         .color = kTextColor,
-                                                        .sortingLayer = shell::DialogUiLayer(),
+                                                        .sortingLayer = shell::dialog_parts::UiLayer(),
                                                         .sortingOrder = Of(Order::Text)});
     AddGoals(root, dialog);
 
@@ -194,8 +194,8 @@ void BuildWinDialog(engine::GameObject& root) {
     OnClick(next, dialog, &WinDialog::ContinueButton, false);
 
     engine::GameObject& close = Child(root, "CloseButton", kClosePosition);
-    (void)shell::AddDialogSprite(close, kCloseSprite, Of(Order::Button));
-    dialog.Colliders.emplace_back(shell::AddDialogCollider(close, kCloseSize));
+    (void)shell::dialog_parts::AddSprite(close, kCloseSprite, Of(Order::Button));
+    dialog.Colliders.emplace_back(shell::dialog_parts::AddDialogCollider(close, kCloseSize));
     OnClick(close, dialog, &WinDialog::ContinueButton, true);
 }
 

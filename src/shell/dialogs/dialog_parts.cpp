@@ -7,38 +7,41 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_label.h"
+#include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
+#include "shell/dialogs/simple_dialog.h"
 
-namespace shell {
+namespace shell::dialog_parts {
 namespace {
+
 // Of the screen's width a dialog may take on a narrow screen.
 constexpr float kMaxScreenShare = 0.96f;
+
 }  // namespace
 
-int DialogUiLayer() {
+int UiLayer() {
     return engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi);
 }
 
-engine::SpriteRenderer& AddDialogSprite(engine::GameObject& object, std::string_view path,
-                                        int sortingOrder) {
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
+                                  int sortingOrder) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
-    sprite.SetSortingLayerId(DialogUiLayer());
+    sprite.SetSortingLayerId(UiLayer());
     sprite.SetSortingOrder(sortingOrder);
     return sprite;
 }
 
-engine::TextLabel& AddDialogText(engine::GameObject& parent, std::string name,
-                                 engine::Vec3 position, float size, std::string_view font,
-                                 engine::Color color, int sortingOrder) {
+engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine::Vec3 position,
+                           float size, std::string_view font, engine::Color color,
+                           int sortingOrder) {
     engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
     object.transform().SetLocalPosition(position);
     auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetFont(font, kDialogFontPixels);
+    label.SetFont(font, kFontPixels);
     label.SetCharacterSize(size);
     label.SetColor(color);
-    label.SetSortingLayerId(DialogUiLayer());
+    label.SetSortingLayerId(UiLayer());
     label.SetSortingOrder(sortingOrder);
     return label;
 }
@@ -51,10 +54,51 @@ engine::BoxCollider2D& AddDialogCollider(engine::GameObject& object, engine::Vec
     return collider;
 }
 
-float DialogFitScale(float referenceWidth) {
+float FitScale(float referenceWidth) {
     const float screenWidth = CameraHelper::Width();
     if (screenWidth <= 0.0f || referenceWidth <= 0.0f) return 1.0f;
     return std::min(1.0f, screenWidth * kMaxScreenShare / referenceWidth);
 }
 
-}  // namespace shell
+void FitToScreen(engine::GameObject& root, float referenceWidth) {
+    root.transform().SetLocalScale(FitScale(referenceWidth));
+}
+
+void AddCard(engine::GameObject& root, SimpleDialog& dialog) {
+    dialog.ReferenceWidth = kReferenceWidth;
+    dialog.ReferenceHeight = kPanelHeight;
+    FitToScreen(root, kReferenceWidth);
+    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
+    AddSprite(panel, kPanelSprite, Order::Panel);
+    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+}
+
+EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,
+                                          std::string name, std::string_view sprite,
+                                          engine::Vec3 position, const std::string& label,
+                                          std::function<void()> onClick) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &root);
+    object.transform().SetLocalPosition(position);
+    AddSprite(object, sprite, Order::Button);
+    dialog.Colliders.emplace_back(AddDialogCollider(object, kButtonSize));
+    AddText(object, "Label", kButtonLabelPosition, kButtonTextSize, engine::kFontBold,
+            engine::Color::White(), Order::ButtonText)
+        .SetText(label);
+    auto& button = object.AddComponent<EventBasedSpriteButton>();
+    button.m_OnClick = std::move(onClick);
+    return button;
+}
+
+EventBasedSpriteButton& AddCornerCloseButton(engine::GameObject& root, SimpleDialog& dialog,
+                                             std::function<void()> onClick) {
+    engine::GameObject& close = engine::CreateGameObject("CloseButton", &root);
+    close.transform().SetLocalPosition(kClosePosition);
+    AddSprite(close, kCloseButtonSprite, Order::Button);
+    dialog.Colliders.emplace_back(AddDialogCollider(close, kCloseSize));
+    auto& button = close.AddComponent<EventBasedSpriteButton>();
+    button.IsCloseButton = true;
+    button.m_OnClick = std::move(onClick);
+    return button;
+}
+
+}  // namespace shell::dialog_parts

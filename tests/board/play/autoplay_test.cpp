@@ -26,7 +26,7 @@ TEST_P(AutoplayShippedLevel, EndsInAWinOrALossWithEveryCounterBackAtZero) {
     EXPECT_GT(result.score, 0) << "the score manager counts the bot's points";
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsOneToTen, AutoplayShippedLevel, ::testing::Range(1, 11),
+INSTANTIATE_TEST_SUITE_P(LevelsOneToFourteen, AutoplayShippedLevel, ::testing::Range(1, 15),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });

@@ -81,11 +81,16 @@ TEST(LocalizationShipped, TheEnglishTableHasTheDialogTexts) {
     Localization::Reset();
     Paths::Reset();
     LogCapture log;
-    for (const char* key : {"GenericMessageDialog_Ok", "QuitDialog_Title", "QuitDialog_Message",
-                            "QuitDialog_Leave"}) {
+    for (const char* key :
+         {"GenericMessageDialog_Ok", "QuitDialog_Title", "QuitDialog_Yes", "QuitDialog_No",
+          "Lose1Live", "QuitText", "LostDialog_Message", "LostDialog_Retry", "NoLives_Title",
+          "NoLives_Message", "EgoDialog_Title", "EgoDialog_Info", "EgoDialog_Free",
+          "EgoDialog_CoinsShortTitle", "EgoDialog_CoinsShortMessage"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(Localization::Text(key), key);
     }
+    // Its text is its key: only the warning would tell it missing.
+    (void)Localization::Text("Level");
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     Localization::Reset();
 }

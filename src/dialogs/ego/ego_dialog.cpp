@@ -1,0 +1,383 @@
+#include "dialogs/ego/ego_dialog.h"
+
+#include <exception>
+#include <string>
+
+#include "ads/ads_control.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level.h"
+#include "board/level/level_hooks.h"
+#include "board/panel/image_library.h"
+#include "dialogs/ego/ego_offer.h"
+#include "dialogs/lost/lost_dialog.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefab.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/storage/preferences.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween_makers.h"
+#include "engine/util/log.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/camera/camera_helper.h"
+#include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/dialog_parts.h"
+#include "shell/dialogs/generic_message_dialog.h"
+#include "shell/int_extensions.h"
+
+namespace dialogs {
+namespace {
+
+using namespace shell::dialog_parts;
+using persistence::InventoryItemType;
+
+constexpr std::string_view kTitleKey = "EgoDialog_Title";
+constexpr std::string_view kInfoKey = "EgoDialog_Info";
+constexpr std::string_view kFreeKey = "EgoDialog_Free";
+constexpr std::string_view kCoinsShortTitleKey = "EgoDialog_CoinsShortTitle";
+constexpr std::string_view kCoinsShortMessageKey = "EgoDialog_CoinsShortMessage";
+constexpr std::string_view kMovesIconSprite = "sprites/ui/extra_moves.svg";
+constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
+constexpr std::string_view kVideoSprite = "sprites/ui/video.svg";
+
+constexpr engine::Vec3 kInfoPosition{0.0f, 1.45f};
+constexpr float kInfoSize = 0.36f;
+constexpr engine::Vec3 kMovesIconPosition{-2.0f, 0.1f};
+constexpr float kMovesIconScale = 0.8f;
+constexpr float kMoveCountSize = 0.62f;
+constexpr engine::Vec3 kItemsPosition{-0.2f, 0.2f};
+constexpr float kItemSpacing = 1.05f;
+constexpr float kItemRowOffset = 0.42f;
+constexpr std::size_t kItemsPerRow = 3;
+constexpr float kItemScale = 0.8f;
+constexpr engine::Vec3 kWalletPosition{0.0f, -0.95f};
+constexpr float kWalletTextSize = 0.34f;
+constexpr engine::Vec3 kButtonPosition{0.0f, -1.95f};
+constexpr engine::Vec3 kButtonIconPosition{-0.8f, 0.06f};
+constexpr engine::Vec3 kButtonTextPosition{0.35f, 0.08f};
+constexpr float kButtonIconScale = 0.6f;
+
+engine::Preferences& Prefs() {
+    return engine::Preferences::Instance();
+}
+
+void DecreaseTapBlock() {
+    if (const auto& decrease = board::LevelHooks::Instance().DecreaseTapBlock) decrease();
+}
+
+std::string InfoText(int moves) {
+    std::string text = engine::Localization::Text(kInfoKey);
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(moves));
+    return text;
+}
+
+std::optional<engine::Sprite> ItemSprite(board::ItemType type) {
+    board::ImageLibrary* images = board::ImageLibrary::Instance();
+    if (images == nullptr) return std::nullopt;
+    switch (type) {
+        case board::ItemType::Rocket:
+            return images->Get(board::LibrarySprite::Rocket);
+        case board::ItemType::Bomb:
+            return images->Get(board::LibrarySprite::Bomb);
+        case board::ItemType::DiscoBall:
+            return images->Get(board::LibrarySprite::DiscoBallUi);
+        default:
+            return std::nullopt;
+    }
+}
+
+// A buy button with its price (or the word free) beside its icon.
+engine::GameObject& AddOfferButton(engine::GameObject& root, EgoDialog& dialog, const char* name,
+                                   std::string_view icon, std::function<void()> onClick,
+                                   engine::Handle<engine::TextLabel>& label) {
+    engine::GameObject& button = AddLabelledButton(root, dialog, name, kGreenButtonSprite,
+                                                   kButtonPosition, "", std::move(onClick))
+                                     .gameObject();
+    engine::GameObject& picture = engine::CreateGameObject("Icon", &button);
+    picture.transform().SetLocalPosition(kButtonIconPosition);
+    picture.transform().SetLocalScale(kButtonIconScale);
+    AddSprite(picture, icon, Order::ButtonText);
+    engine::GameObject* text = button.FindChild("Label");
+    text->transform().SetLocalPosition(kButtonTextPosition);
+    label = text->GetComponent<engine::TextLabel>();
+    return button;
+}
+
+void BuildEgoDialog(engine::GameObject& root, int egoId) {
+    auto& dialog = root.AddComponent<EgoDialog>();
+    AddCard(root, dialog);
+    const engine::Handle<EgoDialog> handle(dialog);
+    AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold, kTitleColor, Order::Text)
+        .SetText(engine::Localization::Text(kTitleKey));
+    dialog.InfoText = AddText(root, "InfoText", kInfoPosition, kInfoSize, engine::kFontBold,
+                              kMessageColor, Order::Text);
+
+    engine::GameObject& moves = engine::CreateGameObject("MovesIcon", &root);
+    moves.transform().SetLocalPosition(kMovesIconPosition);
+    moves.transform().SetLocalScale(kMovesIconScale);
+    AddSprite(moves, kMovesIconSprite, Order::Picture);
+    dialog.MoveCountText =
+        AddText(moves, "MoveCountText", {0.0f, 0.06f}, kMoveCountSize / kMovesIconScale,
+                engine::kFontBold, kMessageColor, Order::Text);
+    dialog.MovesIcon = moves;
+
+    engine::GameObject& items = engine::CreateGameObject("Items", &root);
+    items.transform().SetLocalPosition(kItemsPosition);
+    for (int i = 0; i < EgoDialog::kMaxItemIcons; ++i) {
+        engine::GameObject& icon = engine::CreateGameObject("Item" + std::to_string(i), &items);
+        icon.transform().SetLocalScale(kItemScale);
+        auto& renderer = icon.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSortingLayerId(UiLayer());
+        renderer.SetSortingOrder(static_cast<int>(Order::Picture));
+        dialog.ItemIcons[static_cast<std::size_t>(i)] = renderer;
+        icon.SetActive(false);
+    }
+
+    engine::GameObject& wallet = engine::CreateGameObject("Wallet", &root);
+    wallet.transform().SetLocalPosition(kWalletPosition);
+    engine::GameObject& walletCoin = engine::CreateGameObject("Coin", &wallet);
+    walletCoin.transform().SetLocalPosition({-0.6f, 0.0f, 0.0f});
+    walletCoin.transform().SetLocalScale(kButtonIconScale);
+    AddSprite(walletCoin, kCoinSprite, Order::Picture);
+    dialog.UserCoins = AddText(wallet, "UserCoins", {0.2f, 0.02f, 0.0f}, kWalletTextSize,
+                               engine::kFontBold, kMessageColor, Order::Text);
+
+    engine::Handle<engine::TextLabel> freeLabel;
+    dialog.BuyButton = AddOfferButton(
+        root, dialog, "BuyButton", kCoinSprite,
+        [handle] {
+            if (EgoDialog* owner = handle.Get()) owner->OnBuyClicked();
+        },
+        dialog.CostText);
+    if (EgoTemplateHasFreeButton(egoId)) {
+        engine::GameObject& free = AddOfferButton(
+            root, dialog, "FreeButton", kVideoSprite,
+            [handle] {
+                if (EgoDialog* owner = handle.Get()) owner->OnFreeClicked();
+            },
+            freeLabel);
+        freeLabel->SetText(engine::Localization::Text(kFreeKey));
+        free.SetActive(false);
+        dialog.FreeButton = free;
+    }
+
+    dialog.CloseButton = AddCornerCloseButton(root, dialog, [handle] {
+                             if (EgoDialog* owner = handle.Get()) owner->Close();
+                         }).gameObject();
+}
+
+const engine::Prefab& TemplateOf(int egoId) {
+    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    const auto index = static_cast<std::size_t>(ego_offer::EgoId(egoId) - 1);
+    if (library != nullptr && index < library->EgoDialogs.size() &&
+        library->EgoDialogs[index] != nullptr) {
+        return *library->EgoDialogs[index];
+    }
+    return EgoDialogTemplate(egoId);
+}
+
+}  // namespace
+
+std::vector<board::ItemType>& EgoDialog::EGOItems() {
+    return board::LevelBuilder::EgoItems();
+}
+
+void EgoDialog::PopulateEgoList(int egoId) {
+    EGOItems() = ego_offer::Items(egoId);
+}
+
+void EgoDialog::DialogCreated() {
+    SetFrameCreated(engine::Time::FrameCount());
+    DisableColliders();
+    transform().SetPosition(
+        {shell::CameraHelper::Left().x - shell::CameraHelper::Width(), 0.0f, kZ});
+}
+
+void EgoDialog::PlayDialogInAnimation() {
+    if (_inAnimation.IsActive()) _inAnimation.Kill();
+    const engine::Handle<EgoDialog> me(this);
+    _inAnimation = engine::MakeSequence();
+    _inAnimation
+        .Append(engine::MoveXTween(gameObject(), 0.0f, kInSeconds)
+                    .SetEase(engine::Ease::Back(engine::EaseMode::Out, kOvershoot)))
+        .InsertCallback(kCollidersOnSeconds,
+                        [me] {
+                            if (EgoDialog* dialog = me.Get()) dialog->EnableColliders();
+                        })
+        .SetEase(engine::AutoEaseType::Linear)
+        .BindTo(gameObject())
+        .OnComplete([me] {
+            if (EgoDialog* dialog = me.Get()) dialog->_inAnimation = {};
+        });
+}
+
+engine::Sequence EgoDialog::PlayDialogOutAnimation() {
+    if (_inAnimation.IsActive()) _inAnimation.Kill();
+    _inAnimation = {};
+    DisableColliders();
+    engine::Sequence out = engine::MakeSequence();
+    out.Append(engine::MoveXTween(gameObject(),
+                                  shell::CameraHelper::Right().x + shell::CameraHelper::Width(),
+                                  kOutSeconds)
+                   .SetEase(engine::Ease::Back(engine::EaseMode::In, kOvershoot)))
+        .BindTo(gameObject());
+    return out;
+}
+
+void EgoDialog::PlayDialogOutFast() {
+    if (_inAnimation.IsActive()) _inAnimation.Kill();
+    _inAnimation = {};
+    DisableColliders();
+    transform().SetPosition(
+        {shell::CameraHelper::Right().x + shell::CameraHelper::Width(), 0.0f, kZ});
+}
+
+void EgoDialog::SetLevel(board::Level& offered, int index) {
+    purchaseDone = false;
+    needsToBuyCoins = false;
+    shouldContinue = false;
+    level = offered;
+    egoId = ego_offer::EgoId(index);
+    package = ego_offer::Package(egoId);
+    const int won = persistence::LevelHelper::Instance().GetHighestLevelUserWon();
+    _cost = ego_offer::Cost(egoId, won);
+
+    const int coins =
+        persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
+    if (UserCoins) UserCoins->SetText(shell::IntExtensions::FormatInt(coins));
+    if (CostText) CostText->SetText(std::to_string(_cost));
+    if (MoveCountText) MoveCountText->SetText("+" + std::to_string(moveCount));
+    if (InfoText) InfoText->SetText(dialogs::InfoText(moveCount));
+
+    const std::vector<board::ItemType> items = ego_offer::Items(egoId);
+    if (engine::GameObject* moves = MovesIcon.Get()) {
+        moves->transform().SetLocalPosition(items.empty() ? engine::Vec3{0.0f, kMovesIconPosition.y}
+                                                          : kMovesIconPosition);
+    }
+    for (std::size_t i = 0; i < ItemIcons.size(); ++i) {
+        engine::SpriteRenderer* icon = ItemIcons[i].Get();
+        if (icon == nullptr) continue;
+        const std::optional<engine::Sprite> sprite =
+            i < items.size() ? ItemSprite(items[i]) : std::nullopt;
+        if (sprite) icon->SetSprite(*sprite);
+        icon->gameObject().SetActive(sprite.has_value());
+        // Three to a row; a second row only for more.
+        const float row = items.size() <= kItemsPerRow ? 0.0f
+                          : i < kItemsPerRow           ? kItemRowOffset
+                                                       : -kItemRowOffset;
+        icon->transform().SetLocalPosition(
+            {static_cast<float>(i % kItemsPerRow) * kItemSpacing, row, 0.0f});
+    }
+
+    const int counter = Prefs().GetInt(KeyEgoCounter, 0);
+    isFreeEgo = ego_offer::IsFree(counter, won, FreeButton.IsAlive());
+    if (!isFreeEgo) Prefs().SetInt(KeyEgoCounter, counter + 1);
+    if (engine::GameObject* buy = BuyButton.Get()) buy->SetActive(!isFreeEgo);
+    if (engine::GameObject* free = FreeButton.Get()) free->SetActive(isFreeEgo);
+}
+
+void EgoDialog::OnBuyClicked() {
+    if (purchaseDone || needsToBuyCoins) return;
+    if (persistence::InventoryHelper::Instance().SpendItemIfPossible(InventoryItemType::Coins,
+                                                                     _cost)) {
+        FinishPurchase();
+    } else {
+        needsToBuyCoins = true;
+    }
+    Close();
+}
+
+void EgoDialog::OnFreeClicked() {
+    ads::AdsControl* ads = ads::AdsControl::Instance();
+    if (ads == nullptr) {
+        engine::LogWarning("extra moves: no ad control for the free offer");
+        return;
+    }
+    const engine::Handle<EgoDialog> me(this);
+    // The song stops while the video shows, and comes back however the video ends.
+    ads->ShowRewardedAds([] { shell::AudioManager::StopSong(); },
+                         [me] {
+                             shell::AudioManager::PlaySong();
+                             EgoDialog* dialog = me.Get();
+                             if (dialog == nullptr || dialog->purchaseDone) return;
+                             Prefs().SetInt(KeyEgoCounter, 1);
+                             dialog->FinishPurchase();
+                             dialog->Close();
+                         },
+                         {.requester = engine::Handle<engine::Object>(*this),
+                          .closedWithoutReward = [] { shell::AudioManager::PlaySong(); }});
+}
+
+void EgoDialog::FinishPurchase() {
+    purchaseDone = true;
+    shouldContinue = level.IsAlive();
+    DecreaseTapBlock();
+}
+
+void EgoDialog::OnDialogClosed() {
+    if (needsToBuyCoins) {
+        // Until the coin shop exists: a message, then the same offer again.
+        engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
+            false, engine::Localization::Text(kCoinsShortTitleKey),
+            engine::Localization::Text(kCoinsShortMessageKey));
+        auto* message =
+            shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
+        const engine::Handle<board::Level> offered = level;
+        auto offerAgain = [offered, id = egoId] {
+            try {
+                if (board::Level* current = offered.Get()) ShowExtraMovesOffer(*current, id, id);
+            } catch (const std::exception& e) {
+                engine::LogError("extra moves: offering again failed: ", e.what());
+            }
+        };
+        if (message != nullptr) {
+            message->ActionToPerformOnClose = std::move(offerAgain);
+        } else {
+            offerAgain();
+        }
+        return;
+    }
+    board::Level* current = level.Get();
+    if (!purchaseDone) {
+        if (current != nullptr) ShowLostDialog(*current);
+        DecreaseTapBlock();
+        return;
+    }
+    if (shouldContinue && current != nullptr) {
+        PopulateEgoList(egoId);
+        current->ContinueLevelAfterDelay(kContinueDelaySeconds);
+        isFreeEgo = false;
+    }
+}
+
+const engine::Prefab& EgoDialogTemplate(int egoId) {
+    static const std::array<engine::Prefab, ego_offer::kOfferCount> kTemplates{
+        engine::Prefab("EgoDialog1", [](engine::GameObject& root) { BuildEgoDialog(root, 1); }),
+        engine::Prefab("EgoDialog2", [](engine::GameObject& root) { BuildEgoDialog(root, 2); }),
+        engine::Prefab("EgoDialog3", [](engine::GameObject& root) { BuildEgoDialog(root, 3); }),
+        engine::Prefab("EgoDialog4", [](engine::GameObject& root) { BuildEgoDialog(root, 4); }),
+        engine::Prefab("EgoDialog5", [](engine::GameObject& root) { BuildEgoDialog(root, 5); }),
+    };
+    return kTemplates[static_cast<std::size_t>(ego_offer::EgoId(egoId) - 1)];
+}
+
+void ShowExtraMovesOffer(board::Level& level, int dialogNo, int offerIndex) {
+    const engine::Prefab& offer = TemplateOf(dialogNo);
+    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(offer);
+    auto* dialog = shown != nullptr ? shown->GetComponent<EgoDialog>() : nullptr;
+    if (dialog == nullptr) return;
+    dialog->SetLevel(level, offerIndex);
+    engine::LogInfo(
+        "extra moves: offer ", offerIndex, " of level ", level.LevelNo, ", ",
+        dialog->IsFreeEgo() ? "free for a video" : std::to_string(dialog->Cost()) + " coins");
+}
+
+}  // namespace dialogs

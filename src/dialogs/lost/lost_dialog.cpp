@@ -1,0 +1,190 @@
+#include "dialogs/lost/lost_dialog.h"
+
+#include <string>
+
+#include "ads/ads_control.h"
+#include "board/builder/level_builder.h"
+#include "board/level/level.h"
+#include "board/level/level_hooks.h"
+#include "board/panel/image_library.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefab.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/util/log.h"
+#include "persistence/achievement_utils.h"
+#include "persistence/level_helper.h"
+#include "persistence/life_status_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/dialog_parts.h"
+#include "shell/dialogs/generic_message_dialog.h"
+#include "shell/scenes/velmora_scene_manager.h"
+
+namespace dialogs {
+namespace {
+
+using namespace shell::dialog_parts;
+using shell::VelmoraSceneManager;
+
+constexpr std::string_view kLevelKey = "Level";
+constexpr std::string_view kMessageKey = "LostDialog_Message";
+constexpr std::string_view kRetryKey = "LostDialog_Retry";
+constexpr std::string_view kNoLivesTitleKey = "NoLives_Title";
+constexpr std::string_view kNoLivesMessageKey = "NoLives_Message";
+
+constexpr engine::Vec3 kMessagePosition{0.0f, 1.35f};
+constexpr float kMessageSize = 0.4f;
+// The goal row: slot positions are in its own units, which it scales up to fill the card.
+constexpr engine::Vec3 kGoalRowPosition{0.0f, 0.05f};
+constexpr float kGoalRowScale = 1.5f;
+constexpr engine::Vec3 kRetryPosition{0.0f, -1.95f};
+
+void BuildLostDialog(engine::GameObject& root) {
+    auto& dialog = root.AddComponent<LostDialog>();
+    AddCard(root, dialog);
+    const engine::Handle<LostDialog> handle(dialog);
+    dialog.TitleLabel = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
+                                kTitleColor, Order::Text);
+    AddText(root, "Message", kMessagePosition, kMessageSize, engine::kFontBold, kMessageColor,
+            Order::Text)
+        .SetText(engine::Localization::Text(kMessageKey));
+
+    engine::GameObject& row = engine::CreateGameObject("Goals", &root);
+    row.transform().SetLocalPosition(kGoalRowPosition);
+    row.transform().SetLocalScale(kGoalRowScale);
+    for (int i = 0; i < LostDialog::kMaxGoals; ++i) {
+        engine::GameObject& slot = engine::CreateGameObject("Goal" + std::to_string(i), &row);
+        dialog.Goals[static_cast<std::size_t>(i)] = slot;
+        dialog.GoalIcons[static_cast<std::size_t>(i)] = slot.AddComponent<engine::SpriteRenderer>();
+        dialog.GoalIcons[static_cast<std::size_t>(i)]->SetSortingLayerId(UiLayer());
+        dialog.GoalIcons[static_cast<std::size_t>(i)]->SetSortingOrder(
+            static_cast<int>(Order::Picture));
+        engine::GameObject& status = engine::CreateGameObject("Status", &slot);
+        dialog.StatusIcons[static_cast<std::size_t>(i)] =
+            AddSprite(status, LostDialog::kCrossSprite, Order::Text);
+    }
+
+    AddLabelledButton(root, dialog, "RetryButton", kGreenButtonSprite, kRetryPosition,
+                      engine::Localization::Text(kRetryKey), [handle] {
+                          if (LostDialog* owner = handle.Get()) owner->OnRetryClicked();
+                      });
+    AddCornerCloseButton(root, dialog, [handle] {
+        if (LostDialog* owner = handle.Get()) owner->Close();
+    });
+}
+
+// Until the pre-level dialog exists the level starts again at once.
+void StartLevelAgain(int levelNo) {
+    board::LevelBuilder::SetCurrentLevelNo(levelNo);
+    board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_TryAgain);
+    VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+}
+
+// Until the out-of-lives dialog exists: a plain message, then the map.
+void ShowNoLivesLeft() {
+    engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
+        false, engine::Localization::Text(kNoLivesTitleKey),
+        engine::Localization::Text(kNoLivesMessageKey));
+    auto* message = shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
+    if (message == nullptr) {
+        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+        return;
+    }
+    message->ActionToPerformOnClose = [] {
+        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+    };
+}
+
+}  // namespace
+
+void LostDialog::DialogCreated() {
+    SimpleDialog::DialogCreated();
+    board::LevelBuilder::SetMovedToNextLevel(false);
+}
+
+void LostDialog::PlayDialogInAnimation() {
+    if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
+    SimpleDialog::PlayDialogInAnimation();
+    shell::AudioManager::PlayStinger(shell::Stingers::StingerLevelFailed, false);
+}
+
+void LostDialog::PrepareGoals(board::Level& level, bool /*quit*/) {
+    _levelNo = level.LevelNo;
+    if (TitleLabel) {
+        TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " +
+                            std::to_string(level.LevelNo));
+    }
+    board::ImageLibrary* images = board::ImageLibrary::Instance();
+    const int count = std::min(static_cast<int>(level.Goals.size()), kMaxGoals);
+    for (int i = 0; i < kMaxGoals; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        engine::GameObject* object = Goals[slot].Get();
+        if (object == nullptr) continue;
+        object->SetActive(i < count);
+        if (i >= count) continue;
+        const board::Goal& goal = level.Goals[slot];
+        object->transform().SetLocalPosition({SlotX(i, count), 0.0f, 0.0f});
+        if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) {
+            const std::optional<engine::Sprite> sprite =
+                images != nullptr ? images->GetGoalSpriteByItemType(goal.Type()) : std::nullopt;
+            if (sprite) icon->SetSprite(*sprite);
+            icon->transform().SetLocalScale(board::ImageLibrary::GoalImageScale(goal.Type()));
+        }
+        if (engine::SpriteRenderer* status = StatusIcons[slot].Get()) {
+            const bool reached = goal.Count() < 1;
+            status->SetSprite(engine::LoadSprite(reached ? kCheckSprite : kCrossSprite));
+            status->transform().SetLocalPosition(reached ? checkPos : crossPos);
+        }
+    }
+}
+
+void LostDialog::OnRetryClicked() {
+    retry = true;
+    Close();
+}
+
+void LostDialog::OnDialogClosed() {
+    const bool hasLife = persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount > 0;
+    switch (RoadAfterLost(retry, hasLife)) {
+        case LostRoad::Map:
+            VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+            break;
+        case LostRoad::OutOfLives:
+            ShowNoLivesLeft();
+            break;
+        case LostRoad::PreLevel:
+            StartLevelAgain(_levelNo);
+            break;
+    }
+    if (ShowsInterstitialAfterLoss(persistence::LevelHelper::Instance().GetHighestLevelUserWon())) {
+        if (ads::AdsControl* ads = ads::AdsControl::Instance()) ads->ShowSkipableAds();
+    }
+    persistence::AchievementUtils::RecordAchieveFinish(
+        persistence::AchievementType::Type_Lose_Count, 1);
+}
+
+const engine::Prefab& LostDialogTemplate() {
+    static const engine::Prefab kTemplate("LostDialog", BuildLostDialog);
+    return kTemplate;
+}
+
+void ShowLostDialog(board::Level& level) {
+    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    const engine::Prefab& lostTemplate = library != nullptr && library->LostDialog != nullptr
+                                             ? *library->LostDialog
+                                             : LostDialogTemplate();
+    // Filled at once: a dialog queued behind another is not handed to a before-play-in step.
+    engine::GameObject* shown =
+        shell::DialogManager::Instance().ShowDialog(lostTemplate, /*showAfterActiveIsClosed=*/true);
+    if (auto* dialog = shown != nullptr ? shown->GetComponent<LostDialog>() : nullptr)
+        dialog->PrepareGoals(level, false);
+    if (const auto& ended = board::LevelHooks::Instance().LevelEnded) ended(false);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,141 @@
+#include "dialogs/lost/lost_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "fixtures/dialogs/level_end_scene.h"
+#include "persistence/achievement_utils.h"
+#include "persistence/life_status_helper.h"
+#include "shell/dialogs/generic_message_dialog.h"
+#include "shell/dialogs/generic_message_dialog_template.h"
+
+namespace dialogs {
+namespace {
+
+using persistence::AchievementType;
+using persistence::AchievementUtils;
+using shell::Scenes;
+
+class LostDialogTest : public test::LevelEndScene {
+protected:
+    void SetUp() override {
+        LevelEndScene::SetUp();
+        _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
+        _scene.library.LostDialog = &LostDialogTemplate();
+    }
+
+    LostDialog& Show() {
+        ShowLostDialog(*level);
+        StepSeconds(1.5f);
+        LostDialog* shown = Active<LostDialog>();
+        EXPECT_NE(shown, nullptr);
+        return *shown;
+    }
+
+    static void SpendAllLives() {
+        while (persistence::LifeStatusHelper::Instance().UseLife()) {
+        }
+    }
+};
+
+TEST_F(LostDialogTest, ReachedGoalsGetTheCheckAndOpenOnesTheCross) {
+    const LostDialog& dialog = Show();
+    EXPECT_EQ(dialog.TitleLabel->Text(), "Level 7");
+    EXPECT_EQ(ends, "lost ") << "the level hears of its loss once";
+    const struct {
+        int slot;
+        bool shown;
+        float x;
+        engine::Vec3 status;
+    } cases[] = {
+        {0, true, -0.6f, LostDialog::checkPos},
+        {1, true, 0.6f, LostDialog::crossPos},
+        {2, false, 0.0f, {}},
+        {3, false, 0.0f, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const auto slot = static_cast<std::size_t>(c.slot);
+        const engine::GameObject* goal = dialog.Goals[slot].Get();
+        ASSERT_NE(goal, nullptr);
+        EXPECT_EQ(goal->ActiveSelf(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_FLOAT_EQ(goal->transform().LocalPosition().x, c.x);
+        const engine::Vec3 status = dialog.StatusIcons[slot]->transform().LocalPosition();
+        EXPECT_FLOAT_EQ(status.x, c.status.x);
+        EXPECT_FLOAT_EQ(status.y, c.status.y);
+    }
+}
+
+TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALifeIsLeft) {
+    enum class Road { Close, Retry, RetryWithoutLives };
+    const struct {
+        const char* name;
+        Road road;
+        Scenes scene;
+    } cases[] = {
+        {"closed: the map", Road::Close, Scenes::Map},
+        {"retried: the level again", Road::Retry, Scenes::GamePlay},
+        {"retried without lives: a message, then the map", Road::RetryWithoutLives, Scenes::Map},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewLevel();
+        board::LevelBuilder::SetCurrentLevelNo(1);
+        board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_Map);
+        if (c.road == Road::RetryWithoutLives) SpendAllLives();
+        const int losses = AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Lose_Count);
+        LostDialog& dialog = Show();
+        const Scenes before = shell::VelmoraSceneManager::CurrentScene();
+        if (c.road == Road::Close) {
+            dialog.Close();
+        } else {
+            dialog.OnRetryClicked();
+        }
+        StepSeconds(1.0f);
+        EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Lose_Count),
+                  losses + 1);
+        if (c.road == Road::RetryWithoutLives) {
+            auto* message = Active<shell::GenericMessageDialog>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), before)
+                << "nothing loads while the message is up";
+            message->Close();
+            StepSeconds(1.0f);
+        }
+        EXPECT_EQ(ActiveScene(), shell::GetSceneName(c.scene));
+        if (c.scene == Scenes::GamePlay) {
+            EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), kLevelNo);
+            EXPECT_EQ(board::LevelBuilder::LevelStartType(),
+                      board::LevelBuilder::LevelStart_TryAgain);
+        }
+        persistence::LifeStatusHelper::Instance().Refill();
+    }
+}
+
+TEST_F(LostDialogTest, AnInterstitialFollowsTheLossOncePastLevelTen) {
+    const std::vector<ads::StandInAdNetwork*> networks = StartAds();
+    const auto interstitials = [&] {
+        return networks[0]->ShowCount(ads::AdFormat::Interstitial) +
+               networks[1]->ShowCount(ads::AdFormat::Interstitial);
+    };
+    for (const auto& [won, shown] : {std::pair{10, 0}, std::pair{11, 1}}) {
+        SCOPED_TRACE(won);
+        NewLevel();
+        SetHighestWon(won);
+        const int before = interstitials();
+        Show().Close();
+        StepSeconds(1.0f);
+        EXPECT_EQ(interstitials() - before, shown);
+        StepSeconds(60.0f);  // past the full-screen cool-down
+    }
+}
+
+}  // namespace
+}  // namespace dialogs
