@@ -4,6 +4,7 @@
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/util/log.h"
+#include "map/map_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
@@ -44,7 +45,9 @@ void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
     };
     hooks.TakeMapRoad = [](int levelNo) {
         engine::LogWarning("level ", levelNo, " cannot be played; to the map road");
-        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+        const shell::Scenes road = VelmoraSceneManager::MapRoad();
+        if (road == shell::Scenes::Map) map::MapManager::TellLevelNotReady(levelNo);
+        VelmoraSceneManager::Load(road);
     };
 }
 
