@@ -24,15 +24,16 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 // How a list names its entries and their two numbers.
 struct Grammar {
-    std::string_view entry;   // "tap"
-    std::string_view pair;    // "COLUMN,ROW"
-    std::string_view first;   // "column"
-    std::string_view second;  // "row"
+    std::string_view entry;    // "tap"
+    std::string_view entries;  // "taps"
+    std::string_view pair;     // "COLUMN,ROW"
+    std::string_view first;    // "column"
+    std::string_view second;   // "row"
     std::string_view example;
 };
 
-constexpr Grammar kTaps{"tap", "COLUMN,ROW", "column", "row", "40:3,4 100:5,0"};
-constexpr Grammar kPresses{"press", "X,Y", "x", "y", "60:270,880 120:40,200"};
+constexpr Grammar kTaps{"tap", "taps", "COLUMN,ROW", "column", "row", "40:3,4 100:5,0"};
+constexpr Grammar kPresses{"press", "presses", "X,Y", "x", "y", "60:270,880 120:40,200"};
 
 struct Entry {
     int frame = 0;
@@ -74,8 +75,8 @@ std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
         const Entry& next = std::get<Entry>(entry);
         if (!entries.empty() && next.frame < entries.back().frame + kFramesPerTap) {
             if (next.frame <= entries.back().frame) {
-                return fmt::format("\"{}\" is not after the {} before it; list {}s in frame order",
-                                   token, grammar.entry, grammar.entry);
+                return fmt::format("\"{}\" is not after the {} before it; list {} in frame order",
+                                   token, grammar.entry, grammar.entries);
             }
             return fmt::format(
                 "\"{}\" is {} frame after the {} before it; a {} takes {} frames (press, release)",
@@ -85,7 +86,7 @@ std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
         entries.push_back(next);
     }
     if (entries.empty()) {
-        return fmt::format("the list is empty ({}s are FRAME:{}, e.g. \"{}\")", grammar.entry,
+        return fmt::format("the list is empty ({} are FRAME:{}, e.g. \"{}\")", grammar.entries,
                            grammar.pair, grammar.example);
     }
     return entries;
