@@ -20,6 +20,7 @@ inline constexpr std::string_view kMarker = "sprites/map/marker.svg";
 inline constexpr std::string_view kStarOn = "sprites/map/star_on.svg";
 inline constexpr std::string_view kStarOff = "sprites/map/star_off.svg";
 inline constexpr std::string_view kSparkle = "sprites/map/sparkle.svg";
+inline constexpr std::string_view kEpisodeEdge = "sprites/map/episode_edge.svg";
 inline constexpr std::string_view kSign = "sprites/map/sign.svg";
 inline constexpr std::string_view kHeaderBar = "sprites/map/header_bar.svg";
 inline constexpr std::string_view kCounter = "sprites/map/counter.svg";

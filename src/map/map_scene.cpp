@@ -37,6 +37,7 @@ namespace {
 enum class RoadOrder : int {
     Backdrop = -100,
     Art = 0,
+    EpisodeEdge,
     Sign = 5,
     SignText,
     RoadEdge = 8,
@@ -241,6 +242,13 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& mana
         const float to =
             std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
         if (to > from) BuildRoadPieces(stretch, from, to);
+        // Each episode's ground runs a little over the one before it, in a wave.
+        if (first > 1 && first <= kLevels && GetLevelsForEpisode(episode).first == first) {
+            engine::GameObject& edge = SpriteObject("EpisodeEdge", artObject, art::kEpisodeEdge,
+                                                    {0, -MapLayout::kTileHeight * 0.5f, 0},
+                                                    "Default", At(RoadOrder::EpisodeEdge));
+            edge.GetComponent<engine::SpriteRenderer>()->SetColor(art::Episode(episode).sky);
+        }
         for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
              ++levelNo) {
             page.Nodes[static_cast<std::size_t>(levelNo - 1)] =
