@@ -139,11 +139,6 @@ def twinkle(x, y, s, c):
             f'Q{x-1.5*s:.1f} {y+1.5*s:.1f} {x-9*s:.1f} {y:.1f} Q{x-1.5*s:.1f} {y-1.5*s:.1f} {x:.1f} {y-9*s:.1f} Z" fill="{c[3]}"/>')
 
 
-def moon(x, y, s, c):
-    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{22*s:.1f}" fill="#FFF4C2"/>'
-            f'<circle cx="{x+10*s:.1f}" cy="{y-6*s:.1f}" r="{19*s:.1f}" fill="{c[4]}"/>')
-
-
 def coral(x, y, s, c):
     return (f'<path d="M{x:.1f} {y+16*s:.1f} V{y-6*s:.1f} M{x:.1f} {y+4*s:.1f} Q{x-14*s:.1f} {y:.1f} {x-14*s:.1f} {y-18*s:.1f} '
             f'M{x:.1f} {y-2*s:.1f} Q{x+12*s:.1f} {y-6*s:.1f} {x+13*s:.1f} {y-22*s:.1f} M{x:.1f} {y-6*s:.1f} V{y-24*s:.1f}" '
