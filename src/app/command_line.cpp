@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 
@@ -26,6 +27,18 @@ std::optional<WindowSize> ParseWindowSize(const std::string& text) {
     return size;
 }
 
+// A frame that a tap and a press would both hold (each holds its own frame and the next).
+std::optional<int> SharedFrame(const std::vector<ScriptedTap>& taps,
+                               const std::vector<ScriptedPress>& presses) {
+    for (const ScriptedTap& tap : taps) {
+        for (const ScriptedPress& press : presses) {
+            if (std::abs(tap.frame - press.frame) < kFramesPerTap)
+                return std::max(tap.frame, press.frame);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<int> ScreenshotFrames(const Options& options) {
@@ -36,7 +49,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Velmora: tap groups of touching cubes of one colour to blast them."};
     Options options;
     int level = 0;
-    std::string screenshot, dataDir, assetsDir, taps, window;
+    std::string screenshot, dataDir, assetsDir, taps, presses, window;
     auto* levelOption =
         cli.add_option("--level", level, "start straight into level N")->check(CLI::Range(1, 9999));
     cli.add_flag("--headless", options.headless, "no window, no GL, no audio device (fixed steps)");
@@ -53,6 +66,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         "--taps", taps,
         "tap cells at frames, e.g. \"40:3,4 100:5,0\" (FRAME:COLUMN,ROW; row 0 at the bottom); "
         "headless: runs to the level's end and prints the result");
+    auto* pressOption = cli.add_option(
+        "--press", presses,
+        "press points of the window at frames, e.g. \"60:270,880\" (FRAME:X,Y in points from "
+        "the top-left corner): buttons of the map and of dialogs");
     auto* dataOption = cli.add_option("--data-dir", dataDir, "the player's data folder");
     auto* assetsOption = cli.add_option("--assets-dir", assetsDir, "the packaged assets folder");
     cli.add_option("--seed", options.seed, "seed the random source (default 1)");
@@ -83,6 +100,24 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return 2;
         }
         options.taps = std::move(parsed.taps);
+    }
+    if (*pressOption) {
+        PressListParse parsed = ParsePressList(presses);
+        if (parsed.error) {
+            std::cerr << "velmora: --press: " << *parsed.error << " (see --help)\n";
+            return 2;
+        }
+        if (options.autoplay) {
+            std::cerr << "velmora: --press and --autoplay both play; give one (see --help)\n";
+            return 2;
+        }
+        options.presses = std::move(parsed.presses);
+    }
+    if (const std::optional<int> clash = SharedFrame(options.taps, options.presses)) {
+        std::cerr << "velmora: --taps and --press both use frame " << *clash
+                  << "; a tap and a press each take " << kFramesPerTap
+                  << " frames of their own (see --help)\n";
+        return 2;
     }
     if (*windowOption) {
         options.window = ParseWindowSize(window);

@@ -30,6 +30,7 @@ struct Options {
     // length. Empty when not given (one frame).
     std::vector<int> frames;
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedPress> presses;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<WindowSize> window;  // none: the default portrait window

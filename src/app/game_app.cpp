@@ -166,7 +166,11 @@ int RunGame(const Options& options) {
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
     StartRun(engine, options);
     std::optional<ScriptedTaps> taps;
-    if (!options.taps.empty()) taps.emplace(engine, options.taps);
+    if (!options.taps.empty() || !options.presses.empty()) {
+        taps.emplace(engine, options.taps, options.presses,
+                     engine::Vec2{static_cast<float>(windowOptions.width),
+                                  static_cast<float>(windowOptions.height)});
+    }
     const ScriptedTaps* script = taps ? &*taps : nullptr;
 
     int exitCode = 0;

@@ -144,7 +144,7 @@ GameplaySceneExtras TallyingExtras(LevelTally& tally) {
 int RunHeadless(const Options& options, engine::Engine& engine, const ScriptedTaps* taps,
                 const LevelTally& tally) {
     if (options.autoplay) return RunBot(options, engine, tally);
-    if (taps != nullptr) return RunReplay(options, engine, *taps, tally);
+    if (taps != nullptr && !options.taps.empty()) return RunReplay(options, engine, *taps, tally);
     const int frames = options.frames.empty() ? 1 : options.frames.back();
     for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame)
         engine.Step(kStepSeconds);

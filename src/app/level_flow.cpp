@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "map/map_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
@@ -67,7 +68,9 @@ void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
     };
     hooks.TakeMapRoad = [](int levelNo) {
         engine::LogWarning("level ", levelNo, " cannot be played; to the map road");
-        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+        const shell::Scenes road = VelmoraSceneManager::MapRoad();
+        if (road == shell::Scenes::Map) map::MapManager::TellLevelNotReady(levelNo);
+        VelmoraSceneManager::Load(road);
     };
 }
 

@@ -14,6 +14,8 @@
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/item_kinds.h"
 #include "items/effects/particle_pool.h"
+#include "map/map_manager.h"
+#include "map/map_scene.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -47,6 +49,10 @@ void RegisterSceneResets() {
     // The builder reports ready on its failure road too (no board: ready, then the map road).
     shell::VelmoraSceneManager::SetReadyCheck(
         shell::Scenes::GamePlay, [] { return board::LevelBuilder::BackgroundAssetsLoaded(); });
+    shell::VelmoraSceneManager::SetReadyCheck(shell::Scenes::Map, [] {
+        const map::MapManager* manager = map::MapManager::Instance();
+        return manager != nullptr && manager->IsMapReady();
+    });
 }
 
 }  // namespace
@@ -60,6 +66,11 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
     });
     engine.RegisterScene(std::string(kStartScene), [] {
         engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
+    });
+    engine.RegisterScene(std::string(shell::kMapSceneName), [] {
+        map::BuildMapScene({.StartLevel = [](int levelNo) {
+            StartLevel(levelNo, board::LevelBuilder::LevelStart_Map);
+        }});
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         board::GameplayHooksFactory makeHooks = extras.makeHooks;

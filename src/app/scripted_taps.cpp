@@ -1,5 +1,6 @@
 #include "app/scripted_taps.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -14,8 +15,9 @@
 
 namespace app {
 
-ScriptedTaps::ScriptedTaps(engine::Engine& engine, std::vector<ScriptedTap> taps)
-    : _engine(engine), _taps(std::move(taps)) {
+ScriptedTaps::ScriptedTaps(engine::Engine& engine, std::vector<ScriptedTap> taps,
+                           std::vector<ScriptedPress> presses, engine::Vec2 window)
+    : _engine(engine), _taps(std::move(taps)), _presses(std::move(presses)), _window(window) {
     // Between frames, the next one is FrameCount() + 1 counted from 1; inside frame n (counted
     // from 0) it is n + 2.
     _system = _engine.AddSystem(engine::FramePhase::Render,
@@ -28,11 +30,36 @@ ScriptedTaps::~ScriptedTaps() {
 }
 
 bool ScriptedTaps::Pending() const {
-    return !_failed && (_next < _taps.size() || engine::Input::HasScript());
+    return !_failed &&
+           (_next < _taps.size() || _nextPress < _presses.size() || engine::Input::HasScript());
+}
+
+int ScriptedTaps::LastFrame() const {
+    const int lastTap = _taps.empty() ? 0 : _taps.back().frame;
+    const int lastPress = _presses.empty() ? 0 : _presses.back().frame;
+    return std::max(lastTap, lastPress);
 }
 
 void ScriptedTaps::Feed(std::int64_t frame) {
-    if (_failed || _next >= _taps.size() || _taps[_next].frame != frame) return;
+    if (_failed) return;
+    FeedTap(frame);
+    FeedPress(frame);
+}
+
+void ScriptedTaps::FeedPress(std::int64_t frame) {
+    if (_nextPress >= _presses.size() || _presses[_nextPress].frame != frame) return;
+    const ScriptedPress& press = _presses[_nextPress];
+    // Points to the drawable's pixels, which a HiDPI screen has more of.
+    const engine::Vec2 pixels = engine::MainCamera().ViewportPixels();
+    const float scaleX = _window.x > 0 ? pixels.x / _window.x : 1.0f;
+    const float scaleY = _window.y > 0 ? pixels.y / _window.y : 1.0f;
+    engine::Input::ScriptTap(
+        {static_cast<float>(press.x) * scaleX, static_cast<float>(press.y) * scaleY});
+    ++_nextPress;
+}
+
+void ScriptedTaps::FeedTap(std::int64_t frame) {
+    if (_next >= _taps.size() || _taps[_next].frame != frame) return;
     const ScriptedTap& tap = _taps[_next];
     const board::LevelBuilder* builder = _engine.FindObjectOfType<board::LevelBuilder>();
     const board::Grid* grid = builder != nullptr ? builder->CurrentGrid() : nullptr;

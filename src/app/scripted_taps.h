@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/tap_list.h"
+#include "engine/util/math.h"
 
 namespace engine {
 class Engine;
@@ -14,9 +15,12 @@ namespace app {
 // listener, its gates and any tutorial see an ordinary press and release. Each tap is queued at
 // the end of the frame before its own; its cell is looked up on the board then. A cell the board
 // does not have (or no board yet) ends the run: the message names the tap, and Failed() says so.
+// A --press list plays the same way at points of a window `window` points in size (the map's and
+// the dialogs' buttons), wherever the drawable's pixels put those points.
 class ScriptedTaps final {
 public:
-    ScriptedTaps(engine::Engine& engine, std::vector<ScriptedTap> taps);
+    ScriptedTaps(engine::Engine& engine, std::vector<ScriptedTap> taps,
+                 std::vector<ScriptedPress> presses = {}, engine::Vec2 window = {540, 960});
     ~ScriptedTaps();
     ScriptedTaps(const ScriptedTaps&) = delete;
     ScriptedTaps& operator=(const ScriptedTaps&) = delete;
@@ -26,16 +30,21 @@ public:
     [[nodiscard]] bool Failed() const { return _failed; }
     // Taps fed to the board so far.
     [[nodiscard]] int Played() const { return static_cast<int>(_next); }
-    // The last tap's frame (0 for an empty list).
-    [[nodiscard]] int LastFrame() const { return _taps.empty() ? 0 : _taps.back().frame; }
+    // The last tap's or press's frame (0 for empty lists).
+    [[nodiscard]] int LastFrame() const;
 
 private:
-    // Queues the tap due in frame `frame` (counted from 1), if any.
+    // Queues the tap or press due in frame `frame` (counted from 1), if any.
     void Feed(std::int64_t frame);
+    void FeedTap(std::int64_t frame);
+    void FeedPress(std::int64_t frame);
 
     engine::Engine& _engine;  // outlives this: the run that made it owns both
     std::vector<ScriptedTap> _taps;
+    std::vector<ScriptedPress> _presses;
+    engine::Vec2 _window;
     std::size_t _next = 0;
+    std::size_t _nextPress = 0;
     bool _failed = false;
     int _system = 0;
 };

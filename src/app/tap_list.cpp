@@ -22,56 +22,93 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-// One "FRAME:COLUMN,ROW" token, or the message for it.
-std::variant<ScriptedTap, std::string> ParseTap(std::string_view token) {
+// How a list names its entries and their two numbers.
+struct Grammar {
+    std::string_view entry;    // "tap"
+    std::string_view entries;  // "taps"
+    std::string_view pair;     // "COLUMN,ROW"
+    std::string_view first;    // "column"
+    std::string_view second;   // "row"
+    std::string_view example;
+};
+
+constexpr Grammar kTaps{"tap", "taps", "COLUMN,ROW", "column", "row", "40:3,4 100:5,0"};
+constexpr Grammar kPresses{"press", "presses", "X,Y", "x", "y", "60:270,880 120:40,200"};
+
+struct Entry {
+    int frame = 0;
+    int first = 0;
+    int second = 0;
+};
+
+// One "FRAME:A,B" token, or the message for it.
+std::variant<Entry, std::string> ParseEntry(std::string_view token, const Grammar& grammar) {
     const std::size_t colon = token.find(':');
     const std::size_t comma = token.find(',', colon == std::string_view::npos ? 0 : colon);
     if (colon == std::string_view::npos || comma == std::string_view::npos ||
         token.find_first_of(":,", comma + 1) != std::string_view::npos) {
-        return fmt::format("\"{}\" is not FRAME:COLUMN,ROW", token);
+        return fmt::format("\"{}\" is not FRAME:{}", token, grammar.pair);
     }
     const std::optional<int> frame = WholeNumber(token.substr(0, colon));
-    const std::optional<int> column = WholeNumber(token.substr(colon + 1, comma - colon - 1));
-    const std::optional<int> row = WholeNumber(token.substr(comma + 1));
+    const std::optional<int> first = WholeNumber(token.substr(colon + 1, comma - colon - 1));
+    const std::optional<int> second = WholeNumber(token.substr(comma + 1));
     if (!frame) return fmt::format("\"{}\": the frame is not a whole number", token);
-    if (!column) return fmt::format("\"{}\": the column is not a whole number", token);
-    if (!row) return fmt::format("\"{}\": the row is not a whole number", token);
+    if (!first) return fmt::format("\"{}\": the {} is not a whole number", token, grammar.first);
+    if (!second) return fmt::format("\"{}\": the {} is not a whole number", token, grammar.second);
     if (*frame < 1) return fmt::format("\"{}\": frames count from 1", token);
-    return ScriptedTap{.frame = *frame, .column = *column, .row = *row};
+    return Entry{.frame = *frame, .first = *first, .second = *second};
 }
 
-}  // namespace
-
-TapListParse ParseTapList(std::string_view text) {
-    TapListParse parsed;
+// The entries of a list in frame order, each a press and a release after the one before; or the
+// message saying what is wrong.
+std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
+                                                        const Grammar& grammar) {
+    std::vector<Entry> entries;
     std::size_t pos = text.find_first_not_of(kSpaces);
     while (pos != std::string_view::npos) {
         const std::size_t end = text.find_first_of(kSpaces, pos);
         const std::string_view token =
             text.substr(pos, end == std::string_view::npos ? end : end - pos);
         pos = text.find_first_not_of(kSpaces, end == std::string_view::npos ? text.size() : end);
-        auto tap = ParseTap(token);
-        if (auto* message = std::get_if<std::string>(&tap)) {
-            parsed.error = std::move(*message);
-            return parsed;
+        auto entry = ParseEntry(token, grammar);
+        if (auto* message = std::get_if<std::string>(&entry)) return std::move(*message);
+        const Entry& next = std::get<Entry>(entry);
+        if (!entries.empty() && next.frame < entries.back().frame + kFramesPerTap) {
+            if (next.frame <= entries.back().frame) {
+                return fmt::format("\"{}\" is not after the {} before it; list {} in frame order",
+                                   token, grammar.entry, grammar.entries);
+            }
+            return fmt::format(
+                "\"{}\" is {} frame after the {} before it; a {} takes {} frames (press, release)",
+                token, next.frame - entries.back().frame, grammar.entry, grammar.entry,
+                kFramesPerTap);
         }
-        const ScriptedTap& next = std::get<ScriptedTap>(tap);
-        if (!parsed.taps.empty() && next.frame < parsed.taps.back().frame + kFramesPerTap) {
-            parsed.error =
-                next.frame <= parsed.taps.back().frame
-                    ? fmt::format("\"{}\" is not after the tap before it; list taps in frame order",
-                                  token)
-                    : fmt::format(
-                          "\"{}\" is {} frame after the tap before it; a tap takes {} "
-                          "frames (press, release)",
-                          token, next.frame - parsed.taps.back().frame, kFramesPerTap);
-            return parsed;
-        }
-        parsed.taps.push_back(next);
+        entries.push_back(next);
     }
-    if (parsed.taps.empty()) {
-        parsed.error = "the list is empty (taps are FRAME:COLUMN,ROW, e.g. \"40:3,4 100:5,0\")";
+    if (entries.empty()) {
+        return fmt::format("the list is empty ({} are FRAME:{}, e.g. \"{}\")", grammar.entries,
+                           grammar.pair, grammar.example);
     }
+    return entries;
+}
+
+}  // namespace
+
+TapListParse ParseTapList(std::string_view text) {
+    auto entries = ParseList(text, kTaps);
+    if (auto* message = std::get_if<std::string>(&entries)) return {{}, std::move(*message)};
+    TapListParse parsed;
+    for (const Entry& e : std::get<std::vector<Entry>>(entries))
+        parsed.taps.push_back({.frame = e.frame, .column = e.first, .row = e.second});
+    return parsed;
+}
+
+PressListParse ParsePressList(std::string_view text) {
+    auto entries = ParseList(text, kPresses);
+    if (auto* message = std::get_if<std::string>(&entries)) return {{}, std::move(*message)};
+    PressListParse parsed;
+    for (const Entry& e : std::get<std::vector<Entry>>(entries))
+        parsed.presses.push_back({.frame = e.frame, .x = e.first, .y = e.second});
     return parsed;
 }
 

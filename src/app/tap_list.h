@@ -17,6 +17,15 @@ struct ScriptedTap {
     bool operator==(const ScriptedTap&) const = default;
 };
 
+// One press of a --press list: a tap at a point of the window, in points from its top-left
+// corner, pressed in `frame` and released in the next, whatever lies there (a button, a dialog).
+struct ScriptedPress {
+    int frame = 0;
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScriptedPress&) const = default;
+};
+
 // A tap takes two frames (press, release), so a list's taps stand at least this far apart.
 inline constexpr int kFramesPerTap = 2;
 
@@ -25,6 +34,14 @@ struct TapListParse {
     std::vector<ScriptedTap> taps;
     std::optional<std::string> error;
 };
+
+struct PressListParse {
+    std::vector<ScriptedPress> presses;
+    std::optional<std::string> error;
+};
+
+// Reads "FRAME:X,Y" presses separated by spaces ("60:270,880 120:40,200"), in frame order.
+[[nodiscard]] PressListParse ParsePressList(std::string_view text);
 
 // Reads "FRAME:COLUMN,ROW" taps separated by spaces ("40:3,4 100:5,0"), in frame order.
 [[nodiscard]] TapListParse ParseTapList(std::string_view text);

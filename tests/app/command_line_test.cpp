@@ -26,6 +26,9 @@ TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
         {"--taps", "40:3"},
         {"--taps", ""},
         {"--headless", "--autoplay", "--taps", "40:3,4"},  // the bot chooses its own taps
+        {"--press", "40:3"},
+        {"--headless", "--autoplay", "--press", "40:3,4"},
+        {"--taps", "40:3,4", "--press", "41:270,880"},  // both would hold frame 41
         {"--window", "540"},
         {"--window", "540x960x2"},
         {"--window", "540X960"},
@@ -66,6 +69,15 @@ TEST(CommandLine, ReadsSeveralFramesInOrderAndATapList) {
     EXPECT_EQ(options.frames, (std::vector<int>{45, 60, 90}));
     EXPECT_EQ(ScreenshotFrames(options), (std::vector<int>{45, 60, 90}));
     EXPECT_EQ(options.taps, (std::vector<ScriptedTap>{{30, 2, 3}, {40, 0, 1}}));
+}
+
+TEST(CommandLine, ReadsPressesBesideTaps) {
+    const ParseResult result =
+        Parse({"--taps", "30:2,3", "--press", "10:270,880 32:40,200", "--window", "1080x1920"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    const Options& options = std::get<Options>(result);
+    EXPECT_EQ(options.presses, (std::vector<ScriptedPress>{{10, 270, 880}, {32, 40, 200}}));
+    EXPECT_EQ(options.taps, (std::vector<ScriptedTap>{{30, 2, 3}}));
 }
 
 TEST(CommandLine, AScreenshotWithoutFramesWritesTheFirst) {

@@ -35,6 +35,7 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/engine/audio_calls.h"
 #include "fixtures/app/app_run_test.h"
+#include "map/map_manager.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/user_settings.h"
@@ -209,10 +210,16 @@ TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
     EXPECT_NE(said.find("tap \"150:5,2\": level 1 has no cell (5,2)"), std::string::npos) << said;
 }
 
-TEST_F(GameplayFlow, ALevelWithoutAFileLeadsBackToTheStartScreen) {
+TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
     Start(9999);
-    _engine->StepFrames(60, kFrame);
-    EXPECT_EQ(_engine->ActiveSceneName(), kStartScene);
+    _engine->StepFrames(200, kFrame);
+    EXPECT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Map);
+    auto* notice = dynamic_cast<shell::GenericMessageDialog*>(
+        shell::DialogManager::Instance().GetActiveDialog());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Message->Text(), "Level 9999 is still being built.\nCheck back soon!");
+    EXPECT_FALSE(map::MapManager::LevelNotReady()) << "told once";
 }
 
 TEST_F(GameplayFlow, AnEndedLevelGoesThroughTheSceneManagerToItsNextLevel) {

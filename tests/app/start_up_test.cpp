@@ -8,12 +8,16 @@
 #include "app/command_line.h"
 #include "app/focus_listener.h"
 #include "app/scenes.h"
+#include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
+#include "engine/render/render_service.h"
+#include "engine/time/time.h"
 #include "engine/storage/paths.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "map/level_button.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"
 #include "persistence/inventory_item_type.h"
@@ -73,12 +77,30 @@ TEST_F(StartUp, AFreshPlayerGetsTheStockSoundOnAndLevelOneBehindTheLoadingScreen
     }
 }
 
-TEST_F(StartUp, APlayerWhoWonALevelGoesOnToTheNextWhileThereIsNoMap) {
+TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonPlaysTheNextLevel) {
     ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 1200, 2, 3));
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(2, 1100, 3, 1));
     _player->Restart();
     StartAndSettle();
+    ASSERT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+    _engine->StepFrames(60, kFrame);  // the map's flow
+    auto* button = _engine->FindObjectOfType<map::LevelButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Text(), "Level 3");
+
+    // A --press at the button's point of the 540 x 960 window.
+    const engine::Vec2 point =
+        engine::MainCamera().WorldToScreen(button->transform().Position().XY());
+    const int frame = static_cast<int>(engine::Time::FrameCount()) + 2;
+    const ScriptedTaps presses(
+        *_engine, {},
+        {{.frame = frame, .x = static_cast<int>(point.x), .y = static_cast<int>(point.y)}});
+    for (int step = 0; step < 300 && _engine->ActiveSceneName() != board::kGamePlayScene; ++step)
+        _engine->Step(kFrame);
+    EXPECT_FALSE(presses.Pending());
     EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
-    EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 2);
+    EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 3);
+    EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);
 }
 
 TEST_F(StartUp, PauseWritesTheLivesBackupThenClosesTheDatabaseAndResumeOnlyCounts) {

@@ -68,5 +68,27 @@ TEST(TapList, RefusesMalformedListsSayingWhatIsWrong) {
     }
 }
 
+TEST(PressList, ReadsPointsInFrameOrderAndSaysWhatIsWrongInItsOwnTerms) {
+    const PressListParse good = ParsePressList(" 60:270,880  62:0,0 ");
+    ASSERT_FALSE(good.error) << *good.error;
+    EXPECT_EQ(good.presses, (std::vector<ScriptedPress>{{60, 270, 880}, {62, 0, 0}}));
+
+    const BadList bad[] = {
+        {"", "the list is empty (presses are FRAME:X,Y, e.g. \"60:270,880 120:40,200\")"},
+        {"60:270", "\"60:270\" is not FRAME:X,Y"},
+        {"60:-4,880", "\"60:-4,880\": the x is not a whole number"},
+        {"60:270,y", "\"60:270,y\": the y is not a whole number"},
+        {"60:1,1 61:2,2",
+         "\"61:2,2\" is 1 frame after the press before it; a press takes 2 frames (press, "
+         "release)"},
+    };
+    for (const BadList& c : bad) {
+        SCOPED_TRACE(c.text);
+        const PressListParse parsed = ParsePressList(c.text);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_EQ(*parsed.error, c.error);
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -1,0 +1,17 @@
+#include "map/map_art.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace map::art {
+
+std::string EpisodeBackground(int episodeNo) {
+    return fmt::format("sprites/map/episode_{:02}.svg", std::clamp(episodeNo, 1, kEpisodeCount));
+}
+
+const EpisodeLook& Episode(int episodeNo) {
+    return kEpisodes[static_cast<std::size_t>(std::clamp(episodeNo, 1, kEpisodeCount) - 1)];
+}
+
+}  // namespace map::art

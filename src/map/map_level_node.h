@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace shell {
+class BaseButton;
+}
+
+namespace map {
+
+class MapManager;
+
+enum class LevelNodeState : std::int32_t { Locked, Current, Won };
+
+// One level's button on the road: a stone while locked, a bright button while it is the level to
+// play, a button with its stars once won. The current level can arrive locked and open itself
+// with the unlock animation (its clip's events light the sparkles and change the texts).
+class MapLevelNode final : public engine::Component {
+public:
+    static constexpr std::string_view kUnlockState = "LevelButtonUnlockAnimation";
+    static constexpr std::string_view kIdleState = "Idle";
+    static constexpr int kMaxStars = 3;
+
+    explicit MapLevelNode(int levelNo) : _levelNo(levelNo) {}
+
+    [[nodiscard]] int LevelNo() const { return _levelNo; }
+    [[nodiscard]] LevelNodeState State() const { return _state; }
+    [[nodiscard]] int Stars() const { return _stars; }
+    // `lockedLook`: the current level still shows locked until PlayUnlock.
+    void Show(LevelNodeState state, int stars, bool lockedLook = false);
+    void PlayUnlock();
+    void OnClick();
+
+    // Set by whoever builds the node.
+    engine::Handle<MapManager> Manager;
+    engine::Handle<shell::BaseButton> Button;
+    engine::Handle<engine::SpriteRenderer> Art;
+    engine::Handle<engine::TextLabel> Number;
+    engine::Handle<engine::Animator> CurrentAnimator;
+    engine::Handle<engine::GameObject> Ring;
+    engine::Handle<engine::GameObject> Marker;
+    std::array<engine::Handle<engine::SpriteRenderer>, kMaxStars> StarSprites;
+
+private:
+    void ShowCurrentExtras(bool show);
+
+    int _levelNo;
+    LevelNodeState _state = LevelNodeState::Locked;
+    int _stars = 0;
+    engine::Tween _ringPulse;
+    engine::Tween _markerBob;
+};
+
+}  // namespace map

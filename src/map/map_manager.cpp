@@ -1,0 +1,196 @@
+#include "map/map_manager.h"
+
+#include <string>
+
+#include "board/builder/level_builder.h"
+#include "engine/core/game_object.h"
+#include "engine/localization/localization.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/util/log.h"
+#include "map/map_layout.h"
+#include "map/new_map_animation_controller.h"
+#include "map/new_map_page.h"
+#include "persistence/level_helper.h"
+#include "persistence/once_data_helper.h"
+#include "persistence/remote_data_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/buttons/sprite_button_listener.h"
+#include "shell/camera/camera_helper.h"
+#include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/scenes/velmora_scene_manager.h"
+
+namespace map {
+namespace {
+
+constexpr std::string_view kUserEnteredMap = "UserEnteredMap";
+constexpr std::string_view kComingSoonKey = "Map_ComingSoon";
+constexpr std::string_view kLevelNotReadyTitleKey = "Map_LevelNotReady_Title";
+constexpr std::string_view kLevelNotReadyKey = "Map_LevelNotReady_Message";
+constexpr std::string_view kNewLevelsTitleKey = "Map_NewLevels_Title";
+constexpr std::string_view kNewLevelsKey = "Map_NewLevels_Message";
+constexpr std::string_view kMoreLevelsTitleKey = "Map_MoreLevels_Title";
+constexpr std::string_view kMoreLevelsKey = "Map_MoreLevels_Message";
+
+engine::Handle<MapManager>& LiveInstance() {
+    static engine::Handle<MapManager> instance;
+    return instance;
+}
+
+shell::DialogLibrary& Library() {
+    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    return library != nullptr ? *library : shell::DialogLibrary::Create();
+}
+
+void ShowMessage(std::string_view titleKey, std::string_view messageKey) {
+    (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
+        false, engine::Localization::Text(titleKey), engine::Localization::Text(messageKey));
+}
+
+}  // namespace
+
+MapManager* MapManager::Instance() {
+    return LiveInstance().Get();
+}
+
+void MapManager::ResetSelf() {
+    LiveInstance() = {};
+}
+
+void MapManager::ResetStatics() {
+    ResetSelf();
+    IsFirstTime = true;
+    DidShowMoreLevelsPopup = false;
+    _levelNotReady.reset();
+}
+
+void MapManager::TellLevelNotReady(int levelNo) {
+    _levelNotReady = levelNo;
+}
+
+void MapManager::Awake() {
+    LiveInstance() = engine::Handle<MapManager>(*this);
+    if (NewMapPage* page = NewMapContent.Get()) page->gameObject().SetActive(false);
+    _currentLevelNo = persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1;
+    _currentEpisodeNo = GetMapIdForLevel(_currentLevelNo);
+}
+
+void MapManager::Start() {
+    StartRoutine(PlayMapMusic());
+    persistence::OnceDataHelper& once = persistence::OnceDataHelper::Instance();
+    if (!once.IsCompleted(kUserEnteredMap)) (void)once.CompleteKey(kUserEnteredMap);
+    if (NewMapPage* page = NewMapContent.Get()) {
+        page->gameObject().SetActive(true);
+        const engine::Camera2D& camera = engine::MainCamera();
+        page->Prepare(_currentLevelNo,
+                      2 * camera.HalfHeight() * camera.Aspect() / MapLayout::kTileWidth);
+    }
+    LoadMapAsset();
+}
+
+void MapManager::OnDestroy() {
+    if (LiveInstance().Get() == this) ResetSelf();
+}
+
+engine::Routine MapManager::PlayMapMusic() {
+    while (shell::VelmoraSceneManager::IsInLoading())
+        co_await engine::NextFrame{};
+    shell::AudioManager::PlaySong();
+}
+
+bool MapManager::IsMapReady() const {
+    const NewMapPage* page = NewMapContent.Get();
+    return page != nullptr && page->IsReady();
+}
+
+void MapManager::EnableTaps(bool enable) {
+    if (shell::SpriteButtonListener* listener = shell::SpriteButtonListener::Instance())
+        listener->EnableClicks = enable;
+}
+
+// Every entry runs the ordinary flow, the first level of a new episode too: the page is loaded
+// for the episode the player is in now, with its completion.
+void MapManager::LoadMapAsset() {
+    _currentEpisodeNo = GetMapIdForLevel(_currentLevelNo);
+    NewMapPage* page = NewMapContent.Get();
+    if (page == nullptr) return;
+    const engine::Handle<MapManager> self(*this);
+    page->LoadMapAsset(_currentEpisodeNo, [self] {
+        if (MapManager* manager = self.Get()) manager->OnMapAssetLoaded();
+    });
+}
+
+void MapManager::OnMapAssetLoaded() {
+    NewMapPage* page = NewMapContent.Get();
+    if (page != nullptr && page->CurrentMapSprite) {
+        if (engine::SpriteRenderer* backdrop = page->BackgroundImage.Get()) {
+            backdrop->SetSprite(*page->CurrentMapSprite);
+            page->FitBackdrop();
+        }
+    }
+    if (NewMapAnimationController* flow = CurrentNewMapAnimationController.Get()) {
+        flow->StartAnimationFlow();
+    }
+}
+
+void MapManager::ShowLibraryDialog(const engine::Prefab* dialogTemplate,
+                                   std::string_view titleKey) {
+    if (dialogTemplate != nullptr) {
+        (void)shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
+        return;
+    }
+    ShowMessage(titleKey, kComingSoonKey);
+}
+
+void MapManager::OnSettingsClick() {
+    ShowLibraryDialog(Library().SettingsDialog, "Map_Settings");
+}
+
+void MapManager::OnAchievementClick() {
+    ShowLibraryDialog(Library().AchievementDialog, "Map_Achievements");
+}
+
+void MapManager::OnDailyLoginClick() {
+    ShowLibraryDialog(Library().DailyLoginDialog, "Map_DailyLogin");
+}
+
+void MapManager::OnTurnTableClick() {
+    ShowLibraryDialog(Library().TurntableDialog, "Map_RewardWheel");
+}
+
+void MapManager::OnLevelStopClick(int levelNo) {
+    if (shell::DialogManager::Instance().AreThereActiveDialogs()) return;
+    shell::AudioManager::Play(shell::AudioTag::UiClick, shell::PlayMode::Multiple);
+    engine::LogInfo("map: level ", levelNo, " chosen");
+    if (_hooks.StartLevel) _hooks.StartLevel(levelNo);
+}
+
+void MapManager::ShowPastLastLevelDialog(int levelNo) {
+    shell::DialogLibrary& library = Library();
+    const bool newLevels = levelNo < persistence::RemoteDataHelper::Instance().MaxLevel();
+    const engine::Prefab* dialogTemplate =
+        newLevels ? library.NewLevelsDialog : library.MoreLevelsDialog;
+    if (dialogTemplate != nullptr) {
+        (void)shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
+    } else if (newLevels) {
+        ShowMessage(kNewLevelsTitleKey, kNewLevelsKey);
+    } else {
+        ShowMessage(kMoreLevelsTitleKey, kMoreLevelsKey);
+    }
+}
+
+bool MapManager::ShowLevelNotReadyNotice() {
+    if (!_levelNotReady) return false;
+    const int levelNo = *_levelNotReady;
+    _levelNotReady.reset();
+    // The level's number goes where the text has "{0}"; a text without one is shown as it is.
+    std::string message = engine::Localization::Text(kLevelNotReadyKey);
+    if (const std::size_t at = message.find("{0}"); at != std::string::npos)
+        message.replace(at, 3, std::to_string(levelNo));
+    (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
+        false, engine::Localization::Text(kLevelNotReadyTitleKey), message);
+    return true;
+}
+
+}  // namespace map

@@ -1,0 +1,364 @@
+#include "map/map_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "map/level_button.h"
+#include "map/map_art.h"
+#include "map/map_drag.h"
+#include "map/map_layout.h"
+#include "map/map_level_node.h"
+#include "map/new_map_animation_controller.h"
+#include "map/new_map_page.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "persistence/life_status_helper.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/buttons/sprite_button_listener.h"
+#include "shell/camera/camera_sizer.h"
+#include "shell/dialogs/dialog_library.h"
+
+namespace map {
+namespace {
+
+// Drawing order on the road (layer "Default") and over it (layer "UI").
+enum class RoadOrder : int {
+    Backdrop = -100,
+    Art = 0,
+    EpisodeEdge,
+    Sign = 5,
+    SignText,
+    RoadEdge = 8,
+    RoadFill,
+    Ring = 19,
+    Node,
+    Number = 25,
+    Star,
+    Marker = 30
+};
+enum class PanelOrder : int { Bar = 100, Item = 110, Text = 120 };
+
+constexpr int kFontPixels = 64;
+constexpr float kNodeSize = 0.96f;
+constexpr float kRoadStep = 0.5f;  // road pieces per level: one every half level
+constexpr float kRoadStart = -1.5f;
+constexpr float kRoadPieceLength = 1.0f;  // the road sprites' drawn length
+constexpr float kRoadOverlap = 0.12f;
+constexpr float kSignSide = 2.45f;
+constexpr float kSignReach = 0.9f;  // levels either side of the first that the sign may move
+constexpr engine::Color kRoadEdge = engine::Color::FromHex(0x8A6A4A);
+constexpr engine::Color kSignText = engine::Color::FromHex(0x5A3418);
+constexpr engine::Color kCounterText = engine::Color::White();
+constexpr engine::Color kPlayText = engine::Color::White();
+
+int Layer(std::string_view name) {
+    return engine::SortingLayers::Instance().NameToId(name);
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
+                                  std::string_view layer, int order) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
+    sprite.SetSortingLayerId(Layer(layer));
+    sprite.SetSortingOrder(order);
+    return sprite;
+}
+
+engine::GameObject& SpriteObject(std::string name, engine::GameObject& parent,
+                                 std::string_view path, engine::Vec3 position,
+                                 std::string_view layer, int order) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    AddSprite(object, path, layer, order);
+    return object;
+}
+
+engine::TextLabel& AddText(std::string name, engine::GameObject& parent, engine::Vec3 position,
+                           float size, std::string_view font, engine::Color color,
+                           std::string_view layer, int order) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetFont(font, kFontPixels);
+    label.SetCharacterSize(size);
+    label.SetColor(color);
+    label.SetSortingLayerId(Layer(layer));
+    label.SetSortingOrder(order);
+    return label;
+}
+
+template <class Order>
+int At(Order order) {
+    return static_cast<int>(order);
+}
+
+// A touch area the router answers while no dialog shows.
+template <class Button>
+Button& AddButton(engine::GameObject& object, engine::Vec2 size) {
+    object.SetTag(std::string(shell::SpriteButtonListener::kSpriteButtonTag));
+    object.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    return object.AddComponent<Button>();
+}
+
+// The unlock: a shake, a squeeze and a pop; the sparkles and the new texts come at the pop.
+engine::AnimatorController UnlockAnimation() {
+    engine::AnimationClip unlock;
+    unlock.length = 1.0f;
+    unlock.scale = {{0.0f, 1.0f},   {0.2f, 0.82f},  {0.38f, 1.32f},
+                    {0.56f, 0.94f}, {0.74f, 1.06f}, {1.0f, 1.0f}};
+    unlock.rotation = {{0.0f, 0.0f},   {0.06f, -12.0f}, {0.12f, 12.0f},
+                       {0.18f, -8.0f}, {0.24f, 6.0f},   {0.3f, 0.0f}};
+    unlock.events = {{0.36f, std::string(LevelButtonAnimationController::kStartParticles)},
+                     {0.38f, std::string(LevelButtonAnimationController::kChangeLevelText)}};
+    engine::AnimatorController controller;
+    controller.states = {{std::string(MapLevelNode::kIdleState), {}, 1.0f},
+                         {std::string(MapLevelNode::kUnlockState), std::move(unlock), 1.0f}};
+    controller.transitions = {{std::string(MapLevelNode::kUnlockState),
+                               std::string(MapLevelNode::kIdleState),
+                               {},
+                               /*hasExitTime=*/true}};
+    return controller;
+}
+
+MapLevelNode& BuildNode(int levelNo, engine::GameObject& parent, MapManager& manager,
+                        LevelButton& levelButton) {
+    const engine::Vec2 at = MapLayout::LevelPosition(levelNo);
+    engine::GameObject& object =
+        engine::CreateGameObject(fmt::format("Level_{}", levelNo), &parent);
+    object.transform().SetLocalPosition({at.x, at.y, 0});
+    auto& node = object.AddComponent<MapLevelNode>(levelNo);
+    node.Manager = engine::Handle<MapManager>(manager);
+
+    engine::GameObject& ring =
+        SpriteObject("Ring", object, art::kNodeRing, {}, "Default", At(RoadOrder::Ring));
+    node.Ring = engine::Handle<engine::GameObject>(ring);
+    engine::GameObject& artObject =
+        SpriteObject("Art", object, art::kNodeLocked, {}, "Default", At(RoadOrder::Node));
+    node.Art = artObject.GetComponent<engine::SpriteRenderer>();
+    node.Number =
+        AddText("Number", artObject, {0, 0.02f, 0}, levelNo >= 100 ? 0.3f : 0.36f,
+                engine::kFontBold, engine::Color::White(), "Default", At(RoadOrder::Number));
+    node.Number->SetText(std::to_string(levelNo));
+    auto& animator = artObject.AddComponent<engine::Animator>();
+    animator.SetController(UnlockAnimation());
+    node.CurrentAnimator = engine::Handle<engine::Animator>(animator);
+    auto& events = artObject.AddComponent<LevelButtonAnimationController>();
+    events.Button = engine::Handle<LevelButton>(levelButton);
+    events.Node = engine::Handle<MapLevelNode>(node);
+    animator.SetEventHandler(
+        [handle = engine::Handle<LevelButtonAnimationController>(events)](std::string_view name) {
+            if (LevelButtonAnimationController* controller = handle.Get())
+                controller->OnAnimationEvent(name);
+        });
+
+    constexpr engine::Vec3 kStarAt[] = {{-0.38f, 0.47f, 0}, {0, 0.58f, 0}, {0.38f, 0.47f, 0}};
+    constexpr float kStarTilt[] = {22.0f, 0.0f, -22.0f};
+    for (int i = 0; i < MapLevelNode::kMaxStars; ++i) {
+        engine::GameObject& star = SpriteObject(fmt::format("Star{}", i), object, art::kStarOff,
+                                                kStarAt[i], "Default", At(RoadOrder::Star));
+        star.transform().SetLocalRotation(kStarTilt[i]);
+        node.StarSprites[static_cast<std::size_t>(i)] = star.GetComponent<engine::SpriteRenderer>();
+    }
+    engine::GameObject& marker =
+        SpriteObject("Marker", object, art::kMarker, {}, "Default", At(RoadOrder::Marker));
+    marker.transform().SetLocalScale(0.85f);
+    node.Marker = engine::Handle<engine::GameObject>(marker);
+
+    auto& button = AddButton<shell::EventBasedSpriteButton>(object, {kNodeSize, kNodeSize});
+    button.m_OnClick = [handle = engine::Handle<MapLevelNode>(node)] {
+        if (MapLevelNode* pressed = handle.Get()) pressed->OnClick();
+    };
+    node.Button = engine::Handle<shell::BaseButton>(button);
+    return node;
+}
+
+// Two pieces per step, the edge under every fill, so the joints never show.
+void BuildRoadPieces(engine::GameObject& parent, float from, float to) {
+    for (float t = from; t < to - 0.001f; t += kRoadStep) {
+        const engine::Vec2 a = MapLayout::RoadPoint(t);
+        const engine::Vec2 b = MapLayout::RoadPoint(t + kRoadStep);
+        const engine::Vec2 d{b.x - a.x, b.y - a.y};
+        const float length = std::sqrt(d.x * d.x + d.y * d.y) + kRoadOverlap;
+        const float angle = std::atan2(d.y, d.x) / engine::kDegreesToRadians;
+        const engine::Vec3 middle{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 0};
+        for (const bool edge : {true, false}) {
+            engine::GameObject& piece =
+                SpriteObject(edge ? "RoadEdge" : "Road", parent, art::kRoad, middle, "Default",
+                             At(edge ? RoadOrder::RoadEdge : RoadOrder::RoadFill));
+            piece.transform().SetLocalRotation(angle);
+            piece.transform().SetLocalScale({length / kRoadPieceLength, edge ? 1.0f : 0.7f, 1});
+            if (edge) piece.GetComponent<engine::SpriteRenderer>()->SetColor(kRoadEdge);
+        }
+    }
+}
+
+void BuildSign(engine::GameObject& parent, int episodeNo) {
+    // On the right, clear of the header's side buttons, where the road swings furthest left
+    // around the episode's first level.
+    const float first = static_cast<float>(GetLevelsForEpisode(episodeNo).first);
+    engine::Vec2 at = MapLayout::RoadPoint(first - kSignReach);
+    for (float t = first - kSignReach; t <= first + kSignReach; t += 0.1f) {
+        const engine::Vec2 point = MapLayout::RoadPoint(t);
+        if (point.x < at.x) at = point;
+    }
+    engine::GameObject& sign = SpriteObject(fmt::format("Sign_{}", episodeNo), parent, art::kSign,
+                                            {kSignSide, at.y, 0}, "Default", At(RoadOrder::Sign));
+    engine::TextLabel& title = AddText("Episode", sign, {0, 0.2f, 0}, 0.2f, engine::kFontBold,
+                                       kSignText, "Default", At(RoadOrder::SignText));
+    title.SetText(fmt::format("{} {}", engine::Localization::Text("Map_Episode"), episodeNo));
+    engine::TextLabel& name = AddText("Name", sign, {0, -0.06f, 0}, 0.15f, engine::kFontBold,
+                                      kSignText, "Default", At(RoadOrder::SignText));
+    name.SetText(std::string(art::Episode(episodeNo).name));
+}
+
+void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& manager,
+               LevelButton& levelButton) {
+    constexpr int kLevels = MapManager::TOTAL_LEVEL_COUNT;
+    constexpr int kPerTile = MapLayout::kLevelsPerTile;
+    page.Nodes.resize(kLevels);
+    // One stretch below level 1 and one above the last, so the art reaches past the road's ends.
+    for (int k = -1; k <= kLevels / kPerTile; ++k) {
+        const int first = k * kPerTile + 1;
+        const float bottom = static_cast<float>(k) * MapLayout::kTileHeight;
+        const float top = bottom + MapLayout::kTileHeight;
+        engine::GameObject& stretch =
+            engine::CreateGameObject(fmt::format("Stretch_{}", k), &container);
+        const int episode = GetMapIdForLevel(std::clamp(first, 1, kLevels));
+        engine::GameObject& artObject =
+            SpriteObject("Art", stretch, art::EpisodeBackground(episode),
+                         {0, (bottom + top) * 0.5f, 0}, "Default", At(RoadOrder::Art));
+        const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
+        const float to =
+            std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
+        if (to > from) BuildRoadPieces(stretch, from, to);
+        // Each episode's ground runs a little over the one before it, in a wave.
+        if (first > 1 && first <= kLevels && GetLevelsForEpisode(episode).first == first) {
+            engine::GameObject& edge = SpriteObject("EpisodeEdge", artObject, art::kEpisodeEdge,
+                                                    {0, -MapLayout::kTileHeight * 0.5f, 0},
+                                                    "Default", At(RoadOrder::EpisodeEdge));
+            edge.GetComponent<engine::SpriteRenderer>()->SetColor(art::Episode(episode).sky);
+        }
+        for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
+             ++levelNo) {
+            page.Nodes[static_cast<std::size_t>(levelNo - 1)] =
+                engine::Handle<MapLevelNode>(BuildNode(levelNo, stretch, manager, levelButton));
+            if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
+                BuildSign(stretch, GetMapIdForLevel(levelNo));
+        }
+        page.Stretches.push_back({engine::Handle<engine::GameObject>(stretch),
+                                  engine::Handle<engine::GameObject>(artObject), bottom, top});
+    }
+}
+
+template <class Handler>
+void RoundButton(std::string name, engine::GameObject& parent, engine::Vec3 at,
+                 std::string_view icon, Handler handler) {
+    engine::GameObject& object =
+        SpriteObject(std::move(name), parent, art::kRoundButton, at, "UI", At(PanelOrder::Bar));
+    SpriteObject("Icon", object, icon, {}, "UI", At(PanelOrder::Item));
+    auto& button = AddButton<shell::EventBasedSpriteButton>(object, {0.95f, 0.95f});
+    button.m_OnClick = std::move(handler);
+}
+
+void Counter(std::string name, engine::GameObject& parent, engine::Vec3 at, std::string_view icon,
+             const std::string& text) {
+    engine::GameObject& object =
+        SpriteObject(std::move(name), parent, art::kCounter, at, "UI", At(PanelOrder::Bar));
+    SpriteObject("Icon", object, icon, {-0.78f, 0.02f, 0}, "UI", At(PanelOrder::Item));
+    AddText("Value", object, {0.15f, 0.0f, 0}, 0.34f, engine::kFontBold, kCounterText, "UI",
+            At(PanelOrder::Text))
+        .SetText(text);
+}
+
+void BuildHeader(engine::GameObject& top, MapManager& manager) {
+    SpriteObject("HeaderBar", top, art::kHeaderBar, {}, "UI", At(PanelOrder::Bar) - 1);
+    const engine::Handle<MapManager> self(manager);
+    const auto call = [self](void (MapManager::*handler)()) {
+        return [self, handler] {
+            if (MapManager* m = self.Get()) (m->*handler)();
+        };
+    };
+    const int lives = persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount;
+    Counter("Lives", top, {-2.0f, 0.05f, 0}, art::kHeart, std::to_string(std::clamp(lives, 0, 5)));
+    Counter("Coins", top, {0.45f, 0.05f, 0}, art::kCoin,
+            std::to_string(persistence::InventoryHelper::Instance().CachedCoin()));
+    RoundButton("SettingsButton", top, {2.85f, 0.05f, 0}, art::kIconSettings,
+                call(&MapManager::OnSettingsClick));
+    RoundButton("AchievementButton", top, {-2.9f, -1.3f, 0}, art::kIconTrophy,
+                call(&MapManager::OnAchievementClick));
+    RoundButton("DailyLoginButton", top, {-2.9f, -2.4f, 0}, art::kIconCalendar,
+                call(&MapManager::OnDailyLoginClick));
+    RoundButton("TurnTableButton", top, {-2.9f, -3.5f, 0}, art::kIconWheel,
+                call(&MapManager::OnTurnTableClick));
+}
+
+LevelButton& BuildBottom(engine::GameObject& bottom) {
+    engine::GameObject& play =
+        SpriteObject("LevelButton", bottom, art::kPlayButton, {}, "UI", At(PanelOrder::Bar));
+    auto& levelButton = play.AddComponent<LevelButton>();
+    levelButton.LevelButtonText = AddText("Text", play, {0, 0.07f, 0}, 0.5f, engine::kFontBold,
+                                          kPlayText, "UI", At(PanelOrder::Text));
+    auto& button = AddButton<shell::NotScrollableSpriteButton>(play, {3.8f, 1.25f});
+    button.m_OnClick = [handle = engine::Handle<LevelButton>(levelButton)] {
+        if (LevelButton* pressed = handle.Get()) pressed->OnLevelButtonClick();
+    };
+    return levelButton;
+}
+
+}  // namespace
+
+void BuildMapScene(MapHooks hooks) {
+    const int episode =
+        GetMapIdForLevel(persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1);
+    engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(
+        art::Episode(episode).sky);
+    if (shell::DialogLibrary::Instance() == nullptr) (void)shell::DialogLibrary::Create();
+    engine::CreateGameObject("CameraSizer")
+        .AddComponent<shell::CameraSizer>(
+            shell::CameraSizerFields{.DesiredWidth = MapLayout::kTileWidth});
+    engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
+
+    engine::GameObject& managerObject = engine::CreateGameObject("MapManager");
+    managerObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<MapManager>(std::move(hooks));
+    auto& flow = managerObject.AddComponent<NewMapAnimationController>();
+
+    engine::GameObject& pageObject = engine::CreateGameObject("NewMapContent");
+    auto& page = pageObject.AddComponent<NewMapPage>();
+    engine::GameObject& backdrop = engine::CreateGameObject("Backdrop", &pageObject);
+    page.BackgroundImage =
+        AddSprite(backdrop, art::EpisodeBackground(episode), "Default", At(RoadOrder::Backdrop));
+    engine::GameObject& road = engine::CreateGameObject("Road", &pageObject);
+    engine::GameObject& top = engine::CreateGameObject("TopContainer", &pageObject);
+    engine::GameObject& bottom = engine::CreateGameObject("BottomContainer", &pageObject);
+    LevelButton& levelButton = BuildBottom(bottom);
+    BuildHeader(top, manager);
+    BuildRoad(page, road, manager, levelButton);
+    page.Container = engine::Handle<engine::GameObject>(road);
+    page.TopContainer = engine::Handle<engine::GameObject>(top);
+    page.BottomContainer = engine::Handle<engine::GameObject>(bottom);
+    page.CurrentMapManager = engine::Handle<MapManager>(manager);
+    page.CurrentLevelButton = engine::Handle<LevelButton>(levelButton);
+
+    flow.CurrentMapManager = engine::Handle<MapManager>(manager);
+    flow.CurrentLevelButton = engine::Handle<LevelButton>(levelButton);
+    manager.NewMapContent = engine::Handle<NewMapPage>(page);
+    manager.CurrentNewMapAnimationController = engine::Handle<NewMapAnimationController>(flow);
+    managerObject.SetActive(true);
+
+    engine::CreateGameObject("MapDrag").AddComponent<MapDrag>().Page =
+        engine::Handle<NewMapPage>(page);
+}
+
+}  // namespace map

@@ -1,0 +1,137 @@
+#include "map/new_map_page.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/builder/level_builder.h"
+#include "engine/core/game_object.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "map/level_button.h"
+#include "map/map_art.h"
+#include "map/map_level_node.h"
+#include "map/map_manager.h"
+#include "persistence/level_helper.h"
+#include "shell/camera/camera_helper.h"
+
+namespace map {
+namespace {
+
+// Stretches this far outside the view stay awake, so a drag never shows one appearing.
+constexpr float kAwakeMargin = 2.0f;
+// The level to play sits this far below the middle of the view.
+constexpr float kCurrentBelowMiddle = 1.0f;
+
+}  // namespace
+
+void NewMapPage::LateUpdate() {
+    const engine::Camera2D& camera = engine::MainCamera();
+    if (camera.HalfHeight() == _fittedHalfHeight && camera.Aspect() == _fittedAspect) return;
+    LayOut(camera.HalfHeight() * 2 * camera.Aspect() / MapLayout::kTileWidth);
+    ResetScroll();
+    ApplyScroll();
+}
+
+void NewMapPage::Prepare(int levelNo, float scale) {
+    const bool movedOn = board::LevelBuilder::MovedToNextLevel();
+    LevelButton* button = CurrentLevelButton.Get();
+    MapManager* manager = CurrentMapManager.Get();
+    if (button != nullptr && manager != nullptr) {
+        button->PrepareButton(levelNo, *manager);
+        button->UpdateButtonText(!movedOn);
+        button->CurrentNode = engine::Handle<MapLevelNode>(NodeOf(levelNo));
+    }
+
+    const std::map<std::int32_t, std::int32_t> stars =
+        persistence::LevelHelper::Instance().GetLevelStars().value_or(
+            std::map<std::int32_t, std::int32_t>{});
+    for (const engine::Handle<MapLevelNode>& handle : Nodes) {
+        MapLevelNode* node = handle.Get();
+        if (node == nullptr) continue;
+        const int n = node->LevelNo();
+        if (n < levelNo) {
+            const auto found = stars.find(n);
+            node->Show(LevelNodeState::Won, found != stars.end() ? found->second : 0);
+        } else if (n == levelNo) {
+            node->Show(LevelNodeState::Current, 0, /*lockedLook=*/movedOn);
+        } else {
+            node->Show(LevelNodeState::Locked, 0);
+        }
+    }
+
+    LayOut(scale);
+    ResetScroll();
+    const int shown = std::clamp(levelNo, 1, MapManager::TOTAL_LEVEL_COUNT);
+    _scroll->Show(MapLayout::LevelPosition(shown).y, -kCurrentBelowMiddle);
+    ApplyScroll();
+}
+
+void NewMapPage::LoadMapAsset(int id, const std::function<void()>& callback) {
+    _isReady = false;
+    CurrentMapSprite = engine::LoadSprite(art::EpisodeBackground(id));
+    if (callback) callback();
+    _isReady = true;
+}
+
+void NewMapPage::LayOut(float scale) {
+    const engine::Camera2D& camera = engine::MainCamera();
+    _fittedHalfHeight = camera.HalfHeight();
+    _fittedAspect = camera.Aspect();
+    const float half = camera.HalfHeight();
+    const float width = 2 * half * camera.Aspect();
+    if (engine::GameObject* top = TopContainer.Get()) {
+        top->transform().SetLocalScale(scale);
+        top->transform().SetLocalPosition({0, half - kTopInset * scale, 0});
+    }
+    if (engine::GameObject* bottom = BottomContainer.Get()) {
+        bottom->transform().SetLocalScale(scale);
+        bottom->transform().SetLocalPosition({0, -half + kBottomInset * scale, 0});
+    }
+    // The road keeps its drawn width; its art widens to a wide screen's edges.
+    const float cover = std::max(1.0f, width / MapLayout::kTileWidth);
+    for (const Stretch& stretch : Stretches) {
+        if (engine::GameObject* art = stretch.art.Get())
+            art->transform().SetLocalScale({cover, 1, 1});
+    }
+    FitBackdrop();
+}
+
+void NewMapPage::FitBackdrop() {
+    engine::SpriteRenderer* backdrop = BackgroundImage.Get();
+    if (backdrop == nullptr) return;
+    const engine::Camera2D& camera = engine::MainCamera();
+    const engine::Vec2 size = backdrop->GetSprite().WorldSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float height = 2 * camera.HalfHeight();
+    backdrop->transform().SetLocalScale(
+        std::max(height * camera.Aspect() / size.x, height / size.y));
+}
+
+void NewMapPage::ResetScroll() {
+    const float half = engine::MainCamera().HalfHeight();
+    const std::optional<float> offset =
+        _scroll ? std::optional<float>(_scroll->Offset()) : std::nullopt;
+    _scroll.emplace(MapLayout::ContentBottom(), MapLayout::ContentTop(), -half, half);
+    if (offset) _scroll->SetOffset(*offset);
+}
+
+void NewMapPage::ApplyScroll() {
+    if (!_scroll) ResetScroll();
+    const float offset = _scroll->Offset();
+    if (engine::GameObject* container = Container.Get())
+        container->transform().SetLocalPosition({0, offset, 0});
+    const float half = engine::MainCamera().HalfHeight() + kAwakeMargin;
+    for (const Stretch& stretch : Stretches) {
+        engine::GameObject* object = stretch.object.Get();
+        if (object == nullptr) continue;
+        const bool near = stretch.top + offset > -half && stretch.bottom + offset < half;
+        if (object->ActiveSelf() != near) object->SetActive(near);
+    }
+}
+
+MapLevelNode* NewMapPage::NodeOf(int levelNo) const {
+    if (levelNo < 1 || levelNo > static_cast<int>(Nodes.size())) return nullptr;
+    return Nodes[static_cast<std::size_t>(levelNo - 1)].Get();
+}
+
+}  // namespace map

@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "map/map_layout.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace map {
+
+class LevelButton;
+class MapLevelNode;
+class MapManager;
+
+// The map's page: the road with a button per level over the episodes' art (in a container the
+// drag moves), the header above it and the level button below. Only the stretch of road near the
+// view is kept active.
+class NewMapPage final : public engine::Component {
+public:
+    // The header's and the bottom group's centres from the view's edges, at scale 1.
+    static constexpr float kTopInset = 0.8f;
+    static constexpr float kBottomInset = 1.05f;
+
+    // One stretch of road: its art, road pieces and buttons.
+    struct Stretch {
+        engine::Handle<engine::GameObject> object;
+        engine::Handle<engine::GameObject> art;  // widened to cover a wide screen
+        float bottom = 0;
+        float top = 0;
+    };
+
+    void LateUpdate() override;
+
+    [[nodiscard]] bool IsReady() const { return _isReady; }
+    // Sets every road button from the player's progress and the level button for `levelNo`, lays
+    // the header and bottom groups out at `scale`, and brings `levelNo` into view.
+    void Prepare(int levelNo, float scale);
+    // The episode's art; `callback` (when given) runs before the page reports ready.
+    void LoadMapAsset(int id, const std::function<void()>& callback);
+
+    [[nodiscard]] DragScroll& Scroll() { return *_scroll; }
+    // Moves the road to the scroll's offset and wakes the stretches in view.
+    void ApplyScroll();
+    [[nodiscard]] MapLevelNode* NodeOf(int levelNo) const;
+    // Scales the backdrop to cover the view.
+    void FitBackdrop();
+
+    engine::Handle<engine::SpriteRenderer> BackgroundImage;  // the backdrop behind the road
+    engine::Handle<engine::GameObject> Container;            // the road, moved by the drag
+    engine::Handle<engine::GameObject> TopContainer;
+    engine::Handle<engine::GameObject> BottomContainer;
+    engine::Handle<MapManager> CurrentMapManager;
+    engine::Handle<LevelButton> CurrentLevelButton;
+    std::optional<engine::Sprite> CurrentMapSprite;
+
+    // Filled by the page's builder.
+    std::vector<engine::Handle<MapLevelNode>> Nodes;  // level n at n - 1
+    std::vector<Stretch> Stretches;
+
+private:
+    void LayOut(float scale);
+    void ResetScroll();
+
+    bool _isReady = false;
+    std::optional<DragScroll> _scroll;
+    float _fittedHalfHeight = 0;
+    float _fittedAspect = 0;
+};
+
+}  // namespace map

@@ -1,0 +1,202 @@
+#include "map/map_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/builder/level_builder.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/render_service.h"
+#include "engine/render/text_label.h"
+#include "fixtures/app/app_run_test.h"
+#include "map/level_button.h"
+#include "map/map_level_node.h"
+#include "map/map_manager.h"
+#include "map/new_map_animation_controller.h"
+#include "map/new_map_page.h"
+#include "persistence/level_helper.h"
+#include "persistence/remote_data_helper.h"
+#include "persistence/simple_db_property_dao.h"
+#include "shell/buttons/sprite_button_listener.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/generic_message_dialog.h"
+
+namespace map {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::string_view kScene = "NewMapScene";
+
+// The map scene alone, headless, on a throw-away player; the level it would start is recorded.
+class MapScene : public test::AppRunTest {
+protected:
+    void SetUp() override {
+        AppRunTest::SetUp();
+        engine::Input::Reset();
+        _engine = std::make_unique<engine::Engine>();
+        _engine->RegisterScene(std::string(kScene), [this] {
+            BuildMapScene({.StartLevel = [this](int levelNo) { started.push_back(levelNo); }});
+        });
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        AppRunTest::TearDown();
+    }
+
+    static void Win(int levels) {
+        for (int levelNo = 1; levelNo <= levels; ++levelNo)
+            ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(levelNo, 900,
+                                                                               1 + levelNo % 3, 2));
+    }
+
+    // Loads the map and lets its flow run to the end.
+    void Open(int settleFrames = 90) {
+        shell::DialogManager::Instance().Reset();  // as a change of scene does
+        (void)_engine->LoadScene(kScene);
+        _engine->StepFrames(settleFrames, kFrame);
+    }
+
+    MapManager& Manager() {
+        MapManager* manager = MapManager::Instance();
+        EXPECT_NE(manager, nullptr);
+        return *manager;
+    }
+    LevelButton& Button() { return *_engine->FindObjectOfType<LevelButton>(); }
+    NewMapPage& Page() { return *_engine->FindObjectOfType<NewMapPage>(); }
+    MapLevelNode& Node(int levelNo) { return *Page().NodeOf(levelNo); }
+
+    void PressAt(engine::Vec3 world) {
+        engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(world.XY()));
+        _engine->StepFrames(4, kFrame);
+    }
+    void PressLevelButton() { PressAt(Button().transform().Position()); }
+
+    std::string DialogTitle() {
+        auto* dialog = dynamic_cast<shell::GenericMessageDialog*>(
+            shell::DialogManager::Instance().GetActiveDialog());
+        return dialog != nullptr && dialog->Title.Get() != nullptr ? dialog->Title->Text() : "";
+    }
+
+    std::vector<int> started;
+};
+
+TEST_F(MapScene, WithNothingWonLevelOneIsToPlayAndEverythingAfterIsLocked) {
+    Open();
+    EXPECT_TRUE(Manager().IsMapReady());
+    EXPECT_EQ(Manager().CurrentLevelNo(), 1);
+    EXPECT_EQ(Manager().CurrentEpisodeNo(), 1);
+    EXPECT_EQ(Button().Text(), "Level 1");
+    EXPECT_EQ(Node(1).State(), LevelNodeState::Current);
+    EXPECT_EQ(Node(2).State(), LevelNodeState::Locked);
+    EXPECT_EQ(Node(MapManager::TOTAL_LEVEL_COUNT).State(), LevelNodeState::Locked);
+}
+
+TEST_F(MapScene, AfterWinningTwoLevelsTheButtonPlaysLevelThreeAndWonLevelsReplay) {
+    Win(2);
+    Open();
+    EXPECT_EQ(Button().Text(), "Level 3");
+    EXPECT_EQ(Node(1).State(), LevelNodeState::Won);
+    EXPECT_EQ(Node(1).Stars(), 2);
+    EXPECT_EQ(Node(2).Stars(), 3);
+    EXPECT_EQ(Node(3).State(), LevelNodeState::Current);
+
+    PressLevelButton();
+    EXPECT_EQ(started, std::vector<int>{3});
+    PressAt(Node(1).transform().Position());
+    PressAt(Node(4).transform().Position());
+    EXPECT_EQ(started, (std::vector<int>{3, 1})) << "a won level replays, a locked one waits";
+}
+
+TEST_F(MapScene, PastTheLastLevelTheButtonTellsOfNewOrMoreLevels) {
+    const struct {
+        const char* name;
+        const char* serverMaxLevel;
+        const char* title;
+    } cases[] = {
+        {"no more levels anywhere", nullptr, "You did it!"},
+        {"the server knows of more", "500", "New levels!"},
+    };
+    Win(MapManager::TOTAL_LEVEL_COUNT);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.serverMaxLevel != nullptr) {
+            ASSERT_TRUE(persistence::SimpleDbPropertyDao::Instance().UpdateOrCreateValueByKey(
+                persistence::RemoteDataHelper::kServerMaxLevelKey, c.serverMaxLevel));
+        }
+        persistence::RemoteDataHelper::ResetInstance();
+        Open();
+        EXPECT_EQ(Manager().CurrentLevelNo(), 451);
+        EXPECT_EQ(Manager().CurrentEpisodeNo(), 14);
+        EXPECT_EQ(Button().Text(), "Level 451");
+        EXPECT_EQ(Node(MapManager::TOTAL_LEVEL_COUNT).State(), LevelNodeState::Won);
+        PressLevelButton();
+        _engine->StepFrames(30, kFrame);
+        EXPECT_TRUE(started.empty());
+        EXPECT_EQ(DialogTitle(), c.title);
+    }
+}
+
+TEST_F(MapScene, AfterAFirstWinTheButtonUnlocksTheNextLevelAtAnEpisodesStartToo) {
+    const struct {
+        int won;
+        int episode;
+    } cases[] = {{5, 1}, {20, 2}, {200, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.won);
+        Win(c.won);
+        board::LevelBuilder::SetMovedToNextLevel(true);
+        Open(/*settleFrames=*/10);
+        EXPECT_EQ(Manager().CurrentEpisodeNo(), c.episode);
+        EXPECT_EQ(Button().Text(), "Level " + std::to_string(c.won)) << "before the unlock";
+        EXPECT_FALSE(shell::SpriteButtonListener::Instance()->EnableClicks);
+        _engine->StepFrames(90, kFrame);
+        EXPECT_EQ(Button().Text(), "Level " + std::to_string(c.won + 1));
+        EXPECT_FALSE(board::LevelBuilder::MovedToNextLevel());
+        EXPECT_TRUE(shell::SpriteButtonListener::Instance()->EnableClicks);
+        EXPECT_FALSE(Manager().CurrentNewMapAnimationController->AnimationFlowInProgress());
+        PressLevelButton();
+        EXPECT_EQ(started.back(), c.won + 1);
+    }
+}
+
+TEST_F(MapScene, HeaderButtonsShowTheirDialogAndTheLevelWaitsWhileOneIsUp) {
+    Win(2);
+    Open();
+    PressAt(_engine->Find("SettingsButton")->transform().Position());
+    _engine->StepFrames(30, kFrame);
+    EXPECT_EQ(DialogTitle(), "Settings");
+    Manager().OnLevelStopClick(3);
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(MapScene, ADragMovesTheRoadWithinItsEndsAndClicksNothing) {
+    Win(2);
+    Open();
+    const float before = Page().Scroll().Offset();
+    const engine::Vec3 start = Node(3).transform().Position();
+    const auto screen = [](float x, float y) { return engine::MainCamera().WorldToScreen({x, y}); };
+    engine::Input::ScriptPress(screen(start.x, start.y));
+    for (int step = 1; step <= 8; ++step)
+        engine::Input::ScriptMove(screen(start.x, start.y - 0.5f * static_cast<float>(step)));
+    engine::Input::ScriptRelease(screen(start.x, start.y - 4.0f));
+    _engine->StepFrames(14, kFrame);
+    EXPECT_FLOAT_EQ(Page().Scroll().Offset(), before - 4.0f) << "the road follows the finger";
+    EXPECT_FLOAT_EQ(Page().Container->transform().LocalPosition().y, before - 4.0f);
+    EXPECT_TRUE(started.empty()) << "the press on level 3 became a drag";
+
+    engine::Input::ScriptPress(screen(0, -2));
+    for (int step = 1; step <= 8; ++step)
+        engine::Input::ScriptMove(screen(0, -2 + static_cast<float>(step)));
+    engine::Input::ScriptRelease(screen(0, 6));
+    _engine->StepFrames(14, kFrame);
+    EXPECT_FLOAT_EQ(Page().Scroll().Offset(), Page().Scroll().MaxOffset())
+        << "held at the road's foot";
+    EXPECT_LT(before, Page().Scroll().MaxOffset() - 0.1f) << "level 3 began above it";
+}
+
+}  // namespace
+}  // namespace map
