@@ -259,7 +259,7 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         int nextLevel;
     } cases[] = {
         {"the first win of level 1: straight to level 2", 1, board::kGamePlayScene, 2},
-        {"any other win: the map road", 2, kStartScene, 2},
+        {"any other win: the map", 2, shell::kMapSceneName, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
