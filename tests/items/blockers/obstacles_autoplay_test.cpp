@@ -2,32 +2,23 @@
 
 #include <string>
 
+#include "board/items/bubble_controller.h"
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
-#include "items/blockers/blocker_prefabs.h"
-#include "items/colored/colored_prefabs.h"
-#include "items/ducks/duck_prefabs.h"
-#include "items/multicell/multicell_prefabs.h"
-#include "items/obstacles/obstacle_prefabs.h"
-#include "items/specials/special_prefabs.h"
+#include "items/item_kinds.h"
 
 namespace items {
 namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-// The obstacle levels with every obstacle and special item made for real, played by the bot.
+// The obstacle levels with every item kind made for real, played by the bot.
 class AutoplayWithObstacles : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         engine::Paths::Reset();
-        RegisterSpecialItemKinds();
-        RegisterBlockerItemKinds();
-        RegisterColoredItemKinds();
-        RegisterMultiCellItemKinds();
-        RegisterDuckItemKinds();
-        RegisterObstacleItemKinds();
+        RegisterAllItemKinds();
     }
 };
 
@@ -36,19 +27,29 @@ TEST_P(AutoplayWithObstacles, EndsInAWinWithEveryCounterAtRest) {
     SCOPED_TRACE(board::Autoplay::Report(result));
     ASSERT_EQ(board::ToString(result.outcome), board::ToString(board::AutoplayOutcome::Won));
     EXPECT_TRUE(test::EndedAtRest(result));
+    // The level's scene is gone: nothing of its bubbles or fish is left for the next one.
+    EXPECT_EQ(board::BubbleController::Instance().BubbleCount(), 0);
+    EXPECT_EQ(board::BubbleController::Instance().GeneratorCount(), 0u);
 }
 
 std::string LevelName(const ::testing::TestParamInfo<int>& info) {
     return "Level" + std::to_string(info.param);
 }
 
+// Bubbles, as level 15's tutorial expects.
+INSTANTIATE_TEST_SUITE_P(LevelFifteen, AutoplayWithObstacles, ::testing::Values(15), LevelName);
+// Layered blockers and colour-bound items.
 INSTANTIATE_TEST_SUITE_P(LevelsSixteenToTwentyFive, AutoplayWithObstacles, ::testing::Range(16, 26),
                          LevelName);
 // Ducks and the 2x2 items.
 INSTANTIATE_TEST_SUITE_P(LevelsTwentySixToThirty, AutoplayWithObstacles, ::testing::Range(26, 31),
                          LevelName);
+// Magic hats, frames, oysters, honey and diamonds.
 INSTANTIATE_TEST_SUITE_P(LevelsThirtyOneToThirtyFive, AutoplayWithObstacles,
                          ::testing::Range(31, 36), LevelName);
+// Jelly and fish.
+INSTANTIATE_TEST_SUITE_P(LevelsThirtySixToThirtyEight, AutoplayWithObstacles,
+                         ::testing::Range(36, 39), LevelName);
 
 }  // namespace
 }  // namespace items
