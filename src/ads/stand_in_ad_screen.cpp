@@ -26,23 +26,18 @@ using engine::Vec3;
 constexpr std::string_view kBackdropSprite = "sprites/ui/dim.svg";
 constexpr std::string_view kCardSprite = "sprites/ui/ad_card.svg";
 constexpr std::string_view kTimerSprite = "sprites/ui/ad_timer.svg";
-constexpr std::string_view kCloseSprite = "sprites/ui/button_close.svg";
-constexpr std::string_view kConsentSprite = "sprites/ui/dialog_panel.svg";
-constexpr std::string_view kAllowSprite = "sprites/ui/button_green.svg";
-constexpr std::string_view kDeclineSprite = "sprites/ui/button_red.svg";
 
 constexpr float kBackdropAlpha = 0.93f;
 constexpr float kConsentBackdropAlpha = 0.7f;
 // The card art at scale 1, and how much of the view it may take.
 constexpr Vec2 kCardSize{4.8f, 7.6f};
+// The consent question is drawn as the game's own dialogs are.
+namespace parts = shell::dialog_parts;
+constexpr float kLabelSize = 0.46f;
 constexpr float kCardWidthShare = 0.9f;
 constexpr float kCardHeightShare = 0.76f;
-constexpr Vec2 kConsentSize{7.6f, 6.4f};
 constexpr float kConsentWidthShare = 0.94f;
 constexpr float kCornerInset = 0.75f;
-constexpr Vec2 kButtonSize{3.2f, 1.2f};
-constexpr Vec2 kCloseSize{1.0f, 1.0f};
-constexpr engine::Color kInk = engine::Color::FromHex(0x2A3557);
 constexpr engine::Color kAdTagInk = engine::Color::FromHex(0x3B1E7A);
 
 enum class Order : int { Backdrop = StandInAdPanel::kSortingOrder, Card, Text, Button, ButtonText };
@@ -66,9 +61,8 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 pos
 engine::TextLabel& Text(engine::GameObject& parent, std::string name, Vec3 position, float size,
                         engine::Color color, std::string_view key, bool bold = true,
                         Order order = Order::Text) {
-    auto& label =
-        shell::dialog_parts::AddText(parent, std::move(name), position, size,
-                             bold ? engine::kFontBold : engine::kFontRegular, color, Of(order));
+    auto& label = parts::AddText(parent, std::move(name), position, size,
+                                 bold ? engine::kFontBold : engine::kFontRegular, color, Of(order));
     if (!key.empty()) label.SetText(engine::Localization::Text(key));
     return label;
 }
@@ -110,7 +104,7 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
                                   view.height * kCardHeightShare / kCardSize.y});
     engine::GameObject& card = Child(content, "Card", {0.0f, -0.25f, 0.0f});
     card.transform().SetLocalScale(scale);
-    (void)shell::dialog_parts::AddSprite(card, kCardSprite, Of(Order::Card));
+    (void)parts::AddSprite(card, kCardSprite, Of(Order::Card));
     (void)Text(card, "Tag", {-1.86f, 3.39f}, 0.22f, kAdTagInk, "StandInAd_Tag");
     (void)Text(card, "Title", {0.0f, 2.6f}, 0.66f, engine::Color::White(), "StandInAd_Title");
     (void)Text(card, "Tagline", {0.0f, 2.0f}, 0.27f, engine::Color::White(), "StandInAd_Tagline",
@@ -121,12 +115,12 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
 
     engine::GameObject& timer = Child(
         content, "Timer", {-view.width / 2.0f + kCornerInset, view.height / 2.0f - kCornerInset});
-    (void)shell::dialog_parts::AddSprite(timer, kTimerSprite, Of(Order::Button));
-    _countdown = shell::dialog_parts::AddText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
-                                      engine::Color::White(), Of(Order::ButtonText));
+    (void)parts::AddSprite(timer, kTimerSprite, Of(Order::Button));
+    _countdown = parts::AddText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
+                                engine::Color::White(), Of(Order::ButtonText));
     const engine::Handle<StandInAdPanel> self(this);
     AddButton("Close", {view.width / 2.0f - kCornerInset, view.height / 2.0f - kCornerInset},
-              kCloseSprite, kCloseSize, [self] {
+              parts::kCloseButtonSprite, parts::kCloseSize, [self] {
                   if (StandInAdPanel* panel = self.Get()) panel->Finish(false);
               });
     ShowCountdown();
@@ -139,10 +133,12 @@ void StandInAdPanel::AskConsent(std::function<void(bool)> answered) {
     const engine::Rect view = engine::MainCamera().WorldBounds();
     engine::GameObject& card = Child(content, "Consent", {});
     card.transform().SetLocalScale(
-        std::min(1.0f, view.width * kConsentWidthShare / kConsentSize.x));
-    (void)shell::dialog_parts::AddSprite(card, kConsentSprite, Of(Order::Card));
-    (void)Text(card, "Title", {0.0f, 2.35f}, 0.58f, engine::Color::White(), "StandInConsent_Title");
-    (void)Text(card, "Message", {0.0f, 0.2f}, 0.33f, kInk, "StandInConsent_Message", false);
+        std::min(1.0f, view.width * kConsentWidthShare / parts::kPanelWidth));
+    (void)parts::AddSprite(card, parts::kPanelSprite, Of(Order::Card));
+    (void)Text(card, "Title", parts::kTitlePosition, parts::kTitleSize, parts::kTitleColor,
+               "StandInConsent_Title");
+    (void)Text(card, "Message", {0.0f, 0.2f}, 0.33f, parts::kMessageColor, "StandInConsent_Message",
+               false);
     const engine::Handle<StandInAdPanel> self(this);
     const float scale = card.transform().LocalScale().x;
     auto answer = [self](bool allowed) {
@@ -150,16 +146,18 @@ void StandInAdPanel::AskConsent(std::function<void(bool)> answered) {
             if (StandInAdPanel* panel = self.Get()) panel->Finish(allowed);
         };
     };
-    engine::GameObject& decline = AddButton("Decline", {-1.75f * scale, -1.95f * scale},
-                                            kDeclineSprite, kButtonSize * scale, answer(false));
-    engine::GameObject& allow = AddButton("Allow", {1.75f * scale, -1.95f * scale}, kAllowSprite,
-                                          kButtonSize * scale, answer(true));
+    engine::GameObject& decline =
+        AddButton("Decline", {-1.75f * scale, -1.95f * scale}, parts::kRedButtonSprite,
+                  parts::kButtonSize * scale, answer(false));
+    engine::GameObject& allow =
+        AddButton("Allow", {1.75f * scale, -1.95f * scale}, parts::kGreenButtonSprite,
+                  parts::kButtonSize * scale, answer(true));
     decline.transform().SetLocalScale(scale);
     allow.transform().SetLocalScale(scale);
-    (void)Text(decline, "Label", {0.0f, 0.08f}, 0.46f, engine::Color::White(),
+    (void)Text(decline, "Label", parts::kButtonLabelPosition, kLabelSize, engine::Color::White(),
                "StandInConsent_Decline", true, Order::ButtonText);
-    (void)Text(allow, "Label", {0.0f, 0.08f}, 0.46f, engine::Color::White(), "StandInConsent_Allow",
-               true, Order::ButtonText);
+    (void)Text(allow, "Label", parts::kButtonLabelPosition, kLabelSize, engine::Color::White(),
+               "StandInConsent_Allow", true, Order::ButtonText);
     if (engine::SpriteRenderer* backdrop = _backdrop.Get())
         backdrop->SetColor({0.0f, 0.0f, 0.0f, kConsentBackdropAlpha});
 }
@@ -168,7 +166,7 @@ engine::GameObject& StandInAdPanel::AddButton(std::string name, Vec3 position,
                                               std::string_view sprite, Vec2 size,
                                               std::function<void()> pressed) {
     engine::GameObject& object = Child(*_content.Get(), std::move(name), position);
-    (void)shell::dialog_parts::AddSprite(object, sprite, Of(Order::Button));
+    (void)parts::AddSprite(object, sprite, Of(Order::Button));
     _buttons.push_back({.object = object, .size = size, .pressed = std::move(pressed)});
     return object;
 }
@@ -218,7 +216,7 @@ void StandInAdPanel::LateUpdate() {
         engine::GameObject& content = Child(gameObject(), "Content", {});
         _content = content;
         engine::GameObject& backdrop = Child(gameObject(), "Backdrop", {});
-        auto& sprite = shell::dialog_parts::AddSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
+        auto& sprite = parts::AddSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
         sprite.SetColor({0.0f, 0.0f, 0.0f, kBackdropAlpha});
         _backdrop = sprite;
         backdrop.SetTag(std::string(kOverlayTag));

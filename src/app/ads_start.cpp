@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
+#include "shell/buttons/sprite_button_listener.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,13 @@ void StartAds() {
         .consent = std::move(consent),
         .mobileAds = StandInNetwork("mobile-ads", settings.standIn, screen),
         .mediation = StandInNetwork("mediation", settings.standIn, screen)};
+
+    // A stand-in panel plays the part of the ad's own full-screen window, which keeps the back
+    // key from the game while it shows.
+    shell::SpriteButtonListener::SetScreenOwnedQuery([] {
+        const engine::Engine* current = engine::Engine::TryCurrent();
+        return current != nullptr && current->FindObjectOfType<ads::StandInAdPanel>() != nullptr;
+    });
 
     engine::GameObject& object = engine.CreateGameObject("AdsControl");
     engine.DontDestroyOnLoad(object);

@@ -11,18 +11,30 @@
 
 namespace app {
 
-void ConnectLevelDialogs() {
+namespace {
+
+shell::DialogLibrary& Library() {
     shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library == nullptr) library = &shell::DialogLibrary::Create();
-    library->QuitDialog = &dialogs::QuitDialogTemplate();
-    library->LostDialog = &dialogs::LostDialogTemplate();
-    library->EgoDialogs.clear();
+    return library != nullptr ? *library : shell::DialogLibrary::Create();
+}
+
+}  // namespace
+
+void ConnectQuitDialog() {
+    Library().QuitDialog = &dialogs::QuitDialogTemplate();
+}
+
+void ConnectLevelDialogs() {
+    shell::DialogLibrary& library = Library();
+    library.LostDialog = &dialogs::LostDialogTemplate();
+    library.EgoDialogs.clear();
     for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
-        library->EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
+        library.EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
 
     board::LevelHooks& hooks = board::LevelHooks::Instance();
     hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
     hooks.ShowLostDialog = dialogs::ShowLostDialog;
+    ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }
 

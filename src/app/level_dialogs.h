@@ -8,4 +8,7 @@ namespace app {
 // scene manager does that for every load.
 void ConnectLevelDialogs();
 
+// The back key's question, for the touch router of any scene: the quit dialog.
+void ConnectQuitDialog();
+
 }  // namespace app

@@ -19,25 +19,6 @@ namespace {
 using board::LevelBuilder;
 using shell::VelmoraSceneManager;
 
-// Lives on the gameplay scene: moves on once the level has ended. The back key belongs to the
-// touch router (see level_dialogs.h).
-class LevelFlow final : public engine::Component {
-public:
-    void LevelEnded(bool won) {
-        if (_leaving) return;
-        _leaving = true;
-        const int levelNo = LevelBuilder::CurrentLevelNo();
-        engine::LogInfo("level ", levelNo, won ? " won; on to the next" : " lost");
-        if (won) {
-            StartLevel(levelNo + 1, LevelBuilder::LevelStart_Map);
-        }
-        // A loss goes on through the lost dialog: retry or the map.
-    }
-
-private:
-    bool _leaving = false;  // one way out per level
-};
-
 void ShowWinDialog(board::Level& level) {
     shell::DialogLibrary* library = shell::DialogLibrary::Instance();
     if (library == nullptr) library = &shell::DialogLibrary::Create();
@@ -55,16 +36,16 @@ void ShowWinDialog(board::Level& level) {
 }  // namespace
 
 void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
-    auto& flow = engine::CreateGameObject("LevelFlow").AddComponent<LevelFlow>();
     board::LevelHooks& hooks = board::LevelHooks::Instance();
     hooks.ShowWinDialog = [levelEnded](board::Level& level) {
         if (levelEnded) levelEnded(true);
         ShowWinDialog(level);
     };
-    hooks.LevelEnded = [handle = engine::Handle<LevelFlow>(flow),
-                        levelEnded = std::move(levelEnded)](bool won) {
+    // A win always has its dialog here, which leads on; a loss is heard from the lost dialog,
+    // which does.
+    hooks.LevelEnded = [levelEnded = std::move(levelEnded)](bool won) {
+        engine::LogInfo("level ", LevelBuilder::CurrentLevelNo(), won ? " won" : " lost");
         if (levelEnded) levelEnded(won);
-        if (LevelFlow* flow = handle.Get()) flow->LevelEnded(won);
     };
     hooks.TakeMapRoad = [](int levelNo) {
         engine::LogWarning("level ", levelNo, " cannot be played; to the map road");

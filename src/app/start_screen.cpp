@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/level_dialogs.h"
 #include "app/start_scene_controller.h"
 #include "board/builder/board_from_rows.h"
 #include "engine/core/engine.h"
@@ -11,7 +12,9 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/text_label.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
+#include "shell/dialogs/dialog_manager.h"
 
 namespace app {
 namespace {
@@ -25,17 +28,15 @@ constexpr std::array<std::string_view, 4> kDemoBoard{
     "G B Y R P",
 };
 
-// Answers the first touch and the back key; keeps the demo board alive while the screen shows.
+// Answers the first touch outside a dialog (the touch router asks the back key's question);
+// keeps the demo board alive while the screen shows.
 class StartScreenInput final : public engine::Component {
 public:
     StartScreenInput(engine::Handle<engine::TextLabel> hint,
                      std::unique_ptr<board::RowsBoard> board)
         : _hint(hint), _board(std::move(board)) {}
     void Update() override {
-        if (engine::Input::BackKeyDown()) {
-            gameObject().engine().RequestQuit();
-            return;
-        }
+        if (shell::DialogManager::Instance().AreThereActiveDialogs()) return;
         if (!_started && engine::Input::TouchCount() > 0 &&
             engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended) {
             _started = true;
@@ -70,6 +71,9 @@ void BuildStartScreen() {
     engine::TextLabel& hint =
         AddLabel("Hint", "Tap to play", {0, -3.0f}, 0.35f, engine::kFontRegular);
     hint.SetColor({1, 1, 1, 0.8f});
+
+    ConnectQuitDialog();
+    engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 
     auto board = board::BuildBoardFromRows(kDemoBoard);
     engine::CreateGameObject("StartScreenInput")

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "ads/stand_in_ad_screen.h"
 #include "app/audio_start.h"
 #include "app/command_line.h"
+#include "app/level_flow.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
 #include "board/grid/cell.h"
@@ -37,6 +39,8 @@
 #include "fixtures/app/app_run_test.h"
 #include "map/map_manager.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "persistence/inventory_dao.h"
+#include "persistence/inventory_item_type.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_manager.h"
@@ -222,33 +226,22 @@ TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
     EXPECT_FALSE(map::MapManager::LevelNotReady()) << "told once";
 }
 
-TEST_F(GameplayFlow, AnEndedLevelGoesThroughTheSceneManagerToItsNextLevel) {
-    const struct {
-        const char* name;
-        bool won;
-        int nextLevel;
-        std::string_view startType;
-    } cases[] = {
-        {"won: the next level", true, 3, board::LevelBuilder::LevelStart_Map},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        NewEngine();
-        Start(2);
-        WaitForLevel();
-        const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
-        board::LevelHooks::Instance().LevelEnded(c.won);
-        EXPECT_TRUE(shell::VelmoraSceneManager::IsInLoading());
-        _engine->StepFrames(10, kFrame);
-        EXPECT_TRUE(firstBuilder.IsAlive()) << "the loading screen covers the board first";
-        board::Level& next = WaitForLevel();
-        EXPECT_FALSE(firstBuilder.IsAlive()) << "the gameplay scene was loaded again";
-        EXPECT_EQ(next.LevelNo, c.nextLevel);
-        EXPECT_EQ(next.MovesUserPerformed, 0);
-        EXPECT_EQ(board::LevelBuilder::LevelStartType(), c.startType);
-        EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading());
-        EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::GamePlay);
-    }
+TEST_F(GameplayFlow, AnotherLevelStartsThroughTheSceneManagerBehindTheLoadingScreen) {
+    Start(2);
+    WaitForLevel();
+    const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
+    // The map's level button takes this road.
+    StartLevel(3, board::LevelBuilder::LevelStart_Map);
+    EXPECT_TRUE(shell::VelmoraSceneManager::IsInLoading());
+    _engine->StepFrames(10, kFrame);
+    EXPECT_TRUE(firstBuilder.IsAlive()) << "the loading screen covers the board first";
+    board::Level& next = WaitForLevel();
+    EXPECT_FALSE(firstBuilder.IsAlive()) << "the gameplay scene was loaded again";
+    EXPECT_EQ(next.LevelNo, 3);
+    EXPECT_EQ(next.MovesUserPerformed, 0);
+    EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);
+    EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading());
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::GamePlay);
 }
 
 TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
@@ -281,6 +274,33 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), c.nextLevel);
         EXPECT_EQ(persistence::LevelHelper::Instance().GetHighestLevelUserWon(), c.levelNo);
     }
+}
+
+TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) {
+    Start(2);
+    board::Level& level = WaitForLevel();
+    _engine->StepFrames(240, kFrame);  // the stand-in videos load
+    board::LevelHooks::Instance().ShowWinDialog(level);
+    shell::DialogManager& dialogs = shell::DialogManager::Instance();
+    auto* dialog = dynamic_cast<dialogs::WinDialog*>(dialogs.GetActiveDialog());
+    ASSERT_NE(dialog, nullptr);
+    _engine->StepFrames(90, kFrame);
+    auto& inventory = persistence::InventoryDao::Instance();
+    const int coinsBefore = inventory.GetInventoryItemCount(persistence::InventoryItemType::Coins);
+    dialog->VideoClaimButton();
+    _engine->StepFrames(30, kFrame);
+    ASSERT_NE(_engine->FindObjectOfType<ads::StandInAdPanel>(), nullptr) << "the video plays";
+
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(30, kFrame);
+    EXPECT_EQ(dialogs.GetActiveDialog(), dialog) << "the dialog under the video stays";
+    EXPECT_NE(_engine->FindObjectOfType<ads::StandInAdPanel>(), nullptr);
+
+    for (int frame = 0; frame < 900 && _engine->ActiveSceneName() == board::kGamePlayScene; ++frame)
+        _engine->Step(kFrame);
+    EXPECT_EQ(inventory.GetInventoryItemCount(persistence::InventoryItemType::Coins),
+              coinsBefore + 75);
+    EXPECT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName) << "rewarded, it closed";
 }
 
 // A press on the named button of the dialog on top, through the touch router.

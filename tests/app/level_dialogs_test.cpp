@@ -31,6 +31,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {
 namespace {
@@ -117,6 +118,17 @@ TEST_F(OffscreenLevel, TheQuitQuestionShowsOverTheDimmedBoard) {
     _engine->StepFrames(90, kFrame);
     ASSERT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
     ExpectDialogShown("quit_dialog.png", {-3.3f, 0.3f});
+}
+
+TEST_F(OffscreenLevel, OnTheMapTheQuitQuestionShowsOverTheDimmedMap) {
+    Start(1);
+    shell::VelmoraSceneManager::Load(shell::Scenes::Map);
+    _engine->StepFrames(240, kFrame);
+    ASSERT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(90, kFrame);
+    ASSERT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    ExpectDialogShown("quit_dialog_map.png", {-3.3f, 0.3f});
 }
 
 TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBoard) {

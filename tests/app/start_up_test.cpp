@@ -11,7 +11,12 @@
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
+#include "dialogs/quit/quit_dialog.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/localization/localization.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "engine/storage/paths.h"
@@ -25,6 +30,7 @@
 #include "persistence/player_state_hooks.h"
 #include "persistence/simple_db_property_dao.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -101,6 +107,47 @@ TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonPlaysTheNextL
     EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
     EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 3);
     EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);
+}
+
+TEST_F(StartUp, OnTheMapAndTheStartScreenTheBackKeyAsksAndYesQuitsThroughTheSavePath) {
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 1200, 2, 3));
+    for (const shell::Scenes scene : {shell::Scenes::Map, shell::Scenes::Start}) {
+        SCOPED_TRACE(shell::GetSceneName(scene));
+        _player->Restart();
+        StartAndSettle();
+        ASSERT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+        if (scene == shell::Scenes::Start) {
+            shell::VelmoraSceneManager::Load(scene);
+            for (int frame = 0; frame < 300; ++frame) {
+                _engine->Step(kFrame);
+                if (frame > 5 && !shell::VelmoraSceneManager::IsInLoading()) break;
+            }
+            ASSERT_EQ(_engine->ActiveSceneName(), kStartScene);
+        }
+        _engine->StepFrames(60, kFrame);
+
+        engine::Input::ScriptBackKey();
+        _engine->StepFrames(60, kFrame);
+        shell::Dialog* shown = shell::DialogManager::Instance().GetActiveDialog();
+        const auto* quit = dynamic_cast<dialogs::QuitDialog*>(shown);
+        ASSERT_NE(quit, nullptr);
+        EXPECT_FALSE(quit->BrokenHearth->gameObject().ActiveSelf()) << "no life is at stake";
+        EXPECT_EQ(quit->InfoText->Text(), engine::Localization::Text("QuitText"));
+
+        const engine::GameObject* yes = shown->gameObject().FindChild("YesButton");
+        ASSERT_NE(yes, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(yes->transform().Position().XY()));
+        for (int frame = 0; frame < 120 && !_engine->QuitRequested(); ++frame)
+            _engine->Step(kFrame);
+        EXPECT_TRUE(_engine->QuitRequested());
+        EXPECT_FALSE(persistence::DatabaseManager::Instance().Database().IsConnectionOpen())
+            << "saved and closed first";
+        EXPECT_TRUE(Stored("life_bf").has_value());
+        EXPECT_EQ(_engine->ActiveSceneName(), GetSceneName(scene)) << "no game was started";
+        _engine.reset();
+        ResetRunStatics();
+    }
 }
 
 TEST_F(StartUp, PauseWritesTheLivesBackupThenClosesTheDatabaseAndResumeOnlyCounts) {

@@ -1,6 +1,7 @@
 #include "dialogs/win/win_dialog_template.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,6 @@ constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
 constexpr std::string_view kPlaySprite = "sprites/ui/play_badge.svg";
 constexpr std::string_view kContinueSprite = "sprites/ui/button_green.svg";
 constexpr std::string_view kVideoSprite = "sprites/ui/button_video.svg";
-constexpr std::string_view kCloseSprite = "sprites/ui/button_close.svg";
 
 constexpr std::string_view kContinueKey = "WinDialog_Continue";
 constexpr std::string_view kVideoKey = "WinDialog_Video";
@@ -57,9 +57,7 @@ constexpr int Of(Order order) {
 }
 
 // World units at scale 1.
-constexpr float kPanelWidth = 7.6f;
 constexpr float kPanelHeight = 9.0f;
-constexpr float kReferenceWidth = 8.0f;
 constexpr Vec3 kTitlePosition{0.0f, 3.66f};
 constexpr float kTitleSize = 0.62f;
 constexpr std::array<Vec3, WinDialog::kStarCount> kStarSlots{{
@@ -80,7 +78,6 @@ constexpr float kButtonX = 1.75f;
 constexpr Vec2 kButtonSize{3.2f, 1.2f};
 constexpr float kRewardTextSize = 0.52f;
 constexpr Vec3 kClosePosition{3.45f, 4.15f};
-constexpr Vec2 kCloseSize{1.0f, 1.0f};
 
 engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
     engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
@@ -119,7 +116,8 @@ void AddGoals(engine::GameObject& root, WinDialog& dialog) {
         dialog.GoalIcons[i]->SetSortingOrder(Of(Order::Goal));
         engine::GameObject& status = Child(slot, "Status", kStatusOffset);
         status.transform().SetLocalScale(kStatusScale);
-        dialog.StatusIcons[i] = shell::dialog_parts::AddSprite(status, kCheckSprite, Of(Order::Status));
+        dialog.StatusIcons[i] =
+            shell::dialog_parts::AddSprite(status, kCheckSprite, Of(Order::Status));
         dialog.Goals[i] = slot;
     }
 }
@@ -130,7 +128,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
                                     std::optional<std::string_view> badge, int coins,
                                     std::string_view captionKey) {
     (void)shell::dialog_parts::AddText(root, name + "Caption", {x, kCaptionY}, kCaptionSize,
-                               engine::kFontBold, kTextColor, Of(Order::Text))
+                                       engine::kFontBold, kTextColor, Of(Order::Text))
         .SetText(engine::Localization::Text(captionKey));
     engine::GameObject& button = Child(root, std::move(name), {x, kButtonsY, 0.0f});
     (void)shell::dialog_parts::AddSprite(button, face, Of(Order::Button));
@@ -144,59 +142,51 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     engine::GameObject& coin = Child(button, "Coin", {left + (badge ? 0.7f : 0.0f), 0.06f, 0.0f});
     coin.transform().SetLocalScale(1.05f);
     (void)shell::dialog_parts::AddSprite(coin, kCoinSprite, Of(Order::ButtonIcon));
-    auto& amount =
-        shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f}, kRewardTextSize,
-                             engine::kFontBold, engine::Color::White(), Of(Order::ButtonText));
+    auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
+                                                kRewardTextSize, engine::kFontBold,
+                                                engine::Color::White(), Of(Order::ButtonText));
     amount.SetText("+" + std::to_string(coins));
     return button;
 }
 
-void OnClick(engine::GameObject& object, WinDialog& dialog, void (WinDialog::*action)(),
-             bool isCloseButton) {
-    auto& button = object.AddComponent<shell::EventBasedSpriteButton>();
-    button.IsCloseButton = isCloseButton;
-    button.m_OnClick = [handle = engine::Handle<WinDialog>(dialog), action] {
+std::function<void()> Calls(WinDialog& dialog, void (WinDialog::*action)()) {
+    return [handle = engine::Handle<WinDialog>(dialog), action] {
         if (WinDialog* owner = handle.Get()) (owner->*action)();
     };
+}
+
+void OnClick(engine::GameObject& object, WinDialog& dialog, void (WinDialog::*action)()) {
+    object.AddComponent<shell::EventBasedSpriteButton>().m_OnClick = Calls(dialog, action);
 }
 
 }  // namespace
 
 void BuildWinDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<WinDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
-    root.transform().SetLocalScale(shell::dialog_parts::FitScale(kReferenceWidth));
+    shell::dialog_parts::AddCard(root, dialog, {.sprite = kPanelSprite, .height = kPanelHeight});
 
-    engine::GameObject& panel = Child(root, "Panel", {});
-    (void)shell::dialog_parts::AddSprite(panel, kPanelSprite, Of(Order::Panel));
-    dialog.Colliders.emplace_back(shell::dialog_parts::AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
-
-    dialog.TitleLabel = shell::dialog_parts::AddText(root, "Title", kTitlePosition, kTitleSize,
-                                             engine::kFontBold, kTitleColor, Of(Order::Text));
+    dialog.TitleLabel = shell::dialog_parts::AddText(
+        root, "Title", kTitlePosition, kTitleSize, engine::kFontBold, kTitleColor, Of(Order::Text));
     AddStars(root, dialog);
     engine::GameObject& score = Child(root, "Score", kScorePosition);
-    dialog.ScoreText =
-        std::make_unique<ColorTagLine>(score, LineStyle{.font = engine::kFontBold,
-                                                        .pixelSize = shell::dialog_parts::kFontPixels,
-                                                        .size = kScoreSize,
-                                                        .color = kTextColor,
-                                                        .sortingLayer = shell::dialog_parts::UiLayer(),
-                                                        .sortingOrder = Of(Order::Text)});
+    dialog.ScoreText = std::make_unique<ColorTagLine>(
+        score, LineStyle{.font = engine::kFontBold,
+                         .pixelSize = shell::dialog_parts::kFontPixels,
+                         .size = kScoreSize,
+                         .color = kTextColor,
+                         .sortingLayer = shell::dialog_parts::UiLayer(),
+                         .sortingOrder = Of(Order::Text)});
     AddGoals(root, dialog);
 
     engine::GameObject& video = AddRewardButton(root, dialog, "VideoClaimButton", -kButtonX,
                                                 kVideoSprite, kPlaySprite, kVideoCoins, kVideoKey);
-    OnClick(video, dialog, &WinDialog::VideoClaimButton, false);
+    OnClick(video, dialog, &WinDialog::VideoClaimButton);
     engine::GameObject& next =
         AddRewardButton(root, dialog, "ContinueButton", kButtonX, kContinueSprite, std::nullopt,
                         kContinueCoins, kContinueKey);
-    OnClick(next, dialog, &WinDialog::ContinueButton, false);
-
-    engine::GameObject& close = Child(root, "CloseButton", kClosePosition);
-    (void)shell::dialog_parts::AddSprite(close, kCloseSprite, Of(Order::Button));
-    dialog.Colliders.emplace_back(shell::dialog_parts::AddDialogCollider(close, kCloseSize));
-    OnClick(close, dialog, &WinDialog::ContinueButton, true);
+    OnClick(next, dialog, &WinDialog::ContinueButton);
+    (void)shell::dialog_parts::AddCornerCloseButton(
+        root, dialog, Calls(dialog, &WinDialog::ContinueButton), kClosePosition);
 }
 
 const engine::Prefab& WinDialogTemplate() {

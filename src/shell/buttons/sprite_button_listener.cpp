@@ -25,6 +25,11 @@ std::function<bool()>& TutorialQuery() {
     return query;
 }
 
+std::function<bool()>& ScreenOwnedQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
 }  // namespace
 
 SpriteButtonListener* SpriteButtonListener::Instance() {
@@ -38,6 +43,10 @@ void SpriteButtonListener::SetTutorialActiveQuery(std::function<bool()> query) {
 bool SpriteButtonListener::IsTutorialActive() {
     const std::function<bool()>& query = TutorialQuery();
     return query && query();
+}
+
+void SpriteButtonListener::SetScreenOwnedQuery(std::function<bool()> query) {
+    ScreenOwnedQuery() = std::move(query);
 }
 
 void SpriteButtonListener::Awake() {
@@ -81,6 +90,7 @@ void SpriteButtonListener::LateUpdate() {
 
 void SpriteButtonListener::OnBackKey() {
     if (IsTutorialActive()) return;
+    if (const std::function<bool()>& owned = ScreenOwnedQuery(); owned && owned()) return;
     DialogManager& dialogs = DialogManager::Instance();
     if (dialogs.AreThereActiveDialogs() && !dialogs.InputsBlocked()) {
         dialogs.CloseCurrentDialog();

@@ -28,6 +28,9 @@ public:
     // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
     static void SetTutorialActiveQuery(std::function<bool()> query);
     [[nodiscard]] static bool IsTutorialActive();
+    // Whether something drawn over the whole game (a full-screen ad) owns the back key; the
+    // game does not hear it then. Empty: nothing does.
+    static void SetScreenOwnedQuery(std::function<bool()> query);
 
     void Awake() override;
     void OnDestroy() override;

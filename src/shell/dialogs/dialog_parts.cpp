@@ -64,13 +64,13 @@ void FitToScreen(engine::GameObject& root, float referenceWidth) {
     root.transform().SetLocalScale(FitScale(referenceWidth));
 }
 
-void AddCard(engine::GameObject& root, SimpleDialog& dialog) {
+void AddCard(engine::GameObject& root, SimpleDialog& dialog, CardShape shape) {
     dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
+    dialog.ReferenceHeight = shape.height;
     FitToScreen(root, kReferenceWidth);
     engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
-    AddSprite(panel, kPanelSprite, Order::Panel);
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+    AddSprite(panel, shape.sprite, Order::Panel);
+    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, shape.height}));
 }
 
 EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,
@@ -90,9 +90,9 @@ EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog
 }
 
 EventBasedSpriteButton& AddCornerCloseButton(engine::GameObject& root, SimpleDialog& dialog,
-                                             std::function<void()> onClick) {
+                                             std::function<void()> onClick, engine::Vec3 position) {
     engine::GameObject& close = engine::CreateGameObject("CloseButton", &root);
-    close.transform().SetLocalPosition(kClosePosition);
+    close.transform().SetLocalPosition(position);
     AddSprite(close, kCloseButtonSprite, Order::Button);
     dialog.Colliders.emplace_back(AddDialogCollider(close, kCloseSize));
     auto& button = close.AddComponent<EventBasedSpriteButton>();

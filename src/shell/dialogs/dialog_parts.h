@@ -67,17 +67,24 @@ inline engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string
 [[nodiscard]] float FitScale(float referenceWidth);
 // Scales a dialog root down to fit a narrow screen; it never grows past its drawn size.
 void FitToScreen(engine::GameObject& root, float referenceWidth);
+// A card's art and height; every card is kPanelWidth wide.
+struct CardShape {
+    std::string_view sprite = kPanelSprite;
+    float height = kPanelHeight;
+};
 // Sizes `dialog` to the card and fits it to the screen, then lays the card under everything
 // else; the card swallows touches, so a press beside a button hits nothing behind it.
-void AddCard(engine::GameObject& root, SimpleDialog& dialog);
+void AddCard(engine::GameObject& root, SimpleDialog& dialog, CardShape shape = {});
 // A button of `sprite` with a white label; the dialog switches its collider with the others.
 EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,
                                           std::string name, std::string_view sprite,
                                           engine::Vec3 position, const std::string& label,
                                           std::function<void()> onClick);
-// The round close button standing out of the card's top right corner.
+// The round close button standing out of the card's top right corner (`position` for a card
+// taller than the usual one).
 EventBasedSpriteButton& AddCornerCloseButton(engine::GameObject& root, SimpleDialog& dialog,
-                                             std::function<void()> onClick);
+                                             std::function<void()> onClick,
+                                             engine::Vec3 position = kClosePosition);
 
 }  // namespace dialog_parts
 }  // namespace shell
