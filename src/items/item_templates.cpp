@@ -14,18 +14,22 @@ constexpr engine::Vec3 kShadowOffset{0.04f, -0.46f, 0.0f};
 }  // namespace
 
 void AddShadow(board::SpriteBasedItem& item) {
-    board::SpriteSlot* reference = item.CurrentSpriteRenderer();
-    if (reference == nullptr) return;
-    auto& caster = item.gameObject().AddComponent<board::CanCastShadowComponent>();
+    if (board::SpriteSlot* reference = item.CurrentSpriteRenderer()) {
+        AddShadow(item.gameObject(), *reference, {});
+    }
+}
+
+void AddShadow(engine::GameObject& caster, board::SpriteSlot& reference, engine::Vec3 cellCentre) {
+    auto& component = caster.AddComponent<board::CanCastShadowComponent>();
     // Under the item's sprite, so it goes wherever the sprite is hidden (creation, explosion)
     // and squashes with it on landings.
-    engine::GameObject& object = engine::CreateGameObject("Shadow", &reference->gameObject());
-    object.transform().SetLocalPosition(kShadowOffset);
+    engine::GameObject& object = engine::CreateGameObject("Shadow", &reference.gameObject());
+    object.transform().SetLocalPosition(cellCentre + kShadowOffset);
     auto& shadow = object.AddComponent<board::SpriteSlot>();
     shadow.SetSpritePath(kItemShadowSprite);
     shadow.SetEnabled(false);
-    caster.ShadowSpriteRenderer = shadow;
-    caster.ShadowBehindReference = *reference;
+    component.ShadowSpriteRenderer = shadow;
+    component.ShadowBehindReference = reference;
 }
 
 void RegisterTemplateKinds(std::span<const board::ItemType> types, ItemMaker make) {

@@ -9,6 +9,7 @@
 #include "board/items/tiled_editor_id.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/util/math.h"
 
 namespace board {
 class Item;
@@ -22,6 +23,9 @@ inline constexpr std::string_view kItemShadowSprite = "sprites/item_shadow.svg";
 // The soft shadow a kind drops on the item below, just behind its own sprite. It stays hidden
 // until the board finds an item below that takes it.
 void AddShadow(board::SpriteBasedItem& item);
+// The same for the cell of `caster` (an item or a 2x2 item's part) whose centre lies `cellCentre`
+// from the centre of `reference`: the shadow hangs under that sprite so it squashes with it.
+void AddShadow(engine::GameObject& caster, board::SpriteSlot& reference, engine::Vec3 cellCentre);
 
 // The frame every one-sprite kind shares: a visual root that shakes, the sprite under it, the
 // squash on landings and, for a kind that casts one, its shadow.

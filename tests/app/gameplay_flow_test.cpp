@@ -18,6 +18,7 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
+#include "board/play/autoplay.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
 #include "board/taps/tap_listener.h"
@@ -34,6 +35,7 @@
 #include "engine/util/random.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
+#include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/engine/audio_calls.h"
 #include "fixtures/app/app_run_test.h"
@@ -427,6 +429,67 @@ TEST_F(GameplayFlow, TheFirstFrameLeavesTheDatabaseAlone) {
         << "the first frame placed or opened the database";
     _engine->StepFrames(5, kFrame);
     EXPECT_TRUE(std::filesystem::exists(_player->DatabasePath()));
+}
+
+// The bot plays until its tap number `taps`; false when the level went first.
+bool PlayTaps(engine::Engine& engine, int taps) {
+    board::AutoplayBot bot;
+    int made = 0;
+    for (int frame = 0; frame < 3000 && made < taps; ++frame) {
+        auto* builder = engine.FindObjectOfType<board::LevelBuilder>();
+        board::Level* level = builder != nullptr ? builder->CurrentLevel() : nullptr;
+        if (level == nullptr || level->CurrentGrid == nullptr) return false;
+        if (bot.AfterFrame(*level, *level->CurrentGrid)) ++made;
+        engine.Step(kFrame);
+    }
+    return made == taps;
+}
+
+void StepUntilScene(engine::Engine& engine, shell::Scenes scene) {
+    for (int frame = 0; frame < 600; ++frame) {
+        engine.Step(kFrame);
+        if (!shell::VelmoraSceneManager::IsInLoading() &&
+            shell::VelmoraSceneManager::CurrentScene() == scene) {
+            return;
+        }
+    }
+}
+
+// Under the sanitizers, a flight, growth, swing or routine that outlives its board is read after
+// the scene that owned it went; the level played next must not see what the last one left.
+TEST_F(GameplayFlow, LeavingALevelWhileItsObstaclesMoveLeavesNothingBehind) {
+    // Ducks, the giant pinata, cans, soda, the giant duck, the magic hat, jelly and fish.
+    constexpr int kLevels[] = {26, 27, 28, 29, 30, 31, 36, 37};
+    // Frames after the bot's tap at which the player leaves: mid-blast, mid-fall or mid-flight.
+    constexpr int kLeaveAfterFrames[] = {3, 20};
+    for (const int levelNo : kLevels) {
+        for (const int leaveAfter : kLeaveAfterFrames) {
+            SCOPED_TRACE("level " + std::to_string(levelNo) + ", left " +
+                         std::to_string(leaveAfter) + " frames after a tap");
+            NewEngine();
+            engine::SeedRandom(static_cast<std::uint32_t>(levelNo));
+            const engine::LogCapture log;
+            Start(levelNo);
+            WaitForLevel();
+            if (!PlayTaps(*_engine, 3)) continue;
+            _engine->StepFrames(leaveAfter, kFrame);
+
+            shell::VelmoraSceneManager::Load(shell::Scenes::Map);
+            StepUntilScene(*_engine, shell::Scenes::Map);
+            EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Map);
+            _engine->StepFrames(60, kFrame);
+
+            shell::VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+            WaitForLevel();
+            EXPECT_TRUE(PlayTaps(*_engine, 1));
+            _engine->StepFrames(120, kFrame);
+            for (const engine::LogLine& line : log.Lines()) {
+                // The ads service's ready line is an error-level line by design.
+                const bool adsReady = line.text.starts_with("MobileAds Initialize");
+                if (line.level == engine::LogLevel::Error && !adsReady) ADD_FAILURE() << line.text;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
+#include "board/items/shadows.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -90,6 +91,13 @@ board::CollectRequest GiantDuckItem::GetCollectItem() {
     board::CollectRequest request = MultiCellItem::GetCollectItem();
     request.position = transform().Position() + kGiantMiddle;
     return request;
+}
+
+void GiantDuckItem::OnFallEnded() {
+    const PartItem* bottomRight = Part(board::Direction::Right);
+    if (const board::Cell* cell = bottomRight != nullptr ? bottomRight->CurrentCell() : nullptr) {
+        board::UpdateShadow(*bottomRight, *cell);
+    }
 }
 
 void GiantDuckItem::OnBeforeRemove() {

@@ -47,6 +47,11 @@ public:
         return board::ItemType::GiantDuckFake;
     }
     [[nodiscard]] bool PartsCanBeTapped() const override { return false; }
+    // Its two bottom cells drop a shadow each: the master's and the bottom-right part's.
+    [[nodiscard]] bool CanCastShadow() const override { return true; }
+    [[nodiscard]] bool PartCastsShadow(const PartItem& part) const override {
+        return part.PositionRelativeToMaster() == board::Direction::Right;
+    }
     [[nodiscard]] bool CanBeTapped() const override { return false; }
     [[nodiscard]] bool CanBeExplodedBySpecialItem() const override { return false; }
     [[nodiscard]] bool CanBeExplodedByBooster() const override { return false; }
@@ -56,6 +61,8 @@ public:
     void PlayOnExplodeStartedAnimation() override {}
     [[nodiscard]] board::CollectRequest GetCollectItem() override;
     void OnBeforeRemove() override;
+    // The board shows the master's shadow on landing; the right column's is the duck's to show.
+    void OnFallEnded() override;
     void Update() override;
     [[nodiscard]] bool RescueStarted() const { return _rescue.Started(); }
 

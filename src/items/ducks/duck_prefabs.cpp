@@ -26,6 +26,12 @@ void BuildGiantDuck(engine::GameObject& object) {
     auto& duck = BuildMultiCell<GiantDuckItem>(object, kGiantDuckSprite);
     if (board::SpriteSlot* sprite = duck.CurrentSpriteRenderer()) {
         duck.SetFallListener(sprite->gameObject().AddComponent<board::SquashAndStrechOnFall>());
+        // The picture hangs at the square's middle; each bottom cell's shadow sits under its cell.
+        AddShadow(object, *sprite, engine::Vec3{} - kMultiCellMiddle);
+        if (PartItem* bottomRight = duck.Part(board::Direction::Right)) {
+            AddShadow(bottomRight->gameObject(), *sprite,
+                      engine::Vec3{1.0f, 0.0f, 0.0f} - kMultiCellMiddle);
+        }
     }
     duck.AfterPoolInit();
 }

@@ -63,6 +63,11 @@ bool PartItem::CanShadowDrop() const {
     return master != nullptr && master->PartTakesShadow(*this);
 }
 
+bool PartItem::CanCastShadow() const {
+    const MultiCellItem* master = Master();
+    return master != nullptr && master->PartCastsShadow(*this);
+}
+
 int PartItem::GetScore() const {
     const MultiCellItem* master = Master();
     return master != nullptr ? master->PartScore() : 0;

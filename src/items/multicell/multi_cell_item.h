@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool CanBeEffectedByDiscoBall() const override { return false; }
     [[nodiscard]] bool CanGenerateScoreOnEachTryExplode() const override;
     [[nodiscard]] bool CanShadowDrop() const override;
+    [[nodiscard]] bool CanCastShadow() const override;
     [[nodiscard]] int GetScore() const override;
     bool TryExplode() override;
     void StartExplode() override;
@@ -79,6 +80,7 @@ public:
     }
     [[nodiscard]] virtual int PartScore() const { return GetScore(); }
     [[nodiscard]] virtual bool PartTakesShadow(const PartItem& /*part*/) const { return false; }
+    [[nodiscard]] virtual bool PartCastsShadow(const PartItem& /*part*/) const { return false; }
     // A hit on the part (its own per-frame guard is the master's business).
     virtual bool TryExplodeFromPart(PartItem& /*part*/) { return TryExplode(); }
     virtual void InformFromPart(PartItem& /*part*/, board::SpecialItem* specialItem,

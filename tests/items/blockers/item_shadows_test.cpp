@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "board/items/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/shadow_of.h"
+#include "items/item_kinds.h"
+#include "items/multicell/multi_cell_item.h"
 #include "items/specials/special_prefabs.h"
+#include "../obstacles/obstacle_items_board.h"
 #include "obstacle_board.h"
 #include "../specials/special_board.h"
 
@@ -223,6 +227,91 @@ TEST(ItemShadows, AnItemBackFromItsPoolShowsNoShadowFromItsLastBoard) {
     ASSERT_TRUE(test::ShadowShown(bomb));
     bomb.AfterPoolInit();  // what the factory does to every item it hands out
     EXPECT_FALSE(test::ShadowShown(bomb));
+}
+
+struct BigKindAnswers {
+    const char* name;
+    ItemType type;
+    TiledEditorId tile;
+    bool casts;
+    bool takes;
+    // The parts of a 2x2 kind: right, up, right-up.
+    std::array<bool, 3> partsCast{};
+    std::array<bool, 3> partsTake{};
+};
+
+constexpr BigKindAnswers kBigKindAnswers[] = {
+    {"duck", ItemType::Duck, TiledEditorId::Duck1, true, false},
+    {"giant duck",
+     ItemType::GiantDuck,
+     TiledEditorId::GiantDuck,
+     true,
+     false,
+     {true, false, false}},
+    {"magic hat", ItemType::MagicHat, TiledEditorId::MagicHat, true, false},
+    {"oyster", ItemType::Oyster, TiledEditorId::Oyster, true, false},
+    {"honey", ItemType::Honey, TiledEditorId::Honey, true, true},
+    {"jelly", ItemType::Jelly, TiledEditorId::Jelly, false, true},
+    {"frame", ItemType::Frame, TiledEditorId::Frame, false, true},
+    {"diamond", ItemType::Diamond, TiledEditorId::DiamondOpen, false, true},
+    {"fish", ItemType::Fish, TiledEditorId::Fish1, false, false},
+    {"can toss", ItemType::CanToss, TiledEditorId::CanToss, false, false},
+    {"soda", ItemType::Soda, TiledEditorId::Soda5, false, false},
+    {"giant pinata",
+     ItemType::GiantPinata,
+     TiledEditorId::GiantPinata,
+     false,
+     false,
+     {false, false, false},
+     {false, true, true}},
+};
+
+TEST(ItemShadows, TheLaterKindsAndThePartsOfTheBigOnesAnswerByTheTable) {
+    RegisterAllItemKinds();
+    for (const BigKindAnswers& kind : kBigKindAnswers) {
+        SCOPED_TRACE(kind.name);
+        test::PlayBoard board({"- -", "- -"}, {.refill = "", .hints = false});
+        const board::Item& item = test::PlaceMade(board, 0, 0, kind.type, kind.tile);
+        EXPECT_EQ(item.CanCastShadow(), kind.casts);
+        EXPECT_EQ(item.CanShadowDrop(), kind.takes);
+        EXPECT_EQ(test::ShadowOf(item) != nullptr, kind.casts);
+        const auto* big = dynamic_cast<const MultiCellItem*>(&item);
+        if (big == nullptr) continue;
+        for (std::size_t i = 0; i < MultiCellItem::kPartPlaces.size(); ++i) {
+            const PartItem* part = big->Part(MultiCellItem::kPartPlaces[i]);
+            ASSERT_NE(part, nullptr);
+            SCOPED_TRACE(static_cast<int>(part->PositionRelativeToMaster()));
+            EXPECT_EQ(part->CanCastShadow(), kind.partsCast[i]);
+            EXPECT_EQ(part->CanShadowDrop(), kind.partsTake[i]);
+            EXPECT_EQ(test::ShadowOf(*part) != nullptr, kind.partsCast[i]);
+        }
+    }
+}
+
+TEST(ItemShadows, AGiantDuckShowsAShadowUnderEachOfItsBottomCellsAndLandsWithBoth) {
+    test::PlayBoard board({"- - Y", "- - Y", "R R G", "G B B"}, {.refill = "", .hints = false});
+    auto& duck = dynamic_cast<MultiCellItem&>(
+        test::PlaceObstacle(board, 0, 2, ItemType::GiantDuck, TiledEditorId::GiantDuck));
+    const PartItem* bottomRight = duck.Part(board::Direction::Right);
+    ASSERT_NE(bottomRight, nullptr);
+    board::UpdateShadows(board.GetGrid());
+    ASSERT_TRUE(test::ShadowShown(duck));
+    ASSERT_TRUE(test::ShadowShown(*bottomRight));
+    for (const board::Item* caster :
+         {static_cast<const board::Item*>(&duck), static_cast<const board::Item*>(bottomRight)}) {
+        const float cellX = caster->CurrentCell()->GetFrozenPosition().x;
+        EXPECT_NEAR(test::ShadowOf(*caster)->transform().Position().x, cellX, 0.25f);
+    }
+
+    board.TapAt(0, 1);  // the two cubes under it go
+    EXPECT_FALSE(test::ShadowShown(duck));
+    EXPECT_FALSE(test::ShadowShown(*bottomRight));
+    test::SecondsUntil(board,
+                       [&] { return duck.CurrentCell() == &test::CellAt(board.GetGrid(), 0, 1); });
+    board.Step(30);
+    ASSERT_EQ(duck.CurrentCell(), &test::CellAt(board.GetGrid(), 0, 1));
+    EXPECT_TRUE(test::ShadowShown(duck));
+    EXPECT_TRUE(test::ShadowShown(*bottomRight));
 }
 
 }  // namespace
