@@ -21,6 +21,8 @@ namespace {
 constexpr float kAwakeMargin = 2.0f;
 // The level to play sits this far below the middle of the view.
 constexpr float kCurrentBelowMiddle = 1.0f;
+// How far the current level's ring and pin reach from its centre.
+constexpr float kExtrasReach = 1.2f;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void NewMapPage::LateUpdate() {
 
 void NewMapPage::Prepare(int levelNo, float scale) {
     const bool movedOn = board::LevelBuilder::MovedToNextLevel();
+    _currentLevelNo = levelNo;
     LevelButton* button = CurrentLevelButton.Get();
     MapManager* manager = CurrentMapManager.Get();
     if (button != nullptr && manager != nullptr) {
@@ -121,12 +124,26 @@ void NewMapPage::ApplyScroll() {
     if (engine::GameObject* container = Container.Get())
         container->transform().SetLocalPosition({0, offset, 0});
     const float half = engine::MainCamera().HalfHeight() + kAwakeMargin;
-    for (const Stretch& stretch : Stretches) {
+    for (Stretch& stretch : Stretches) {
         engine::GameObject* object = stretch.object.Get();
         if (object == nullptr) continue;
         const bool near = stretch.top + offset > -half && stretch.bottom + offset < half;
+        if (near && !stretch.artLoaded) LoadArt(stretch);
         if (object->ActiveSelf() != near) object->SetActive(near);
     }
+    if (MapLevelNode* current = NodeOf(_currentLevelNo)) {
+        const float y = MapLayout::LevelPosition(_currentLevelNo).y + offset;
+        const float view = engine::MainCamera().HalfHeight() + kExtrasReach;
+        current->SetInView(y > -view && y < view);
+    }
+}
+
+void NewMapPage::LoadArt(Stretch& stretch) {
+    stretch.artLoaded = true;
+    engine::GameObject* art = stretch.art.Get();
+    engine::SpriteRenderer* sprite =
+        art != nullptr ? art->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite != nullptr) sprite->SetSprite(engine::LoadSprite(stretch.artPath));
 }
 
 MapLevelNode* NewMapPage::NodeOf(int levelNo) const {
