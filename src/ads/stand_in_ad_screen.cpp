@@ -66,9 +66,9 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 pos
 engine::TextLabel& Text(engine::GameObject& parent, std::string name, Vec3 position, float size,
                         engine::Color color, std::string_view key, bool bold = true,
                         Order order = Order::Text) {
-    auto& label =
-        shell::dialog_parts::AddText(parent, std::move(name), position, size,
-                             bold ? engine::kFontBold : engine::kFontRegular, color, Of(order));
+    auto& label = shell::dialog_parts::AddText(parent, std::move(name), position, size,
+                                               bold ? engine::kFontBold : engine::kFontRegular,
+                                               color, Of(order));
     if (!key.empty()) label.SetText(engine::Localization::Text(key));
     return label;
 }
@@ -101,7 +101,9 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
     _answer = std::move(ended);
     _rewarded = format == AdFormat::Rewarded;
     _secondsLeft = std::max(seconds, 0.0f);
+    _endsAt = engine::Time::UnscaledNow() + _secondsLeft;
     _counting = true;
+    StartRoutine(WakeEachSecond());
     LateUpdate();  // the backdrop and its collider exist before anything else is drawn
 
     engine::GameObject& content = *_content.Get();
@@ -122,8 +124,9 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
     engine::GameObject& timer = Child(
         content, "Timer", {-view.width / 2.0f + kCornerInset, view.height / 2.0f - kCornerInset});
     (void)shell::dialog_parts::AddSprite(timer, kTimerSprite, Of(Order::Button));
-    _countdown = shell::dialog_parts::AddText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
-                                      engine::Color::White(), Of(Order::ButtonText));
+    _countdown =
+        shell::dialog_parts::AddText(timer, "Seconds", {0.0f, 0.02f}, 0.42f, engine::kFontBold,
+                                     engine::Color::White(), Of(Order::ButtonText));
     const engine::Handle<StandInAdPanel> self(this);
     AddButton("Close", {view.width / 2.0f - kCornerInset, view.height / 2.0f - kCornerInset},
               kCloseSprite, kCloseSize, [self] {
@@ -193,13 +196,21 @@ void StandInAdPanel::Update() {
     }
     if (!_counting || !_answer) return;
     // The ad runs on the wall clock, whatever the game's time scale.
-    _secondsLeft -= engine::Time::UnscaledDeltaTime();
+    _secondsLeft = static_cast<float>(std::max(0.0, _endsAt - engine::Time::UnscaledNow()));
     if (_secondsLeft <= 0.0f) {
         _secondsLeft = 0.0f;
         Finish(true);
         return;
     }
     ShowCountdown();
+}
+
+engine::Routine StandInAdPanel::WakeEachSecond() {
+    while (_counting) {
+        const double left = _endsAt - engine::Time::UnscaledNow();
+        co_await engine::WaitSecondsRealtime{
+            static_cast<float>(std::max(0.0, left - std::ceil(left) + 1.0))};
+    }
 }
 
 void StandInAdPanel::ShowCountdown() {
@@ -218,7 +229,8 @@ void StandInAdPanel::LateUpdate() {
         engine::GameObject& content = Child(gameObject(), "Content", {});
         _content = content;
         engine::GameObject& backdrop = Child(gameObject(), "Backdrop", {});
-        auto& sprite = shell::dialog_parts::AddSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
+        auto& sprite =
+            shell::dialog_parts::AddSprite(backdrop, kBackdropSprite, Of(Order::Backdrop));
         sprite.SetColor({0.0f, 0.0f, 0.0f, kBackdropAlpha});
         _backdrop = sprite;
         backdrop.SetTag(std::string(kOverlayTag));
