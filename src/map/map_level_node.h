@@ -41,8 +41,8 @@ public:
     void Show(LevelNodeState state, int stars, bool lockedLook = false);
     void PlayUnlock();
     void OnClick();
-    // The current level's ring and pin move only while the node is on screen, so a road scrolled
-    // away lets the loop sleep.
+    // The current level's ring and pin move only while the node is seen (on screen, no dialog
+    // over it), so a road scrolled away or covered lets the loop sleep.
     void SetInView(bool inView);
     [[nodiscard]] bool InView() const { return _inView; }
 

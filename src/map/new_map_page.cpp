@@ -13,6 +13,7 @@
 #include "map/map_manager.h"
 #include "persistence/level_helper.h"
 #include "shell/camera/camera_helper.h"
+#include "shell/dialogs/dialog_manager.h"
 
 namespace map {
 namespace {
@@ -27,6 +28,12 @@ constexpr float kExtrasReach = 1.2f;
 }  // namespace
 
 void NewMapPage::LateUpdate() {
+    // The current level sits behind a dialog's panel: its ring and pin rest while one shows.
+    if (const bool dialogUp = shell::DialogManager::Instance().AreThereActiveDialogs();
+        dialogUp != _dialogUp) {
+        _dialogUp = dialogUp;
+        ShowCurrentExtras();
+    }
     const engine::Camera2D& camera = engine::MainCamera();
     if (camera.HalfHeight() == _fittedHalfHeight && camera.Aspect() == _fittedAspect) return;
     LayOut(camera.HalfHeight() * 2 * camera.Aspect() / MapLayout::kTileWidth);
@@ -131,11 +138,15 @@ void NewMapPage::ApplyScroll() {
         if (near && !stretch.artLoaded) LoadArt(stretch);
         if (object->ActiveSelf() != near) object->SetActive(near);
     }
-    if (MapLevelNode* current = NodeOf(_currentLevelNo)) {
-        const float y = MapLayout::LevelPosition(_currentLevelNo).y + offset;
-        const float view = engine::MainCamera().HalfHeight() + kExtrasReach;
-        current->SetInView(y > -view && y < view);
-    }
+    ShowCurrentExtras();
+}
+
+void NewMapPage::ShowCurrentExtras() {
+    MapLevelNode* current = NodeOf(_currentLevelNo);
+    if (current == nullptr || !_scroll) return;
+    const float y = MapLayout::LevelPosition(_currentLevelNo).y + _scroll->Offset();
+    const float view = engine::MainCamera().HalfHeight() + kExtrasReach;
+    current->SetInView(!_dialogUp && y > -view && y < view);
 }
 
 void NewMapPage::LoadArt(Stretch& stretch) {

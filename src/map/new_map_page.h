@@ -71,9 +71,12 @@ private:
     void LayOut(float scale);
     void ResetScroll();
     static void LoadArt(Stretch& stretch);
+    // The current level's ring and pin move while it is on screen and no dialog covers the map.
+    void ShowCurrentExtras();
 
     bool _isReady = false;
     int _currentLevelNo = 0;
+    bool _dialogUp = false;
     std::optional<DragScroll> _scroll;
     float _fittedHalfHeight = 0;
     float _fittedAspect = 0;

@@ -229,6 +229,21 @@ TEST_F(MapScene, TheCurrentLevelsRingPulsesOnlyWhileOnScreen) {
     EXPECT_TRUE(AnyTweenPlays()) << "back in view, they move again";
 }
 
+TEST_F(MapScene, TheCurrentLevelsRingRestsWhileADialogCoversTheMap) {
+    Win(120);
+    Open();
+    Manager().OnSettingsClick();
+    _engine->StepFrames(60, kFrame);
+    ASSERT_EQ(DialogTitle(), "Settings");
+    EXPECT_FALSE(AnyTweenPlays()) << "the ring sits behind the dialog";
+
+    shell::DialogManager::Instance().CloseCurrentDialog();
+    _engine->StepFrames(60, kFrame);
+    ASSERT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    EXPECT_TRUE(Node(121).InView());
+    EXPECT_TRUE(AnyTweenPlays()) << "the dialog gone, the ring pulses again";
+}
+
 TEST_F(MapScene, AnEpisodesArtIsDecodedOnlyOnceTheRoadNearsIt) {
     Win(120);
     Open();
