@@ -95,7 +95,9 @@ void StandInAdPanel::PlayAd(AdFormat format, float seconds, std::function<void(b
     _answer = std::move(ended);
     _rewarded = format == AdFormat::Rewarded;
     _secondsLeft = std::max(seconds, 0.0f);
+    _endsAt = engine::Time::UnscaledNow() + _secondsLeft;
     _counting = true;
+    StartRoutine(WakeEachSecond());
     LateUpdate();  // the backdrop and its collider exist before anything else is drawn
 
     engine::GameObject& content = *_content.Get();
@@ -191,13 +193,21 @@ void StandInAdPanel::Update() {
     }
     if (!_counting || !_answer) return;
     // The ad runs on the wall clock, whatever the game's time scale.
-    _secondsLeft -= engine::Time::UnscaledDeltaTime();
+    _secondsLeft = static_cast<float>(std::max(0.0, _endsAt - engine::Time::UnscaledNow()));
     if (_secondsLeft <= 0.0f) {
         _secondsLeft = 0.0f;
         Finish(true);
         return;
     }
     ShowCountdown();
+}
+
+engine::Routine StandInAdPanel::WakeEachSecond() {
+    while (_counting) {
+        const double left = _endsAt - engine::Time::UnscaledNow();
+        co_await engine::WaitSecondsRealtime{
+            static_cast<float>(std::max(0.0, left - std::ceil(left) + 1.0))};
+    }
 }
 
 void StandInAdPanel::ShowCountdown() {

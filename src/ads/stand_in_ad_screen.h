@@ -6,6 +6,7 @@
 #include "ads/stand_in_ad_presenter.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routines/routine.h"
 #include "engine/util/math.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ public:
 private:
     void Finish(bool result);
     void ShowCountdown();
+    // The loop sleeps while nothing moves: this wakes it each time the shown second changes.
+    engine::Routine WakeEachSecond();
     engine::GameObject& AddButton(std::string name, engine::Vec3 position, std::string_view sprite,
                                   engine::Vec2 size, std::function<void()> pressed);
 
@@ -63,6 +66,7 @@ private:
     bool _counting = false;
     bool _rewarded = false;
     float _secondsLeft = 0.0f;
+    double _endsAt = 0.0;  // on the unscaled clock, which moves on while the loop sleeps
     int _shownSeconds = -1;
     engine::Handle<engine::GameObject> _content;
     engine::Handle<engine::SpriteRenderer> _backdrop;

@@ -74,6 +74,19 @@ void MapLevelNode::ShowCurrentExtras(bool show) {
                              .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
         }
     }
+    SetInView(_inView);
+}
+
+void MapLevelNode::SetInView(bool inView) {
+    _inView = inView;
+    for (engine::Tween* loop : {&_ringPulse, &_markerBob}) {
+        if (!loop->IsActive()) continue;
+        if (inView) {
+            loop->Play();
+        } else {
+            loop->Pause();
+        }
+    }
 }
 
 void MapLevelNode::PlayUnlock() {

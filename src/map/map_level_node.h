@@ -41,6 +41,10 @@ public:
     void Show(LevelNodeState state, int stars, bool lockedLook = false);
     void PlayUnlock();
     void OnClick();
+    // The current level's ring and pin move only while the node is seen (on screen, no dialog
+    // over it), so a road scrolled away or covered lets the loop sleep.
+    void SetInView(bool inView);
+    [[nodiscard]] bool InView() const { return _inView; }
 
     // Set by whoever builds the node.
     engine::Handle<MapManager> Manager;
@@ -58,6 +62,7 @@ private:
     int _levelNo;
     LevelNodeState _state = LevelNodeState::Locked;
     int _stars = 0;
+    bool _inView = true;
     engine::Tween _ringPulse;
     engine::Tween _markerBob;
 };

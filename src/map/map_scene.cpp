@@ -67,21 +67,32 @@ int Layer(std::string_view name) {
     return engine::SortingLayers::Instance().NameToId(name);
 }
 
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::Sprite sprite,
+                                  std::string_view layer, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSortingLayerId(Layer(layer));
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
                                   std::string_view layer, int order) {
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
-    sprite.SetSortingLayerId(Layer(layer));
-    sprite.SetSortingOrder(order);
-    return sprite;
+    return AddSprite(object, engine::LoadSprite(path), layer, order);
+}
+
+engine::GameObject& SpriteObject(std::string name, engine::GameObject& parent,
+                                 engine::Sprite sprite, engine::Vec3 position,
+                                 std::string_view layer, int order) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    AddSprite(object, sprite, layer, order);
+    return object;
 }
 
 engine::GameObject& SpriteObject(std::string name, engine::GameObject& parent,
                                  std::string_view path, engine::Vec3 position,
                                  std::string_view layer, int order) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(position);
-    AddSprite(object, path, layer, order);
-    return object;
+    return SpriteObject(std::move(name), parent, engine::LoadSprite(path), position, layer, order);
 }
 
 engine::TextLabel& AddText(std::string name, engine::GameObject& parent, engine::Vec3 position,
@@ -235,9 +246,10 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& mana
         engine::GameObject& stretch =
             engine::CreateGameObject(fmt::format("Stretch_{}", k), &container);
         const int episode = GetMapIdForLevel(std::clamp(first, 1, kLevels));
+        // The page gives the art its sprite once the stretch comes near the view.
         engine::GameObject& artObject =
-            SpriteObject("Art", stretch, art::EpisodeBackground(episode),
-                         {0, (bottom + top) * 0.5f, 0}, "Default", At(RoadOrder::Art));
+            SpriteObject("Art", stretch, engine::Sprite{}, {0, (bottom + top) * 0.5f, 0}, "Default",
+                         At(RoadOrder::Art));
         const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
         const float to =
             std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
@@ -256,8 +268,12 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& mana
             if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
                 BuildSign(stretch, GetMapIdForLevel(levelNo));
         }
-        page.Stretches.push_back({engine::Handle<engine::GameObject>(stretch),
-                                  engine::Handle<engine::GameObject>(artObject), bottom, top});
+        page.Stretches.push_back({.object = engine::Handle<engine::GameObject>(stretch),
+                                  .art = engine::Handle<engine::GameObject>(artObject),
+                                  .bottom = bottom,
+                                  .top = top,
+                                  .artPath = art::EpisodeBackground(episode),
+                                  .artLoaded = false});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "map/map_manager.h"
 #include "persistence/level_helper.h"
 #include "shell/camera/camera_helper.h"
+#include "shell/dialogs/dialog_manager.h"
 
 namespace map {
 namespace {
@@ -21,10 +22,18 @@ namespace {
 constexpr float kAwakeMargin = 2.0f;
 // The level to play sits this far below the middle of the view.
 constexpr float kCurrentBelowMiddle = 1.0f;
+// How far the current level's ring and pin reach from its centre.
+constexpr float kExtrasReach = 1.2f;
 
 }  // namespace
 
 void NewMapPage::LateUpdate() {
+    // The current level sits behind a dialog's panel: its ring and pin rest while one shows.
+    if (const bool dialogUp = shell::DialogManager::Instance().AreThereActiveDialogs();
+        dialogUp != _dialogUp) {
+        _dialogUp = dialogUp;
+        ShowCurrentExtras();
+    }
     const engine::Camera2D& camera = engine::MainCamera();
     if (camera.HalfHeight() == _fittedHalfHeight && camera.Aspect() == _fittedAspect) return;
     LayOut(camera.HalfHeight() * 2 * camera.Aspect() / MapLayout::kTileWidth);
@@ -34,6 +43,7 @@ void NewMapPage::LateUpdate() {
 
 void NewMapPage::Prepare(int levelNo, float scale) {
     const bool movedOn = board::LevelBuilder::MovedToNextLevel();
+    _currentLevelNo = levelNo;
     LevelButton* button = CurrentLevelButton.Get();
     MapManager* manager = CurrentMapManager.Get();
     if (button != nullptr && manager != nullptr) {
@@ -121,12 +131,30 @@ void NewMapPage::ApplyScroll() {
     if (engine::GameObject* container = Container.Get())
         container->transform().SetLocalPosition({0, offset, 0});
     const float half = engine::MainCamera().HalfHeight() + kAwakeMargin;
-    for (const Stretch& stretch : Stretches) {
+    for (Stretch& stretch : Stretches) {
         engine::GameObject* object = stretch.object.Get();
         if (object == nullptr) continue;
         const bool near = stretch.top + offset > -half && stretch.bottom + offset < half;
+        if (near && !stretch.artLoaded) LoadArt(stretch);
         if (object->ActiveSelf() != near) object->SetActive(near);
     }
+    ShowCurrentExtras();
+}
+
+void NewMapPage::ShowCurrentExtras() {
+    MapLevelNode* current = NodeOf(_currentLevelNo);
+    if (current == nullptr || !_scroll) return;
+    const float y = MapLayout::LevelPosition(_currentLevelNo).y + _scroll->Offset();
+    const float view = engine::MainCamera().HalfHeight() + kExtrasReach;
+    current->SetInView(!_dialogUp && y > -view && y < view);
+}
+
+void NewMapPage::LoadArt(Stretch& stretch) {
+    stretch.artLoaded = true;
+    engine::GameObject* art = stretch.art.Get();
+    engine::SpriteRenderer* sprite =
+        art != nullptr ? art->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite != nullptr) sprite->SetSprite(engine::LoadSprite(stretch.artPath));
 }
 
 MapLevelNode* NewMapPage::NodeOf(int levelNo) const {

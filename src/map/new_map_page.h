@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -27,12 +28,15 @@ public:
     static constexpr float kTopInset = 0.8f;
     static constexpr float kBottomInset = 1.05f;
 
-    // One stretch of road: its art, road pieces and buttons.
+    // One stretch of road: its art, road pieces and buttons. The art is decoded the first time
+    // the stretch comes near the view, so episodes the player never scrolls to cost nothing.
     struct Stretch {
         engine::Handle<engine::GameObject> object;
         engine::Handle<engine::GameObject> art;  // widened to cover a wide screen
         float bottom = 0;
         float top = 0;
+        std::string artPath;
+        bool artLoaded = false;
     };
 
     void LateUpdate() override;
@@ -66,8 +70,13 @@ public:
 private:
     void LayOut(float scale);
     void ResetScroll();
+    static void LoadArt(Stretch& stretch);
+    // The current level's ring and pin move while it is on screen and no dialog covers the map.
+    void ShowCurrentExtras();
 
     bool _isReady = false;
+    int _currentLevelNo = 0;
+    bool _dialogUp = false;
     std::optional<DragScroll> _scroll;
     float _fittedHalfHeight = 0;
     float _fittedAspect = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/time/time.h"
 #include "fixtures/ads/ads_harness.h"
 
 namespace {
@@ -113,6 +114,27 @@ TEST(StandInAdScreen, PanelAnswersOnceWhateverEndsIt) {
     }
     scene.StepSeconds(0.1f);
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+}
+
+// A window's loop sleeps once nothing moves; the countdown must still wake it and count the time
+// slept.
+TEST(StandInAdScreen, CountdownWakesTheSleepingLoopAndCountsTheTimeSlept) {
+    test::DialogScene scene;
+    std::vector<bool> answers;
+    StandInAdPanel& panel = scene.engine.CreateGameObject("Panel").AddComponent<StandInAdPanel>();
+    panel.PlayAd(AdFormat::Interstitial, 3.0f,
+                 [&answers](bool result) { answers.push_back(result); });
+    scene.StepSeconds(0.5f);
+    const std::optional<double> wake = scene.engine.NextWake();
+    ASSERT_TRUE(wake.has_value()) << "nothing would wake the loop for the next second";
+    EXPECT_LE(*wake - engine::Time::UnscaledNow(), 0.5 + 1e-3);
+
+    engine::Time::AddIdleTime(1.0);  // slept until the wake, as the window loop does
+    scene.StepSeconds(1.0f / 60.0f);
+    EXPECT_NEAR(panel.SecondsLeft(), 1.5f, 0.05f);
+    engine::Time::AddIdleTime(2.0);
+    scene.StepSeconds(1.0f / 60.0f);
+    EXPECT_EQ(answers, std::vector<bool>{true}) << "the ad ran its time";
 }
 
 TEST(StandInAdScreen, ConsentAnswerDecidesWhetherAdsStart) {

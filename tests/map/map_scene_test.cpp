@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "engine/tween/tween_runner.h"
 #include "fixtures/app/app_run_test.h"
 #include "map/level_button.h"
 #include "map/map_level_node.h"
@@ -74,6 +77,17 @@ protected:
         _engine->StepFrames(4, kFrame);
     }
     void PressLevelButton() { PressAt(Button().transform().Position()); }
+    // A finger drag down the screen's middle by `by` world units (up when negative).
+    void DragRoadDown(float by) {
+        const auto screen = [](float y) { return engine::MainCamera().WorldToScreen({0, y}); };
+        const float from = by / 2;
+        engine::Input::ScriptPress(screen(from));
+        for (int step = 1; step <= 8; ++step)
+            engine::Input::ScriptMove(screen(from - by * static_cast<float>(step) / 8));
+        engine::Input::ScriptRelease(screen(from - by));
+        _engine->StepFrames(14, kFrame);
+    }
+    bool AnyTweenPlays() { return _engine->GetService<engine::TweenRunner>().IsAnyPlaying(); }
 
     std::string DialogTitle() {
         auto* dialog = dynamic_cast<shell::GenericMessageDialog*>(
@@ -196,6 +210,53 @@ TEST_F(MapScene, ADragMovesTheRoadWithinItsEndsAndClicksNothing) {
     EXPECT_FLOAT_EQ(Page().Scroll().Offset(), Page().Scroll().MaxOffset())
         << "held at the road's foot";
     EXPECT_LT(before, Page().Scroll().MaxOffset() - 0.1f) << "level 3 began above it";
+}
+
+TEST_F(MapScene, TheCurrentLevelsRingPulsesOnlyWhileOnScreen) {
+    Win(120);
+    Open();
+    ASSERT_TRUE(Node(121).InView());
+    EXPECT_TRUE(AnyTweenPlays()) << "the ring and the pin move in view";
+
+    DragRoadDown(9.0f);
+    _engine->StepFrames(10, kFrame);
+    EXPECT_FALSE(Node(121).InView());
+    EXPECT_FALSE(AnyTweenPlays()) << "nothing on screen moves";
+    EXPECT_EQ(_engine->NextWake(), std::nullopt) << "the loop may sleep";
+
+    DragRoadDown(-9.0f);
+    EXPECT_TRUE(Node(121).InView());
+    EXPECT_TRUE(AnyTweenPlays()) << "back in view, they move again";
+}
+
+TEST_F(MapScene, TheCurrentLevelsRingRestsWhileADialogCoversTheMap) {
+    Win(120);
+    Open();
+    Manager().OnSettingsClick();
+    _engine->StepFrames(60, kFrame);
+    ASSERT_EQ(DialogTitle(), "Settings");
+    EXPECT_FALSE(AnyTweenPlays()) << "the ring sits behind the dialog";
+
+    shell::DialogManager::Instance().CloseCurrentDialog();
+    _engine->StepFrames(60, kFrame);
+    ASSERT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    EXPECT_TRUE(Node(121).InView());
+    EXPECT_TRUE(AnyTweenPlays()) << "the dialog gone, the ring pulses again";
+}
+
+TEST_F(MapScene, AnEpisodesArtIsDecodedOnlyOnceTheRoadNearsIt) {
+    Win(120);
+    Open();
+    const NewMapPage::Stretch& last = Page().Stretches.back();
+    const auto art = [&last] { return last.art->GetComponent<engine::SpriteRenderer>(); };
+    const std::size_t opened = _engine->GetService<engine::RenderService>().Sprites().Size();
+    EXPECT_TRUE(art()->GetSprite().IsEmpty()) << "the road's far end is not decoded at opening";
+
+    for (int drag = 0; drag < 60 && Page().Scroll().Offset() > Page().Scroll().MinOffset(); ++drag)
+        DragRoadDown(10.0f);
+    ASSERT_FLOAT_EQ(Page().Scroll().Offset(), Page().Scroll().MinOffset());
+    EXPECT_FALSE(art()->GetSprite().IsEmpty()) << "in view it shows its art";
+    EXPECT_GT(_engine->GetService<engine::RenderService>().Sprites().Size(), opened);
 }
 
 }  // namespace
