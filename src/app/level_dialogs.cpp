@@ -5,6 +5,7 @@
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/quit/quit_dialog.h"
+#include "dialogs/shop/shop_dialogs.h"
 #include "engine/core/engine.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_library.h"
@@ -16,6 +17,7 @@ void ConnectLevelDialogs() {
     if (library == nullptr) library = &shell::DialogLibrary::Create();
     library->QuitDialog = &dialogs::QuitDialogTemplate();
     library->LostDialog = &dialogs::LostDialogTemplate();
+    dialogs::ConnectShopDialogs(*library);
     library->EgoDialogs.clear();
     for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
         library->EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
@@ -24,6 +26,12 @@ void ConnectLevelDialogs() {
     hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
     hooks.ShowLostDialog = dialogs::ShowLostDialog;
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
+}
+
+void ConnectMapDialogs() {
+    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    if (library == nullptr) library = &shell::DialogLibrary::Create();
+    dialogs::ConnectShopDialogs(*library);
 }
 
 }  // namespace app

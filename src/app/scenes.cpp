@@ -71,6 +71,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         map::BuildMapScene({.StartLevel = [](int levelNo) {
             StartLevel(levelNo, board::LevelBuilder::LevelStart_Map);
         }});
+        ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         board::GameplayHooksFactory makeHooks = extras.makeHooks;
