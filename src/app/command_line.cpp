@@ -73,8 +73,6 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* dataOption = cli.add_option("--data-dir", dataDir, "the player's data folder");
     auto* assetsOption = cli.add_option("--assets-dir", assetsDir, "the packaged assets folder");
     cli.add_option("--seed", options.seed, "seed the random source (default 1)");
-    cli.add_flag("--purchases-fail", options.purchasesFail,
-                 "the stand-in store refuses every coin pack (there is no real store)");
     auto* windowOption =
         cli.add_option("--window", window, "the window's size WxH in points (default 540x960)");
     try {

@@ -35,7 +35,6 @@ struct Options {
     std::optional<std::filesystem::path> assetsDir;
     std::optional<WindowSize> window;  // none: the default portrait window
     std::uint32_t seed = kDefaultSeed;
-    bool purchasesFail = false;  // the stand-in store refuses every coin pack
 };
 
 // The frames a screenshot run writes: --frames, or the first frame alone.

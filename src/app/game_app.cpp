@@ -12,7 +12,6 @@
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
 #include "board/play/autoplay.h"
-#include "dialogs/shop/purchase_service.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/engine.h"
@@ -42,8 +41,6 @@ bool ApplyPaths(const Options& options) {
     engine::Paths::SetAssetsDir(assets.dir);
     if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
     engine::SeedRandom(options.seed);
-    dialogs::SetPurchaseService(std::make_unique<dialogs::StandInPurchaseService>(
-        dialogs::StandInPurchaseService::Settings{.fail = options.purchasesFail}));
     return true;
 }
 

@@ -86,15 +86,6 @@ TEST(CommandLine, AScreenshotWithoutFramesWritesTheFirst) {
     EXPECT_EQ(ScreenshotFrames(std::get<Options>(result)), std::vector<int>{1});
 }
 
-TEST(CommandLine, TheStandInStoreSucceedsUnlessToldToFail) {
-    for (const bool fail : {false, true}) {
-        const ParseResult result =
-            Parse(fail ? std::vector<const char*>{"--purchases-fail"} : std::vector<const char*>{});
-        ASSERT_TRUE(std::holds_alternative<Options>(result));
-        EXPECT_EQ(std::get<Options>(result).purchasesFail, fail);
-    }
-}
-
 TEST(CommandLine, HelpExitsCleanly) {
     const ParseResult result = Parse({"--help"});
     ASSERT_TRUE(std::holds_alternative<int>(result));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "dialogs/rewarded_video.h"
-#include "dialogs/shop/purchase_service.h"
 #include "dialogs/shop/shop_parts.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
@@ -39,8 +38,6 @@ constexpr std::string_view kCoinStackSprite = "sprites/ui/coin_stack.svg";
 constexpr std::string_view kTitleKey = "BuyCoins_Title";
 constexpr std::string_view kFreeKey = "BuyCoins_Free";
 constexpr std::string_view kBuyKey = "BuyCoins_Buy";
-constexpr std::string_view kFailedTitleKey = "PurchaseFailed_Title";
-constexpr std::string_view kFailedMessageKey = "PurchaseFailed_Message";
 constexpr std::string_view kSuccessTitleKey = "PurchaseSuccess_Title";
 constexpr std::string_view kSuccessMessageKey = "PurchaseSuccess_Message";
 constexpr std::string_view kOkKey = "GenericMessageDialog_Ok";
@@ -148,17 +145,6 @@ const engine::Prefab& SuccessTemplate() {
                : PurchaseSuccessDialogTemplate();
 }
 
-void ShowPurchaseFailed() {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library != nullptr && library->PurchaseFailedDialog != nullptr) {
-        (void)shell::DialogManager::Instance().ShowDialog(*library->PurchaseFailedDialog);
-        return;
-    }
-    (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, engine::Localization::Text(kFailedTitleKey),
-        engine::Localization::Text(kFailedMessageKey));
-}
-
 }  // namespace
 
 void BuyCoinsDialog::DialogCreated() {
@@ -174,28 +160,17 @@ void BuyCoinsDialog::RefreshCoins() {
 }
 
 void BuyCoinsDialog::BuyButtonClicked(int index) {
+    // The packs have no store behind them: coins come only from the video.
+    if (index != kVideoRow) return;
     // Only the shop on top sells: not while a message stands over it, nor once it is leaving.
     if (closing || shell::DialogManager::Instance().GetActiveDialog() != this) return;
     const engine::Handle<BuyCoinsDialog> me(this);
-    if (index == kVideoRow) {
-        (void)ShowRewardedVideo(*this, [me] {
-            BuyCoinsDialog* dialog = me.Get();
-            if (dialog == nullptr || dialog->closing) return;
-            persistence::InventoryHelper::Instance().AddItemAmount(InventoryItemType::Coins,
-                                                                   kVideoCoins);
-            dialog->Bought();
-        });
-        return;
-    }
-    // The coins are the purchase's to grant; the shop only hears how it went.
-    (void)CoinPackPurchase::Start(index - 1, [me](bool granted) {
+    (void)ShowRewardedVideo(*this, [me] {
         BuyCoinsDialog* dialog = me.Get();
-        if (dialog == nullptr) return;
-        if (granted) {
-            dialog->Bought();
-        } else {
-            ShowPurchaseFailed();
-        }
+        if (dialog == nullptr || dialog->closing) return;
+        persistence::InventoryHelper::Instance().AddItemAmount(InventoryItemType::Coins,
+                                                               kVideoCoins);
+        dialog->Bought();
     });
 }
 

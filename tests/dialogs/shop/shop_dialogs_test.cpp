@@ -7,7 +7,6 @@
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "dialogs/shop/paint_brush_dialog.h"
-#include "dialogs/shop/purchase_service.h"
 #include "dialogs/shop/shop_dialogs.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
@@ -28,14 +27,8 @@ protected:
         LevelEndScene::SetUp();
         _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
         ConnectShopDialogs(_scene.library);
-        CoinPackPurchase::Reset();
-        SetPurchaseService(nullptr);
     }
-    void TearDown() override {
-        CoinPackPurchase::Reset();
-        SetPurchaseService(nullptr);
-        LevelEndScene::TearDown();
-    }
+    void TearDown() override { LevelEndScene::TearDown(); }
     void GrantRewards(bool grant) {
         for (ads::StandInAdNetwork* network : networks)
             network->Settings().grantRewards = grant;
@@ -61,7 +54,7 @@ protected:
 };
 
 TEST_F(ShopDialogs, EveryCoinShopPurchaseGrantsOnceAndReportsNone) {
-    enum class Buy { Video, VideoClosedEarly, Pack, PackFails };
+    enum class Buy { Video, VideoClosedEarly, Pack };
     const struct {
         const char* name;
         Buy buy;
@@ -70,8 +63,7 @@ TEST_F(ShopDialogs, EveryCoinShopPurchaseGrantsOnceAndReportsNone) {
     } cases[] = {
         {"a video", Buy::Video, 300 + 50, true},
         {"a video closed early", Buy::VideoClosedEarly, 300, false},
-        {"the first pack", Buy::Pack, 300 + 25, true},
-        {"a pack the store refuses", Buy::PackFails, 300, false},
+        {"a coin pack, which has no store behind it", Buy::Pack, 300, false},
     };
     networks = StartAds();
     for (const auto& c : cases) {
@@ -80,8 +72,6 @@ TEST_F(ShopDialogs, EveryCoinShopPurchaseGrantsOnceAndReportsNone) {
         SetCoins(300);
         shopReports.clear();
         GrantRewards(c.buy != Buy::VideoClosedEarly);
-        SetPurchaseService(std::make_unique<StandInPurchaseService>(
-            StandInPurchaseService::Settings{.fail = c.buy == Buy::PackFails}));
         BuyCoinsDialog& shop = OpenShop();
         const bool video = c.buy == Buy::Video || c.buy == Buy::VideoClosedEarly;
         const int row = video ? BuyCoinsDialog::kVideoRow : 1;
@@ -89,12 +79,6 @@ TEST_F(ShopDialogs, EveryCoinShopPurchaseGrantsOnceAndReportsNone) {
         shop.BuyButtonClicked(row);  // a second tap before the first is through
         StepSeconds(2.0f);
         EXPECT_EQ(Coins(), c.coinsAfter);
-        if (c.buy == Buy::PackFails) {
-            auto* failed = Active<shell::GenericMessageDialog>();
-            ASSERT_NE(failed, nullptr) << "a refused purchase says so";
-            failed->Close();
-            StepSeconds(1.5f);
-        }
         if (!c.success) {
             ASSERT_EQ(Active<BuyCoinsDialog>(), &shop) << "the shop stays up";
             EXPECT_TRUE(shopReports.empty());
@@ -111,27 +95,6 @@ TEST_F(ShopDialogs, EveryCoinShopPurchaseGrantsOnceAndReportsNone) {
         EXPECT_EQ(Coins(), c.coinsAfter) << "nothing more on the way out";
         EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
     }
-}
-
-TEST_F(ShopDialogs, CoinsOfAPackThatSucceedsAfterTheShopClosedStillArrive) {
-    class LateStore final : public PurchaseService {
-    public:
-        void Purchase(std::string_view, std::function<void(PurchaseResult)> done) override {
-            answer = std::move(done);
-        }
-        std::function<void(PurchaseResult)> answer;
-    };
-    auto owned = std::make_unique<LateStore>();
-    LateStore& store = *owned;
-    SetPurchaseService(std::move(owned));
-    BuyCoinsDialog& shop = OpenShop();
-    shop.BuyButtonClicked(2);
-    shop.Close();
-    StepSeconds(1.0f);
-    ASSERT_EQ(Active<BuyCoinsDialog>(), nullptr);
-    store.answer(PurchaseResult::Succeeded);
-    EXPECT_EQ(Coins(), 300 + 200);
-    EXPECT_EQ(shopReports, std::vector<InventoryItemType>{InventoryItemType::None});
 }
 
 TEST_F(ShopDialogs, ABoosterIsBoughtOnceAndShortCoinsGoThroughTheShopAndBack) {
