@@ -5,6 +5,7 @@
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/quit/quit_dialog.h"
+#include "dialogs/shop/shop_dialogs.h"
 #include "engine/core/engine.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_library.h"
@@ -27,6 +28,7 @@ void ConnectQuitDialog() {
 void ConnectLevelDialogs() {
     shell::DialogLibrary& library = Library();
     library.LostDialog = &dialogs::LostDialogTemplate();
+    dialogs::ConnectShopDialogs(library);
     library.EgoDialogs.clear();
     for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
         library.EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
@@ -36,6 +38,10 @@ void ConnectLevelDialogs() {
     hooks.ShowLostDialog = dialogs::ShowLostDialog;
     ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
+}
+
+void ConnectMapDialogs() {
+    dialogs::ConnectShopDialogs(Library());
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@ namespace app {
 // while each gameplay scene is built: it also drops the dialogs of the scene before, until the
 // scene manager does that for every load.
 void ConnectLevelDialogs();
+// The shop, purchase and chest dialogs the map opens.
+void ConnectMapDialogs();
 
 // The back key's question, for the touch router of any scene: the quit dialog.
 void ConnectQuitDialog();

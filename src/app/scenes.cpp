@@ -72,6 +72,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
             StartLevel(levelNo, board::LevelBuilder::LevelStart_Map);
         }});
         ConnectQuitDialog();
+        ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         board::GameplayHooksFactory makeHooks = extras.makeHooks;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,12 @@
 #include "board/matching/match_group.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/chest/chest_dialog.h"
+#include "dialogs/shop/buy_coins_dialog.h"
+#include "dialogs/shop/out_of_lives_dialog.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/life_status_helper.h"
+#include "shell/dialogs/dialog_library.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -80,32 +87,73 @@ protected:
         _engine->StepFrames(150, kFrame);
     }
 
-    // Saves the picture as `name` and checks the dialog on top: its card's face where `face`
-    // says, and the board beside it dimmed.
-    void ExpectDialogShown(const char* name, engine::Vec2 face) {
+    // Saves the picture as `name` and answers a reader of its colours in the dialog's own
+    // space, so probes follow its fit to the screen; an empty reader when that cannot be done.
+    std::function<std::uint32_t(engine::Vec2)> Shoot(const char* name) {
         const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
         const std::filesystem::path file =
             (dir != nullptr ? std::filesystem::path(dir) : _player->DataDir()) / name;
-        ASSERT_TRUE(_render->SaveScreenshot(file));
-        const std::optional<engine::Image> pixels = _render->GetRenderer().ReadPixels();
-        ASSERT_TRUE(pixels.has_value());
-        // Probes in the dialog's own space, so they follow its fit to the screen.
+        EXPECT_TRUE(_render->SaveScreenshot(file));
+        std::optional<engine::Image> pixels = _render->GetRenderer().ReadPixels();
         const shell::Dialog* dialog = shell::DialogManager::Instance().GetActiveDialog();
-        ASSERT_NE(dialog, nullptr);
-        const auto colourAt = [&](engine::Vec2 local) {
+        EXPECT_TRUE(pixels.has_value());
+        EXPECT_NE(dialog, nullptr);
+        if (!pixels || dialog == nullptr) return {};
+        _pixels = std::move(pixels);
+        return [this, dialog](engine::Vec2 local) {
             const engine::Vec2 screen =
                 engine::MainCamera().WorldToScreen(dialog->transform().TransformPoint(local));
-            return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            return _pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
         };
+    }
+    static void ExpectBlue(std::uint32_t colour) {
+        EXPECT_GT(int((colour >> 8) & 0xFF) - int(colour >> 24), 120) << "the title band is blue";
+    }
+
+    // Saves the picture as `name` and checks the dialog on top: its card's face where `face`
+    // says, and the board beside it dimmed.
+    void ExpectDialogShown(const char* name, engine::Vec2 face) {
+        const auto colourAt = Shoot(name);
+        ASSERT_TRUE(static_cast<bool>(colourAt));
         EXPECT_LT(test::ColorDistance(colourAt(face), kCardFace), kNear);
-        const std::uint32_t band = colourAt({-2.5f, 2.3f});
-        EXPECT_GT(int((band >> 8) & 0xFF) - int(band >> 24), 120) << "the title band is blue";
+        ExpectBlue(colourAt({-2.5f, 2.3f}));
         // Everything beside the card is dimmed: dark whatever the board shows there.
-        const std::uint32_t corner = pixels->PixelRgba(10, pixels->height - 10);
+        const std::uint32_t corner = _pixels->PixelRgba(10, _pixels->height - 10);
         EXPECT_LT(((corner >> 24) & 0xFF) + ((corner >> 16) & 0xFF) + ((corner >> 8) & 0xFF),
                   3u * 70u);
     }
 
+    // Saves the picture as `name`; the card's cream face and its blue band where the dialog's own
+    // space puts them.
+    void ExpectCardShown(const char* name, engine::Vec2 face, engine::Vec2 band) {
+        const auto colourAt = Shoot(name);
+        ASSERT_TRUE(static_cast<bool>(colourAt));
+        EXPECT_LT(test::ColorDistance(colourAt(face), kCardFace), kNear);
+        ExpectBlue(colourAt(band));
+    }
+    // Runs the level out of its one move: the extra-moves offer it shows, none when it does not.
+    dialogs::EgoDialog* RunOutOfMoves() {
+        board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+        if (builder == nullptr || builder->CurrentLevel() == nullptr) return nullptr;
+        board::Level& level = *builder->CurrentLevel();
+        level.MaximumMovesAllowed = 1;
+        std::vector<board::MatchGroup::Pooled> groups;
+        level.CurrentGrid->PopulateAllMatchesIntoList(groups);
+        const auto group =
+            std::ranges::find_if(groups, [](const auto& g) { return g->CanMatchExplode; });
+        if (group == groups.end()) return nullptr;
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen((*group)->ClickedCell->GetFrozenPosition().XY()));
+        groups.clear();
+        _engine->StepFrames(300, kFrame);
+        return Active<dialogs::EgoDialog>();
+    }
+    template <class D>
+    [[nodiscard]] static D* Active() {
+        return dynamic_cast<D*>(shell::DialogManager::Instance().GetActiveDialog());
+    }
+
+    std::optional<engine::Image> _pixels;  // the last picture taken
     std::unique_ptr<test::TempPlayerData> _player;
     engine::Graphics _graphics;  // its window outlives the engine drawing into it
     std::unique_ptr<engine::Engine> _engine;
@@ -134,21 +182,7 @@ TEST_F(OffscreenLevel, OnTheMapTheQuitQuestionShowsOverTheDimmedMap) {
 TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBoard) {
     engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
     Start(2);
-    board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
-    ASSERT_NE(builder, nullptr);
-    board::Level& level = *builder->CurrentLevel();
-    level.MaximumMovesAllowed = 1;
-    std::vector<board::MatchGroup::Pooled> groups;
-    level.CurrentGrid->PopulateAllMatchesIntoList(groups);
-    const auto group =
-        std::ranges::find_if(groups, [](const auto& g) { return g->CanMatchExplode; });
-    ASSERT_NE(group, groups.end());
-    engine::Input::ScriptTap(
-        engine::MainCamera().WorldToScreen((*group)->ClickedCell->GetFrozenPosition().XY()));
-    groups.clear();
-    _engine->StepFrames(300, kFrame);
-    const auto* offer =
-        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+    const dialogs::EgoDialog* offer = RunOutOfMoves();
     ASSERT_NE(offer, nullptr);
     ExpectDialogShown("extra_moves_dialog.png", {-3.3f, -1.2f});
 
@@ -159,6 +193,50 @@ TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBo
         dynamic_cast<dialogs::LostDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
         nullptr);
     ExpectDialogShown("lost_dialog.png", {-3.3f, -1.2f});
+}
+
+TEST_F(OffscreenLevel, ShortOfCoinsTheShopOpensAndWithoutLivesTheOutOfLivesDialog) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    Start(2);
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           40, false);
+    dialogs::EgoDialog* first = RunOutOfMoves();
+    ASSERT_NE(first, nullptr);
+    first->OnBuyClicked();
+    _engine->StepFrames(120, kFrame);
+    auto* shop = Active<dialogs::BuyCoinsDialog>();
+    ASSERT_NE(shop, nullptr);
+    ExpectCardShown("coin_shop.png", {-3.47f, -3.0f}, {-2.5f, 3.9f});
+
+    shop->Close();
+    _engine->StepFrames(120, kFrame);
+    auto* offer = Active<dialogs::EgoDialog>();
+    ASSERT_NE(offer, nullptr) << "the offer again after the shop";
+    offer->Close();
+    _engine->StepFrames(120, kFrame);
+    auto* lost = Active<dialogs::LostDialog>();
+    ASSERT_NE(lost, nullptr);
+    while (persistence::LifeStatusHelper::Instance().UseLife()) {
+    }
+    lost->OnRetryClicked();
+    _engine->StepFrames(120, kFrame);
+    ASSERT_NE(Active<dialogs::OutOfLivesDialog>(), nullptr);
+    ExpectCardShown("out_of_lives_dialog.png", {-3.47f, 0.0f}, {-2.5f, 2.6f});
+}
+
+TEST_F(OffscreenLevel, AChestOpensAndItsCardsComeOut) {
+    Start(2);
+    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(static_cast<bool>(library->ShowChestDialog));
+    library->ShowChestDialog(false, {}, {});
+    _engine->StepFrames(60, kFrame);
+    auto* chest = Active<dialogs::PlimChestDialog>();
+    ASSERT_NE(chest, nullptr);
+    chest->OpenChest();
+    _engine->StepFrames(200, kFrame);
+    ASSERT_EQ(chest->Cards().size(), 2u) << "coins and a special item before level 10";
+    ExpectCardShown("chest_opening.png", {-1.55f, -2.3f}, {-0.93f, -0.72f});
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include <exception>
 #include <string>
 
-#include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
 #include "board/panel/image_library.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/rewarded_video.h"
+#include "dialogs/shop/buy_coins_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
@@ -23,13 +24,11 @@
 #include "engine/util/log.h"
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
-#include "shell/dialogs/generic_message_dialog.h"
 #include "shell/int_extensions.h"
 
 namespace dialogs {
@@ -41,8 +40,6 @@ using persistence::InventoryItemType;
 constexpr std::string_view kTitleKey = "EgoDialog_Title";
 constexpr std::string_view kInfoKey = "EgoDialog_Info";
 constexpr std::string_view kFreeKey = "EgoDialog_Free";
-constexpr std::string_view kCoinsShortTitleKey = "EgoDialog_CoinsShortTitle";
-constexpr std::string_view kCoinsShortMessageKey = "EgoDialog_CoinsShortMessage";
 constexpr std::string_view kMovesIconSprite = "sprites/ui/extra_moves.svg";
 constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
 constexpr std::string_view kVideoSprite = "sprites/ui/video.svg";
@@ -296,24 +293,14 @@ void EgoDialog::OnBuyClicked() {
 }
 
 void EgoDialog::OnFreeClicked() {
-    ads::AdsControl* ads = ads::AdsControl::Instance();
-    if (ads == nullptr) {
-        engine::LogWarning("extra moves: no ad control for the free offer");
-        return;
-    }
     const engine::Handle<EgoDialog> me(this);
-    // The song stops while the video shows, and comes back however the video ends.
-    ads->ShowRewardedAds([] { shell::AudioManager::StopSong(); },
-                         [me] {
-                             shell::AudioManager::PlaySong();
-                             EgoDialog* dialog = me.Get();
-                             if (dialog == nullptr || dialog->purchaseDone) return;
-                             Prefs().SetInt(KeyEgoCounter, 1);
-                             dialog->FinishPurchase();
-                             dialog->Close();
-                         },
-                         {.requester = engine::Handle<engine::Object>(*this),
-                          .closedWithoutReward = [] { shell::AudioManager::PlaySong(); }});
+    (void)ShowRewardedVideo(*this, [me] {
+        EgoDialog* dialog = me.Get();
+        if (dialog == nullptr || dialog->purchaseDone) return;
+        Prefs().SetInt(KeyEgoCounter, 1);
+        dialog->FinishPurchase();
+        dialog->Close();
+    });
 }
 
 void EgoDialog::FinishPurchase() {
@@ -324,25 +311,25 @@ void EgoDialog::FinishPurchase() {
 
 void EgoDialog::OnDialogClosed() {
     if (needsToBuyCoins) {
-        // Until the coin shop exists: a message, then the same offer again.
-        engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
-            false, engine::Localization::Text(kCoinsShortTitleKey),
-            engine::Localization::Text(kCoinsShortMessageKey));
-        auto* message =
-            shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
+        // The coin shop, then the same offer again, unless the shop brought enough to buy it.
         const engine::Handle<board::Level> offered = level;
-        auto offerAgain = [offered, id = egoId] {
+        (void)ShowBuyCoins([offered, id = egoId, cost = _cost](InventoryItemType bought) {
             try {
-                if (board::Level* current = offered.Get()) ShowExtraMovesOffer(*current, id, id);
+                board::Level* current = offered.Get();
+                if (current == nullptr) return;
+                if (bought != InventoryItemType::None &&
+                    persistence::InventoryHelper::Instance().SpendItemIfPossible(
+                        InventoryItemType::Coins, cost)) {
+                    DecreaseTapBlock();
+                    PopulateEgoList(id);
+                    current->ContinueLevelAfterDelay(kContinueDelaySeconds);
+                    return;
+                }
+                ShowExtraMovesOffer(*current, id, id);
             } catch (const std::exception& e) {
                 engine::LogError("extra moves: offering again failed: ", e.what());
             }
-        };
-        if (message != nullptr) {
-            message->ActionToPerformOnClose = std::move(offerAgain);
-        } else {
-            offerAgain();
-        }
+        });
         return;
     }
     board::Level* current = level.Get();

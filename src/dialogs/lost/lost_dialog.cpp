@@ -7,6 +7,7 @@
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
 #include "board/panel/image_library.h"
+#include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
@@ -23,7 +24,6 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
-#include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 namespace dialogs {
@@ -35,8 +35,6 @@ using shell::VelmoraSceneManager;
 constexpr std::string_view kLevelKey = "Level";
 constexpr std::string_view kMessageKey = "LostDialog_Message";
 constexpr std::string_view kRetryKey = "LostDialog_Retry";
-constexpr std::string_view kNoLivesTitleKey = "NoLives_Title";
-constexpr std::string_view kNoLivesMessageKey = "NoLives_Message";
 
 constexpr engine::Vec3 kMessagePosition{0.0f, 1.35f};
 constexpr float kMessageSize = 0.4f;
@@ -86,19 +84,15 @@ void StartLevelAgain(int levelNo) {
     VelmoraSceneManager::Load(shell::Scenes::GamePlay);
 }
 
-// Until the out-of-lives dialog exists: a plain message, then the map.
-void ShowNoLivesLeft() {
-    engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, engine::Localization::Text(kNoLivesTitleKey),
-        engine::Localization::Text(kNoLivesMessageKey));
-    auto* message = shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
-    if (message == nullptr) {
-        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
-        return;
-    }
-    message->ActionToPerformOnClose = [] {
-        VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
-    };
+// Out of lives: once the player has a life again the level starts, otherwise the map.
+void ShowNoLivesLeft(int levelNo) {
+    ShowOutOfLives(/*fromGameplay=*/true, [levelNo] {
+        if (persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount > 0) {
+            StartLevelAgain(levelNo);
+        } else {
+            VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+        }
+    });
 }
 
 }  // namespace
@@ -156,7 +150,7 @@ void LostDialog::OnDialogClosed() {
             VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
             break;
         case LostRoad::OutOfLives:
-            ShowNoLivesLeft();
+            ShowNoLivesLeft(_levelNo);
             break;
         case LostRoad::PreLevel:
             StartLevelAgain(_levelNo);

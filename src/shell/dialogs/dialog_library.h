@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,12 @@ public:
     const engine::Prefab* AchievementDialog = nullptr;
     const engine::Prefab* DailyLoginDialog = nullptr;
     const engine::Prefab* TurntableDialog = nullptr;
+
+    // Opens the level chest, or the star chest when `star`, with the opener's callbacks (the star
+    // chest runs no onComplete). The dialogs set it; the map, which cannot see them, calls it.
+    std::function<void(bool star, std::function<void()> onChestClaimed,
+                       std::function<void()> onComplete)>
+        ShowChestDialog;
 
 private:
     void FitBackground();

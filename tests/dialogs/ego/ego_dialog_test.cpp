@@ -7,6 +7,7 @@
 
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/shop/buy_coins_dialog.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "fixtures/dialogs/level_end_scene.h"
@@ -97,8 +98,8 @@ TEST_F(ExtraMovesOffer, EveryAnswerLeavesTheTapBlocksBalanced) {
             case Answer::BuyWithoutCoins: {
                 offer->OnBuyClicked();
                 StepSeconds(1.0f);
-                auto* message = Active<shell::GenericMessageDialog>();
-                ASSERT_NE(message, nullptr) << "coins short says so";
+                auto* message = Active<BuyCoinsDialog>();
+                ASSERT_NE(message, nullptr) << "coins short opens the coin shop";
                 EXPECT_EQ(tapBlocks, 2);
                 EXPECT_EQ(shell::DialogManager::Instance().WaitingCount(), 0)
                     << "and queues no lost dialog behind it";

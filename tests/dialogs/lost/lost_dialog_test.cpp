@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -74,7 +75,7 @@ TEST_F(LostDialogTest, ReachedGoalsGetTheCheckAndOpenOnesTheCross) {
 }
 
 TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALifeIsLeft) {
-    enum class Road { Close, Retry, RetryWithoutLives };
+    enum class Road { Close, Retry, RetryWithoutLives, RetryAndRefill };
     const struct {
         const char* name;
         Road road;
@@ -82,14 +83,19 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
     } cases[] = {
         {"closed: the map", Road::Close, Scenes::Map},
         {"retried: the level again", Road::Retry, Scenes::GamePlay},
-        {"retried without lives: a message, then the map", Road::RetryWithoutLives, Scenes::Map},
+        {"retried without lives: the out-of-lives dialog, then the map", Road::RetryWithoutLives,
+         Scenes::Map},
+        {"retried without lives, refilled for coins: the level again", Road::RetryAndRefill,
+         Scenes::GamePlay},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewLevel();
         board::LevelBuilder::SetCurrentLevelNo(1);
         board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_Map);
-        if (c.road == Road::RetryWithoutLives) SpendAllLives();
+        const bool noLives = c.road == Road::RetryWithoutLives || c.road == Road::RetryAndRefill;
+        if (noLives) SpendAllLives();
+        SetCoins(300);
         const int losses = AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Lose_Count);
         LostDialog& dialog = Show();
         const Scenes before = shell::VelmoraSceneManager::CurrentScene();
@@ -101,13 +107,19 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
         StepSeconds(1.0f);
         EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Lose_Count),
                   losses + 1);
-        if (c.road == Road::RetryWithoutLives) {
-            auto* message = Active<shell::GenericMessageDialog>();
-            ASSERT_NE(message, nullptr);
+        if (noLives) {
+            auto* lives = Active<OutOfLivesDialog>();
+            ASSERT_NE(lives, nullptr);
+            EXPECT_TRUE(lives->IsOpenedFromGameplay);
             EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), before)
-                << "nothing loads while the message is up";
-            message->Close();
+                << "nothing loads while the dialog is up";
+            if (c.road == Road::RetryAndRefill) {
+                lives->AddLife();
+            } else {
+                lives->Close();
+            }
             StepSeconds(1.0f);
+            EXPECT_EQ(Coins(), c.road == Road::RetryAndRefill ? 100 : 300);
         }
         EXPECT_EQ(ActiveScene(), shell::GetSceneName(c.scene));
         if (c.scene == Scenes::GamePlay) {

@@ -1,0 +1,51 @@
+#include "dialogs/shop/shop_parts.h"
+
+#include "board/panel/image_library.h"
+#include "engine/core/engine.h"
+#include "engine/render/render_service.h"
+#include "engine/render/text_label.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_parts.h"
+
+namespace dialogs::shop_parts {
+
+using namespace shell::dialog_parts;
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 at,
+                          float scale) {
+    engine::GameObject& child = engine::CreateGameObject(std::move(name), &parent);
+    child.transform().SetLocalPosition(at);
+    child.transform().SetLocalScale(scale);
+    return child;
+}
+
+engine::TextLabel& AddIconButton(engine::GameObject& root, shell::SimpleDialog& dialog,
+                                 std::string name, std::string_view sprite, std::string_view icon,
+                                 engine::Vec3 position, float scale,
+                                 std::function<void()> onClick) {
+    engine::GameObject& button =
+        AddLabelledButton(root, dialog, std::move(name), sprite, position, "", std::move(onClick))
+            .gameObject();
+    button.transform().SetLocalScale(scale);
+    AddSprite(Child(button, "Icon", {-0.85f, 0.06f}, 0.62f), icon, Order::ButtonText);
+    engine::GameObject* label = button.FindChild("Label");
+    label->transform().SetLocalPosition({0.3f, 0.08f});
+    return *label->GetComponent<engine::TextLabel>();
+}
+
+std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType type) {
+    if (board::ImageLibrary* images = board::ImageLibrary::Instance()) {
+        if (std::optional<engine::Sprite> sprite = images->GetSpriteByInventoryType(type))
+            return sprite;
+    }
+    switch (type) {
+        case persistence::InventoryItemType::Coins:
+            return engine::LoadSprite("sprites/ui/coin_stack.svg");
+        case persistence::InventoryItemType::Life:
+            return engine::LoadSprite("sprites/map/heart.svg");
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace dialogs::shop_parts

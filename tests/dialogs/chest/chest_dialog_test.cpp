@@ -1,0 +1,204 @@
+#include "dialogs/chest/chest_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogs/chest/chest_card.h"
+#include "dialogs/shop/shop_dialogs.h"
+#include "engine/render/render_component.h"
+#include "engine/render/text_label.h"
+#include "fixtures/dialogs/level_end_scene.h"
+#include "persistence/achievement_utils.h"
+#include "persistence/life_status_helper.h"
+
+namespace dialogs {
+namespace {
+
+using persistence::AchievementType;
+using persistence::AchievementUtils;
+using persistence::InventoryItemType;
+
+constexpr InventoryItemType kKinds[] = {
+    InventoryItemType::Coins,       InventoryItemType::Hammer, InventoryItemType::Anvil,
+    InventoryItemType::BoxingGlove, InventoryItemType::Rocket, InventoryItemType::Bomb,
+    InventoryItemType::DiscoBall,   InventoryItemType::Dice,   InventoryItemType::Stars,
+};
+
+class ChestDialogTest : public test::LevelEndScene {
+protected:
+    void SetUp() override {
+        LevelEndScene::SetUp();
+        ConnectShopDialogs(_scene.library);
+    }
+    static std::map<InventoryItemType, int> Stock() {
+        std::map<InventoryItemType, int> stock;
+        for (const InventoryItemType kind : kKinds)
+            stock[kind] = persistence::InventoryHelper::Instance().GetItemAmount(kind);
+        return stock;
+    }
+    static int Lives() {
+        return persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount;
+    }
+    static void SetStars(int stars) {
+        persistence::InventoryHelper::Instance().SetItemAmount(InventoryItemType::Stars, stars,
+                                                               false);
+    }
+    // Opens the chest through the library's entry, as the map's displays do.
+    PlimChestDialog& Open(bool star) {
+        EXPECT_TRUE(static_cast<bool>(_scene.library.ShowChestDialog));
+        _scene.library.ShowChestDialog(
+            star, [this] { calls += "claimed "; }, [this] { calls += "complete "; });
+        StepSeconds(1.0f);
+        PlimChestDialog* dialog = Active<PlimChestDialog>();
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+
+    std::string calls;
+};
+
+TEST_F(ChestDialogTest, TheLevelChestGrantsOnceBeforeItsCardsAndTheCardsShowTheDraw) {
+    SetHighestWon(19);
+    const std::map<InventoryItemType, int> before = Stock();
+    const int opened = AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Open_Chest);
+    PlimChestDialog& dialog = Open(false);
+    dialog.OpenChest();
+    dialog.OpenChest();
+    StepSeconds(0.4f);
+    EXPECT_EQ(Stock(), before) << "half a second passes first";
+    StepSeconds(0.2f);
+    EXPECT_LE(dialog.Cards().size(), 1u) << "granted before the cards come";
+    EXPECT_EQ(calls, "claimed complete ");
+    EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Open_Chest), opened + 1);
+    std::map<InventoryItemType, int> gained = Stock();
+    for (auto& [kind, amount] : gained)
+        amount -= before.at(kind);
+
+    StepSeconds(8.0f);
+    ASSERT_EQ(dialog.Cards().size(), 3u) << "coins, a special item and a booster from level 10";
+    EXPECT_EQ(calls, "claimed complete ") << "opened once";
+    int cardsShown = 0;
+    for (const auto& handle : dialog.Cards()) {
+        const PlimChestItem& card = *handle.Get();
+        ASSERT_TRUE(card.FrontFace->ActiveSelf());
+        EXPECT_FALSE(card.BackFace->ActiveSelf());
+        const std::string count = card.CountText->Text();
+        ASSERT_EQ(count.front(), '+');
+        const int amount = std::stoi(count.substr(1));
+        bool matched = false;
+        for (const auto& [kind, delta] : gained) {
+            if (delta == amount && delta > 0 &&
+                card.TitleText->Text() == engine::Localization::Text(CardLookOf(kind).titleTerm)) {
+                matched = true;
+            }
+        }
+        EXPECT_TRUE(matched) << count << " " << card.TitleText->Text();
+        ++cardsShown;
+    }
+    int kindsGained = 0;
+    for (const auto& [kind, delta] : gained)
+        kindsGained += delta > 0 ? 1 : 0;
+    EXPECT_EQ(kindsGained, cardsShown);
+
+    // Three cards sit 3 apart about the middle.
+    const float row = dialog.ItemsContainer->transform().LocalPosition().x;
+    for (std::size_t i = 0; i < dialog.Cards().size(); ++i) {
+        EXPECT_FLOAT_EQ(row + dialog.Cards()[i]->transform().LocalPosition().x,
+                        -3.0f + 3.0f * static_cast<float>(i));
+    }
+    ASSERT_TRUE(dialog.ClaimButton->ActiveSelf());
+    dialog.ClaimRewards();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    EXPECT_EQ(calls, "claimed complete ");
+}
+
+TEST_F(ChestDialogTest, TheStarChestKeepsTheStarsPastTwentyAndFillsTheLives) {
+    const struct {
+        const char* name;
+        int won;
+        int stars;
+        int starsAfter;
+    } cases[] = {
+        // The highest level won only rises.
+        {"before the star chest opens", 10, 22, 0},
+        {"22 stars", 15, 22, 2},
+        {"exactly 20", 15, 20, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewLevel();
+        calls.clear();
+        SetHighestWon(c.won);
+        SetStars(c.stars);
+        while (persistence::LifeStatusHelper::Instance().UseLife()) {
+        }
+        const int opened = AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Open_Chest);
+        PlimChestDialog& dialog = Open(true);
+        EXPECT_EQ(dialog.AnimationIds().open, "StarChest_open");
+        dialog.OpenChest();
+        StepSeconds(8.0f);
+        EXPECT_EQ(persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Stars),
+                  c.starsAfter);
+        EXPECT_EQ(calls, "claimed ") << "the star chest has no onComplete";
+        EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Open_Chest), opened)
+            << "only the level chest counts";
+        EXPECT_EQ(Lives(), 5) << "lives are filled, not added to";
+        ASSERT_EQ(dialog.Cards().size(), 3u);
+        const PlimChestItem& life = *dialog.Cards().back().Get();
+        EXPECT_EQ(life.CountText->Text(), engine::Localization::Text("Full"));
+        EXPECT_EQ(life.TitleText->Text(), engine::Localization::Text("Life"));
+        dialog.ClaimRewards();
+        StepSeconds(2.0f);
+        persistence::LifeStatusHelper::Instance().Refill();
+    }
+}
+
+TEST_F(ChestDialogTest, ClosingBeforeTheChestOpensGrantsNothing) {
+    SetHighestWon(19);
+    const std::map<InventoryItemType, int> before = Stock();
+    PlimChestDialog& dialog = Open(false);
+    dialog.OpenChest();
+    dialog.Close();
+    StepSeconds(2.0f);
+    EXPECT_EQ(Stock(), before);
+    EXPECT_EQ(calls, "") << "the chest stays for the next visit";
+}
+
+TEST(StarsAfterStarChest, WhatPassedTwentyStaysAndNeverBelowZero) {
+    EXPECT_EQ(StarsAfterStarChest(22, true), 2);
+    EXPECT_EQ(StarsAfterStarChest(20, true), 0);
+    EXPECT_EQ(StarsAfterStarChest(41, true), 1);
+    EXPECT_EQ(StarsAfterStarChest(7, true), 0);
+    EXPECT_EQ(StarsAfterStarChest(22, false), 0);
+}
+
+TEST(ChestCard, BringingToFrontLiftsEveryRendererAndLettingGoUndoesTheLift) {
+    engine::Engine engine;
+    engine::GameObject& parent = engine::CreateGameObject("Cards");
+    PlimChestItem& card = MakeChestCard(parent);
+    std::vector<int> start;
+    for (const auto& renderer : card.Renderers())
+        start.push_back(renderer->SortingOrder());
+    ASSERT_FALSE(start.empty());
+    card.SetContent(InventoryItemType::Coins, 120);  // lifts by 0 + 50
+    card.BaseSortingLayer = 16;
+    card.BringToFront(false);  // 16 - 50
+    for (std::size_t i = 0; i < start.size(); ++i)
+        EXPECT_EQ(card.Renderers()[i]->SortingOrder(), start[i] + 16);
+    EXPECT_EQ(card.CountText->Text(), "+120");
+    EXPECT_EQ(card.TitleText->Text(), engine::Localization::Text("Coins2"));
+}
+
+TEST(ChestDialogLayout, CardsAreThreeApartAndCentred) {
+    EXPECT_FLOAT_EQ(PlimChestDialog::RowX(3), -3.0f);
+    EXPECT_FLOAT_EQ(PlimChestDialog::RowX(1), 0.0f);
+    EXPECT_FLOAT_EQ(PlimChestDialog::CardX(1), 0.0f);
+    EXPECT_FLOAT_EQ(PlimChestDialog::CardX(3), 6.0f);
+}
+
+}  // namespace
+}  // namespace dialogs
