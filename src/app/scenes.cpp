@@ -10,6 +10,8 @@
 #include "board/level/level_hooks.h"
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
+#include "board/settings/black_panel.h"
+#include "board/settings/settings_panel.h"
 #include "engine/core/engine.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/item_kinds.h"
@@ -40,6 +42,10 @@ void RegisterSceneResets() {
                         [](shell::Scenes) { shell::DialogManager::Instance().Reset(); });
     SceneResetList::Set(SceneResetStep::HintManager,
                         [](shell::Scenes) { board::HintManager::ResetSelf(); });
+    SceneResetList::Set(SceneResetStep::BlackPanel,
+                        [](shell::Scenes) { board::BlackPanel::ResetSelf(); });
+    SceneResetList::Set(SceneResetStep::SettingsPanel,
+                        [](shell::Scenes) { board::SettingsPanel::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
         board::LevelBuilder::SetBackgroundAssetsLoaded(false);
         if (target != shell::Scenes::GamePlay) {
@@ -85,6 +91,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         board::CreateVelmoraTopPanel(topPanel);
+        board::CreateSettingsPanel();
         ConnectLevelDialogs();
     });
 }

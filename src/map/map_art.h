@@ -32,6 +32,11 @@ inline constexpr std::string_view kIconTrophy = "sprites/map/icon_trophy.svg";
 inline constexpr std::string_view kIconCalendar = "sprites/map/icon_calendar.svg";
 inline constexpr std::string_view kIconWheel = "sprites/map/icon_wheel.svg";
 inline constexpr std::string_view kPlayButton = "sprites/map/button_play.svg";
+inline constexpr std::string_view kPlusButton = "sprites/map/plus_button.svg";
+inline constexpr std::string_view kHeartUnlimited = "sprites/map/heart_unlimited.svg";
+inline constexpr std::string_view kChest = "sprites/map/chest.svg";
+inline constexpr std::string_view kChestOpen = "sprites/map/chest_open.svg";
+inline constexpr std::string_view kStarChest = "sprites/map/star_chest.svg";
 
 struct EpisodeLook {
     std::string_view name;

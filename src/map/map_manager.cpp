@@ -43,8 +43,8 @@ shell::DialogLibrary& Library() {
     return library != nullptr ? *library : shell::DialogLibrary::Create();
 }
 
-void ShowMessage(std::string_view titleKey, std::string_view messageKey) {
-    (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
+engine::GameObject* ShowMessage(std::string_view titleKey, std::string_view messageKey) {
+    return shell::DialogManager::Instance().OnShowGenericMessageDialog(
         false, engine::Localization::Text(titleKey), engine::Localization::Text(messageKey));
 }
 
@@ -134,13 +134,11 @@ void MapManager::OnMapAssetLoaded() {
     }
 }
 
-void MapManager::ShowLibraryDialog(const engine::Prefab* dialogTemplate,
-                                   std::string_view titleKey) {
-    if (dialogTemplate != nullptr) {
-        (void)shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
-        return;
-    }
-    ShowMessage(titleKey, kComingSoonKey);
+engine::GameObject* MapManager::ShowLibraryDialog(const engine::Prefab* dialogTemplate,
+                                                  std::string_view titleKey) {
+    if (dialogTemplate != nullptr)
+        return shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
+    return ShowMessage(titleKey, kComingSoonKey);
 }
 
 void MapManager::OnSettingsClick() {
@@ -174,9 +172,9 @@ void MapManager::ShowPastLastLevelDialog(int levelNo) {
     if (dialogTemplate != nullptr) {
         (void)shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
     } else if (newLevels) {
-        ShowMessage(kNewLevelsTitleKey, kNewLevelsKey);
+        (void)ShowMessage(kNewLevelsTitleKey, kNewLevelsKey);
     } else {
-        ShowMessage(kMoreLevelsTitleKey, kMoreLevelsKey);
+        (void)ShowMessage(kMoreLevelsTitleKey, kMoreLevelsKey);
     }
 }
 

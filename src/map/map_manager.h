@@ -11,8 +11,9 @@
 #include "persistence/game_levels.h"
 
 namespace engine {
+class GameObject;
 class Prefab;
-}
+}  // namespace engine
 
 namespace map {
 
@@ -81,10 +82,13 @@ public:
     engine::Handle<NewMapPage> NewMapContent;
     engine::Handle<NewMapAnimationController> CurrentNewMapAnimationController;
 
+    // The library's dialog when it exists, else a message that it is on its way; the dialog
+    // shown, none when none could be.
+    static engine::GameObject* ShowLibraryDialog(const engine::Prefab* dialogTemplate,
+                                                 std::string_view titleKey);
+
 private:
     engine::Routine PlayMapMusic();
-    // The library's dialog when it exists, else a message that it is on its way.
-    static void ShowLibraryDialog(const engine::Prefab* dialogTemplate, std::string_view titleKey);
 
     MapHooks _hooks;
     int _currentLevelNo = 1;

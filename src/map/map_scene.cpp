@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
@@ -15,6 +16,9 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "map/displays/map_chest_display.h"
+#include "map/displays/map_coins_display.h"
+#include "map/displays/map_lives_display.h"
 #include "map/level_button.h"
 #include "map/map_art.h"
 #include "map/map_drag.h"
@@ -22,9 +26,7 @@
 #include "map/map_level_node.h"
 #include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
-#include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
-#include "persistence/life_status_helper.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
@@ -287,14 +289,97 @@ void RoundButton(std::string name, engine::GameObject& parent, engine::Vec3 at,
     button.m_OnClick = std::move(handler);
 }
 
-void Counter(std::string name, engine::GameObject& parent, engine::Vec3 at, std::string_view icon,
-             const std::string& text) {
+struct CounterParts {
+    engine::GameObject& object;
+    engine::GameObject& icon;
+};
+
+CounterParts Counter(std::string name, engine::GameObject& parent, engine::Vec3 at,
+                     std::string_view icon) {
     engine::GameObject& object =
         SpriteObject(std::move(name), parent, art::kCounter, at, "UI", At(PanelOrder::Bar));
-    SpriteObject("Icon", object, icon, {-0.78f, 0.02f, 0}, "UI", At(PanelOrder::Item));
-    AddText("Value", object, {0.15f, 0.0f, 0}, 0.34f, engine::kFontBold, kCounterText, "UI",
-            At(PanelOrder::Text))
-        .SetText(text);
+    return {object,
+            SpriteObject("Icon", object, icon, {-0.78f, 0.02f, 0}, "UI", At(PanelOrder::Item))};
+}
+
+engine::TextLabel& CounterText(std::string name, engine::GameObject& parent, engine::Vec3 at,
+                               float size) {
+    return AddText(std::move(name), parent, at, size, engine::kFontBold, kCounterText, "UI",
+                   At(PanelOrder::Text));
+}
+
+engine::GameObject& PlusButton(engine::GameObject& parent, std::function<void()> handler) {
+    engine::GameObject& plus =
+        SpriteObject("Add", parent, art::kPlusButton, {0.9f, 0.0f, 0}, "UI", At(PanelOrder::Item));
+    AddButton<shell::EventBasedSpriteButton>(plus, {0.6f, 0.6f}).m_OnClick = std::move(handler);
+    return plus;
+}
+
+MapCoinsDisplay& BuildCoins(engine::GameObject& top) {
+    const CounterParts parts = Counter("Coins", top, {0.45f, 0.05f, 0}, art::kCoin);
+    auto& coins = parts.object.AddComponent<MapCoinsDisplay>();
+    coins.CoinText = CounterText("Value", parts.object, {0.1f, 0.0f, 0}, 0.34f);
+    coins.CoinTransform = parts.icon;
+    return coins;
+}
+
+void BuildLives(engine::GameObject& top, MapCoinsDisplay& coins) {
+    engine::GameObject& object = Counter("Lives", top, {-2.0f, 0.05f, 0}, art::kHeart).object;
+    auto& lives = object.AddComponent<MapLivesDisplay>();
+    lives.CurrentMapCoinsDisplay = coins;
+    lives.LivesTimer = CounterText("Timer", object, {0.12f, 0.0f, 0}, MapLivesDisplay::kTimerSize);
+    lives.LivesCount = CounterText("Count", object, {-0.78f, 0.04f, 0}, 0.28f);
+    engine::GameObject& unlimited = SpriteObject("Unlimited", object, art::kHeartUnlimited,
+                                                 {-0.78f, 0.02f, 0}, "UI", At(PanelOrder::Text));
+    unlimited.SetActive(false);
+    lives.UnlimitedLifeImage = unlimited;
+    const engine::Handle<MapLivesDisplay> self(lives);
+    engine::GameObject& add = PlusButton(object, [self] {
+        if (MapLivesDisplay* display = self.Get()) display->AddLifes();
+    });
+    add.SetActive(false);
+    lives.AddLivesButton = add;
+    (void)PlusButton(coins.gameObject(), [self] {
+        if (MapLivesDisplay* display = self.Get()) display->AddCoins();
+    });
+}
+
+template <class Display>
+Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at,
+                      std::string_view closed) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &top);
+    object.transform().SetLocalPosition(at);
+    auto& display = object.AddComponent<Display>();
+    engine::GameObject& collect = engine::CreateGameObject("Collect", &object);
+    engine::GameObject& open = engine::CreateGameObject("Open", &object);
+    display.CollectContainer = collect;
+    display.OpenContent = open;
+    display.SpriteRenderers.push_back(
+        SpriteObject("Chest", collect, closed, {}, "UI", At(PanelOrder::Bar))
+            .template GetComponent<engine::SpriteRenderer>());
+    display.SpriteRenderers.push_back(
+        SpriteObject("Chest", open, art::kChestOpen, {}, "UI", At(PanelOrder::Bar))
+            .template GetComponent<engine::SpriteRenderer>());
+    open.SetActive(false);
+    object.SetTag(std::string(shell::SpriteButtonListener::kSpriteButtonTag));
+    object.AddComponent<engine::BoxCollider2D>().SetSize({0.95f, 0.95f});
+    auto& button = object.AddComponent<MapChestButton>();
+    display.OpenButton = button;
+    button.m_OnClick = [self = engine::Handle<Display>(display)] {
+        if (Display* pressed = self.Get()) pressed->OnClick();
+    };
+    return display;
+}
+
+void BuildChests(engine::GameObject& top) {
+    auto& stars =
+        ChestDisplay<StarChestDisplay>("StarChest", top, {2.6f, -2.7f, 0}, art::kStarChest);
+    stars.CollectedStarCount =
+        CounterText("Count", *stars.CollectContainer.Get(), {0.0f, -0.44f, 0}, 0.22f);
+    stars.TextRenderers.push_back(stars.CollectedStarCount);
+    auto& level = ChestDisplay<PlimChestDisplay>("LevelChest", top, {2.6f, -1.35f, 0}, art::kChest);
+    level.level = CounterText("Level", *level.CollectContainer.Get(), {0.0f, -0.44f, 0}, 0.2f);
+    level.TextRenderers.push_back(level.level);
 }
 
 void BuildHeader(engine::GameObject& top, MapManager& manager) {
@@ -305,10 +390,8 @@ void BuildHeader(engine::GameObject& top, MapManager& manager) {
             if (MapManager* m = self.Get()) (m->*handler)();
         };
     };
-    const int lives = persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount;
-    Counter("Lives", top, {-2.0f, 0.05f, 0}, art::kHeart, std::to_string(std::clamp(lives, 0, 5)));
-    Counter("Coins", top, {0.45f, 0.05f, 0}, art::kCoin,
-            std::to_string(persistence::InventoryHelper::Instance().CachedCoin()));
+    BuildLives(top, BuildCoins(top));
+    BuildChests(top);
     RoundButton("SettingsButton", top, {2.85f, 0.05f, 0}, art::kIconSettings,
                 call(&MapManager::OnSettingsClick));
     RoundButton("AchievementButton", top, {-2.9f, -1.3f, 0}, art::kIconTrophy,

@@ -107,12 +107,14 @@ void DialogLibrary::HideDialogBackground() {
 }
 
 void DialogLibrary::FitBackground() {
-    engine::SpriteRenderer* dim = DialogBackground.Get();
-    if (dim == nullptr) return;
+    if (engine::SpriteRenderer* dim = DialogBackground.Get()) CoverView(*dim);
+}
+
+void CoverView(engine::SpriteRenderer& dim) {
     const engine::Rect view = engine::MainCamera().WorldBounds();
-    const engine::Vec2 size = dim->Size();
+    const engine::Vec2 size = dim.Size();
     if (size.x <= 0 || size.y <= 0) return;
-    engine::Transform& transform = dim->transform();
+    engine::Transform& transform = dim.transform();
     transform.SetPosition({view.x + view.width / 2, view.y + view.height / 2, 0});
     // A little past the edges, so a rounding pixel never shows the board unshaded.
     transform.SetLocalScale({view.width / size.x * 1.02f, view.height / size.y * 1.02f, 1});

@@ -91,4 +91,7 @@ private:
     engine::Tween _backgroundFadeTween;
 };
 
+// Stretches a dimming sprite over the whole view, a little past its edges.
+void CoverView(engine::SpriteRenderer& dim);
+
 }  // namespace shell

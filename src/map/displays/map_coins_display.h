@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_sequence.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+namespace map {
+
+// The header's coin counter: the coins held less those still on their way to it, read again on
+// every frame but the throttled ones, so a purchase or a spend shows within a frame or two.
+class MapCoinsDisplay final : public engine::Component {
+public:
+    static constexpr float kHitScale = 0.9f;
+    static constexpr float kHitHalfSeconds = 0.1f;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    // A coin landed: it counts at once; the counter bumps at most every second frame.
+    void PlayHitAnimation(int amount);
+
+    engine::Handle<engine::TextLabel> CoinText;
+    engine::Handle<engine::GameObject> CoinTransform;
+
+private:
+    engine::Sequence hitSeq;
+    std::int64_t lastFrame = -2;
+};
+
+}  // namespace map
