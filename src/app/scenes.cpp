@@ -11,6 +11,7 @@
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "engine/core/engine.h"
+#include "items/boosters/booster_bar.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/item_kinds.h"
 #include "items/effects/particle_pool.h"
@@ -83,6 +84,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         board::CreateVelmoraTopPanel(topPanel);
+        (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();
     });
 }
