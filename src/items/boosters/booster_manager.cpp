@@ -37,8 +37,20 @@ using persistence::InventoryItemType;
 
 constexpr int kButtonOrder = 20;
 constexpr int kArmedButtonOrder = 301;
-constexpr float kArmedMarkerX = -0.025f;
-constexpr float kArmedMarkerY = 0.43f;
+// The badge and its count stay over the plate, raised or not.
+constexpr int kBadgeAbovePlate = 3;
+constexpr int kCountAbovePlate = 4;
+
+void SetSlotOrders(const BoosterManager::Slot& slot, int plateOrder) {
+    if (engine::SpriteRenderer* plate = slot.ButtonImage.Get()) plate->SetSortingOrder(plateOrder);
+    if (engine::SpriteRenderer* image = slot.Image.Get()) image->SetSortingOrder(plateOrder + 1);
+    if (engine::GameObject* badge = slot.AmountBadge.Get()) {
+        if (auto* sprite = badge->GetComponent<engine::SpriteRenderer>())
+            sprite->SetSortingOrder(plateOrder + kBadgeAbovePlate);
+    }
+    if (engine::TextLabel* amount = slot.Amount.Get())
+        amount->SetSortingOrder(plateOrder + kCountAbovePlate);
+}
 
 constexpr std::string_view kBuyTitleKey = "Booster_Buy_Title";
 constexpr std::string_view kBuyMessageKey = "Booster_Buy_Message";
@@ -244,16 +256,13 @@ void BoosterManager::SwitchToBoosterState(InventoryItemType item, BoosterState s
     const int slot = SlotOfItem(item).value_or(0);
     if (slot < kBoosterSlotCount) {
         const Slot& parts = Slots[static_cast<std::size_t>(slot)];
-        if (engine::SpriteRenderer* plate = parts.ButtonImage.Get())
-            plate->SetSortingOrder(BaseSortingOrder + kArmedButtonOrder);
-        if (engine::SpriteRenderer* image = parts.Image.Get())
-            image->SetSortingOrder(BaseSortingOrder + kArmedButtonOrder + 1);
+        SetSlotOrders(parts, BaseSortingOrder + kArmedButtonOrder);
         engine::ParticleSystem* marker = BoosterUseParticle.Get();
         const shell::EventBasedSpriteButton* button = parts.Button.Get();
         if (marker != nullptr && button != nullptr) {
             const engine::Vec3 at = button->transform().LocalPosition();
             marker->gameObject().SetActive(true);
-            marker->transform().SetLocalPosition({at.x + kArmedMarkerX, kArmedMarkerY, at.z});
+            marker->transform().SetLocalPosition(at);
             marker->Play();
         }
     }
@@ -275,12 +284,8 @@ void BoosterManager::SwitchToGamePlay() {
 }
 
 void BoosterManager::UpdateBoosterButtonDisplay() {
-    for (const Slot& slot : Slots) {
-        if (engine::SpriteRenderer* plate = slot.ButtonImage.Get())
-            plate->SetSortingOrder(BaseSortingOrder + kButtonOrder);
-        if (engine::SpriteRenderer* image = slot.Image.Get())
-            image->SetSortingOrder(BaseSortingOrder + kButtonOrder + 1);
-    }
+    for (const Slot& slot : Slots)
+        SetSlotOrders(slot, BaseSortingOrder + kButtonOrder);
 }
 
 // --- holds
