@@ -5,8 +5,10 @@
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/quit/quit_dialog.h"
+#include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/shop_dialogs.h"
 #include "engine/core/engine.h"
+#include "items/boosters/booster_manager.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_library.h"
 
@@ -36,6 +38,12 @@ void ConnectLevelDialogs() {
     board::LevelHooks& hooks = board::LevelHooks::Instance();
     hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
     hooks.ShowLostDialog = dialogs::ShowLostDialog;
+    items::BoosterManager::SetBuyDialogShower(
+        [](persistence::InventoryItemType item,
+           std::function<void(persistence::InventoryItemType)> closed) {
+            dialogs::ShowBuyResources(item, std::move(closed));
+            return true;
+        });
     ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }

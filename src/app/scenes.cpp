@@ -13,6 +13,7 @@
 #include "board/settings/black_panel.h"
 #include "board/settings/settings_panel.h"
 #include "engine/core/engine.h"
+#include "items/boosters/booster_bar.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/item_kinds.h"
 #include "items/effects/particle_pool.h"
@@ -92,6 +93,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         ConnectLevelFlow(extras.levelEnded);
         board::CreateVelmoraTopPanel(topPanel);
         board::CreateSettingsPanel();
+        (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();
     });
 }

@@ -1,6 +1,7 @@
 #include "board/play/game_play_scene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/collect/collect_manager.h"
 #include "board/play/board_play_setup.h"
@@ -49,12 +50,14 @@ engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
     engine::CreateGameObject("ScoreManager").AddComponent<ScoreManager>();
     engine::CreateGameObject("CollectManager").AddComponent<CollectManager>();
     engine::GameObject& topPanel = engine::CreateGameObject("TopPanel");
+    engine::GameObject& bottomPanel = engine::CreateGameObject(std::string(kBottomPanelName));
     engine::GameObject& centerPanel = engine::CreateGameObject("CenterPanel");
     engine::GameObject& board = engine::CreateGameObject("LevelBuilder", &centerPanel);
     auto& builder = board.AddComponent<LevelBuilder>();
 
     auto& sizer = engine::CreateGameObject("CameraSizer")
                       .AddComponent<shell::GamePlayCameraSizer>(shell::CameraSizerFields{
+                          .BottomPanel = bottomPanel,
                           .CenterPanel = centerPanel,
                           .TopPanel = topPanel,
                           .WidthOfTopPanel = kTopPanelWidthUnits,

@@ -10,6 +10,8 @@ class GameObject;
 namespace board {
 
 inline constexpr std::string_view kGamePlayScene = "GamePlayScene";
+// The strip under the board (the booster bar), 1.5 units high at its centre.
+inline constexpr std::string_view kBottomPanelName = "BottomPanel";
 
 class GameplayHooks;
 class LevelBuilder;

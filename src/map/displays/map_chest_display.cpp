@@ -20,6 +20,15 @@
 namespace map {
 namespace {
 
+// The chest dialogs live above the map; the library carries their opener once they are connected.
+bool ShowChestDialog(bool star, std::function<void()> onChestClaimed,
+                     std::function<void()> onComplete) {
+    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    if (library == nullptr || !library->ShowChestDialog) return false;
+    library->ShowChestDialog(star, std::move(onChestClaimed), std::move(onComplete));
+    return true;
+}
+
 constexpr int kStarTarget = persistence::ChestHelper::StarChestCollectCount;
 constexpr int kChestEvery = 10;
 
@@ -169,8 +178,15 @@ void StarChestDisplay::OnClick() {
             LibraryTemplate(&shell::DialogLibrary::StarChestInfoDialog), "Map_StarChest");
         return;
     }
-    (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::StarChestDialog),
-                                        "Map_StarChest");
+    const engine::Handle<StarChestDisplay> self(this);
+    if (!ShowChestDialog(/*star=*/true,
+                         [self] {
+                             if (StarChestDisplay* display = self.Get()) display->UpdateDisplay();
+                         },
+                         {})) {
+        (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::StarChestDialog),
+                                            "Map_StarChest");
+    }
     tempCount = 0;
 }
 
@@ -224,8 +240,19 @@ void PlimChestDisplay::OnClick() {
                                             "Map_LevelChest");
         return;
     }
-    (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::PlimChestDialog),
-                                        "Map_LevelChest");
+    const engine::Handle<PlimChestDisplay> self(this);
+    const bool shown = ShowChestDialog(
+        /*star=*/false,
+        [self] {
+            if (PlimChestDisplay* display = self.Get()) display->ClaimCallback();
+        },
+        [self] {
+            if (PlimChestDisplay* display = self.Get()) display->UpdateDisplay();
+        });
+    if (!shown) {
+        (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::PlimChestDialog),
+                                            "Map_LevelChest");
+    }
 }
 
 void PlimChestDisplay::ClaimCallback() {

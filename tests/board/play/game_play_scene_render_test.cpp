@@ -50,15 +50,15 @@ TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
             return pixels->PixelRgba(static_cast<int>(screen.x), static_cast<int>(screen.y));
         };
         // The bottom-left cube of level 1 is blue, lower left of its face. The board is centred
-        // across the screen, and between the top panel and the bottom edge, 0.375 below the
+        // across the screen, and between the top panel and the booster bar, 0.375 above the
         // middle of the 9:16 screen.
         const engine::Vec3 corner = grid.At(0, 0)->GetFrozenPosition();
         EXPECT_FLOAT_EQ(corner.x, -2.0f);
-        EXPECT_FLOAT_EQ(corner.y, -2.875f);
+        EXPECT_FLOAT_EQ(corner.y, -2.125f);
         EXPECT_LT(test::ColorDistance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA),
                   3000);
         // The frame's light line runs just outside the board's left edge.
-        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, -0.175f}), 0xC5D2FA), 3000);
+        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, 0.575f}), 0xC5D2FA), 3000);
     }
 }
 

@@ -1,0 +1,165 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "board/grid/direction.h"
+#include "board/items/explode_reason.h"
+#include "board/taps/tap_gates.h"
+#include "engine/core/object.h"
+#include "engine/routines/routine.h"
+#include "engine/tween/tween.h"
+#include "engine/util/math.h"
+#include "items/boosters/booster_slots.h"
+#include "persistence/inventory_item_type.h"
+
+namespace engine {
+class BoxCollider2D;
+class GameObject;
+class ParticleSystem;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace shell {
+class EventBasedSpriteButton;
+}
+
+namespace board {
+class BoosterTapListener;
+class Cell;
+class Grid;
+class Level;
+class LevelBuilder;
+class ShakeAnimation;
+}  // namespace board
+
+namespace items {
+
+class BoosterUseBackgroundPanel;
+
+// The booster bar under the board: four buttons (hammer, anvil, boxing glove, shuffle) locked by
+// progress, with the owned counts. A press arms its booster (board taps then go to the booster
+// tap listener), a second press disarms it, a press with none owned offers to buy. A tapped cell
+// spends one booster, costs a turn but no move, and plays the booster on the board. Every hold it
+// takes (board taps, gravity, hints) goes back when play resumes or when the bar goes.
+class BoosterManager final : public board::BoosterCellTarget {
+public:
+    struct Slot {
+        engine::Handle<shell::EventBasedSpriteButton> Button;
+        engine::Handle<engine::SpriteRenderer> ButtonImage;  // the plate
+        engine::Handle<engine::SpriteRenderer> Image;        // the booster
+        engine::Handle<engine::SpriteRenderer> LockImage;
+        engine::Handle<engine::GameObject> AmountBadge;
+        engine::Handle<engine::TextLabel> Amount;
+        engine::Handle<engine::BoxCollider2D> Collider;
+    };
+    // Shows the buy offer for `item` and calls `closed` with the item bought (None without a
+    // purchase) once it closes; false when nothing could be shown.
+    using BuyDialogShower =
+        std::function<bool(persistence::InventoryItemType item,
+                           std::function<void(persistence::InventoryItemType)> closed)>;
+
+    static constexpr float kShuffleSeconds = 0.9f;
+
+    // Empty puts back the plain message shown until the shop's dialog exists.
+    static void SetBuyDialogShower(BuyDialogShower shower);
+    [[nodiscard]] static BoosterManager* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void CellTapped(board::Cell* cell) override;
+
+    void HammerClicked();
+    void AnvilClicked();
+    void BoxingGloveClicked();
+    void ShuffleClicked();
+    // The paint brush has no button of its own.
+    void PaintBrushClicked() {}
+    void ItemClicked(persistence::InventoryItemType item, BoosterState state);
+
+    void EnableButtons();
+    void DisableButtons(bool useDisabledColorOfButton);
+
+    // A level (re)built: any booster in hand is put down, locks and counts read again.
+    void SceneReloadedSetups();
+    void CheckLockStates();
+    void UpdateBoosterCounts();
+    void SwitchToBoosterState(persistence::InventoryItemType item, BoosterState state);
+    void SwitchToGamePlay();
+    void UpdateBoosterButtonDisplay();
+    void UseBooster(board::Cell* cell);
+
+    [[nodiscard]] BoosterState CurrentState() const { return _currentState; }
+    [[nodiscard]] bool IsSlotLockedNow(int slot) const;
+    // Where the hammer waits off screen, by the bar's right end.
+    [[nodiscard]] static engine::Vec3 HammerStartPosition();
+
+    // Set on the scene.
+    engine::Handle<board::LevelBuilder> CurrentLevelBuilder;
+    // The level played when no builder makes one (a board made by hand).
+    engine::Handle<board::Level> PlayedLevel;
+    engine::Handle<board::BoosterTapListener> CurrentBoosterTapListener;
+    std::array<Slot, kBoosterSlotCount> Slots;
+    engine::Handle<engine::GameObject> Hammer2D;
+    engine::Handle<engine::GameObject> HammerSwing;  // turns for the strike
+    engine::Handle<engine::ParticleSystem> HammerExplodeParticle;
+    engine::Handle<engine::GameObject> Anvil;
+    engine::Handle<engine::ParticleSystem> AnvilTrailSmoke;
+    engine::Handle<engine::GameObject> BoxingGlove;
+    engine::Handle<engine::ParticleSystem> GloveExplodeParticle;
+    engine::Handle<engine::ParticleSystem> GloveHitParticle;
+    engine::Handle<engine::GameObject> ShakePanel;  // the board
+    engine::Handle<BoosterUseBackgroundPanel> BoosterBackground;
+    engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
+
+    // Hears every accepted press (tutorials); one slot.
+    std::function<void(persistence::InventoryItemType)> OnItemClicked;
+    bool ButtonsLocked = false;
+    int BaseSortingOrder = 0;
+
+private:
+    [[nodiscard]] board::Level* CurrentLevel() const;
+    [[nodiscard]] board::Grid* CurrentGrid() const;
+    void CreateNotEnoughResourcesDialog(persistence::InventoryItemType item);
+    void OnNotEnoughDialogClosed(persistence::InventoryItemType bought);
+    void SetSlotCollidersEnabled(bool enabled, int except);
+    void SetBoosterTapsActive(bool active);
+    void HoldBoardTaps(bool hold);
+    void HoldHints(bool hold);
+    void RaiseFallBlock();
+    void LowerFallBlock();
+    void ReleaseHolds();
+    // Spends one, counts the turn and locks the board for the booster's act; false (back to
+    // play) when none could be spent.
+    bool SpendAndLock(persistence::InventoryItemType item);
+    // A booster's hit on one cell, as its item is told where it comes from.
+    void HitCell(board::Cell& cell, board::Direction from, board::ExplodeReason reason);
+    [[nodiscard]] std::function<void()> ExplodeLater(board::Cell& cell, board::Direction from,
+                                                     board::ExplodeReason reason);
+    void Shake(engine::GameObject& panel, float duration, float min, float max, int direction);
+    [[nodiscard]] bool ShakesCompleted() const;
+
+    engine::Routine UseHammer(engine::Handle<board::Cell> cell);
+    engine::Routine UseAnvil(engine::Handle<board::Cell> cell);
+    engine::Routine UseBoxingGlove(engine::Handle<board::Cell> cell);
+    engine::Routine UseShuffle(engine::Handle<board::Cell> cell);
+    engine::Routine PlayHammerIn(engine::Vec3 target, engine::Handle<board::Cell> cell);
+    engine::Routine PlayGloveOut();
+
+    BoosterState _currentState = BoosterState::InGamePlay;
+    persistence::InventoryItemType _armedItem = persistence::InventoryItemType::None;
+    bool _boardTapsHeld = false;
+    bool _hintsHeld = false;
+    int _fallBlocks = 0;
+    int _buyDialogsOpen = 0;
+    engine::Tween _hideAnimation;
+    engine::Tween _useTimeline;
+    std::vector<engine::Handle<board::ShakeAnimation>> _shakes;
+
+    static engine::Handle<BoosterManager> _instance;
+};
+
+}  // namespace items

@@ -1,0 +1,366 @@
+#include "items/boosters/booster_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/hints/hint_manager.h"
+#include "board/level/level.h"
+#include "board/taps/booster_tap_listener.h"
+#include "board/taps/tap_listener.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/storage/paths.h"
+#include "fixtures/board/board_rows.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "fixtures/board/play_board.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "items/boosters/booster_bar.h"
+#include "items/boosters/booster_use_panel.h"
+#include "persistence/achievement_utils.h"
+#include "persistence/inventory_helper.h"
+
+namespace {
+
+using items::BoosterManager;
+using items::BoosterState;
+using persistence::InventoryItemType;
+using Rows = std::vector<std::string>;
+
+constexpr int kMaxFrames = 600;
+
+int Owned(InventoryItemType item) {
+    return persistence::InventoryHelper::Instance().GetItemAmount(item);
+}
+
+int UsesRecorded() {
+    return persistence::AchievementUtils::GetCurAchieveFinish(
+        persistence::AchievementType::Type_Use_Prop);
+}
+
+// The fixture boards keep hints off with one hold (a hint shuffle would move the pieces):
+// true when no other hold is left.
+bool OnlyTheFixtureHoldsHints() {
+    board::HintManager& hints = *board::HintManager::Instance();
+    hints.EnableHints();
+    const bool free = hints.IsEnabled();
+    hints.DisableHints();
+    return free;
+}
+
+// A hand-made board with the booster bar around it and a stock of every booster.
+class BoosterBoard {
+public:
+    explicit BoosterBoard(const std::vector<std::string_view>& rows, int stock = 2,
+                          test::PlayBoard::Options options = {.refill = "", .hints = false})
+        : _play(rows, options) {
+        engine::GameObject& listener = engine::CreateGameObject("BoosterTapListener");
+        _boosterTaps = &listener.AddComponent<board::BoosterTapListener>();
+        _boosterTaps->ResetCount(&_play.GetGrid());
+        listener.SetActive(false);
+        _bar = &engine::CreateGameObject("BottomPanel");
+        engine::GameObject& top = engine::CreateGameObject("TopPanel");
+        _manager = &items::BuildBoosterBar(*_bar, top);
+        _manager->PlayedLevel = _play.GetLevel();
+        _managerHandle = *_manager;
+        for (InventoryItemType item : {InventoryItemType::Hammer, InventoryItemType::Anvil,
+                                       InventoryItemType::BoxingGlove, InventoryItemType::Dice}) {
+            persistence::InventoryHelper::Instance().SetItemAmount(item, stock, false);
+        }
+        _play.Step();
+    }
+
+    [[nodiscard]] test::PlayBoard& Play() { return _play; }
+    [[nodiscard]] BoosterManager& Manager() { return *_manager; }
+    [[nodiscard]] bool ManagerAlive() const { return _managerHandle.Get() != nullptr; }
+    [[nodiscard]] board::BoosterTapListener& BoosterTaps() { return *_boosterTaps; }
+    [[nodiscard]] engine::GameObject& Bar() { return *_bar; }
+
+    void Arm(InventoryItemType item) {
+        _manager->ItemClicked(item, *items::StateOfItem(item));
+        _play.Step();
+    }
+    // Frames until the booster has played out and the board is still.
+    void Finish() {
+        int quiet = 0;
+        for (int i = 0; i < kMaxFrames && quiet < 3; ++i) {
+            _play.Step();
+            const bool busy = (ManagerAlive() && _manager->CurrentState() == BoosterState::Busy) ||
+                              board::FallManager::AreThereActiveAnimations();
+            quiet = busy ? 0 : quiet + 1;
+        }
+    }
+    [[nodiscard]] bool BoardTapsFree() const {
+        return board::TapListener::Instance()->BlockRequests() == 0 &&
+               !_boosterTaps->gameObject().ActiveSelf();
+    }
+
+private:
+    // The player's stock in a throw-away database; the art from the built assets.
+    std::filesystem::path _builtAssets = engine::Paths::AssetsDir();
+    test::TempPlayerData _data{test::TempPlayerData::PackedDatabase::Missing};
+    bool _assetsBack = (engine::Paths::SetAssetsDir(_builtAssets), true);
+    test::PlayBoard _play;
+    board::BoosterTapListener* _boosterTaps = nullptr;
+    engine::GameObject* _bar = nullptr;
+    BoosterManager* _manager = nullptr;
+    engine::Handle<BoosterManager> _managerHandle;
+};
+
+struct HitCase {
+    const char* name;
+    InventoryItemType booster;
+    int x, y;  // the tapped cell, row 0 at the bottom
+    std::vector<std::string_view> after;
+};
+
+const std::vector<std::string_view> kBoard = {"RGBY", "YRBG", "GBYR"};
+
+const HitCase kHitCases[] = {
+    {"hammer hits the tapped cell only", InventoryItemType::Hammer, 1, 1, {"R-BY", "YGBG", "GBYR"}},
+    {"hammer on the bottom row", InventoryItemType::Hammer, 3, 0, {"RGB-", "YRBY", "GBYG"}},
+    {"anvil clears the column tapped low",
+     InventoryItemType::Anvil,
+     2,
+     0,
+     {"RG-Y", "YR-G", "GB-R"}},
+    {"anvil clears the column tapped high",
+     InventoryItemType::Anvil,
+     2,
+     2,
+     {"RG-Y", "YR-G", "GB-R"}},
+    {"glove clears the row tapped left",
+     InventoryItemType::BoxingGlove,
+     0,
+     1,
+     {"----", "RGBY", "GBYR"}},
+    {"glove clears the row tapped right",
+     InventoryItemType::BoxingGlove,
+     3,
+     1,
+     {"----", "RGBY", "GBYR"}},
+    {"glove on the top row", InventoryItemType::BoxingGlove, 2, 2, {"----", "YRBG", "GBYR"}},
+};
+
+TEST(BoosterManager, EachBoosterHitsItsCellsSpendsOneAndLeavesTheBoardAtRest) {
+    for (const HitCase& c : kHitCases) {
+        SCOPED_TRACE(c.name);
+        BoosterBoard board(kBoard);
+        const int usesBefore = UsesRecorded();
+        const int turnBefore = board.Play().GetLevel().TurnNo();
+        const int movesBefore = board.Play().GetLevel().MovesLeft();
+        board.Arm(c.booster);
+        EXPECT_EQ(board.Manager().CurrentState(), *items::StateOfItem(c.booster));
+        EXPECT_TRUE(board.BoosterTaps().gameObject().ActiveSelf());
+        board.Play().TapAt(c.x, c.y);
+        board.Finish();
+        EXPECT_EQ(board.Play().Rows(), Rows(c.after.begin(), c.after.end()));
+        EXPECT_EQ(Owned(c.booster), 1);
+        EXPECT_EQ(UsesRecorded(), usesBefore + 1);
+        EXPECT_EQ(board.Play().GetLevel().TurnNo(), turnBefore + 1);
+        EXPECT_EQ(board.Play().GetLevel().MovesLeft(), movesBefore);
+        EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+        EXPECT_TRUE(board.BoardTapsFree());
+        EXPECT_TRUE(OnlyTheFixtureHoldsHints());
+        EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+    }
+}
+
+TEST(BoosterManager, BoardTapsWaitWhileABoosterIsArmedAndComeBackWhenItIsPutDown) {
+    BoosterBoard board(kBoard);
+    board.Arm(InventoryItemType::Hammer);
+    EXPECT_EQ(board::TapListener::Instance()->BlockRequests(), 1);
+    EXPECT_FALSE(OnlyTheFixtureHoldsHints());  // the armed booster holds them too
+    // The armed button again: disarmed, nothing spent.
+    board.Arm(InventoryItemType::Hammer);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    EXPECT_TRUE(board.BoardTapsFree());
+    EXPECT_TRUE(OnlyTheFixtureHoldsHints());
+    EXPECT_EQ(Owned(InventoryItemType::Hammer), 2);
+    // A board tap now plays as a move again.
+    board.Play().TapAt(0, 2);
+    EXPECT_EQ(board.Play().GetLevel().MovesUserPerformed, 0);  // a lone cube: no move
+    EXPECT_EQ(board.Play().Rows(), Rows(kBoard.begin(), kBoard.end()));
+    EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+}
+
+TEST(BoosterManager, TapsThatBoostersRefuseKeepTheBoosterArmed) {
+    struct Case {
+        const char* name;
+        InventoryItemType booster;
+        std::vector<std::string_view> rows;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"empty cell", InventoryItemType::Hammer, {"R-B", "YRB"}, 1, 1},
+        {"special item", InventoryItemType::Anvil, {"RKB", "YRB"}, 1, 1},
+        {"shuffle on a crate", InventoryItemType::Dice, {"RXB", "YRB"}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoosterBoard board(c.rows);
+        board.Arm(c.booster);
+        board.Play().TapAt(c.x, c.y);
+        board.Finish();
+        EXPECT_EQ(board.Manager().CurrentState(), *items::StateOfItem(c.booster));
+        EXPECT_EQ(Owned(c.booster), 2);
+        EXPECT_EQ(board.Play().Rows(), Rows(c.rows.begin(), c.rows.end()));
+        board.Arm(c.booster);
+        EXPECT_TRUE(board.BoardTapsFree());
+    }
+}
+
+TEST(BoosterManager, NoneOwnedOffersToBuyAndABoughtBoosterIsArmedAtOnce) {
+    BoosterBoard board(kBoard, 0);
+    std::vector<InventoryItemType> offered;
+    std::function<void(InventoryItemType)> close;
+    BoosterManager::SetBuyDialogShower(
+        [&](InventoryItemType item, std::function<void(InventoryItemType)> closed) {
+            offered.push_back(item);
+            close = std::move(closed);
+            return true;
+        });
+    board.Arm(InventoryItemType::Anvil);
+    ASSERT_EQ(offered, std::vector<InventoryItemType>{InventoryItemType::Anvil});
+    EXPECT_EQ(board.BoosterTaps().BlockRequests(), 1);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    // Closed without a purchase: nothing armed.
+    close(InventoryItemType::None);
+    EXPECT_EQ(board.BoosterTaps().BlockRequests(), 0);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    // Bought: armed at once.
+    board.Arm(InventoryItemType::Anvil);
+    persistence::InventoryHelper::Instance().AddItemAmount(InventoryItemType::Anvil, 3);
+    close(InventoryItemType::Anvil);
+    EXPECT_EQ(board.BoosterTaps().BlockRequests(), 0);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InAnvil);
+    BoosterManager::SetBuyDialogShower({});
+}
+
+TEST(BoosterManager, PressesDoNothingOnceTheLevelIsOverOrWhileLocked) {
+    BoosterBoard board(kBoard);
+    board.Manager().ButtonsLocked = true;
+    board.Arm(InventoryItemType::Hammer);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    board.Manager().ButtonsLocked = false;
+    board.Play().GetLevel().LevelWon = true;
+    board.Arm(InventoryItemType::Hammer);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    board.Play().GetLevel().LevelWon = false;
+    board.Play().GetLevel().MovesUserPerformed = board.Play().GetLevel().MaximumMovesAllowed;
+    board.Arm(InventoryItemType::Hammer);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    EXPECT_TRUE(board.BoardTapsFree());
+}
+
+TEST(BoosterManager, AFailedSpendReturnsToPlayWithoutEffectOrAchievement) {
+    BoosterBoard board(kBoard, 1);
+    board.Arm(InventoryItemType::BoxingGlove);
+    // Spent elsewhere (another device's sync) while armed.
+    ASSERT_TRUE(persistence::InventoryHelper::Instance().SpendItemIfPossible(
+        InventoryItemType::BoxingGlove, 1));
+    const int usesBefore = UsesRecorded();
+    const int turnBefore = board.Play().GetLevel().TurnNo();
+    board.Play().TapAt(1, 1);
+    board.Finish();
+    EXPECT_EQ(board.Play().Rows(), Rows(kBoard.begin(), kBoard.end()));
+    EXPECT_EQ(UsesRecorded(), usesBefore);
+    EXPECT_EQ(board.Play().GetLevel().TurnNo(), turnBefore);
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    EXPECT_TRUE(board.BoardTapsFree());
+    EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+}
+
+TEST(BoosterManager, ShuffleSpendsADiceOnlyWhenTheBoardMoved) {
+    {
+        SCOPED_TRACE("a pair to bring together");
+        BoosterBoard board({"YRB", "GPY"});
+        board.Arm(InventoryItemType::Dice);
+        const Rows before = board.Play().Rows();
+        board.Play().TapAt(0, 0);
+        board.Finish();
+        EXPECT_EQ(test::SortedTokens(board.Play().Rows()), test::SortedTokens(before));
+        EXPECT_EQ(Owned(InventoryItemType::Dice), 1);
+        EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+        EXPECT_TRUE(board.BoardTapsFree());
+        EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+    }
+    {
+        SCOPED_TRACE("no colour twice: nothing to shuffle");
+        BoosterBoard board({"YRB", "GPO"});
+        board.Arm(InventoryItemType::Dice);
+        board.Play().TapAt(0, 0);
+        board.Finish();
+        EXPECT_EQ(Owned(InventoryItemType::Dice), 2);
+        EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+        EXPECT_TRUE(board.BoardTapsFree());
+    }
+}
+
+// The bar goes (the scene unloads, the player quits) with a booster still acting.
+TEST(BoosterManager, TheBarGoingMidUseGivesEveryHoldBack) {
+    for (InventoryItemType booster :
+         {InventoryItemType::Hammer, InventoryItemType::Anvil, InventoryItemType::BoxingGlove}) {
+        for (int frames : {1, 12, 25}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(booster)) + " after " +
+                         std::to_string(frames));
+            BoosterBoard board(kBoard);
+            board.Arm(booster);
+            board.Play().TapAt(1, 1);
+            board.Play().Step(frames);
+            ASSERT_EQ(board.Manager().CurrentState(), BoosterState::Busy);
+            engine::Destroy(board.Bar());
+            engine::GameObject* motions = engine::Engine::Current().Find("BoosterMotions");
+            ASSERT_NE(motions, nullptr);
+            engine::Destroy(*motions);
+            board.Finish();
+            EXPECT_FALSE(board.ManagerAlive());
+            EXPECT_EQ(Owned(booster), 1);
+            EXPECT_TRUE(board.BoardTapsFree());
+            EXPECT_TRUE(OnlyTheFixtureHoldsHints());
+            EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+        }
+    }
+}
+
+// A new level built under a booster in use (a replay) starts from a bar at rest.
+TEST(BoosterManager, ANewLevelMidUsePutsTheBoosterDown) {
+    BoosterBoard board(kBoard);
+    board.Arm(InventoryItemType::Hammer);
+    board.Play().TapAt(1, 1);
+    board.Play().Step(10);
+    ASSERT_EQ(board.Manager().CurrentState(), BoosterState::Busy);
+    // What the play set-up does for a new level, then the bar's turn.
+    board::FallManager::Instance()->SceneReloadedSetups(board.Play().GetLevel());
+    board::TapListener::Instance()->ResetCount(&board.Play().GetGrid());
+    board::HintManager::Instance()->SceneReloadedSetups(board.Play().GetLevel());
+    board.Manager().SceneReloadedSetups();
+    board.Finish();
+    EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    EXPECT_TRUE(board.BoardTapsFree());
+    EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+}
+
+TEST(BoosterManager, ArmingShowsTheHelpPanelAndUsingHidesIt) {
+    BoosterBoard board(kBoard);
+    auto* panel = engine::Engine::Current().FindObjectOfType<items::BoosterUseBackgroundPanel>();
+    ASSERT_NE(panel, nullptr);
+    board.Arm(InventoryItemType::Hammer);
+    EXPECT_TRUE(panel->IsVisible());
+    board.Play().TapAt(1, 1);
+    EXPECT_FALSE(panel->IsVisible());
+    board.Finish();
+    items::BoosterUseBackgroundPanel::ShowBoosterPanel = false;
+    board.Arm(InventoryItemType::Anvil);
+    EXPECT_FALSE(panel->IsVisible());
+    items::BoosterUseBackgroundPanel::ShowBoosterPanel = true;
+}
+
+}  // namespace
