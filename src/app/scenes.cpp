@@ -10,6 +10,7 @@
 #include "board/level/level_hooks.h"
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "items/effects/effects_gameplay_hooks.h"
 #include "items/item_kinds.h"
@@ -68,9 +69,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
     });
     engine.RegisterScene(std::string(shell::kMapSceneName), [] {
-        map::BuildMapScene({.StartLevel = [](int levelNo) {
-            StartLevel(levelNo, board::LevelBuilder::LevelStart_Map);
-        }});
+        map::BuildMapScene(
+            {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         board::GameplayHooksFactory makeHooks = extras.makeHooks;

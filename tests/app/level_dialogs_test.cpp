@@ -77,6 +77,10 @@ protected:
         RegisterScenes(*_engine, options);
         StartRun(*_engine, options);
         _engine->StepFrames(150, kFrame);
+        // The level opens with its goals banner; the board is the player's once it has gone.
+        for (int frame = 0; frame < 600 && shell::DialogManager::Instance().AreThereActiveDialogs();
+             ++frame)
+            _engine->Step(kFrame);
     }
 
     // Saves the picture as `name` and checks the dialog on top: its card's face where `face`

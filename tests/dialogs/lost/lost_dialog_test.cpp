@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -28,6 +29,7 @@ protected:
         LevelEndScene::SetUp();
         _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
         _scene.library.LostDialog = &LostDialogTemplate();
+        _scene.library.PrelevelDialog = &PrelevelDialogTemplate();
     }
 
     LostDialog& Show() {
@@ -73,7 +75,7 @@ TEST_F(LostDialogTest, ReachedGoalsGetTheCheckAndOpenOnesTheCross) {
     }
 }
 
-TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALifeIsLeft) {
+TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryLeadsThroughThePreLevelDialog) {
     enum class Road { Close, Retry, RetryWithoutLives };
     const struct {
         const char* name;
@@ -81,8 +83,10 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
         Scenes scene;
     } cases[] = {
         {"closed: the map", Road::Close, Scenes::Map},
-        {"retried: the level again", Road::Retry, Scenes::GamePlay},
-        {"retried without lives: a message, then the map", Road::RetryWithoutLives, Scenes::Map},
+        {"retried: the pre-level dialog, whose play starts the level", Road::Retry,
+         Scenes::GamePlay},
+        {"retried without lives: a message, the pre-level dialog, and closing it the map",
+         Road::RetryWithoutLives, Scenes::Map},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +102,7 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
         } else {
             dialog.OnRetryClicked();
         }
-        StepSeconds(1.0f);
+        StepSeconds(1.5f);
         EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Lose_Count),
                   losses + 1);
         if (c.road == Road::RetryWithoutLives) {
@@ -107,13 +111,23 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
             EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), before)
                 << "nothing loads while the message is up";
             message->Close();
+            StepSeconds(1.5f);
+        }
+        if (c.road != Road::Close) {
+            auto* prelevel = Active<PrelevelDialog>();
+            ASSERT_NE(prelevel, nullptr);
+            EXPECT_EQ(prelevel->LevelNo(), kLevelNo);
+            EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), before);
+            if (c.road == Road::Retry) {
+                prelevel->OnPlayClick();
+            } else {
+                prelevel->Close();
+            }
             StepSeconds(1.0f);
         }
         EXPECT_EQ(ActiveScene(), shell::GetSceneName(c.scene));
         if (c.scene == Scenes::GamePlay) {
             EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), kLevelNo);
-            EXPECT_EQ(board::LevelBuilder::LevelStartType(),
-                      board::LevelBuilder::LevelStart_TryAgain);
         }
         persistence::LifeStatusHelper::Instance().Refill();
     }
