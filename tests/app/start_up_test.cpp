@@ -11,6 +11,7 @@
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
@@ -25,6 +26,7 @@
 #include "persistence/player_state_hooks.h"
 #include "persistence/simple_db_property_dao.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -77,7 +79,7 @@ TEST_F(StartUp, AFreshPlayerGetsTheStockSoundOnAndLevelOneBehindTheLoadingScreen
     }
 }
 
-TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonPlaysTheNextLevel) {
+TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonOffersTheNextLevel) {
     ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 1200, 2, 3));
     ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(2, 1100, 3, 1));
     _player->Restart();
@@ -95,9 +97,15 @@ TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonPlaysTheNextL
     const ScriptedTaps presses(
         *_engine, {},
         {{.frame = frame, .x = static_cast<int>(point.x), .y = static_cast<int>(point.y)}});
+    _engine->StepFrames(90, kFrame);
+    EXPECT_FALSE(presses.Pending());
+    EXPECT_NE(
+        dynamic_cast<dialogs::PrelevelDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
+        nullptr)
+        << "the level's pre-level dialog asks first";
+    test::PressDialogButton("PlayButton");
     for (int step = 0; step < 300 && _engine->ActiveSceneName() != board::kGamePlayScene; ++step)
         _engine->Step(kFrame);
-    EXPECT_FALSE(presses.Pending());
     EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
     EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 3);
     EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -47,6 +48,12 @@ constexpr Vec3 kCountOffset{0.28f, -0.3f};
 constexpr float kCountSize = 0.3f;
 // The wipe starts at the goal row's left and grows over it.
 constexpr float kMaskLeft = -4.6f;
+// Drawing order on the UI layer: the wipe's stencil goes down after the strip, before the goals.
+constexpr int kStripOrder = static_cast<int>(Order::Panel);
+constexpr int kMaskOrder = kStripOrder + 1;
+constexpr int kIconOrder = kStripOrder + 2;
+constexpr int kCountOrder = kStripOrder + 3;
+constexpr int kMascotOrder = kStripOrder + 4;
 // Taps anywhere skip the banner.
 constexpr engine::Vec2 kTapAreaSize{60.0f, 60.0f};
 
@@ -87,7 +94,7 @@ void BuildGoalsBanner(engine::GameObject& root) {
     engine::GameObject& background = Child(root, "Background", {});
     banner.Background = background;
     engine::GameObject& strip = Child(background, "Strip", {kStripCentre, 0.0f});
-    (void)AddSprite(strip, kStripSprite, Order::Panel);
+    (void)AddSprite(strip, kStripSprite, kStripOrder);
     banner.Strip = strip;
 
     engine::GameObject& maskObject = Child(background, "Mask", {kStripCentre + kMaskLeft, 0.0f});
@@ -96,6 +103,9 @@ void BuildGoalsBanner(engine::GameObject& root) {
     mask.SetPivot({0.0f, 0.5f});
     mask.SetSize({0.0f, kStripHeight});
     mask.SetInverted(true);
+    auto& maskRenderer = maskObject.GetComponentOrAdd<engine::MeshRenderer>();
+    maskRenderer.SetSortingLayerId(UiLayer());
+    maskRenderer.SetSortingOrder(kMaskOrder);
     banner.Mask = mask;
 
     engine::GameObject& row = Child(maskObject, "Goals", {-kMaskLeft, kGoalsY});
@@ -104,15 +114,15 @@ void BuildGoalsBanner(engine::GameObject& root) {
         engine::GameObject& icon = Child(slot, "Icon", {});
         auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
         sprite.SetSortingLayerId(UiLayer());
-        sprite.SetSortingOrder(static_cast<int>(Order::Picture));
+        sprite.SetSortingOrder(kIconOrder);
         banner.GoalIcons[i] = sprite;
         banner.TextGoals[i] = AddText(slot, "Count", kCountOffset, kCountSize, engine::kFontBold,
-                                      engine::Color::White(), Order::Text);
+                                      engine::Color::White(), kCountOrder);
         banner.Goals[i] = slot;
     }
 
     engine::GameObject& mascot = Child(root, "Velmora", {0.0f, kMascotY});
-    (void)AddSprite(mascot, kMascotSprite, Order::Button);
+    (void)AddSprite(mascot, kMascotSprite, kMascotOrder);
     banner.Velmora = mascot;
 }
 

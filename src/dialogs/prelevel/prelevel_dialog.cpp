@@ -76,8 +76,8 @@ constexpr float kBadgeTextSize = 0.36f;
 constexpr float kButtonsY = -3.3f;
 constexpr float kButtonX = 1.75f;
 constexpr Vec3 kFreeBadgePosition{-0.98f, 0.05f};
-constexpr Vec3 kFreeLabelPosition{0.38f, 0.08f};
-constexpr float kFreeLabelSize = 0.4f;
+constexpr Vec3 kFreeLabelPosition{0.4f, 0.08f};
+constexpr float kFreeLabelSize = 0.34f;
 
 // The toggles' icons, in boosterTypes order.
 constexpr std::array<std::string_view, 3> kBoosterIcons{"sprites/specials/rocket_horizontal_1.svg",
