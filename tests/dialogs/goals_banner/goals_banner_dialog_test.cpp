@@ -112,6 +112,20 @@ TEST_F(GoalsBannerTest, ATapSkipsTheBannerOnceForAPlayerWhoHasWonButNotForANewOn
     }
 }
 
+TEST_F(GoalsBannerTest, ClosedEarlyByTheBackKeyTheBannerDrivesOffBeforeTheLevelGoesOn) {
+    Banner& banner = Show();
+    StepSeconds(2.0f);  // at rest in the middle
+    shell::DialogManager::Instance().CloseCurrentDialog();
+    StepSeconds(0.2f);
+    EXPECT_EQ(closed, 0) << "it leaves the screen first";
+    EXPECT_GT(X(banner.Background), Banner::kStripRestX);
+    StepSeconds(0.5f);
+    EXPECT_EQ(closed, 1);
+    StepSeconds(Banner::kTotalSeconds);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Banner::Instance(), nullptr);
+}
+
 TEST_F(GoalsBannerTest, ABannerTornDownWhileItMovesLeavesNothingRunning) {
     for (const float at : {0.5f, 1.2f, 2.8f, 3.9f}) {
         SCOPED_TRACE(at);
