@@ -79,6 +79,8 @@ int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tal
             }
             continue;
         }
+        // The board takes no tap while a dialog (the goals banner first) is up.
+        if (shell::DialogManager::Instance().AreThereActiveDialogs()) continue;
         const std::optional<board::AutoplayBot::Tap> tap = bot.AfterFrame(*level, *grid);
         if (bot.IsStuck()) {
             result.outcome = board::AutoplayOutcome::Stuck;

@@ -3,7 +3,9 @@
 #include "board/level/level_hooks.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/ego/ego_offer.h"
+#include "dialogs/goals_banner/goals_banner_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/quit/quit_dialog.h"
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/shop_dialogs.h"
@@ -30,6 +32,8 @@ void ConnectQuitDialog() {
 void ConnectLevelDialogs() {
     shell::DialogLibrary& library = Library();
     library.LostDialog = &dialogs::LostDialogTemplate();
+    library.PrelevelDialog = &dialogs::PrelevelDialogTemplate();
+    library.GoalsBannerDialog = &dialogs::GoalsBannerTemplate();
     dialogs::ConnectShopDialogs(library);
     library.EgoDialogs.clear();
     for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
@@ -44,6 +48,7 @@ void ConnectLevelDialogs() {
             dialogs::ShowBuyResources(item, std::move(closed));
             return true;
         });
+    hooks.ShowGoalsBanner = dialogs::ShowGoalsBanner;
     ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }

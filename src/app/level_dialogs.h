@@ -3,9 +3,9 @@
 namespace app {
 
 // Dialogs over the board: the gameplay scene gets a touch router whose back key asks before
-// quitting, and the level's ends lead through the extra-moves offer and the lost dialog. Call
-// while each gameplay scene is built: it also drops the dialogs of the scene before, until the
-// scene manager does that for every load.
+// quitting, the level opens with its goals banner, and its ends lead through the extra-moves
+// offer and the lost dialog. Call while each gameplay scene is built: it also drops the dialogs
+// of the scene before, until the scene manager does that for every load.
 void ConnectLevelDialogs();
 // The shop, purchase and chest dialogs the map opens.
 void ConnectMapDialogs();

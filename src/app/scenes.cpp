@@ -12,6 +12,7 @@
 #include "board/score/score_manager.h"
 #include "board/settings/black_panel.h"
 #include "board/settings/settings_panel.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "items/boosters/booster_bar.h"
 #include "items/effects/effects_gameplay_hooks.h"
@@ -75,9 +76,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
     });
     engine.RegisterScene(std::string(shell::kMapSceneName), [] {
-        map::BuildMapScene({.StartLevel = [](int levelNo) {
-            StartLevel(levelNo, board::LevelBuilder::LevelStart_Map);
-        }});
+        map::BuildMapScene(
+            {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
         ConnectQuitDialog();
         ConnectMapDialogs();
     });

@@ -22,7 +22,7 @@ class NewMapPage;
 
 // What the map asks of the game around it.
 struct MapHooks {
-    // Starts level `levelNo` (until the pre-level dialog shows first).
+    // The player chose level `levelNo`: its pre-level dialog shows, whose play starts it.
     std::function<void(int levelNo)> StartLevel;
 };
 

@@ -49,6 +49,7 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/win/win_dialog.h"
 #include "persistence/level_helper.h"
 #include "shell/scenes/scene_reset_list.h"
@@ -56,6 +57,9 @@
 
 namespace app {
 namespace {
+
+using test::GroupCell;
+using test::PressDialogButton;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -84,12 +88,14 @@ protected:
 
     board::LevelBuilder* Builder() { return _engine->FindObjectOfType<board::LevelBuilder>(); }
 
-    // Steps until the level stands and the board is still.
+    // Steps until the level stands, its goals banner has gone and the board is still.
     board::Level& WaitForLevel() {
-        for (int frame = 0; frame < 600; ++frame) {
+        for (int frame = 0; frame < 900; ++frame) {
             _engine->Step(kFrame);
             board::LevelBuilder* builder = Builder();
-            if (builder != nullptr && builder->CurrentLevel() != nullptr && frame > 120) break;
+            if (builder != nullptr && builder->CurrentLevel() != nullptr && frame > 120 &&
+                !shell::DialogManager::Instance().AreThereActiveDialogs())
+                break;
         }
         board::LevelBuilder* builder = Builder();
         EXPECT_NE(builder, nullptr);
@@ -127,16 +133,6 @@ TEST_F(GameplayFlow, ATapOnAGroupOfLevelOneSpendsAMoveAndTheDisplayCountsDown) {
 
     EXPECT_EQ(level.MovesUserPerformed, 1);
     EXPECT_EQ(MovesShown(), std::to_string(movesBefore - 1));
-}
-
-// The first cell of a group that can blast, on the board as it stands.
-const board::Cell* GroupCell(board::Level& level) {
-    std::vector<board::MatchGroup::Pooled> groups;
-    level.CurrentGrid->PopulateAllMatchesIntoList(groups);
-    for (const auto& group : groups) {
-        if (group->CanMatchExplode) return group->ClickedCell.Get();
-    }
-    return nullptr;
 }
 
 TEST_F(GameplayFlow, ATapsPointsGoToTheScoreAndTheStarBarWhichEachLevelStartEmpties) {
@@ -305,16 +301,6 @@ TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) 
     EXPECT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName) << "rewarded, it closed";
 }
 
-// A press on the named button of the dialog on top, through the touch router.
-void PressDialogButton(std::string_view name) {
-    const shell::Dialog* dialog = shell::DialogManager::Instance().GetActiveDialog();
-    ASSERT_NE(dialog, nullptr);
-    const engine::GameObject* button = dialog->gameObject().FindChild(name);
-    ASSERT_NE(button, nullptr) << name;
-    engine::Input::ScriptTap(
-        engine::MainCamera().WorldToScreen(button->transform().Position().XY()));
-}
-
 TEST_F(GameplayFlow, TheBackKeyAsksBeforeQuittingAndQuittingLosesTheLevel) {
     Start(1);
     board::Level& level = WaitForLevel();
@@ -349,7 +335,8 @@ TEST_F(GameplayFlow, TheBackKeyAsksBeforeQuittingAndQuittingLosesTheLevel) {
     EXPECT_FALSE(dialogs.AreThereActiveDialogs());
 }
 
-TEST_F(GameplayFlow, OutOfMovesTheOfferIsBoughtOrDeclinedAndTheLostDialogsRetryStartsAgain) {
+TEST_F(GameplayFlow,
+       OutOfMovesTheOfferIsBoughtOrDeclinedAndTheLostDialogsRetryLeadsThroughThePreLevelDialog) {
     for (const bool buy : {true, false}) {
         SCOPED_TRACE(buy ? "bought" : "declined");
         NewEngine();
@@ -380,6 +367,13 @@ TEST_F(GameplayFlow, OutOfMovesTheOfferIsBoughtOrDeclinedAndTheLostDialogsRetryS
             nullptr);
         const auto lostBuilder = engine::Handle<board::LevelBuilder>(Builder());
         PressDialogButton("RetryButton");
+        _engine->StepFrames(90, kFrame);
+        ASSERT_NE(dynamic_cast<dialogs::PrelevelDialog*>(
+                      shell::DialogManager::Instance().GetActiveDialog()),
+                  nullptr)
+            << "a retry asks again before the level";
+        EXPECT_TRUE(lostBuilder.IsAlive());
+        PressDialogButton("PlayButton");
         _engine->StepFrames(60, kFrame);
         board::Level& again = WaitForLevel();
         EXPECT_FALSE(lostBuilder.IsAlive()) << "the gameplay scene was loaded again";
@@ -408,16 +402,22 @@ TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     for (int frame = 0; frame < kMaxFrames && Played("music").empty(); ++frame)
         _engine->Step(kFrame);
     EXPECT_EQ(Played("music"), std::vector<std::string>{"music_gaming"});
+    WaitForLevel();
     board::LevelBuilder* builder = Builder();
     ASSERT_TRUE(builder != nullptr && builder->CurrentLevel() != nullptr);
     board::Level& level = *builder->CurrentLevel();
     const board::Cell* target = GroupCell(level);
     ASSERT_NE(target, nullptr) << "level 1 starts with a group to tap";
+    const std::vector<std::string> before = Played("effect");
     engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(target->GetFrozenPosition().XY()));
     _engine->StepFrames(30, kFrame);
     ASSERT_EQ(level.MovesUserPerformed, 1);
     // One blast sound for the whole group, however many cubes it took.
-    EXPECT_EQ(Played("effect"), std::vector<std::string>{"ClassicExplode"});
+    const std::vector<std::string> after = Played("effect");
+    ASSERT_GE(after.size(), before.size());
+    EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before.size()),
+                                       after.end()),
+              std::vector<std::string>{"ClassicExplode"});
 }
 
 // The run's first frame draws before the player's data is opened (a first run copies the

@@ -53,9 +53,12 @@ public:
         options.level = 1;
         RegisterScenes(*_engine, options);
         StartRun(*_engine, options);
-        for (int frame = 0; frame < 600; ++frame) {
+        // The level stands and its goals banner has gone.
+        for (int frame = 0; frame < 900; ++frame) {
             _engine->Step(kFrame);
-            if (Level() != nullptr && frame > 120) break;
+            if (Level() != nullptr && frame > 120 &&
+                !shell::DialogManager::Instance().AreThereActiveDialogs())
+                break;
         }
         ASSERT_NE(Level(), nullptr);
         ASSERT_NE(Panel(), nullptr);

@@ -85,6 +85,10 @@ protected:
         RegisterScenes(*_engine, options);
         StartRun(*_engine, options);
         _engine->StepFrames(150, kFrame);
+        // The level opens with its goals banner; the board is the player's once it has gone.
+        for (int frame = 0; frame < 600 && shell::DialogManager::Instance().AreThereActiveDialogs();
+             ++frame)
+            _engine->Step(kFrame);
     }
 
     // Saves the picture as `name` and answers a reader of its colours in the dialog's own

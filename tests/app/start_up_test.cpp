@@ -12,6 +12,7 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "dialogs/quit/quit_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -83,7 +84,7 @@ TEST_F(StartUp, AFreshPlayerGetsTheStockSoundOnAndLevelOneBehindTheLoadingScreen
     }
 }
 
-TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonPlaysTheNextLevel) {
+TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonOffersTheNextLevel) {
     ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 1200, 2, 3));
     ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(2, 1100, 3, 1));
     _player->Restart();
@@ -101,9 +102,15 @@ TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonPlaysTheNextL
     const ScriptedTaps presses(
         *_engine, {},
         {{.frame = frame, .x = static_cast<int>(point.x), .y = static_cast<int>(point.y)}});
+    _engine->StepFrames(90, kFrame);
+    EXPECT_FALSE(presses.Pending());
+    EXPECT_NE(
+        dynamic_cast<dialogs::PrelevelDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
+        nullptr)
+        << "the level's pre-level dialog asks first";
+    test::PressDialogButton("PlayButton");
     for (int step = 0; step < 300 && _engine->ActiveSceneName() != board::kGamePlayScene; ++step)
         _engine->Step(kFrame);
-    EXPECT_FALSE(presses.Pending());
     EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
     EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 3);
     EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);

@@ -6,7 +6,8 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
-#include "board/panel/image_library.h"
+#include "dialogs/goal_slots.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
@@ -77,24 +78,6 @@ void BuildLostDialog(engine::GameObject& root) {
     });
 }
 
-// Until the pre-level dialog exists the level starts again at once.
-void StartLevelAgain(int levelNo) {
-    board::LevelBuilder::SetCurrentLevelNo(levelNo);
-    board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_TryAgain);
-    VelmoraSceneManager::Load(shell::Scenes::GamePlay);
-}
-
-// Out of lives: once the player has a life again the level starts, otherwise the map.
-void ShowNoLivesLeft(int levelNo) {
-    ShowOutOfLives(/*fromGameplay=*/true, [levelNo] {
-        if (persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount > 0) {
-            StartLevelAgain(levelNo);
-        } else {
-            VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
-        }
-    });
-}
-
 }  // namespace
 
 void LostDialog::DialogCreated() {
@@ -114,28 +97,15 @@ void LostDialog::PrepareGoals(board::Level& level, bool /*quit*/) {
         TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " +
                             std::to_string(level.LevelNo));
     }
-    board::ImageLibrary* images = board::ImageLibrary::Instance();
-    const int count = std::min(static_cast<int>(level.Goals.size()), kMaxGoals);
-    for (int i = 0; i < kMaxGoals; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        engine::GameObject* object = Goals[slot].Get();
-        if (object == nullptr) continue;
-        object->SetActive(i < count);
-        if (i >= count) continue;
-        const board::Goal& goal = level.Goals[slot];
-        object->transform().SetLocalPosition({SlotX(i, count), 0.0f, 0.0f});
-        if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) {
-            const std::optional<engine::Sprite> sprite =
-                images != nullptr ? images->GetGoalSpriteByItemType(goal.Type()) : std::nullopt;
-            if (sprite) icon->SetSprite(*sprite);
-            icon->transform().SetLocalScale(board::ImageLibrary::GoalImageScale(goal.Type()));
-        }
-        if (engine::SpriteRenderer* status = StatusIcons[slot].Get()) {
-            const bool reached = goal.Count() < 1;
-            status->SetSprite(engine::LoadSprite(reached ? kCheckSprite : kCrossSprite));
-            status->transform().SetLocalPosition(reached ? checkPos : crossPos);
-        }
-    }
+    LayOutGoalSlots(
+        Goals, level.Goals, kSlotSpacing, [this](std::size_t slot, const board::Goal& goal) {
+            if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) ShowGoalIcon(*icon, goal);
+            if (engine::SpriteRenderer* status = StatusIcons[slot].Get()) {
+                const bool reached = goal.Count() < 1;
+                status->SetSprite(engine::LoadSprite(reached ? kCheckSprite : kCrossSprite));
+                status->transform().SetLocalPosition(reached ? checkPos : crossPos);
+            }
+        });
 }
 
 void LostDialog::OnRetryClicked() {
@@ -150,10 +120,13 @@ void LostDialog::OnDialogClosed() {
             VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
             break;
         case LostRoad::OutOfLives:
-            ShowNoLivesLeft(_levelNo);
+            // Bought lives or not, the pre-level dialog follows; it asks for a life again.
+            ShowOutOfLives(/*fromGameplay=*/true, [levelNo = _levelNo] {
+                (void)ShowPrelevelDialog(levelNo, /*afterActiveIsClosed=*/true);
+            });
             break;
         case LostRoad::PreLevel:
-            StartLevelAgain(_levelNo);
+            (void)ShowPrelevelDialog(_levelNo);
             break;
     }
     if (ShowsInterstitialAfterLoss(persistence::LevelHelper::Instance().GetHighestLevelUserWon())) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "dialogs/goal_slots.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "shell/dialogs/simple_dialog.h"
@@ -54,8 +55,7 @@ public:
 
     // The slot's x inside the goal row, for `count` goals.
     [[nodiscard]] static constexpr float SlotX(int index, int count) {
-        return static_cast<float>(count - 1) * -(kSlotSpacing / 2.0f) +
-               static_cast<float>(index) * kSlotSpacing;
+        return GoalSlotX(index, count, kSlotSpacing);
     }
 
     engine::Handle<engine::TextLabel> TitleLabel;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,6 +30,7 @@ protected:
         LevelEndScene::SetUp();
         _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
         _scene.library.LostDialog = &LostDialogTemplate();
+        _scene.library.PrelevelDialog = &PrelevelDialogTemplate();
     }
 
     LostDialog& Show() {
@@ -74,7 +76,7 @@ TEST_F(LostDialogTest, ReachedGoalsGetTheCheckAndOpenOnesTheCross) {
     }
 }
 
-TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALifeIsLeft) {
+TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryLeadsThroughThePreLevelDialog) {
     enum class Road { Close, Retry, RetryWithoutLives, RetryAndRefill };
     const struct {
         const char* name;
@@ -82,11 +84,13 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
         Scenes scene;
     } cases[] = {
         {"closed: the map", Road::Close, Scenes::Map},
-        {"retried: the level again", Road::Retry, Scenes::GamePlay},
-        {"retried without lives: the out-of-lives dialog, then the map", Road::RetryWithoutLives,
-         Scenes::Map},
-        {"retried without lives, refilled for coins: the level again", Road::RetryAndRefill,
+        {"retried: the pre-level dialog, whose play starts the level", Road::Retry,
          Scenes::GamePlay},
+        {"retried without lives: the out-of-lives dialog, the pre-level dialog, and closing it "
+         "the map",
+         Road::RetryWithoutLives, Scenes::Map},
+        {"retried without lives, refilled for coins: the pre-level dialog, and play the level",
+         Road::RetryAndRefill, Scenes::GamePlay},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +108,7 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
         } else {
             dialog.OnRetryClicked();
         }
-        StepSeconds(1.0f);
+        StepSeconds(1.5f);
         EXPECT_EQ(AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Lose_Count),
                   losses + 1);
         if (noLives) {
@@ -118,14 +122,24 @@ TEST_F(LostDialogTest, ClosingLeadsToTheMapAndARetryStartsTheLevelAgainWhileALif
             } else {
                 lives->Close();
             }
-            StepSeconds(1.0f);
+            StepSeconds(1.5f);
             EXPECT_EQ(Coins(), c.road == Road::RetryAndRefill ? 100 : 300);
+        }
+        if (c.road != Road::Close) {
+            auto* prelevel = Active<PrelevelDialog>();
+            ASSERT_NE(prelevel, nullptr);
+            EXPECT_EQ(prelevel->LevelNo(), kLevelNo);
+            EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), before);
+            if (c.road == Road::RetryWithoutLives) {
+                prelevel->Close();
+            } else {
+                prelevel->OnPlayClick();
+            }
+            StepSeconds(1.0f);
         }
         EXPECT_EQ(ActiveScene(), shell::GetSceneName(c.scene));
         if (c.scene == Scenes::GamePlay) {
             EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), kLevelNo);
-            EXPECT_EQ(board::LevelBuilder::LevelStartType(),
-                      board::LevelBuilder::LevelStart_TryAgain);
         }
         persistence::LifeStatusHelper::Instance().Refill();
     }

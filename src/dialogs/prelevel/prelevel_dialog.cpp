@@ -1,0 +1,464 @@
+#include "dialogs/prelevel/prelevel_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/ads_control.h"
+#include "board/builder/level_builder.h"
+#include "board/level/goal_list.h"
+#include "board/levelfile/level_file_reader.h"
+#include "dialogs/goal_slots.h"
+#include "dialogs/prelevel/prelevel_rules.h"
+#include "dialogs/shop/out_of_lives_dialog.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "persistence/life_status_helper.h"
+#include "persistence/once_data_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/dialog_parts.h"
+#include "shell/dialogs/generic_message_dialog.h"
+#include "shell/scenes/velmora_scene_manager.h"
+
+namespace dialogs {
+namespace {
+
+using namespace shell::dialog_parts;
+using engine::Vec3;
+using persistence::InventoryItemType;
+using shell::VelmoraSceneManager;
+
+constexpr std::string_view kTallPanelSprite = "sprites/ui/dialog_panel_tall.svg";
+constexpr std::string_view kVideoButtonSprite = "sprites/ui/button_video.svg";
+constexpr std::string_view kPlayBadgeSprite = "sprites/ui/play_badge.svg";
+constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
+constexpr std::string_view kLockSprite = "sprites/ui/booster_lock.svg";
+constexpr std::string_view kCountBadgeSprite = "sprites/ui/booster_count.svg";
+
+constexpr std::string_view kLevelKey = "Level";
+constexpr std::string_view kGoalsKey = "Prelevel_Goals";
+constexpr std::string_view kBoostersKey = "Prelevel_Boosters";
+constexpr std::string_view kPlayKey = "Prelevel_Play";
+constexpr std::string_view kFreeBoosterKey = "Prelevel_FreeBooster";
+constexpr std::string_view kShopTitleKey = "Prelevel_ShopTitle";
+constexpr std::string_view kShopMessageKey = "Map_ComingSoon";
+
+constexpr float kPanelWidth = 7.6f;
+constexpr float kPanelHeight = 9.0f;
+constexpr Vec3 kTitlePosition{0.0f, 3.66f};
+constexpr float kTitleSize = 0.62f;
+constexpr Vec3 kClosePosition{3.45f, 4.15f};
+constexpr float kCaptionSize = 0.4f;
+constexpr Vec3 kGoalsCaptionPosition{0.0f, 2.5f};
+constexpr float kGoalsY = 1.35f;
+constexpr Vec3 kGoalCountOffset{0.0f, -0.72f};
+constexpr float kGoalCountSize = 0.4f;
+constexpr Vec3 kBoostersCaptionPosition{0.0f, -0.1f};
+constexpr float kBoostersY = -1.3f;
+constexpr float kBoosterSpacing = 2.1f;
+constexpr engine::Vec2 kBoosterSize{1.6f, 1.6f};
+constexpr float kBoosterIconScale = 1.25f;
+constexpr Vec3 kBadgeOffset{0.55f, -0.55f};
+constexpr float kBadgeTextSize = 0.36f;
+constexpr float kButtonsY = -3.3f;
+constexpr float kButtonX = 1.75f;
+constexpr Vec3 kFreeBadgePosition{-0.98f, 0.05f};
+constexpr Vec3 kFreeLabelPosition{0.4f, 0.08f};
+constexpr float kFreeLabelSize = 0.34f;
+
+// The toggles' icons, in boosterTypes order.
+constexpr std::array<std::string_view, 3> kBoosterIcons{"sprites/specials/rocket_horizontal_1.svg",
+                                                        "sprites/specials/bomb_1.svg",
+                                                        "sprites/specials/disco_ball_spin.svg"};
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    object.transform().SetLocalPosition(position);
+    return object;
+}
+
+int Owned(InventoryItemType type) {
+    return persistence::InventoryHelper::Instance().GetItemAmount(type);
+}
+
+BuyBoosterRoad& BuyRoad() {
+    static BuyBoosterRoad road;
+    return road;
+}
+
+// Until the shop exists: a message, then the toggle counts its stock again.
+void BuyBoosterMessage(InventoryItemType /*type*/, std::function<void()> closed) {
+    engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
+        false, engine::Localization::Text(kShopTitleKey),
+        engine::Localization::Text(kShopMessageKey));
+    auto* message = shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
+    if (message == nullptr) {
+        if (closed) closed();
+        return;
+    }
+    message->ActionToPerformOnClose = std::move(closed);
+}
+
+void AddBooster(engine::GameObject& root, PrelevelDialog& dialog, std::size_t index) {
+    const float x = (static_cast<float>(index) - 1.0f) * kBoosterSpacing;
+    engine::GameObject& object = Child(root, "Booster" + std::to_string(index), {x, kBoostersY});
+    auto& booster = object.AddComponent<PrelevelDialogBooster>();
+    booster.ButtonBack = AddSprite(object, PrelevelDialogBooster::kDefaultSprite, Order::Button);
+    auto& collider = AddDialogCollider(object, kBoosterSize);
+    booster.Collider = collider;
+    dialog.Colliders.emplace_back(collider);
+
+    engine::GameObject& icon = Child(object, "Icon", {});
+    icon.transform().SetLocalScale(kBoosterIconScale);
+    booster.Icon = AddSprite(icon, kBoosterIcons[index], Order::ButtonText);
+    engine::GameObject& lock = Child(object, "Lock", {});
+    booster.Lock = AddSprite(lock, kLockSprite, Order::ButtonText);
+
+    engine::GameObject& badge = Child(object, "Badge", kBadgeOffset);
+    (void)AddSprite(badge, kCountBadgeSprite, Order::ButtonText);
+    booster.CountText = AddText(badge, "Count", {0.0f, 0.03f}, kBadgeTextSize, engine::kFontBold,
+                                engine::Color::White(), static_cast<int>(Order::ButtonText) + 1);
+    engine::GameObject& check = Child(object, "CheckBox", kBadgeOffset);
+    (void)AddSprite(check, kCheckSprite, static_cast<int>(Order::ButtonText) + 1);
+    booster.CheckBox = check;
+    check.SetActive(false);
+
+    auto& button = object.AddComponent<shell::EventBasedSpriteButton>();
+    button.m_OnClick = [handle = engine::Handle<PrelevelDialogBooster>(booster)] {
+        if (PrelevelDialogBooster* owner = handle.Get()) owner->SwitchBoosterStatus();
+    };
+    dialog.Boosters[index] = booster;
+}
+
+void AddGoalSlots(engine::GameObject& root, PrelevelDialog& dialog) {
+    for (std::size_t i = 0; i < PrelevelDialog::kMaxGoals; ++i) {
+        engine::GameObject& slot = Child(root, "Goal" + std::to_string(i), {0.0f, kGoalsY});
+        engine::GameObject& icon = Child(slot, "Icon", {});
+        auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSortingLayerId(UiLayer());
+        sprite.SetSortingOrder(static_cast<int>(Order::Picture));
+        dialog.GoalIcons[i] = sprite;
+        dialog.GoalCounts[i] = AddText(slot, "Count", kGoalCountOffset, kGoalCountSize,
+                                       engine::kFontBold, kMessageColor, Order::Text);
+        dialog.Goals[i] = slot;
+        slot.SetActive(false);
+    }
+}
+
+void AddFreeBoosterButton(engine::GameObject& root, PrelevelDialog& dialog) {
+    engine::GameObject& object = Child(root, "FreeBoosterButton", {-kButtonX, kButtonsY});
+    (void)AddSprite(object, kVideoButtonSprite, Order::Button);
+    dialog.Colliders.emplace_back(AddDialogCollider(object, kButtonSize));
+    engine::GameObject& badge = Child(object, "Badge", kFreeBadgePosition);
+    badge.transform().SetLocalScale(0.85f);
+    (void)AddSprite(badge, kPlayBadgeSprite, Order::ButtonText);
+    AddText(object, "Label", kFreeLabelPosition, kFreeLabelSize, engine::kFontBold,
+            engine::Color::White(), Order::ButtonText)
+        .SetText(engine::Localization::Text(kFreeBoosterKey));
+    auto& button = object.AddComponent<shell::EventBasedSpriteButton>();
+    button.m_OnClick = [handle = engine::Handle<PrelevelDialog>(dialog)] {
+        if (PrelevelDialog* owner = handle.Get()) owner->OnFreeBoostPlayClick();
+    };
+}
+
+void BuildPrelevelDialog(engine::GameObject& root) {
+    auto& dialog = root.AddComponent<PrelevelDialog>();
+    dialog.ReferenceWidth = kReferenceWidth;
+    dialog.ReferenceHeight = kPanelHeight;
+    FitToScreen(root, kReferenceWidth);
+    engine::GameObject& panel = Child(root, "Panel", {});
+    (void)AddSprite(panel, kTallPanelSprite, Order::Panel);
+    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+
+    dialog.TitleLabel = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
+                                kTitleColor, Order::Text);
+    AddText(root, "GoalsCaption", kGoalsCaptionPosition, kCaptionSize, engine::kFontBold,
+            kMessageColor, Order::Text)
+        .SetText(engine::Localization::Text(kGoalsKey));
+    AddGoalSlots(root, dialog);
+    AddText(root, "BoostersCaption", kBoostersCaptionPosition, kCaptionSize, engine::kFontBold,
+            kMessageColor, Order::Text)
+        .SetText(engine::Localization::Text(kBoostersKey));
+    for (std::size_t i = 0; i < PrelevelDialog::boosterTypes.size(); ++i)
+        AddBooster(root, dialog, i);
+
+    const engine::Handle<PrelevelDialog> handle(dialog);
+    AddFreeBoosterButton(root, dialog);
+    AddLabelledButton(root, dialog, "PlayButton", kGreenButtonSprite, {kButtonX, kButtonsY},
+                      engine::Localization::Text(kPlayKey), [handle] {
+                          if (PrelevelDialog* owner = handle.Get()) owner->OnPlayClick();
+                      });
+    shell::EventBasedSpriteButton& close = AddCornerCloseButton(root, dialog, [handle] {
+        if (PrelevelDialog* owner = handle.Get()) owner->Close();
+    });
+    close.transform().SetLocalPosition(kClosePosition);
+}
+
+}  // namespace
+
+// --- the toggle
+
+void PrelevelDialogBooster::Init(InventoryItemType boosterType, bool isLocked) {
+    type = boosterType;
+    locked = isLocked;
+    count = Owned(type);
+    if (engine::GameObject* check = CheckBox.Get()) check->SetActive(false);
+    if (engine::SpriteRenderer* back = ButtonBack.Get())
+        back->SetSprite(engine::LoadSprite(kDefaultSprite));
+    if (engine::SpriteRenderer* lock = Lock.Get()) lock->gameObject().SetActive(locked);
+    if (engine::SpriteRenderer* icon = Icon.Get()) icon->gameObject().SetActive(!locked);
+    if (engine::BoxCollider2D* collider = Collider.Get()) collider->SetEnabled(!locked);
+    if (engine::TextLabel* text = CountText.Get()) {
+        text->gameObject().Parent()->SetActive(!locked);
+        text->SetEnabled(!locked);
+    }
+    if (!locked) ShowCount();
+}
+
+bool PrelevelDialogBooster::IsSelected() const {
+    const engine::TextLabel* text = CountText.Get();
+    return !locked && text != nullptr && !text->Enabled();
+}
+
+void PrelevelDialogBooster::ShowCount() {
+    if (engine::TextLabel* text = CountText.Get())
+        text->SetText(count > 0 ? std::to_string(count) : "+");
+}
+
+void PrelevelDialogBooster::Select(bool selected) {
+    if (engine::TextLabel* text = CountText.Get()) {
+        text->SetEnabled(!selected);
+        text->gameObject().Parent()->SetActive(!selected);
+    }
+    if (engine::GameObject* check = CheckBox.Get()) check->SetActive(selected);
+    if (engine::SpriteRenderer* back = ButtonBack.Get())
+        back->SetSprite(engine::LoadSprite(selected ? kSelectedSprite : kDefaultSprite));
+}
+
+void PrelevelDialogBooster::SwitchBoosterStatus() {
+    if (locked) return;
+    if (count > 0) {
+        Select(!IsSelected());
+        return;
+    }
+    const BuyBoosterRoad& road = PrelevelDialog::GetBuyBoosterRoad();
+    auto closed = [handle = engine::Handle<PrelevelDialogBooster>(*this)] {
+        if (PrelevelDialogBooster* booster = handle.Get()) booster->AfterPurchase();
+    };
+    if (road) {
+        road(type, closed);
+    } else {
+        BuyBoosterMessage(type, closed);
+    }
+}
+
+void PrelevelDialogBooster::AfterPurchase() {
+    count = Owned(type);
+    ShowCount();
+    if (count > 0 && !IsSelected()) {
+        shell::AudioManager::Play(shell::AudioTag::UiClick, shell::PlayMode::Multiple);
+        SwitchBoosterStatus();
+    }
+}
+
+// --- the dialog
+
+std::vector<board::ItemType>& PrelevelDialog::LatestSelectedItems() {
+    return board::LevelBuilder::PreLevelSelectedItems();
+}
+
+void PrelevelDialog::SetBuyBoosterRoad(BuyBoosterRoad road) {
+    BuyRoad() = std::move(road);
+}
+
+const BuyBoosterRoad& PrelevelDialog::GetBuyBoosterRoad() {
+    return BuyRoad();
+}
+
+void PrelevelDialog::ResetStatics() {
+    _chosenLevel = -1;
+    _chooser = nullptr;
+    BuyRoad() = {};
+}
+
+void PrelevelDialog::DialogCreated() {
+    SimpleDialog::DialogCreated();
+    LatestSelectedItems().clear();
+}
+
+void PrelevelDialog::PlayDialogInAnimation() {
+    SimpleDialog::PlayDialogInAnimation();
+    if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
+}
+
+void PrelevelDialog::PlayedIn() {
+    shouldDisplayTutorial = false;
+}
+
+void PrelevelDialog::OnDestroy() {
+    // Torn down with its scene without closing: no level is chosen any more.
+    if (_chooser == this) {
+        _chooser = nullptr;
+        _chosenLevel = -1;
+    }
+}
+
+void PrelevelDialog::SetContent(int level, bool /*retry*/, std::function<void()> complete) {
+    levelNo = level;
+    onComplete = std::move(complete);
+    _chosenLevel = level;
+    _chooser = this;
+    if (TitleLabel) {
+        TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " + std::to_string(level));
+    }
+    ShowGoals();
+    GrantFirstBoostersIfDue();
+    const bool locked =
+        prelevel::BoostersLocked(persistence::LevelHelper::Instance().GetHighestLevelUserWon());
+    for (std::size_t i = 0; i < boosterTypes.size(); ++i) {
+        if (PrelevelDialogBooster* booster = Boosters[i].Get())
+            booster->Init(boosterTypes[i], locked);
+    }
+}
+
+void PrelevelDialog::ShowGoals() {
+    const board::LevelReadResult file = board::ReadLevelFile(levelNo);
+    const std::vector<board::Goal> goals =
+        file.IsOk() ? board::MakeGoals(file.level->GoalList) : std::vector<board::Goal>{};
+    LayOutGoalSlots(Goals, goals, kGoalSpacing, [this](std::size_t slot, const board::Goal& goal) {
+        if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) ShowGoalIcon(*icon, goal);
+        if (engine::TextLabel* text = GoalCounts[slot].Get())
+            text->SetText(std::to_string(goal.Count()));
+    });
+}
+
+void PrelevelDialog::GrantFirstBoostersIfDue() {
+    if (!HasTutorialTemplate) return;
+    persistence::OnceDataHelper& once = persistence::OnceDataHelper::Instance();
+    const bool ownsAny =
+        std::ranges::any_of(boosterTypes, [](InventoryItemType type) { return Owned(type) > 0; });
+    if (!prelevel::GrantsFirstBoosters(
+            levelNo, persistence::LevelHelper::Instance().GetHighestLevelUserWon(), ownsAny,
+            once.IsCompleted(kTutorialPrelevelKey))) {
+        return;
+    }
+    shouldDisplayTutorial = true;
+    (void)once.CompleteKey(kTutorialPrelevelKey);
+    for (const InventoryItemType type : boosterTypes) {
+        (void)persistence::InventoryHelper::Instance().AddItemAmount(
+            type, prelevel::kFirstBoostersAmount);
+    }
+}
+
+bool PrelevelDialog::HasLife() const {
+    return persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount > 0;
+}
+
+void PrelevelDialog::OnPlayClick() {
+    if (playRequested != PlayRequest::None) return;
+    if (!HasLife()) {
+        ShowOutOfLives(VelmoraSceneManager::CurrentScene() == shell::Scenes::GamePlay, {});
+        return;
+    }
+    playRequested = PlayRequest::Selected;
+    Close();
+}
+
+void PrelevelDialog::OnFreeBoostPlayClick() {
+    if (playRequested != PlayRequest::None) return;
+    if (!HasLife()) {
+        ShowOutOfLives(VelmoraSceneManager::CurrentScene() == shell::Scenes::GamePlay, {});
+        return;
+    }
+    ads::AdsControl* ads = ads::AdsControl::Instance();
+    if (ads == nullptr) {
+        engine::LogWarning("pre-level: no ad control for the free booster");
+        return;
+    }
+    const engine::Handle<PrelevelDialog> me(this);
+    // The song stops while the video shows, and comes back however the video ends.
+    ads->ShowRewardedAds([] { shell::AudioManager::StopSong(); },
+                         [me] {
+                             shell::AudioManager::PlaySong();
+                             PrelevelDialog* dialog = me.Get();
+                             if (dialog == nullptr || dialog->playRequested != PlayRequest::None)
+                                 return;
+                             dialog->playRequested = PlayRequest::FreeBooster;
+                             dialog->Close();
+                         },
+                         {.requester = engine::Handle<engine::Object>(*this),
+                          .closedWithoutReward = [] { shell::AudioManager::PlaySong(); }});
+}
+
+std::vector<board::ItemType> PrelevelDialog::ChosenItems() const {
+    std::vector<board::ItemType> items;
+    if (playRequested == PlayRequest::Selected) {
+        for (const auto& handle : Boosters) {
+            const PrelevelDialogBooster* booster = handle.Get();
+            if (booster == nullptr || !booster->IsSelected()) continue;
+            if (const auto item = prelevel::ItemOf(booster->Type())) items.push_back(*item);
+        }
+    } else if (playRequested == PlayRequest::FreeBooster) {
+        const board::ItemType item =
+            prelevel::FreeBoostItem(engine::Random().Range(0, prelevel::kFreeRollRange));
+        // The level start spends one of each item it places: the free one is given first.
+        (void)persistence::InventoryHelper::Instance().AddItemAmount(prelevel::StockOf(item), 1);
+        items.push_back(item);
+    }
+    return items;
+}
+
+void PrelevelDialog::OnDialogClosed() {
+    _chosenLevel = -1;
+    if (_chooser == this) _chooser = nullptr;
+    const bool inGameplay = VelmoraSceneManager::CurrentScene() == shell::Scenes::GamePlay;
+    if (playRequested != PlayRequest::None) {
+        LatestSelectedItems() = ChosenItems();
+        board::LevelBuilder::SetCurrentLevelNo(levelNo);
+        // After a lost level the gameplay scene is built afresh for the same level.
+        board::LevelBuilder::SetLevelStartType(inGameplay ? board::LevelBuilder::LevelStart_TryAgain
+                                                          : board::LevelBuilder::LevelStart_Map);
+        VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+    } else {
+        board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_Map);
+        LatestSelectedItems().clear();
+        if (VelmoraSceneManager::CurrentScene() != shell::Scenes::Map)
+            VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
+    }
+    if (const std::function<void()> complete = std::exchange(onComplete, {})) complete();
+}
+
+const engine::Prefab& PrelevelDialogTemplate() {
+    static const engine::Prefab kTemplate("PrelevelDialog", BuildPrelevelDialog);
+    return kTemplate;
+}
+
+PrelevelDialog* ShowPrelevelDialog(int levelNo, bool afterActiveIsClosed,
+                                   std::function<void()> onComplete) {
+    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
+    if (library == nullptr) library = &shell::DialogLibrary::Create();
+    if (library->PrelevelDialog == nullptr) library->PrelevelDialog = &PrelevelDialogTemplate();
+    engine::GameObject* shown =
+        shell::DialogManager::Instance().ShowDialog(*library->PrelevelDialog, afterActiveIsClosed);
+    auto* dialog = shown != nullptr ? shown->GetComponent<PrelevelDialog>() : nullptr;
+    if (dialog == nullptr) {
+        engine::LogError("pre-level: no dialog for level ", levelNo);
+        return nullptr;
+    }
+    dialog->SetContent(levelNo, false, std::move(onComplete));
+    return dialog;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/command_line.h"
+#include "app/scenes.h"
+#include "board/builder/level_builder.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/item.h"
+#include "board/level/level.h"
+#include "board/matching/match_group.h"
+#include "dialogs/goals_banner/goals_banner_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
+#include "dialogs/shop/out_of_lives_dialog.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/render_service.h"
+#include "fixtures/app/app_run_test.h"
+#include "map/map_manager.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "persistence/life_status_helper.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/generic_message_dialog.h"
+#include "shell/scenes/velmora_scene_manager.h"
+
+namespace app {
+namespace {
+
+using persistence::InventoryItemType;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// From the map through the pre-level dialog into a level, as the app runs it, headless.
+class LevelStart : public test::AppRunTest {
+protected:
+    void SetUp() override {
+        AppRunTest::SetUp();
+        _engine = std::make_unique<engine::Engine>();
+    }
+
+    void Start(std::optional<int> level) {
+        Options options;
+        options.level = level;
+        RegisterScenes(*_engine, options);
+        StartRun(*_engine, options);
+    }
+    // A player with `won` levels won starts the game and lands on the map.
+    void StartOnTheMap(int won) {
+        for (int levelNo = 1; levelNo <= won; ++levelNo)
+            ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(levelNo, 900, 1, 0));
+        Start(std::nullopt);
+        StepUntil([] {
+            const map::MapManager* map = map::MapManager::Instance();
+            return map != nullptr && map->IsMapReady() &&
+                   !shell::VelmoraSceneManager::IsInLoading();
+        });
+        ASSERT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Map);
+        _engine->StepFrames(120, kFrame);  // the map's own flow
+    }
+    template <class Done>
+    void StepUntil(Done done, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame)
+            _engine->Step(kFrame);
+    }
+    board::Level* CurrentLevel() {
+        auto* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+        return builder != nullptr ? builder->CurrentLevel() : nullptr;
+    }
+    dialogs::PrelevelDialog* OpenLevel(int levelNo) {
+        map::MapManager::Instance()->OnLevelStopClick(levelNo);
+        _engine->StepFrames(90, kFrame);
+        return dynamic_cast<dialogs::PrelevelDialog*>(
+            shell::DialogManager::Instance().GetActiveDialog());
+    }
+    void Press(std::string_view name) {
+        test::PressDialogButton(name);
+        _engine->StepFrames(2, kFrame);
+    }
+    static int Lives() {
+        return persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount;
+    }
+    static int Count(board::Level& level, board::ItemType type) {
+        int count = 0;
+        for (board::Cell* cell : level.CurrentGrid->WalkOnExistings()) {
+            const board::Item* item = cell != nullptr ? cell->CurrentItem() : nullptr;
+            if (item != nullptr && item->GetItemType() == type) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(LevelStart, TheMapsLevelButtonOpensThePreLevelDialogWhosePlayStartsTheLevelForOneLife) {
+    StartOnTheMap(1);
+    const int lives = Lives();
+    dialogs::PrelevelDialog* dialog = OpenLevel(2);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->LevelNo(), 2);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Map);
+    EXPECT_EQ(Lives(), lives) << "opening the dialog costs nothing";
+
+    Press("PlayButton");
+    StepUntil([this] { return CurrentLevel() != nullptr; });
+    ASSERT_NE(CurrentLevel(), nullptr);
+    EXPECT_EQ(CurrentLevel()->LevelNo, 2);
+    EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);
+    _engine->StepFrames(600, kFrame);
+    EXPECT_EQ(Lives(), lives - 1);
+}
+
+TEST_F(LevelStart, WithoutALifeThePreLevelPlayShowsTheOutOfLivesDialogAndTheMapStays) {
+    StartOnTheMap(1);
+    while (persistence::LifeStatusHelper::Instance().UseLife()) {
+    }
+    ASSERT_NE(OpenLevel(2), nullptr);
+    Press("PlayButton");
+    _engine->StepFrames(90, kFrame);
+    EXPECT_NE(dynamic_cast<dialogs::OutOfLivesDialog*>(
+                  shell::DialogManager::Instance().GetActiveDialog()),
+              nullptr);
+    _engine->StepFrames(120, kFrame);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Map);
+    EXPECT_EQ(CurrentLevel(), nullptr);
+}
+
+TEST_F(LevelStart, ChosenBoostersArePlacedOnceTheBannerHasGoneAndPaidForOnce) {
+    StartOnTheMap(6);
+    persistence::InventoryHelper& stock = persistence::InventoryHelper::Instance();
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::Rocket, 2, false));
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::Bomb, 0, false));
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::DiscoBall, 0, false));
+    ASSERT_NE(OpenLevel(7), nullptr);
+    Press("Booster0");
+    Press("PlayButton");
+    StepUntil([this] { return CurrentLevel() != nullptr; });
+    board::Level* level = CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    const int rockets = Count(*level, board::ItemType::Rocket);
+    ASSERT_NE(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Rocket), 2)
+        << "nothing placed under the banner";
+
+    StepUntil([] { return dialogs::GoalsBannerDialog::Instance() == nullptr; });
+    _engine->StepFrames(120, kFrame);
+    EXPECT_EQ(Count(*level, board::ItemType::Rocket), rockets + 1);
+    EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Rocket), 1);
+    EXPECT_TRUE(dialogs::PrelevelDialog::LatestSelectedItems().empty());
+    _engine->StepFrames(300, kFrame);
+    EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Rocket), 1) << "spent once";
+}
+
+TEST_F(LevelStart, TheBoardTakesNoTapWhileTheGoalsBannerShowsAndDoesOnceItHasGone) {
+    Start(1);
+    StepUntil([this] { return CurrentLevel() != nullptr; });
+    _engine->StepFrames(60, kFrame);
+    board::Level* level = CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(dialogs::GoalsBannerDialog::Instance(), nullptr) << "the level opens with it";
+    const board::Cell* cell = test::GroupCell(*level);
+    ASSERT_NE(cell, nullptr);
+    const auto tap = [&] {
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+        _engine->StepFrames(30, kFrame);
+    };
+    tap();
+    EXPECT_EQ(level->MovesUserPerformed, 0);
+    _engine->StepFrames(60, kFrame);
+    tap();
+    EXPECT_EQ(level->MovesUserPerformed, 0) << "a new player cannot tap it away either";
+
+    StepUntil([] { return !shell::DialogManager::Instance().AreThereActiveDialogs(); });
+    EXPECT_EQ(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    cell = test::GroupCell(*level);
+    ASSERT_NE(cell, nullptr);
+    tap();
+    EXPECT_EQ(level->MovesUserPerformed, 1);
+}
+
+TEST_F(LevelStart, ALevelLeftWhileItsBannerMovesLeavesCleanly) {
+    Start(1);
+    StepUntil([] { return dialogs::GoalsBannerDialog::Instance() != nullptr; });
+    _engine->StepFrames(100, kFrame);
+    shell::VelmoraSceneManager::Load(shell::VelmoraSceneManager::MapRoad());
+    _engine->StepFrames(600, kFrame);
+    EXPECT_EQ(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    EXPECT_EQ(CurrentLevel(), nullptr);
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+}
+
+}  // namespace
+}  // namespace app
