@@ -1,6 +1,7 @@
 #include "dialogs/shop/shop_dialogs.h"
 
 #include "dialogs/chest/chest_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
@@ -19,6 +20,12 @@ void ConnectShopDialogs(shell::DialogLibrary& library) {
     library.PlimChestDialog = &PlimChestDialogTemplate();
     library.StarChestDialog = &StarChestDialogTemplate();
     library.ShowChestDialog = ShowChestDialog;
+    PrelevelDialog::SetBuyBoosterRoad(
+        [](persistence::InventoryItemType type, std::function<void()> closed) {
+            ShowBuyResources(type, [closed = std::move(closed)](persistence::InventoryItemType) {
+                if (closed) closed();
+            });
+        });
 }
 
 }  // namespace dialogs
