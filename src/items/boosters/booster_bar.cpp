@@ -42,8 +42,10 @@ constexpr std::string_view kShardSprite = "sprites/particles/shard.svg";
 constexpr std::array<std::string_view, kBoosterSlotCount> kBoosterSprites{
     kHammerSprite, kAnvilSprite, kGloveSprite, "sprites/boosters/dice.svg"};
 
-// The bar's buttons in panel units (the panel is 7 by 1.5).
-constexpr float kSlotSpacing = 1.7f;
+// The bar's buttons in panel units (the panel is 7 by 1.5), right of the settings button that
+// stands in the bottom left corner.
+constexpr float kSlotSpacing = 1.45f;
+constexpr float kBarOffsetX = 0.6f;
 constexpr engine::Vec2 kSlotTouchSize{1.45f, 1.45f};
 constexpr float kBoosterImageScale = 0.95f;
 constexpr engine::Vec3 kBadgePosition{0.5f, -0.44f};
@@ -159,7 +161,7 @@ engine::ParticleSettings TrailSmoke() {
 template <class Handler>
 void BuildSlot(BoosterManager& manager, engine::GameObject& bar, int index, Handler handler) {
     const auto i = static_cast<std::size_t>(index);
-    const float x = (static_cast<float>(index) - 1.5f) * kSlotSpacing;
+    const float x = kBarOffsetX + (static_cast<float>(index) - 1.5f) * kSlotSpacing;
     engine::GameObject& object =
         engine::CreateGameObject("BoosterButton" + std::to_string(index), &bar);
     object.transform().SetLocalPosition({x, 0.0f});
