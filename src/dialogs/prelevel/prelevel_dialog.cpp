@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
 #include "board/level/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
+#include "dialogs/rewarded_video.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -382,24 +382,14 @@ void PrelevelDialog::OnFreeBoostPlayClick() {
         ShowOutOfLives(VelmoraSceneManager::CurrentScene() == shell::Scenes::GamePlay, {});
         return;
     }
-    ads::AdsControl* ads = ads::AdsControl::Instance();
-    if (ads == nullptr) {
-        engine::LogWarning("pre-level: no ad control for the free booster");
-        return;
-    }
     const engine::Handle<PrelevelDialog> me(this);
-    // The song stops while the video shows, and comes back however the video ends.
-    ads->ShowRewardedAds([] { shell::AudioManager::StopSong(); },
-                         [me] {
-                             shell::AudioManager::PlaySong();
-                             PrelevelDialog* dialog = me.Get();
-                             if (dialog == nullptr || dialog->playRequested != PlayRequest::None)
-                                 return;
-                             dialog->playRequested = PlayRequest::FreeBooster;
-                             dialog->Close();
-                         },
-                         {.requester = engine::Handle<engine::Object>(*this),
-                          .closedWithoutReward = [] { shell::AudioManager::PlaySong(); }});
+    const bool shown = ShowRewardedVideo(*this, [me] {
+        PrelevelDialog* dialog = me.Get();
+        if (dialog == nullptr || dialog->playRequested != PlayRequest::None) return;
+        dialog->playRequested = PlayRequest::FreeBooster;
+        dialog->Close();
+    });
+    if (!shown) engine::LogWarning("pre-level: no ad control for the free booster");
 }
 
 std::vector<board::ItemType> PrelevelDialog::ChosenItems() const {
