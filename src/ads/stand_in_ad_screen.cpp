@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_parts.h"
 
 namespace ads {
@@ -252,6 +253,7 @@ void StandInAdPanel::Finish(bool result) {
     _counting = false;
     if (!IsDestroyRequested()) engine::Destroy(gameObject());
     if (answer) answer(result);
+    shell::SpriteButtonListener::ScreenFreed();
 }
 
 void StandInAdPanel::OnDestroy() {

@@ -66,7 +66,9 @@ void StartAds() {
     // key from the game while it shows.
     shell::SpriteButtonListener::SetScreenOwnedQuery([] {
         const engine::Engine* current = engine::Engine::TryCurrent();
-        return current != nullptr && current->FindObjectOfType<ads::StandInAdPanel>() != nullptr;
+        const ads::StandInAdPanel* panel =
+            current != nullptr ? current->FindObjectOfType<ads::StandInAdPanel>() : nullptr;
+        return panel != nullptr && !panel->IsDestroyRequested();
     });
 
     engine::GameObject& object = engine.CreateGameObject("AdsControl");

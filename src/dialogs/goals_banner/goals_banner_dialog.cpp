@@ -17,6 +17,7 @@
 #include "engine/util/log.h"
 #include "persistence/level_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_library.h"
@@ -182,6 +183,14 @@ void GoalsBannerDialog::SetMaskWidth(float width) {
 }
 
 void GoalsBannerDialog::PlayDialogInAnimation() {
+    // Under a full-screen ad or the consent question nobody would see the goals go by.
+    if (shell::SpriteButtonListener::IsScreenOwned()) {
+        const engine::Handle<GoalsBannerDialog> me(this);
+        shell::SpriteButtonListener::WhenScreenFree([me] {
+            if (GoalsBannerDialog* banner = me.Get()) banner->PlayDialogInAnimation();
+        });
+        return;
+    }
     engine::GameObject* background = Background.Get();
     engine::GameObject* mascot = Velmora.Get();
     if (background == nullptr || mascot == nullptr) {

@@ -1,6 +1,9 @@
 #include "shell/buttons/sprite_button_listener.h"
 
 #include <utility>
+#include <vector>
+
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -30,6 +33,11 @@ std::function<bool()>& ScreenOwnedQuery() {
     return query;
 }
 
+std::vector<std::function<void()>>& ScreenFreeWaiters() {
+    static std::vector<std::function<void()>> waiters;
+    return waiters;
+}
+
 }  // namespace
 
 SpriteButtonListener* SpriteButtonListener::Instance() {
@@ -47,6 +55,28 @@ bool SpriteButtonListener::IsTutorialActive() {
 
 void SpriteButtonListener::SetScreenOwnedQuery(std::function<bool()> query) {
     ScreenOwnedQuery() = std::move(query);
+    ScreenFreeWaiters().clear();
+}
+
+bool SpriteButtonListener::IsScreenOwned() {
+    const std::function<bool()>& owned = ScreenOwnedQuery();
+    return owned && owned();
+}
+
+void SpriteButtonListener::WhenScreenFree(std::function<void()> then) {
+    if (!then) return;
+    if (!IsScreenOwned()) {
+        then();
+        return;
+    }
+    ScreenFreeWaiters().push_back(std::move(then));
+}
+
+void SpriteButtonListener::ScreenFreed() {
+    // Taken first: a waiter may wait again.
+    std::vector<std::function<void()>> waiters = std::exchange(ScreenFreeWaiters(), {});
+    for (std::function<void()>& then : waiters)
+        WhenScreenFree(std::move(then));
 }
 
 void SpriteButtonListener::Awake() {
@@ -90,7 +120,7 @@ void SpriteButtonListener::LateUpdate() {
 
 void SpriteButtonListener::OnBackKey() {
     if (IsTutorialActive()) return;
-    if (const std::function<bool()>& owned = ScreenOwnedQuery(); owned && owned()) return;
+    if (IsScreenOwned()) return;
     DialogManager& dialogs = DialogManager::Instance();
     if (dialogs.AreThereActiveDialogs() && !dialogs.InputsBlocked()) {
         dialogs.CloseCurrentDialog();

@@ -28,9 +28,15 @@ public:
     // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
     static void SetTutorialActiveQuery(std::function<bool()> query);
     [[nodiscard]] static bool IsTutorialActive();
-    // Whether something drawn over the whole game (a full-screen ad) owns the back key; the
-    // game does not hear it then. Empty: nothing does.
+    // Whether something drawn over the whole game (a full-screen ad) owns the screen and the back
+    // key; the game does not hear the key then. Empty: nothing does (and no one waits any more).
     static void SetScreenOwnedQuery(std::function<bool()> query);
+    [[nodiscard]] static bool IsScreenOwned();
+    // Runs `then` once nothing owns the screen: at once when nothing does, else when the owner
+    // lets go (ScreenFreed).
+    static void WhenScreenFree(std::function<void()> then);
+    // The screen's owner has let go: the waiters run while nothing else owns it.
+    static void ScreenFreed();
 
     void Awake() override;
     void OnDestroy() override;

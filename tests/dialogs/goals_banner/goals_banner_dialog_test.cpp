@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/masking/sprite_mask.h"
 
@@ -91,6 +92,30 @@ TEST_F(GoalsBannerTest, TheBannerDrivesInRestsWipesItsGoalsAndLeavesAfterItsWhol
     EXPECT_FALSE(handle.IsAlive());
     EXPECT_EQ(Banner::Instance(), nullptr);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(GoalsBannerTest, UnderAFullScreenAdTheBannerWaitsAndRunsWholeOnceTheScreenIsFree) {
+    int owners = 2;  // the consent question, then an ad
+    shell::SpriteButtonListener::SetScreenOwnedQuery([&owners] { return owners > 0; });
+    Banner& banner = Show();
+    StepSeconds(Banner::kTotalSeconds + 1.0f);
+    EXPECT_EQ(closed, 0) << "nobody saw the goals";
+    EXPECT_FALSE(TapAreaOn(banner));
+    EXPECT_LT(X(banner.Background), shell::CameraHelper::Left().x) << "still off screen";
+
+    --owners;
+    shell::SpriteButtonListener::ScreenFreed();
+    StepSeconds(Banner::kTotalSeconds + 1.0f);
+    EXPECT_EQ(closed, 0) << "the second owner still covers it";
+
+    --owners;
+    shell::SpriteButtonListener::ScreenFreed();
+    StepSeconds(2.0f);
+    EXPECT_NEAR(X(banner.Background), Banner::kStripRestX, 1e-4f) << "in, as from the start";
+    EXPECT_EQ(closed, 0);
+    StepSeconds(Banner::kTotalSeconds - 2.0f + 0.2f);
+    EXPECT_EQ(closed, 1);
+    shell::SpriteButtonListener::SetScreenOwnedQuery({});
 }
 
 TEST_F(GoalsBannerTest, ATapSkipsTheBannerOnceForAPlayerWhoHasWonButNotForANewOne) {
