@@ -13,11 +13,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/fonts.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "shell/curves/bezier_curve.h"
 #include "shell/curves/bezier_point.h"
+#include "shell/dialogs/dialog_parts.h"
 
 namespace board {
 namespace {
@@ -62,9 +62,7 @@ constexpr std::string_view kFillRightSprite = "sprites/score/bar_fill_cap_right.
 constexpr std::string_view kStarEmptySprite = "sprites/score/star_empty.svg";
 constexpr std::string_view kStarLitSprite = "sprites/score/star_lit.svg";
 
-int UiLayer() {
-    return engine::SortingLayers::Instance().NameToId("UI");
-}
+using shell::dialog_parts::UiLayer;
 
 engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine::Vec3 position,
                            float size, std::string_view font, int order) {
@@ -93,11 +91,8 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name,
 
 engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name,
                                  engine::ParticleSettings settings) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    auto& system = object.AddComponent<engine::ParticleSystem>(std::move(settings));
-    system.SetSortingLayerId(UiLayer());
-    system.SetSortingOrder(kEffectOrder);
-    return system;
+    return shell::dialog_parts::AddParticles(parent, std::move(name), std::move(settings),
+                                             kEffectOrder);
 }
 
 // A ring that widens and fades where a piece lands.

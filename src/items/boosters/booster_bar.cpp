@@ -71,6 +71,7 @@ constexpr engine::Vec3 kSwingPivot{0.45f, -0.6f};
 constexpr engine::Vec3 kHammerArtPosition{-0.282f, 0.376f};
 constexpr float kHammerArtRotation = 36.9f;
 
+using shell::dialog_parts::AddParticles;
 using shell::dialog_parts::UiLayer;
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name,
@@ -87,15 +88,6 @@ engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine:
         shell::dialog_parts::AddText(parent, std::move(name), position, size, font, color, order);
     label.SetAlignment(alignment);
     return label;
-}
-
-engine::ParticleSystem& AddParticles(engine::GameObject& parent, std::string name,
-                                     engine::ParticleSettings settings, int order) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    auto& system = object.AddComponent<engine::ParticleSystem>(std::move(settings));
-    system.SetSortingLayerId(UiLayer());
-    system.SetSortingOrder(order);
-    return system;
 }
 
 // A slow pulse of rings around the armed button.

@@ -32,6 +32,15 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view p
     return sprite;
 }
 
+engine::ParticleSystem& AddParticles(engine::GameObject& parent, std::string name,
+                                     engine::ParticleSettings settings, int sortingOrder) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    auto& system = object.AddComponent<engine::ParticleSystem>(std::move(settings));
+    system.SetSortingLayerId(UiLayer());
+    system.SetSortingOrder(sortingOrder);
+    return system;
+}
+
 engine::TextLabel& AddText(engine::GameObject& parent, std::string name, engine::Vec3 position,
                            float size, std::string_view font, engine::Color color,
                            int sortingOrder) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/text_label.h"
 #include "engine/util/math.h"
 
@@ -51,6 +52,9 @@ inline engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string
                                          Order order) {
     return AddSprite(object, path, static_cast<int>(order));
 }
+// A child of `parent` with a particle system on the UI layer.
+engine::ParticleSystem& AddParticles(engine::GameObject& parent, std::string name,
+                                     engine::ParticleSettings settings, int sortingOrder);
 [[nodiscard]] engine::TextLabel& AddText(engine::GameObject& parent, std::string name,
                                          engine::Vec3 position, float size, std::string_view font,
                                          engine::Color color, int sortingOrder);
