@@ -1,15 +1,15 @@
-#include <benchmark/benchmark.h>
-
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "board/builder/board_from_rows.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/matching/match_finder.h"
 #include "engine/core/engine.h"
 #include "engine/util/random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 

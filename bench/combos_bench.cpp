@@ -1,3 +1,7 @@
+#include "engine/storage/paths.h"
+#include "fixtures/board/play_board.h"
+#include "items/combos/combo_board.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -5,10 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/storage/paths.h"
-#include "fixtures/board/play_board.h"
-#include "items/combos/combo_board.h"
 
 namespace {
 

@@ -1,11 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <memory>
-#include <optional>
-
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "app/start_scene_controller.h"
@@ -22,6 +14,14 @@
 #include "persistence/level_helper.h"
 #include "persistence/player_state_hooks.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace {
 

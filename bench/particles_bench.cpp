@@ -1,20 +1,20 @@
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
-
 #include "board/items/item_type.h"
 #include "engine/core/engine.h"
-#include "engine/storage/paths.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/render_component.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_batcher.h"
+#include "engine/storage/paths.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"
 #include "shell/object_pool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

@@ -1,8 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/draw_command.h"
@@ -11,6 +6,11 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/text_layout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include <benchmark/benchmark.h>
-
-#include <optional>
-#include <string_view>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/items/tiled_editor_id.h"
 #include "engine/core/game_object.h"
-#include "engine/storage/paths.h"
 #include "engine/core/transform.h"
+#include "engine/storage/paths.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
 #include "items/specials/disco_ball_item.h"
 #include "items/specials/special_prefabs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 

@@ -1,11 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "app/command_line.h"
 #include "app/player_data_start.h"
 #include "app/scenes.h"
@@ -17,6 +9,14 @@
 #include "persistence/player_state.h"
 #include "persistence/player_state_hooks.h"
 #include "shell/audio/audio_manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 

@@ -1,15 +1,15 @@
+#include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/play/autoplay.h"
+#include "engine/storage/paths.h"
+#include "fixtures/board/play_board.h"
+
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "board/play/autoplay.h"
-#include "board/grid/cell.h"
-#include "board/fall/fall_manager.h"
-#include "board/grid/grid.h"
-#include "engine/storage/paths.h"
-#include "fixtures/board/play_board.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // libFuzzer target for the level-file reader: whatever the bytes, the game's load path, levelc's
 // authoring checks and --dump return without a crash, and a level that parses writes out and
 // reads back as itself.
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <string_view>
-
 #include "board/levelfile/condition_text.h"
 #include "board/levelfile/level_checks.h"
 #include "board/levelfile/level_file_reader.h"
 #include "board/levelfile/level_file_writer.h"
 #include "board/levelfile/level_json.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,12 +1,12 @@
 // Runs the fuzz target once on each file given, or on each file of each folder given: the
 // ordinary test build has no libFuzzer, but keeps the target compiling and its seeds passing.
+#include "engine/storage/files.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "engine/storage/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

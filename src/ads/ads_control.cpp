@@ -1,15 +1,15 @@
 #include "ads/ads_control.h"
 
-#include <array>
-#include <string>
-#include <utility>
-
 #include "ads/stand_in_ad_consent.h"
 #include "ads/stand_in_ad_network.h"
 #include "engine/routines/routine.h"
 #include "engine/util/log.h"
 #include "persistence/achievement_utils.h"
 #include "shell/dialogs/dialog_manager.h"
+
+#include <array>
+#include <string>
+#include <utility>
 
 namespace ads {
 namespace {

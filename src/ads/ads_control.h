@@ -1,16 +1,16 @@
 #pragma once
+#include "ads/ad_network.h"
+#include "ads/ad_reload.h"
+#include "ads/ads_settings.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "ads/ad_network.h"
-#include "ads/ad_reload.h"
-#include "ads/ads_settings.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
 
 namespace ads {
 

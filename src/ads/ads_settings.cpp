@@ -1,12 +1,12 @@
 #include "ads/ads_settings.h"
 
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <optional>
-
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
 
 namespace ads {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
+#include "ads/ad_network.h"
+#include "ads/stand_in_ad_presenter.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "ads/ad_network.h"
-#include "ads/stand_in_ad_presenter.h"
 
 namespace ads {
 

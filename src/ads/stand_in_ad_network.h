@@ -1,10 +1,10 @@
 #pragma once
+#include "ads/ad_network.h"
+#include "ads/stand_in_ad_presenter.h"
+
 #include <array>
 #include <memory>
 #include <string>
-
-#include "ads/ad_network.h"
-#include "ads/stand_in_ad_presenter.h"
 
 namespace ads {
 

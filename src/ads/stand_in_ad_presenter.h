@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "ads/ad_network.h"
+
+#include <functional>
 
 namespace ads {
 

@@ -1,10 +1,5 @@
 #include "ads/stand_in_ad_screen.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -17,6 +12,11 @@
 #include "engine/time/time.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 namespace ads {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
-#include <functional>
-#include <string_view>
-#include <vector>
-
 #include "ads/stand_in_ad_presenter.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/util/math.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,5 @@
 #include "app/ads_start.h"
 
-#include <memory>
-#include <string_view>
-
 #include "ads/ads_control.h"
 #include "ads/ads_settings.h"
 #include "ads/stand_in_ad_consent.h"
@@ -13,6 +10,9 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "shell/buttons/sprite_button_listener.h"
+
+#include <memory>
+#include <string_view>
 
 namespace app {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/assets_folder.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdlib>
 #include <system_error>
-
-#include <fmt/format.h>
 
 namespace app {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
+#include "app/tap_list.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "app/tap_list.h"
 
 namespace app {
 

@@ -1,12 +1,12 @@
 #include "app/focus_listener.h"
 
-#include <exception>
-
 #include "engine/core/engine.h"
 #include "engine/storage/preferences.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
 #include "persistence/player_state.h"
+
+#include <exception>
 
 namespace app {
 

@@ -1,13 +1,7 @@
 #include "app/game_app.h"
 
-#include <cstdio>
-#include <memory>
-#include <optional>
-
-#include <fmt/format.h>
-
-#include "app/assets_folder.h"
 #include "app/ads_start.h"
+#include "app/assets_folder.h"
 #include "app/headless_run.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
@@ -15,16 +9,22 @@
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/engine.h"
-#include "engine/util/log.h"
-#include "engine/storage/paths.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_limiter.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/graphics.h"
-#include "engine/storage/preferences.h"
-#include "engine/util/random.h"
 #include "engine/render/render_service.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/preferences.h"
 #include "engine/time/time.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace app {
 namespace {

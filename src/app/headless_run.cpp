@@ -1,14 +1,9 @@
 #include "app/headless_run.h"
 
-#include <cstdio>
-#include <memory>
-
-#include <fmt/format.h>
-
 #include "app/scripted_taps.h"
+#include "board/builder/level_builder.h"
 #include "board/play/autoplay.h"
 #include "board/play/gameplay_hooks.h"
-#include "board/builder/level_builder.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -16,6 +11,11 @@
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "shell/dialogs/dialog_manager.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <memory>
 
 namespace app {
 namespace {

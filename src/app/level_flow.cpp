@@ -3,14 +3,14 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
-#include "engine/core/engine.h"
 #include "dialogs/win/win_dialog.h"
 #include "dialogs/win/win_dialog_template.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
+#include "map/map_manager.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
-#include "map/map_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 namespace app {

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
-#include <string_view>
-
 #include "app/command_line.h"
 #include "board/play/game_play_scene.h"
 #include "shell/scenes/scenes.h"
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class Engine;

@@ -1,17 +1,17 @@
 #include "app/scripted_taps.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include <fmt/format.h>
-
+#include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
-#include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace app {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "app/tap_list.h"
 #include "engine/util/math.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class Engine;

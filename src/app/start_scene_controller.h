@@ -1,8 +1,8 @@
 #pragma once
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/routines/routine.h"
+
+#include <string_view>
 
 namespace app {
 

@@ -1,9 +1,5 @@
 #include "app/start_screen.h"
 
-#include <array>
-#include <memory>
-#include <string_view>
-
 #include "app/level_dialogs.h"
 #include "app/start_scene_controller.h"
 #include "board/builder/board_from_rows.h"
@@ -15,6 +11,10 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_manager.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
 
 namespace app {
 namespace {

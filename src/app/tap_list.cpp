@@ -1,10 +1,10 @@
 #include "app/tap_list.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <optional>
 #include <variant>
-
-#include <fmt/format.h>
 
 namespace app {
 namespace {

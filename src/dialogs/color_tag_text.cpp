@@ -1,10 +1,10 @@
 #include "dialogs/color_tag_text.h"
 
-#include <charconv>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
+
+#include <charconv>
 
 namespace dialogs {
 namespace {

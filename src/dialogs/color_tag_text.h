@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/util/math.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/util/math.h"
 
 namespace engine {
 class GameObject;

@@ -1,11 +1,11 @@
 #include "dialogs/goal_slots.h"
 
-#include <algorithm>
-
 #include "board/panel/image_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
 
 namespace dialogs {
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "board/level/goal.h"
+#include "engine/core/object.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
-
-#include "board/level/goal.h"
-#include "engine/core/object.h"
 
 namespace engine {
 class GameObject;

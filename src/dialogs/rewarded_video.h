@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/object.h"
+
+#include <functional>
 
 namespace dialogs {
 

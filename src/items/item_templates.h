@@ -1,8 +1,4 @@
 #pragma once
-#include <span>
-#include <string>
-#include <string_view>
-
 #include "board/fall/squash_and_strech_on_fall.h"
 #include "board/items/item_type.h"
 #include "board/items/sprite_slot.h"
@@ -10,6 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/util/math.h"
+
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace board {
 class Item;

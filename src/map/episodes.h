@@ -1,7 +1,7 @@
 #pragma once
-#include <algorithm>
-
 #include "persistence/game_levels.h"
+
+#include <algorithm>
 
 namespace map {
 

@@ -1,9 +1,5 @@
 #include "map/level_button.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/render/render_service.h"
@@ -16,6 +12,10 @@
 #include "map/map_manager.h"
 #include "persistence/remote_data_helper.h"
 #include "shell/audio/audio_manager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
 
 namespace map {
 namespace {

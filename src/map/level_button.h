@@ -1,9 +1,9 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 class TextLabel;

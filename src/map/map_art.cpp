@@ -1,8 +1,8 @@
 #include "map/map_art.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace map::art {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/util/math.h"
+#include "map/episodes.h"
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "engine/util/math.h"
-#include "map/episodes.h"
 
 namespace map {
 

@@ -1,9 +1,9 @@
 #include "map/map_layout.h"
 
+#include "persistence/game_levels.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "persistence/game_levels.h"
 
 namespace map {
 namespace {

@@ -1,8 +1,5 @@
 #include "map/map_level_node.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
@@ -13,6 +10,9 @@
 #include "map/map_layout.h"
 #include "map/map_manager.h"
 #include "shell/buttons/base_button.h"
+
+#include <algorithm>
+#include <string>
 
 namespace map {
 namespace {

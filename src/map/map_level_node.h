@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
-#include <cstdint>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace engine {
 class Animator;

@@ -1,7 +1,5 @@
 #include "map/map_manager.h"
 
-#include <string>
-
 #include "board/builder/level_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
@@ -20,6 +18,8 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <string>
 
 namespace map {
 namespace {

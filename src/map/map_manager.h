@@ -1,14 +1,14 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <optional>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "map/episodes.h"
 #include "persistence/game_levels.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 class GameObject;

@@ -1,12 +1,5 @@
 #include "map/map_scene.h"
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-
-#include <fmt/format.h>
-
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -31,6 +24,13 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_library.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 
 namespace map {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+
+#include <functional>
 
 namespace map {
 

@@ -1,8 +1,5 @@
 #include "map/new_map_page.h"
 
-#include <algorithm>
-#include <map>
-
 #include "board/builder/level_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
@@ -14,6 +11,9 @@
 #include "persistence/level_helper.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_manager.h"
+
+#include <algorithm>
+#include <map>
 
 namespace map {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "map/map_layout.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class SpriteRenderer;

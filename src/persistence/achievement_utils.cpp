@@ -1,11 +1,11 @@
 #include "persistence/achievement_utils.h"
 
+#include "engine/storage/preferences.h"
+#include "persistence/saturating.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "engine/storage/preferences.h"
-#include "persistence/saturating.h"
 
 namespace persistence {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "persistence/generic_db_entity.h"
 #include "persistence/inventory_item_entity.h"
 #include "persistence/inventory_item_type.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace persistence {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "persistence/generic_db_entity.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
-
-#include "persistence/generic_db_entity.h"
 
 namespace persistence {
 

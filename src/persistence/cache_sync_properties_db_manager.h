@@ -1,10 +1,10 @@
 #pragma once
+#include "persistence/generic_db_entity.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "persistence/generic_db_entity.h"
 
 namespace persistence {
 

@@ -1,9 +1,5 @@
 #include "persistence/chest_helper.h"
 
-#include <array>
-
-#include <fmt/format.h>
-
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "persistence/cache_sync_properties_db_manager.h"
@@ -12,6 +8,10 @@
 #include "persistence/life_status_helper.h"
 #include "persistence/number_text.h"
 #include "persistence/simple_db_property_dao.h"
+
+#include <fmt/format.h>
+
+#include <array>
 
 namespace persistence {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
+#include "persistence/inventory_item_type.h"
+
 #include <string_view>
 #include <vector>
-
-#include "persistence/inventory_item_type.h"
 
 namespace persistence {
 

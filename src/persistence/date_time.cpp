@@ -1,10 +1,10 @@
 #include "persistence/date_time.h"
 
+#include "engine/time/wall_clock.h"
+
 #include <fmt/format.h>
 
 #include <limits>
-
-#include "engine/time/wall_clock.h"
 
 namespace persistence {
 namespace {

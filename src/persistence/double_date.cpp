@@ -1,11 +1,11 @@
 #include "persistence/double_date.h"
 
-#include <cmath>
+#include "engine/util/log.h"
+#include "persistence/number_text.h"
 
 #include <fmt/format.h>
 
-#include "engine/util/log.h"
-#include "persistence/number_text.h"
+#include <cmath>
 
 namespace persistence {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
+#include "persistence/date_time.h"
+
 #include <string>
 #include <string_view>
-
-#include "persistence/date_time.h"
 
 namespace persistence {
 

@@ -1,4 +1,14 @@
 #pragma once
+#include "engine/util/log.h"
+#include "persistence/db/data_table.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/db/sqlite_exception.h"
+#include "persistence/entity.h"
+#include "persistence/lookup.h"
+#include "persistence/sql_literal.h"
+
+#include <fmt/format.h>
+
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -7,16 +17,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
-
-#include "engine/util/log.h"
-#include "persistence/db/data_table.h"
-#include "persistence/db/database_manager.h"
-#include "persistence/db/sqlite_exception.h"
-#include "persistence/entity.h"
-#include "persistence/lookup.h"
-#include "persistence/sql_literal.h"
 
 namespace persistence {
 

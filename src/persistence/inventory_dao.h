@@ -1,10 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-
 #include "persistence/generic_db_entity.h"
 #include "persistence/inventory_item_entity.h"
 #include "persistence/inventory_item_type.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace persistence {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "persistence/inventory_item_type.h"
+
+#include <cstdint>
 
 namespace persistence {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-#include <vector>
-
 #include "persistence/db/data_table.h"
 #include "persistence/entity.h"
 #include "persistence/generic_db_entity.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace persistence {
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "persistence/cache_level_db_manager.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "persistence/cache_level_db_manager.h"
 
 namespace persistence {
 

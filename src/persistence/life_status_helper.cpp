@@ -1,10 +1,5 @@
 #include "persistence/life_status_helper.h"
 
-#include <algorithm>
-#include <chrono>
-
-#include <fmt/format.h>
-
 #include "persistence/inventory_helper.h"
 #include "persistence/inventory_item_type.h"
 #include "persistence/lazy_instance.h"
@@ -13,6 +8,11 @@
 #include "persistence/saturating.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/velmora_date_time.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace persistence {
 namespace {

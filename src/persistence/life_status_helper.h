@@ -1,8 +1,8 @@
 #pragma once
+#include "persistence/double_date.h"
+
 #include <string>
 #include <string_view>
-
-#include "persistence/double_date.h"
 
 namespace persistence {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "persistence/inventory_item_type.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
-
-#include "persistence/inventory_item_type.h"
 
 namespace persistence {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "persistence/generic_db_entity.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "persistence/generic_db_entity.h"
 
 namespace persistence {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "persistence/db/data_table.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "persistence/db/data_table.h"
 
 namespace persistence {
 

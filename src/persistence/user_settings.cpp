@@ -1,16 +1,16 @@
 #include "persistence/user_settings.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <optional>
-
-#include <fmt/format.h>
-
 #include "persistence/lazy_instance.h"
 #include "persistence/number_text.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/saturating.h"
 #include "persistence/simple_db_property_dao.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace persistence {
 

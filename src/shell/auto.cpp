@@ -1,12 +1,12 @@
 #include "shell/auto.h"
 
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "engine/util/random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include "engine/core/game_object.h"
-#include "engine/util/random.h"
-#include "engine/time/time.h"
 
 namespace shell {
 namespace {

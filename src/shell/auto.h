@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
-
-#include "engine/tween/easing.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+#include "engine/tween/easing.h"
+#include "engine/util/math.h"
+
+#include <functional>
 
 namespace engine {
 class GameObject;

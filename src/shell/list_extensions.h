@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/util/random.h"
+
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "engine/util/random.h"
 
 namespace shell {
 

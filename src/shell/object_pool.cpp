@@ -1,9 +1,9 @@
 #include "shell/object_pool.h"
 
+#include "engine/core/engine.h"
+
 #include <algorithm>
 #include <utility>
-
-#include "engine/core/engine.h"
 
 namespace shell {
 namespace {

@@ -1,4 +1,10 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
+#include "engine/util/math.h"
+
 #include <concepts>
 #include <cstdint>
 #include <deque>
@@ -6,12 +12,6 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/util/math.h"
-#include "engine/core/object.h"
-#include "engine/core/prefab.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "shell/object_pool.h"
+
 #include <concepts>
 #include <functional>
 #include <vector>
-
-#include "shell/object_pool.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "shell/slow_check_time.h"
 
-#include <cstdint>
-
 #include "engine/time/time.h"
+
+#include <cstdint>
 
 namespace shell {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/routines/routine.h"
+#include "shell/event_list.h"
+#include "shell/task_manager.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/routines/routine.h"
-#include "shell/event_list.h"
-#include "shell/task_manager.h"
 
 namespace shell {
 

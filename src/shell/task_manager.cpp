@@ -1,10 +1,10 @@
 #include "shell/task_manager.h"
 
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
+
+#include <utility>
 
 namespace shell {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "shell/event_list.h"
+
+#include <memory>
 
 namespace shell {
 

@@ -1,12 +1,12 @@
 #include "ads/ad_reload.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "ads/ads_control.h"
 #include "engine/time/time.h"
 #include "fixtures/ads/ads_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 

@@ -1,10 +1,5 @@
 #include "ads/ads_control.h"
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
@@ -12,6 +7,11 @@
 #include "persistence/achievement_utils.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 

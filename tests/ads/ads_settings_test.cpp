@@ -1,15 +1,14 @@
 #include "ads/ads_settings.h"
 
-#include <gtest/gtest.h>
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
-
-#include "engine/storage/files.h"
-#include "engine/storage/paths.h"
-#include "engine/util/log.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "ads/stand_in_ad_screen.h"
 
+#include "engine/time/time.h"
+#include "fixtures/ads/ads_harness.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "engine/time/time.h"
-#include "fixtures/ads/ads_harness.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/assets_folder.h"
 
+#include "fixtures/persistence/temp_player_data.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-#include "fixtures/persistence/temp_player_data.h"
 
 namespace app {
 namespace {

@@ -1,5 +1,10 @@
 #include "app/game_app.h"
 
+#include "board/builder/level_builder.h"
+#include "board/level/level_hooks.h"
+#include "engine/storage/paths.h"
+#include "fixtures/persistence/temp_player_data.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,11 +12,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
-#include "engine/storage/paths.h"
-#include "fixtures/persistence/temp_player_data.h"
 
 namespace app {
 namespace {

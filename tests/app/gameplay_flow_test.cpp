@@ -1,59 +1,59 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <vector>
-
 #include "ads/stand_in_ad_screen.h"
 #include "app/audio_start.h"
 #include "app/command_line.h"
 #include "app/level_flow.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
+#include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
-#include "board/play/game_play_scene.h"
 #include "board/grid/grid.h"
 #include "board/level/level.h"
-#include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
 #include "board/play/autoplay.h"
+#include "board/play/game_play_scene.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
 #include "board/taps/tap_listener.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/quit/quit_dialog.h"
+#include "dialogs/win/win_dialog.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/render_service.h"
+#include "engine/render/text_label.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
-#include "engine/render/render_service.h"
-#include "engine/util/random.h"
-#include "engine/render/text_label.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "fixtures/app/app_run_test.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/engine/audio_calls.h"
-#include "fixtures/app/app_run_test.h"
-#include "map/map_manager.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "map/map_manager.h"
 #include "persistence/inventory_dao.h"
 #include "persistence/inventory_item_type.h"
+#include "persistence/level_helper.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
-#include "dialogs/prelevel/prelevel_dialog.h"
-#include "dialogs/win/win_dialog.h"
-#include "persistence/level_helper.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace app {
 namespace {

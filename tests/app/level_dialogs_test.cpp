@@ -1,31 +1,18 @@
 #include "app/level_dialogs.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/level/level.h"
+#include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
+#include "dialogs/chest/chest_dialog.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
-#include "dialogs/chest/chest_dialog.h"
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/life_status_helper.h"
-#include "shell/dialogs/dialog_library.h"
-#include "board/level/level_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/graphics.h"
@@ -35,10 +22,23 @@
 #include "engine/storage/preferences.h"
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/life_status_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog.h"
+#include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace app {
 namespace {

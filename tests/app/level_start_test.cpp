@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string_view>
-
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "board/builder/level_builder.h"
@@ -27,6 +21,12 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace app {
 namespace {

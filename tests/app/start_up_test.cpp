@@ -1,26 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "app/command_line.h"
 #include "app/focus_listener.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
-#include "dialogs/quit/quit_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
+#include "dialogs/quit/quit_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
+#include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
-#include "engine/render/render_service.h"
-#include "engine/time/time.h"
 #include "engine/storage/paths.h"
+#include "engine/time/time.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "map/level_button.h"
@@ -35,6 +28,13 @@
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace app {
 namespace {

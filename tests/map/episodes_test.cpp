@@ -1,8 +1,8 @@
 #include "map/episodes.h"
 
-#include <gtest/gtest.h>
-
 #include "map/map_manager.h"
+
+#include <gtest/gtest.h>
 
 namespace map {
 namespace {

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <memory>
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera_2d.h"
@@ -20,6 +14,12 @@
 #include "persistence/level_helper.h"
 #include "persistence/life_status_helper.h"
 #include "shell/dialogs/dialog_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
 
 namespace map {
 namespace {

@@ -1,10 +1,10 @@
 #include "map/map_layout.h"
 
+#include "map/map_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "map/map_manager.h"
 
 namespace map {
 namespace {

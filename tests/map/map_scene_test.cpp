@@ -1,20 +1,13 @@
 #include "map/map_scene.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
-#include "engine/time/time.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween_runner.h"
 #include "fixtures/app/app_run_test.h"
 #include "map/level_button.h"
@@ -28,6 +21,13 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace map {
 namespace {

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <limits>
-
-#include <fmt/format.h>
+#include "persistence/achievement_utils.h"
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "fixtures/persistence/temp_player_data.h"
-#include "persistence/achievement_utils.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace persistence {
 namespace {

@@ -1,17 +1,18 @@
+#include "persistence/chest_helper.h"
+
+#include "engine/util/random.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/cache_sync_properties_db_manager.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/level_helper.h"
+#include "persistence/remote_data_helper.h"
+#include "persistence/simple_db_property_dao.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <vector>
-
-#include "engine/util/random.h"
-#include "fixtures/persistence/temp_player_data.h"
-#include "persistence/cache_sync_properties_db_manager.h"
-#include "persistence/chest_helper.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/level_helper.h"
-#include "persistence/remote_data_helper.h"
-#include "persistence/simple_db_property_dao.h"
 
 namespace persistence {
 namespace {

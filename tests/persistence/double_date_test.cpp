@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
+#include "persistence/double_date.h"
 
 #include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
-#include "persistence/double_date.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/velmora_date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace persistence {
 namespace {

@@ -1,21 +1,21 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
-#include <fmt/format.h>
+#include "persistence/generic_db_entity.h"
 
 #include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/cache_level_db_manager.h"
 #include "persistence/cache_sync_properties_db_manager.h"
 #include "persistence/db/database_manager.h"
-#include "persistence/generic_db_entity.h"
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
 #include "persistence/once_data_helper.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/sql_literal.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace persistence {
 namespace {

@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "persistence/inventory_helper.h"
 
-#include "engine/util/log.h"
 #include "engine/storage/preferences.h"
+#include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/achievement_utils.h"
 #include "persistence/cache_db_manger.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"
-#include "persistence/inventory_helper.h"
 #include "persistence/life_status_helper.h"
 #include "persistence/player_state.h"
+
+#include <gtest/gtest.h>
 
 namespace persistence {
 namespace {

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <limits>
-#include <vector>
-
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/cache_operation_once_db_manager.h"
 #include "persistence/level_helper.h"
@@ -10,6 +5,11 @@
 #include "persistence/player_state_hooks.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/user_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
 
 namespace persistence {
 namespace {

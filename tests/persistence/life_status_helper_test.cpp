@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <string>
+#include "persistence/life_status_helper.h"
 
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"
 #include "persistence/inventory_helper.h"
-#include "persistence/life_status_helper.h"
 #include "persistence/player_state.h"
 #include "persistence/player_state_hooks.h"
 #include "persistence/simple_db_property_dao.h"
 #include "persistence/velmora_date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
 
 namespace persistence {
 namespace {

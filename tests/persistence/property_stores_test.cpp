@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/cache_operation_once_db_manager.h"
 #include "persistence/cache_sync_properties_db_manager.h"
 #include "persistence/simple_db_property_dao.h"
+
+#include <gtest/gtest.h>
 
 namespace persistence {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "persistence/shop_config_data.h"
+
+#include <gtest/gtest.h>
 
 namespace persistence {
 namespace {

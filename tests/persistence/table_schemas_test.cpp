@@ -1,6 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <string>
+#include "persistence/table_schemas.h"
 
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/cache_db_manger.h"
@@ -10,7 +8,10 @@
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"
 #include "persistence/simple_db_property_dao.h"
-#include "persistence/table_schemas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace persistence {
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/auto.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
-#include "engine/util/random.h"
-#include "engine/time/time.h"
 #include "engine/routines/routine_runner.h"
+#include "engine/time/time.h"
+#include "engine/util/random.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "engine/util/random.h"
 #include "shell/int_extensions.h"
 #include "shell/list_extensions.h"
 #include "shell/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace shell {
 namespace {

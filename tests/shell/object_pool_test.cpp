@@ -1,14 +1,14 @@
 #include "shell/object_pool.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "shell/object_pool_extensions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {

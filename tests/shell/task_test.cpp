@@ -1,15 +1,15 @@
 #include "shell/task.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "shell/task_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/util/log.h"
-#include "shell/task_manager.h"
 
 namespace shell {
 namespace {

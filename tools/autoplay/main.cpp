@@ -1,14 +1,14 @@
+#include "board/play/autoplay.h"
+#include "engine/storage/paths.h"
+#include "items/item_kinds.h"
+
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <CLI/CLI.hpp>
-
-#include "board/play/autoplay.h"
-#include "engine/storage/paths.h"
-#include "items/item_kinds.h"
 
 // Plays levels headless with the bot and prints each one's moves, result and score. Exit code 1
 // when a level did not end in a win or a loss.

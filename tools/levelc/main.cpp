@@ -1,5 +1,11 @@
 // levelc: checks level sources (levels/NNNN.json), compiles them into the game's level files and
 // shows a compiled level as JSON again.
+#include "board/levelfile/level_checks.h"
+#include "board/levelfile/level_file_reader.h"
+#include "board/levelfile/level_file_writer.h"
+#include "board/levelfile/level_json.h"
+#include "engine/storage/files.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -9,12 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "board/levelfile/level_checks.h"
-#include "board/levelfile/level_file_reader.h"
-#include "board/levelfile/level_file_writer.h"
-#include "board/levelfile/level_json.h"
-#include "engine/storage/files.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "board/builder/board_from_rows.h"
 
-#include <algorithm>
-#include <string>
-
 #include "board/builder/board_prefabs.h"
 #include "board/grid/cell.h"
 #include "board/items/item.h"
@@ -10,6 +7,9 @@
 #include "board/items/solid_color_item.h"
 #include "engine/core/engine.h"
 #include "engine/util/log.h"
+
+#include <algorithm>
+#include <string>
 
 namespace board {
 namespace {

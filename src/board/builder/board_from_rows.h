@@ -1,13 +1,13 @@
 #pragma once
+#include "board/grid/grid.h"
+#include "board/level/level.h"
+#include "engine/core/object.h"
+
 #include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "board/grid/grid.h"
-#include "board/level/level.h"
-#include "engine/core/object.h"
 
 namespace engine {
 class GameObject;

@@ -1,13 +1,13 @@
 #include "board/builder/board_mask.h"
 
-#include <optional>
-#include <string>
-
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
 #include "board/grid/grid.h"
 #include "engine/core/game_object.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <optional>
+#include <string>
 
 namespace board {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "engine/render/mesh_renderer.h"
+
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,16 +1,16 @@
 #include "board/builder/board_prefabs.h"
 
-#include <fmt/format.h>
-
-#include "board/items/board_sprites.h"
+#include "board/fall/squash_and_strech_on_fall.h"
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
+#include "board/items/board_sprites.h"
 #include "board/items/solid_color_item.h"
-#include "board/fall/squash_and_strech_on_fall.h"
 #include "board/items/sprite_slot.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sorting_layers.h"
+
+#include <fmt/format.h>
 
 namespace board {
 namespace {

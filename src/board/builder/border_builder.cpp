@@ -1,13 +1,13 @@
 #include "board/builder/border_builder.h"
 
-#include <fmt/format.h>
-
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
 #include "board/grid/grid.h"
 #include "board/items/sprite_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+
+#include <fmt/format.h>
 
 namespace board {
 namespace {

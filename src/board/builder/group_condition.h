@@ -1,10 +1,10 @@
 #pragma once
+#include "board/items/item_type.h"
+#include "board/levelfile/condition_text.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "board/items/item_type.h"
-#include "board/levelfile/condition_text.h"
 
 namespace board {
 

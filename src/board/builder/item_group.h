@@ -1,12 +1,12 @@
 #pragma once
+#include "board/builder/group_condition.h"
+#include "board/items/item_description.h"
+#include "board/levelfile/level_meta_data.h"
+
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
-
-#include "board/builder/group_condition.h"
-#include "board/items/item_description.h"
-#include "board/levelfile/level_meta_data.h"
 
 namespace board {
 

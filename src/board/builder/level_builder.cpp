@@ -1,37 +1,37 @@
 #include "board/builder/level_builder.h"
 
-#include <algorithm>
-#include <array>
-
-#include "board/builder/board_prefabs.h"
-#include "board/items/board_sprites.h"
 #include "board/builder/board_mask.h"
+#include "board/builder/board_prefabs.h"
 #include "board/builder/border_builder.h"
-#include "board/items/bubble_controller.h"
 #include "board/collect/collect_manager.h"
 #include "board/grid/cell.h"
-#include "board/play/gameplay_hooks.h"
-#include "board/level/goal_list.h"
 #include "board/grid/grid.h"
-#include "board/items/item.h"
+#include "board/items/board_sprites.h"
+#include "board/items/bubble_controller.h"
 #include "board/items/column_stacking.h"
+#include "board/items/item.h"
 #include "board/items/shadows.h"
+#include "board/level/goal_list.h"
 #include "board/level/level_hooks.h"
-#include "board/levelfile/level_checks.h"
 #include "board/level/move_limit.h"
+#include "board/levelfile/level_checks.h"
+#include "board/play/gameplay_hooks.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_service.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
-#include "engine/render/render_service.h"
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
 #include "persistence/life_status_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/list_extensions.h"
 #include "shell/object_pool_extensions.h"
+
+#include <algorithm>
+#include <array>
 
 namespace board {
 namespace {

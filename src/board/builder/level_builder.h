@@ -1,17 +1,17 @@
 #pragma once
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "board/items/item_factory.h"
 #include "board/level/level.h"
 #include "board/levelfile/level_file_reader.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace board {
 

@@ -1,7 +1,4 @@
 #pragma once
-#include <optional>
-#include <vector>
-
 #include "board/grid/sorting.h"
 #include "board/items/item_type.h"
 #include "engine/core/component.h"
@@ -9,6 +6,9 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/util/math.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/util/math.h"
+
 #include <array>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "engine/util/math.h"
 
 namespace board {
 

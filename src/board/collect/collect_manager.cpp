@@ -1,7 +1,5 @@
 #include "board/collect/collect_manager.h"
 
-#include <algorithm>
-
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_data.h"
 #include "board/grid/cell.h"
@@ -9,6 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "shell/object_pool.h"
 #include "shell/object_pool_extensions.h"
+
+#include <algorithm>
 
 namespace board {
 namespace {

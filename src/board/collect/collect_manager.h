@@ -1,10 +1,10 @@
 #pragma once
-#include <array>
-#include <vector>
-
 #include "board/panel/goal_slot_layout.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <array>
+#include <vector>
 
 namespace board {
 

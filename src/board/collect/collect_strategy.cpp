@@ -1,7 +1,5 @@
 #include "board/collect/collect_strategy.h"
 
-#include <cmath>
-
 #include "board/collect/collect_animation.h"
 #include "board/grid/defined_sorting.h"
 #include "board/level/level.h"
@@ -12,6 +10,8 @@
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/random.h"
 #include "shell/auto.h"
+
+#include <cmath>
 
 namespace board {
 namespace {

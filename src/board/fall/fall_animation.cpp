@@ -1,8 +1,8 @@
 #include "board/fall/fall_animation.h"
 
-#include "board/grid/cell.h"
 #include "board/fall/fall_listener.h"
 #include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/shadows.h"

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
-
-#include "engine/core/component.h"
-#include "engine/util/math.h"
-#include "engine/core/object.h"
 
 namespace board {
 

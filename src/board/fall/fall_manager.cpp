@@ -1,16 +1,16 @@
 #include "board/fall/fall_manager.h"
 
-#include <algorithm>
-#include <cassert>
-
-#include "board/grid/cell.h"
-#include "board/hints/hint_manager.h"
 #include "board/fall/fall_animation.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/grid/cell.h"
 #include "board/grid/grid.h"
+#include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace board {
 

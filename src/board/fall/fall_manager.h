@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 class GameObject;

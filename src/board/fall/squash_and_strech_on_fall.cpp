@@ -1,11 +1,11 @@
 #include "board/fall/squash_and_strech_on_fall.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "board/fall/fall_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace board {
 namespace {

@@ -1,21 +1,21 @@
 #include "board/grid/cell.h"
 
-#include <algorithm>
-#include <array>
-
-#include <fmt/format.h>
-
+#include "board/grid/defined_sorting.h"
+#include "board/grid/grid.h"
 #include "board/items/board_sprites.h"
 #include "board/items/bubble_controller.h"
-#include "board/grid/defined_sorting.h"
-#include "board/play/gameplay_hooks.h"
-#include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/matching/match_group.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 namespace board {
 namespace {

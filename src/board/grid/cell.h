@@ -1,17 +1,17 @@
 #pragma once
+#include "board/grid/direction.h"
+#include "board/items/sprite_slot.h"
+#include "board/items/tiled_editor_id.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_sequence.h"
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "board/grid/direction.h"
-#include "board/items/tiled_editor_id.h"
-#include "board/items/sprite_slot.h"
-#include "engine/core/component.h"
-#include "engine/util/math.h"
-#include "engine/core/object.h"
-#include "engine/tween/tween_sequence.h"
 
 namespace board {
 

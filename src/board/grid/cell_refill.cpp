@@ -1,8 +1,8 @@
+#include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
-#include "board/builder/level_builder.h"
 #include "engine/util/log.h"
 #include "shell/statistics.h"
 

@@ -1,8 +1,8 @@
 #include "board/grid/defined_sorting.h"
 
-#include <array>
-
 #include "engine/render/sorting_layers.h"
+
+#include <array>
 
 namespace board {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "board/grid/sorting.h"
+
+#include <cstdint>
 
 namespace board {
 

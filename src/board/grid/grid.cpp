@@ -1,12 +1,12 @@
 #include "board/grid/grid.h"
 
-#include <algorithm>
-
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/matching/match_finder.h"
 #include "engine/util/log.h"
+
+#include <algorithm>
 
 namespace board {
 

@@ -1,13 +1,13 @@
 #pragma once
-#include <memory>
-#include <ranges>
-#include <span>
-#include <vector>
-
 #include "board/grid/cell.h"  // the cell views below read handles to cells
 #include "board/grid/direction.h"
 #include "board/matching/match_group.h"
 #include "engine/core/object.h"
+
+#include <memory>
+#include <ranges>
+#include <span>
+#include <vector>
 
 namespace board {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/object.h"
+#include "engine/util/math.h"
+
 #include <array>
 #include <map>
 #include <vector>
-
-#include "engine/core/object.h"
-#include "engine/util/math.h"
 
 namespace board {
 

@@ -1,17 +1,17 @@
-#include <algorithm>
-#include <vector>
-
 #include "board/grid/cell.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/shadows.h"
 #include "board/level/level.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
-#include "engine/util/log.h"
 #include "engine/time/time.h"
+#include "engine/util/log.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace board {
 namespace {

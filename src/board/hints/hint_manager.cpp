@@ -1,7 +1,5 @@
 #include "board/hints/hint_manager.h"
 
-#include <algorithm>
-
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
@@ -20,6 +18,8 @@
 #include "engine/time/time.h"
 #include "engine/util/random.h"
 #include "shell/slow_check_time.h"
+
+#include <algorithm>
 
 namespace board {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "board/matching/match_group.h"
 #include "board/matching/match_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace board {
 

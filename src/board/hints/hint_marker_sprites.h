@@ -1,10 +1,10 @@
 #pragma once
+#include "board/items/item_type.h"
+#include "board/matching/match_type.h"
+
 #include <array>
 #include <span>
 #include <string_view>
-
-#include "board/items/item_type.h"
-#include "board/matching/match_type.h"
 
 namespace board {
 

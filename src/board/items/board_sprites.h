@@ -1,9 +1,9 @@
 #pragma once
-#include <array>
-#include <string_view>
-
 #include "board/matching/match_type.h"
 #include "engine/util/math.h"
+
+#include <array>
+#include <string_view>
 
 namespace board {
 

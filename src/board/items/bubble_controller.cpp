@@ -1,14 +1,14 @@
 #include "board/items/bubble_controller.h"
 
-#include <algorithm>
-#include <array>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/items/item_type.h"
 #include "engine/time/time.h"
 #include "shell/list_extensions.h"
+
+#include <algorithm>
+#include <array>
 
 namespace board {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/core/object.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/core/object.h"
 
 namespace board {
 

@@ -1,11 +1,11 @@
 #include "board/items/effect_holds.h"
 
-#include <utility>
-
-#include "board/grid/cell.h"
 #include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
+
+#include <utility>
 
 namespace board {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/object.h"
+
+#include <vector>
 
 namespace board {
 

@@ -1,19 +1,19 @@
 #include "board/items/item.h"
 
-#include <utility>
-
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
 #include "board/fall/fall_animation.h"
 #include "board/fall/fall_listener.h"
 #include "board/fall/fall_manager.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/grid/cell.h"
+#include "board/grid/defined_sorting.h"
 #include "board/items/item_capabilities.h"
 #include "board/level/level.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
+
+#include <utility>
 
 namespace board {
 namespace {

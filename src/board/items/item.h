@@ -1,18 +1,18 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-#include <vector>
-
-#include "board/grid/direction.h"
-#include "board/items/explode_reason.h"
 #include "board/fall/fall_listener.h"
-#include "board/play/gameplay_requests.h"
+#include "board/grid/direction.h"
+#include "board/grid/sorting.h"
+#include "board/items/explode_reason.h"
 #include "board/items/item_type.h"
 #include "board/matching/match_type.h"
-#include "board/grid/sorting.h"
+#include "board/play/gameplay_requests.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
+#include "board/grid/sorting.h"
 #include "board/matching/match_group.h"
 #include "board/matching/match_type.h"
-#include "board/grid/sorting.h"
 
 namespace board {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "board/items/item_type.h"
+#include "board/items/tiled_editor_id.h"
+#include "board/levelfile/level_meta_data.h"
+
 #include <optional>
 #include <span>
-
-#include "board/items/item_type.h"
-#include "board/levelfile/level_meta_data.h"
-#include "board/items/tiled_editor_id.h"
 
 namespace board {
 

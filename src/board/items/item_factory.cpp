@@ -1,21 +1,21 @@
 #include "board/items/item_factory.h"
 
-#include <algorithm>
-#include <map>
-#include <set>
-
 #include "board/builder/board_prefabs.h"
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
-#include "board/level/level.h"
 #include "board/items/solid_color_item.h"
+#include "board/level/level.h"
 #include "engine/core/game_object.h"
-#include "engine/util/log.h"
 #include "engine/core/prefab.h"
+#include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "shell/masking/sprite_mask.h"
 #include "shell/object_pool_extensions.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace board {
 namespace {

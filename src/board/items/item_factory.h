@@ -1,14 +1,14 @@
 #pragma once
-#include <functional>
-#include <span>
-#include <vector>
-
 #include "board/items/item_description.h"
 #include "board/matching/match_group.h"
 #include "board/matching/match_type.h"
 #include "engine/core/game_object.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
+#include "engine/util/math.h"
+
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace engine {
 class Prefab;

@@ -1,7 +1,7 @@
 #include "board/items/solid_color_item.h"
 
-#include "board/items/board_sprites.h"
 #include "board/grid/cell.h"
+#include "board/items/board_sprites.h"
 #include "board/items/constants.h"
 #include "board/play/gameplay_hooks.h"
 #include "engine/core/engine.h"

@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-
 #include "board/items/item_capabilities.h"
 #include "board/items/sprite_based_item.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "engine/util/math.h"
+
+#include <functional>
 
 namespace engine {
 class GameObject;

@@ -1,11 +1,11 @@
 #include "board/items/special_item.h"
 
-#include "board/grid/cell.h"
 #include "board/fall/fall_animation.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item_type.h"
 #include "board/level/level.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"

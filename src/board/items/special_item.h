@@ -1,12 +1,12 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-
 #include "board/items/effect_holds.h"
 #include "board/items/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace board {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include "board/grid/sorting.h"
 #include "engine/core/component.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
+#include "engine/util/math.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 class SpriteRenderer;

@@ -1,11 +1,11 @@
 #pragma once
+#include "board/items/item_type.h"
+#include "board/matching/match_type.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "board/items/item_type.h"
-#include "board/matching/match_type.h"
 
 namespace board {
 

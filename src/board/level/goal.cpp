@@ -1,10 +1,10 @@
 #include "board/level/goal.h"
 
+#include "board/level/goal_table.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include "board/level/goal_table.h"
 
 namespace board {
 namespace {

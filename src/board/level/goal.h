@@ -1,7 +1,7 @@
 #pragma once
-#include <string_view>
-
 #include "board/items/item_type.h"
+
+#include <string_view>
 
 namespace board {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <span>
-#include <vector>
-
 #include "board/level/goal.h"
 #include "board/levelfile/level_meta_data.h"
+
+#include <span>
+#include <vector>
 
 namespace board {
 

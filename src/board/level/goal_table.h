@@ -1,9 +1,9 @@
 #pragma once
+#include "board/items/item_type.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
-
-#include "board/items/item_type.h"
 
 namespace board {
 

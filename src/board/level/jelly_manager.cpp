@@ -1,14 +1,14 @@
 #include "board/level/jelly_manager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/items/item_type.h"
 #include "board/level/level.h"
 #include "engine/util/random.h"
+
+#include <algorithm>
+#include <array>
 
 namespace board {
 namespace {

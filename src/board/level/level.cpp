@@ -1,20 +1,20 @@
 #include "board/level/level.h"
 
-#include <algorithm>
-
+#include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
 #include "board/items/bubble_controller.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
-#include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
-#include "engine/util/log.h"
 #include "engine/time/time.h"
+#include "engine/util/log.h"
 #include "persistence/life_status_helper.h"
 #include "shell/int_extensions.h"
 #include "shell/task.h"
+
+#include <algorithm>
 
 namespace board {
 namespace {

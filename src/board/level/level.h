@@ -1,4 +1,13 @@
 #pragma once
+#include "board/builder/item_group.h"
+#include "board/items/item_description.h"
+#include "board/items/item_type.h"
+#include "board/items/tiled_editor_id.h"
+#include "board/level/goal.h"
+#include "board/level/jelly_manager.h"
+#include "engine/core/object.h"
+#include "engine/routines/routine.h"
+
 #include <array>
 #include <deque>
 #include <map>
@@ -6,15 +15,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-#include "board/level/goal.h"
-#include "board/level/jelly_manager.h"
-#include "board/items/item_description.h"
-#include "board/builder/item_group.h"
-#include "board/items/item_type.h"
-#include "board/items/tiled_editor_id.h"
-#include "engine/core/object.h"
-#include "engine/routines/routine.h"
 
 namespace shell {
 class Task;

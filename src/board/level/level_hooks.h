@@ -1,10 +1,10 @@
 #pragma once
+#include "board/level/goal.h"
+#include "engine/core/object.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "board/level/goal.h"
-#include "engine/core/object.h"
 
 namespace board {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <limits>
-
 #include "persistence/game_levels.h"
+
+#include <limits>
 
 namespace board {
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "board/items/item_type.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "board/items/item_type.h"
 
 namespace board {
 

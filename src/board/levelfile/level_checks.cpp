@@ -1,14 +1,14 @@
 #include "board/levelfile/level_checks.h"
 
+#include "board/items/tiled_editor_id.h"
+#include "board/level/goal_table.h"
+#include "board/level/move_limit.h"
+#include "board/levelfile/condition_text.h"
+
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <set>
-
-#include "board/level/goal_table.h"
-#include "board/levelfile/condition_text.h"
-#include "board/level/move_limit.h"
-#include "board/items/tiled_editor_id.h"
 
 namespace board {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
+#include "board/levelfile/level_meta_data.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "board/levelfile/level_meta_data.h"
 
 namespace board {
 

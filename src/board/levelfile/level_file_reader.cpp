@@ -1,5 +1,9 @@
 #include "board/levelfile/level_file_reader.h"
 
+#include "board/levelfile/level_checks.h"
+#include "board/levelfile/wire_conversion.h"
+#include "engine/storage/paths.h"
+
 #include <fmt/format.h>
 #include <google/protobuf/io/coded_stream.h>
 
@@ -7,10 +11,6 @@
 #include <fstream>
 #include <limits>
 #include <variant>
-
-#include "board/levelfile/level_checks.h"
-#include "board/levelfile/wire_conversion.h"
-#include "engine/storage/paths.h"
 
 namespace board {
 namespace {

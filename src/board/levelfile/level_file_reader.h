@@ -1,11 +1,11 @@
 #pragma once
+#include "board/levelfile/level_meta_data.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "board/levelfile/level_meta_data.h"
 
 namespace board {
 

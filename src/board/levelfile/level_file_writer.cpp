@@ -1,8 +1,8 @@
 #include "board/levelfile/level_file_writer.h"
 
-#include <cstdint>
-
 #include "board/levelfile/wire_conversion.h"
+
+#include <cstdint>
 
 namespace board {
 

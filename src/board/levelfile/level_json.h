@@ -1,10 +1,10 @@
 #pragma once
+#include "board/levelfile/level_meta_data.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "board/levelfile/level_meta_data.h"
 
 namespace board {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <optional>
-#include <string>
-
 #include "board/levelfile/level_meta_data.h"
 #include "level.pb.h"
+
+#include <optional>
+#include <string>
 
 namespace board {
 

@@ -1,11 +1,11 @@
 #include "board/matching/match_finder.h"
 
-#include <algorithm>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/items/special_item.h"
+
+#include <algorithm>
 
 namespace board {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "board/matching/match_group.h"
 #include "board/matching/match_type.h"
 #include "engine/core/object.h"
+
+#include <vector>
 
 namespace board {
 

@@ -1,12 +1,12 @@
 #include "board/matching/match_group.h"
 
-#include <array>
-#include <string_view>
+#include "board/grid/cell.h"
+#include "board/items/item.h"
 
 #include <fmt/format.h>
 
-#include "board/grid/cell.h"
-#include "board/items/item.h"
+#include <array>
+#include <string_view>
 
 namespace board {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "board/items/item_type.h"
 #include "board/matching/match_type.h"
 #include "engine/core/object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace board {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "board/items/item_type.h"
+
+#include <cstdint>
 
 namespace board {
 

@@ -1,13 +1,13 @@
 #include "board/motion/move_to_special_item_animation.h"
 
-#include <memory>
-
 #include "board/grid/cell.h"
 #include "board/items/effect_holds.h"
 #include "board/items/item.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
+
+#include <memory>
 
 namespace board {
 

@@ -1,12 +1,12 @@
 #include "board/panel/image_library.h"
 
-#include <fmt/core.h>
-
 #include "board/panel/item_type_name.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/util/log.h"
+
+#include <fmt/core.h>
 
 namespace board {
 

@@ -1,16 +1,16 @@
 #pragma once
-#include <array>
-#include <bitset>
-#include <optional>
-#include <string_view>
-#include <vector>
-
 #include "board/items/item_type.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "persistence/inventory_item_type.h"
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace board {
 

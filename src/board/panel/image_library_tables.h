@@ -1,14 +1,14 @@
 #pragma once
+#include "board/hints/hint_marker_sprites.h"
+#include "board/items/board_sprites.h"
+#include "board/items/item_type.h"
+#include "persistence/inventory_item_type.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include "board/hints/hint_marker_sprites.h"
-#include "board/items/board_sprites.h"
-#include "board/items/item_type.h"
-#include "persistence/inventory_item_type.h"
 
 namespace board {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "board/items/item_type.h"
+
 #include <array>
 #include <string_view>
-
-#include "board/items/item_type.h"
 
 namespace board {
 

@@ -1,8 +1,5 @@
 #include "board/panel/top_panel_goal_ui.h"
 
-#include <algorithm>
-#include <string>
-
 #include "board/level/goal.h"
 #include "board/panel/image_library.h"
 #include "board/play/gameplay_hooks.h"
@@ -12,6 +9,9 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
+
+#include <algorithm>
+#include <string>
 
 namespace board {
 namespace {

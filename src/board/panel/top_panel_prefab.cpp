@@ -1,8 +1,5 @@
 #include "board/panel/top_panel_prefab.h"
 
-#include <algorithm>
-#include <string>
-
 #include "board/panel/image_library.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/panel/velmora_top_panel.h"
@@ -18,6 +15,9 @@
 #include "shell/curves/bezier_curve.h"
 #include "shell/curves/bezier_point.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <algorithm>
+#include <string>
 
 namespace board {
 namespace {

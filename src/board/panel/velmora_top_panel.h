@@ -1,12 +1,12 @@
 #pragma once
-#include <array>
-#include <span>
-#include <string>
-
 #include "board/items/item_type.h"
 #include "board/panel/goal_slot_layout.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <array>
+#include <span>
+#include <string>
 
 namespace engine {
 class GameObject;

@@ -1,32 +1,32 @@
 #include "board/play/autoplay.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
-#include <fmt/format.h>
-
-#include "board/play/board_play_setup.h"
-#include "board/taps/booster_tap_listener.h"
-#include "board/grid/cell.h"
+#include "board/builder/level_builder.h"
 #include "board/fall/fall_animation.h"
 #include "board/fall/fall_manager.h"
-#include "board/play/game_play_scene.h"
+#include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
-#include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
+#include "board/play/board_play_setup.h"
+#include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
+#include "board/taps/booster_tap_listener.h"
 #include "board/taps/tap_listener.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
 #include "engine/util/random.h"
-#include "engine/render/render_service.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/player_state.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace board {
 namespace {

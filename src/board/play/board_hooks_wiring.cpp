@@ -1,8 +1,8 @@
 #include "board/play/board_hooks_wiring.h"
 
-#include "board/taps/booster_tap_listener.h"
 #include "board/fall/fall_manager.h"
 #include "board/level/level_hooks.h"
+#include "board/taps/booster_tap_listener.h"
 #include "board/taps/tap_listener.h"
 
 namespace board {

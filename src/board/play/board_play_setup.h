@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <memory>
 
 namespace board {
 

@@ -1,7 +1,7 @@
 #include "board/play/builder_gameplay_hooks.h"
 
-#include "board/grid/cell.h"
 #include "board/builder/level_builder.h"
+#include "board/grid/cell.h"
 #include "board/score/score_manager.h"
 #include "engine/core/game_object.h"
 #include "shell/audio/audio_manager.h"

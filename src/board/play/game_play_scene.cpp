@@ -1,19 +1,19 @@
 #include "board/play/game_play_scene.h"
 
-#include <algorithm>
-#include <string>
-
+#include "board/builder/level_builder.h"
 #include "board/collect/collect_manager.h"
-#include "board/play/board_play_setup.h"
 #include "board/grid/cell.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
 #include "board/level/level_hooks.h"
-#include "board/builder/level_builder.h"
+#include "board/play/board_play_setup.h"
+#include "board/play/gameplay_hooks.h"
 #include "board/score/score_manager.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "shell/camera/game_play_camera_sizer.h"
+
+#include <algorithm>
+#include <string>
 
 namespace board {
 namespace {

@@ -1,16 +1,16 @@
 #include "board/play/gameplay_hooks.h"
 
-#include <utility>
-
 #include "board/grid/cell.h"
 #include "board/hints/shared_shiny_hint_animation.h"
 #include "board/items/item.h"
-#include "board/level/level.h"
-#include "board/motion/move_to_special_item_animation.h"
 #include "board/items/solid_color_item.h"
 #include "board/items/special_item.h"
+#include "board/level/level.h"
+#include "board/motion/move_to_special_item_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
+
+#include <utility>
 
 namespace board {
 namespace {

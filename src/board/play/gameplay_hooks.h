@@ -1,13 +1,13 @@
 #pragma once
-#include <memory>
-
-#include "board/play/gameplay_requests.h"
 #include "board/items/item_type.h"
 #include "board/matching/match_group.h"
 #include "board/matching/match_type.h"
-#include "engine/util/math.h"
+#include "board/play/gameplay_requests.h"
 #include "engine/tween/tween.h"
+#include "engine/util/math.h"
 #include "shell/audio/audio_tag.h"
+
+#include <memory>
 
 namespace engine {
 class GameObject;

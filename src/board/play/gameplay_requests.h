@@ -1,11 +1,11 @@
 #pragma once
-#include <optional>
-#include <string_view>
-
-#include "board/items/item_type.h"
 #include "board/grid/sorting.h"
+#include "board/items/item_type.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/util/math.h"
+
+#include <optional>
+#include <string_view>
 
 namespace board {
 

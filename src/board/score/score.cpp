@@ -1,7 +1,5 @@
 #include "board/score/score.h"
 
-#include <string>
-
 #include "board/grid/defined_sorting.h"
 #include "board/score/sprite_fade.h"
 #include "engine/core/engine.h"
@@ -10,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/object_pool_extensions.h"
+
+#include <string>
 
 namespace board {
 namespace {

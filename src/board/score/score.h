@@ -1,12 +1,12 @@
 #pragma once
-#include <array>
-#include <span>
-
 #include "board/score/score_digits.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/tween/tween.h"
+
+#include <array>
+#include <span>
 
 namespace engine {
 class GameObject;

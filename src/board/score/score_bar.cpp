@@ -1,13 +1,13 @@
 #include "board/score/score_bar.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "board/score/score_bar_star.h"
 #include "engine/core/game_object.h"
-#include "engine/util/log.h"
 #include "engine/tween/tween_makers.h"
+#include "engine/util/log.h"
 #include "shell/curves/bezier_curve.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace board {
 

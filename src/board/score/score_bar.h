@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+#include "engine/util/math.h"
+
 #include <array>
 #include <span>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/util/math.h"
-#include "engine/core/object.h"
-#include "engine/tween/tween.h"
 
 namespace engine {
 class GameObject;

@@ -1,10 +1,10 @@
 #pragma once
-#include <array>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "shell/audio/audio_tag.h"
+
+#include <array>
 
 namespace engine {
 class SpriteRenderer;

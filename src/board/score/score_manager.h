@@ -2,8 +2,8 @@
 #include "board/matching/match_type.h"
 #include "board/score/score_digits.h"
 #include "engine/core/component.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
+#include "engine/util/math.h"
 
 namespace engine {
 class Prefab;

@@ -1,8 +1,5 @@
 #include "board/settings/settings_panel.h"
 
-#include <string>
-#include <string_view>
-
 #include "board/hints/hint_manager.h"
 #include "board/level/level_hooks.h"
 #include "board/settings/black_panel.h"
@@ -20,8 +17,11 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_library.h"
-#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/dialog_parts.h"
+
+#include <string>
+#include <string_view>
 
 namespace board {
 namespace {

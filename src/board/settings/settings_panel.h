@@ -1,10 +1,10 @@
 #pragma once
-#include <array>
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
+
+#include <array>
+#include <functional>
 
 namespace engine {
 class GameObject;

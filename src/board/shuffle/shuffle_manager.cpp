@@ -1,10 +1,5 @@
 #include "board/shuffle/shuffle_manager.h"
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-#include <optional>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
@@ -13,6 +8,11 @@
 #include "board/shuffle/shuffle_animation.h"
 #include "engine/util/random.h"
 #include "shell/list_extensions.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 
 namespace board {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
-#include <vector>
-
 #include "board/shuffle/shuffle_item.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+
+#include <vector>
 
 namespace board {
 

@@ -1,9 +1,7 @@
 #include "board/taps/abstract_tap_listener.h"
 
-#include <algorithm>
-
-#include "board/grid/cell.h"
 #include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
 #include "board/play/gameplay_hooks.h"
 #include "board/taps/tap_gates.h"
 #include "engine/core/game_object.h"
@@ -12,6 +10,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
+
+#include <algorithm>
 
 namespace board {
 namespace {

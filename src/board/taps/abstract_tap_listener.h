@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
+#include "engine/util/math.h"
 
 namespace board {
 

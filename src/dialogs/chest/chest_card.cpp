@@ -1,7 +1,5 @@
 #include "dialogs/chest/chest_card.h"
 
-#include <string>
-
 #include "dialogs/shop/shop_parts.h"
 #include "engine/core/engine.h"
 #include "engine/localization/localization.h"
@@ -10,6 +8,8 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <string>
 
 namespace dialogs {
 namespace {

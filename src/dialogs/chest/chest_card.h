@@ -1,11 +1,11 @@
 #pragma once
-#include <string_view>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "persistence/inventory_item_type.h"
+
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;

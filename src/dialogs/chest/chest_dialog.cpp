@@ -1,7 +1,5 @@
 #include "dialogs/chest/chest_dialog.h"
 
-#include <algorithm>
-
 #include "ads/ads_control.h"
 #include "dialogs/chest/chest_card.h"
 #include "dialogs/shop/shop_parts.h"
@@ -24,6 +22,8 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <algorithm>
 
 namespace dialogs {
 namespace {

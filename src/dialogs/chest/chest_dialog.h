@@ -1,14 +1,14 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
 #include "persistence/chest_helper.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;

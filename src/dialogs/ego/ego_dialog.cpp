@@ -1,8 +1,5 @@
 #include "dialogs/ego/ego_dialog.h"
 
-#include <exception>
-#include <string>
-
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"
@@ -30,6 +27,9 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/int_extensions.h"
+
+#include <exception>
+#include <string>
 
 namespace dialogs {
 namespace {

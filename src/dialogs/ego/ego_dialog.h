@@ -1,12 +1,12 @@
 #pragma once
-#include <array>
-#include <string_view>
-#include <vector>
-
 #include "board/items/item_type.h"
 #include "engine/core/object.h"
 #include "persistence/shop_config_data.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #pragma once
-#include <algorithm>
-#include <vector>
-
 #include "board/items/item_type.h"
 #include "persistence/shop_config_data.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace dialogs {
 

@@ -1,8 +1,5 @@
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 
-#include <algorithm>
-#include <string>
-
 #include "dialogs/goal_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -17,13 +14,16 @@
 #include "engine/util/log.h"
 #include "persistence/level_helper.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/buttons/sprite_button_listener.h"
 #include "shell/buttons/button_kinds.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <algorithm>
+#include <string>
 
 namespace dialogs {
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <span>
-#include <string_view>
-#include <vector>
-
 #include "board/level/goal.h"
 #include "dialogs/goal_slots.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;

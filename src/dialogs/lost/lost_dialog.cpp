@@ -1,7 +1,5 @@
 #include "dialogs/lost/lost_dialog.h"
 
-#include <string>
-
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
@@ -26,6 +24,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <string>
 
 namespace dialogs {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
-#include <string_view>
-
 #include "dialogs/goal_slots.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <array>
+#include <string_view>
 
 namespace engine {
 class GameObject;

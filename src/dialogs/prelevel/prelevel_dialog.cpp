@@ -1,8 +1,5 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
 
-#include <algorithm>
-#include <string>
-
 #include "board/builder/level_builder.h"
 #include "board/level/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
@@ -31,6 +28,9 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <algorithm>
+#include <string>
 
 namespace dialogs {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <string_view>
-#include <vector>
-
 #include "board/items/item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "persistence/inventory_item_type.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class BoxCollider2D;

@@ -1,8 +1,8 @@
 #pragma once
-#include <optional>
-
 #include "board/items/item_type.h"
 #include "persistence/inventory_item_type.h"
+
+#include <optional>
 
 namespace dialogs::prelevel {
 

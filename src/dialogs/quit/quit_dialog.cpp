@@ -1,8 +1,5 @@
 #include "dialogs/quit/quit_dialog.h"
 
-#include <exception>
-#include <string_view>
-
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
 #include "dialogs/lost/lost_dialog.h"
@@ -18,6 +15,9 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <exception>
+#include <string_view>
 
 namespace dialogs {
 namespace {

@@ -1,8 +1,5 @@
 #include "dialogs/shop/buy_coins_dialog.h"
 
-#include <cstddef>
-#include <string>
-
 #include "dialogs/rewarded_video.h"
 #include "dialogs/shop/shop_parts.h"
 #include "engine/core/engine.h"
@@ -20,6 +17,9 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/int_extensions.h"
+
+#include <cstddef>
+#include <string>
 
 namespace dialogs {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-#include <string_view>
-
 #include "engine/core/object.h"
 #include "persistence/inventory_item_type.h"
 #include "shell/audio/audio_tag.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class Prefab;

@@ -1,7 +1,5 @@
 #include "dialogs/shop/buy_resources_dialog.h"
 
-#include <string>
-
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/shop_parts.h"
 #include "engine/core/engine.h"
@@ -15,6 +13,8 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <string>
 
 namespace dialogs {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
-#include <string_view>
-
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "persistence/inventory_item_type.h"
 #include "persistence/shop_config_data.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class Prefab;

@@ -1,7 +1,5 @@
 #include "dialogs/shop/out_of_lives_dialog.h"
 
-#include <cstdio>
-
 #include "dialogs/rewarded_video.h"
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/shop_parts.h"
@@ -17,6 +15,8 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <cstdio>
 
 namespace dialogs {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
-#include <string>
-
 #include "engine/core/object.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <functional>
+#include <string>
 
 namespace engine {
 class Prefab;

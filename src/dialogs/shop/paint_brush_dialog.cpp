@@ -1,9 +1,5 @@
 #include "dialogs/shop/paint_brush_dialog.h"
 
-#include <array>
-#include <string>
-#include <string_view>
-
 #include "dialogs/shop/shop_parts.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
@@ -12,6 +8,10 @@
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace dialogs {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/render/sprite.h"
+#include "engine/util/math.h"
+#include "persistence/inventory_item_type.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/render/sprite.h"
-#include "engine/util/math.h"
-#include "persistence/inventory_item_type.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,5 @@
 #include "dialogs/win/win_dialog.h"
 
-#include <algorithm>
-#include <string>
-
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
@@ -19,6 +16,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <algorithm>
+#include <string>
 
 namespace dialogs {
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
-#include <array>
-#include <memory>
-#include <span>
-#include <vector>
-
 #include "board/level/goal.h"
 #include "dialogs/color_tag_text.h"
 #include "dialogs/win/win_rules.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace engine {
 class GameObject;

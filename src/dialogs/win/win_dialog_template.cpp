@@ -1,10 +1,5 @@
 #include "dialogs/win/win_dialog_template.h"
 
-#include <array>
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "dialogs/win/win_dialog.h"
 #include "dialogs/win/win_rules.h"
 #include "engine/core/engine.h"
@@ -16,6 +11,11 @@
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace dialogs {
 namespace {

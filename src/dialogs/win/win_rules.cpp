@@ -1,9 +1,5 @@
 #include "dialogs/win/win_rules.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "ads/attribution.h"
 #include "board/builder/level_builder.h"
 #include "persistence/achievement_utils.h"
@@ -11,6 +7,10 @@
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace dialogs {
 

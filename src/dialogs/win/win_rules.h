@@ -1,9 +1,9 @@
 #pragma once
+#include "shell/scenes/scenes.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "shell/scenes/scenes.h"
 
 namespace dialogs {
 

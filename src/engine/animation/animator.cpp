@@ -1,13 +1,13 @@
 #include "engine/animation/animator.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/time/time.h"
+#include "engine/util/log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include "engine/core/game_object.h"
-#include "engine/util/log.h"
-#include "engine/time/time.h"
-#include "engine/core/transform.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/util/math.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/util/math.h"
 
 namespace engine {
 

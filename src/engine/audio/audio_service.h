@@ -1,13 +1,13 @@
 #pragma once
+#include "engine/audio/audio_backend.h"
+#include "engine/core/engine.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/audio/audio_backend.h"
-#include "engine/core/engine.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_source.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <optional>
-
 #include "engine/audio/audio_service.h"
 #include "engine/core/component.h"
+
+#include <optional>
 
 namespace engine {
 

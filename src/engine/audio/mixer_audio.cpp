@@ -1,5 +1,10 @@
 #include "engine/audio/mixer_audio.h"
 
+#include "engine/audio/mixer_library.h"
+#include "engine/audio/null_audio.h"
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,11 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/audio/mixer_library.h"
-#include "engine/audio/null_audio.h"
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
-
 #include "engine/audio/audio_backend.h"
+
+#include <memory>
 
 namespace engine {
 

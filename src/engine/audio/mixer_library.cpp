@@ -1,10 +1,10 @@
 #include "engine/audio/mixer_library.h"
 
+#include "engine/util/log.h"
+
 #include <SDL.h>
 
 #include <optional>
-
-#include "engine/util/log.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/audio/null_audio.h"
 
 #include "engine/storage/files.h"
-#include "engine/util/log.h"
 #include "engine/time/time.h"
+#include "engine/util/log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/audio/audio_backend.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "engine/audio/audio_backend.h"
 
 namespace engine {
 

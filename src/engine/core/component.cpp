@@ -1,12 +1,12 @@
 #include "engine/core/component.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/util/log.h"
 #include "engine/routines/routine_runner.h"
+#include "engine/util/log.h"
+
+#include <exception>
+#include <string>
 
 namespace engine {
 

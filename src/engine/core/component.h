@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/object.h"
+#include "engine/routines/routine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-
-#include "engine/core/object.h"
-#include "engine/routines/routine.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/core/engine.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include "engine/input/input.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/util/log.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace engine {
 namespace {

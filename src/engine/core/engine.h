@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/game_object.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,8 +13,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/game_object.h"
 
 namespace engine {
 

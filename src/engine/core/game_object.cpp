@@ -1,9 +1,9 @@
 #include "engine/core/game_object.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/routines/routine_runner.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,4 +1,8 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -6,10 +10,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/core/engine.h"
+
 #include <functional>
 #include <string>
 #include <utility>
-
-#include "engine/core/engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/util/math.h"
+
+#include <cstdint>
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/localization/localization.h"
 
-#include <map>
-#include <optional>
-#include <set>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/util/log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <set>
 
 namespace engine {
 namespace {

@@ -1,15 +1,15 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/time/time.h"
+#include "engine/util/random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
-
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/render/sprite_cache.h"
-#include "engine/util/random.h"
-#include "engine/time/time.h"
 
 namespace engine {
 namespace {

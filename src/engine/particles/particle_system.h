@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/render/render_component.h"
+#include "engine/render/sprite.h"
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "engine/util/math.h"
-#include "engine/render/render_component.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider_2d.h"
 
-#include "engine/physics/physics_2d.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics_2d.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
-
 #include "engine/core/component.h"
 #include "engine/util/math.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/physics/physics_2d.h"
 
-#include <algorithm>
-#include <tuple>
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sorting_layers.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/util/math.h"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/util/math.h"
 
 namespace engine {
 

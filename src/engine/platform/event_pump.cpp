@@ -1,13 +1,13 @@
 #include "engine/platform/event_pump.h"
 
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/util/log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/input/input.h"
-#include "engine/util/log.h"
-#include "engine/platform/window.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
-
 #include "engine/util/math.h"
+
+#include <optional>
 
 namespace engine {
 

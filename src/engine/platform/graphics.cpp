@@ -1,8 +1,8 @@
 #include "engine/platform/graphics.h"
 
-#include "engine/util/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
+#include "engine/util/log.h"
 
 namespace engine {
 

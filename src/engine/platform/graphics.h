@@ -1,9 +1,9 @@
 #pragma once
-#include <memory>
-
-#include "engine/util/math.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/util/math.h"
+
+#include <memory>
 
 namespace engine {
 

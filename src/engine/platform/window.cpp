@@ -1,10 +1,10 @@
 #include "engine/platform/window.h"
 
+#include "engine/util/log.h"
+
 #include <SDL.h>
 
 #include <string_view>
-
-#include "engine/util/log.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/util/math.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/util/math.h"
 
 namespace engine {
 

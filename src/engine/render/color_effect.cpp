@@ -1,11 +1,11 @@
 #include "engine/render/color_effect.h"
 
+#include "engine/render/gl_renderer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "engine/render/gl_renderer.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-#include <span>
-#include <string_view>
-
 #include "engine/render/material.h"
 #include "engine/util/math.h"
+
+#include <span>
+#include <string_view>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/draw_command.h"
 
+#include "engine/render/sorting_layers.h"
+
 #include <algorithm>
 #include <tuple>
-
-#include "engine/render/sorting_layers.h"
 
 namespace engine {
 

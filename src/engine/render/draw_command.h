@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <span>
-
-#include "engine/util/math.h"
+#include "engine/core/transform.h"
 #include "engine/render/materials.h"
 #include "engine/render/texture_id.h"
-#include "engine/core/transform.h"
+#include "engine/util/math.h"
+
+#include <cstdint>
+#include <span>
 
 namespace engine {
 

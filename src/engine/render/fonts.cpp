@@ -1,8 +1,8 @@
 #include "engine/render/fonts.h"
 
-#include <filesystem>
-
 #include "engine/storage/paths.h"
+
+#include <filesystem>
 
 namespace engine {
 

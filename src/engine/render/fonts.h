@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/render/glyph_atlas.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "engine/render/glyph_atlas.h"
 
 namespace engine {
 

@@ -1,5 +1,12 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/render/camera_2d.h"
+#include "engine/render/color_effect.h"
+#include "engine/render/mask_shaders.h"
+#include "engine/render/materials.h"
+#include "engine/render/sprite_batcher.h"
+#include "engine/util/log.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -8,13 +15,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "engine/util/log.h"
-#include "engine/render/camera_2d.h"
-#include "engine/render/color_effect.h"
-#include "engine/render/mask_shaders.h"
-#include "engine/render/materials.h"
-#include "engine/render/sprite_batcher.h"
 
 namespace engine {
 namespace {

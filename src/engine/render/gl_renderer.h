@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
 #include <memory>
 #include <span>
 #include <string_view>
-
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/render/glyph_atlas.h"
 
+#include "engine/render/renderer.h"
+#include "engine/util/log.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include "engine/util/log.h"
-#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
+#include "engine/render/image.h"
+#include "engine/render/texture_id.h"
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/util/math.h"
-#include "engine/render/image.h"
-#include "engine/render/texture_id.h"
 
 namespace engine {
 

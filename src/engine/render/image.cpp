@@ -1,19 +1,19 @@
 #include "engine/render/image.h"
 
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cassert>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
-
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
 
 namespace engine {
 namespace {

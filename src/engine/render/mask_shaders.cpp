@@ -1,10 +1,10 @@
 #include "engine/render/mask_shaders.h"
 
-#include <array>
-
 #include "engine/render/color_effect.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/material.h"
+
+#include <array>
 
 namespace engine {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
+#include "engine/render/texture_id.h"
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "engine/render/texture_id.h"
-#include "engine/util/math.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/render/material.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/material.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/render/render_component.h"
+
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/render/render_component.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "engine/render/camera_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_batcher.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/render/render_component.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/render/mask_shaders.h"
 #include "engine/render/materials.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/core/component.h"
+#include "engine/render/draw_command.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/render/draw_command.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/render/render_service.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_component.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sorting_layers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
-#include <filesystem>
-#include <memory>
-#include <span>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/fonts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #pragma once
+#include "engine/render/draw_command.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_id.h"
+#include "engine/util/math.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include "engine/util/math.h"
-#include "engine/render/draw_command.h"
-#include "engine/render/image.h"
-#include "engine/render/texture_id.h"
 
 namespace engine {
 

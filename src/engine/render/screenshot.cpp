@@ -1,7 +1,7 @@
 #include "engine/render/screenshot.h"
 
-#include "engine/util/log.h"
 #include "engine/render/renderer.h"
+#include "engine/util/log.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/render/draw_command.h"
+#include "engine/util/math.h"
+
 #include <filesystem>
 #include <span>
-
-#include "engine/util/math.h"
-#include "engine/render/draw_command.h"
 
 namespace engine {
 

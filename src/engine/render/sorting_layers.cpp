@@ -1,8 +1,8 @@
 #include "engine/render/sorting_layers.h"
 
-#include <algorithm>
-
 #include "engine/util/log.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
-
-#include "engine/util/math.h"
 #include "engine/render/texture_id.h"
+#include "engine/util/math.h"
+
+#include <cstdint>
 
 namespace engine {
 

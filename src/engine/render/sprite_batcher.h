@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/render/draw_command.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "engine/render/draw_command.h"
 
 namespace engine {
 

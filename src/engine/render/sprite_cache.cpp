@@ -1,5 +1,9 @@
 #include "engine/render/sprite_cache.h"
 
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/paths.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,10 +14,6 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
-
-#include "engine/storage/paths.h"
-#include "engine/render/image.h"
-#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/render/sprite.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/sprite.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <span>
-#include <string>
-#include <vector>
-
 #include "engine/render/fonts.h"
 #include "engine/render/render_component.h"
 #include "engine/render/text_layout.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 

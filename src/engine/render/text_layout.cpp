@@ -1,8 +1,8 @@
 #include "engine/render/text_layout.h"
 
-#include <algorithm>
-
 #include "engine/render/glyph_atlas.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/render/draw_command.h"
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "engine/util/math.h"
-#include "engine/render/draw_command.h"
 
 namespace engine {
 

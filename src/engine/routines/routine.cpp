@@ -1,10 +1,10 @@
 #include "engine/routines/routine.h"
 
+#include "engine/time/time.h"
+#include "engine/util/log.h"
+
 #include <algorithm>
 #include <stdexcept>
-
-#include "engine/util/log.h"
-#include "engine/time/time.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/routines/routine_runner.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 

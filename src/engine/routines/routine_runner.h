@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include "engine/util/log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,8 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-#include "engine/util/log.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/storage/preferences.h"
 
 #include "engine/storage/files.h"
-#include "engine/util/log.h"
 #include "engine/storage/paths.h"
+#include "engine/util/log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "engine/tween/easing.h"
 
+#include "engine/util/math.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
-
-#include "engine/util/math.h"
 
 namespace engine {
 namespace {

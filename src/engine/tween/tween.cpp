@@ -1,10 +1,10 @@
 #include "engine/tween/tween.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/tween_sequence.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/core/object.h"
+#include "engine/tween/easing.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "engine/tween/easing.h"
-#include "engine/core/object.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/tween/tween_makers.h"
 
+#include "engine/core/game_object.h"
+#include "engine/tween/tween_runner.h"
+#include "engine/tween/tween_track.h"
+#include "engine/util/random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
-
-#include "engine/core/game_object.h"
-#include "engine/util/random.h"
-#include "engine/tween/tween_runner.h"
-#include "engine/tween/tween_track.h"
 
 namespace engine {
 namespace {

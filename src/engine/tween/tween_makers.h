@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
-
-#include "engine/util/math.h"
 #include "engine/tween/tween.h"
+#include "engine/util/math.h"
+
+#include <functional>
 
 namespace engine {
 

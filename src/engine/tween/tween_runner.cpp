@@ -1,14 +1,14 @@
 #include "engine/tween/tween_runner.h"
 
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "engine/util/log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <utility>
-
-#include "engine/core/game_object.h"
-#include "engine/util/log.h"
-#include "engine/time/time.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/core/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_track.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/tween/tween.h"
-#include "engine/tween/tween_track.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/tween/tween_sequence.h"
 
-#include <utility>
-
 #include "engine/tween/tween_runner.h"
+
+#include <utility>
 
 namespace engine {
 

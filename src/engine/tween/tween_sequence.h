@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "engine/tween/tween.h"
+
+#include <functional>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/util/math.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
-
-#include "engine/util/math.h"
 
 namespace engine {
 

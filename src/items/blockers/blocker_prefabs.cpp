@@ -1,15 +1,15 @@
 #include "items/blockers/blocker_prefabs.h"
 
-#include <array>
-
 #include "engine/core/prefab.h"
-#include "items/item_templates.h"
 #include "items/blockers/balloon_item.h"
 #include "items/blockers/crate_item.h"
 #include "items/blockers/light_bulb_item.h"
 #include "items/blockers/metal_crate_item.h"
 #include "items/blockers/pinata_item.h"
 #include "items/blockers/watermelon_item.h"
+#include "items/item_templates.h"
+
+#include <array>
 
 namespace items {
 namespace {

@@ -1,8 +1,8 @@
 #include "items/blockers/layer_sprites.h"
 
-#include <algorithm>
-
 #include "engine/util/log.h"
+
+#include <algorithm>
 
 namespace items {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "board/panel/image_library_tables.h"
+
 #include <span>
 #include <string_view>
-
-#include "board/panel/image_library_tables.h"
 
 namespace items {
 

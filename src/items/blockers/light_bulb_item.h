@@ -1,8 +1,8 @@
 #pragma once
-#include <string_view>
-
 #include "board/items/sprite_based_item.h"
 #include "engine/core/object.h"
+
+#include <string_view>
 
 namespace items {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <array>
-#include <string_view>
-
 #include "board/items/sprite_based_item.h"
 #include "engine/routines/routine.h"
 #include "items/effects/particle_templates.h"
+
+#include <array>
+#include <string_view>
 
 namespace items {
 

@@ -1,9 +1,5 @@
 #include "items/boosters/booster_bar.h"
 
-#include <array>
-#include <string>
-#include <string_view>
-
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "board/play/game_play_scene.h"
@@ -22,6 +18,10 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_parts.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace items {
 namespace {

@@ -1,7 +1,5 @@
 #include "items/boosters/booster_manager.h"
 
-#include <utility>
-
 #include "board/builder/level_builder.h"
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
@@ -29,6 +27,8 @@
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
+
+#include <utility>
 
 namespace items {
 namespace {

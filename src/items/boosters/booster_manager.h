@@ -1,8 +1,4 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <vector>
-
 #include "board/grid/direction.h"
 #include "board/items/explode_reason.h"
 #include "board/taps/tap_gates.h"
@@ -12,6 +8,10 @@
 #include "engine/util/math.h"
 #include "items/boosters/booster_slots.h"
 #include "persistence/inventory_item_type.h"
+
+#include <array>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class BoxCollider2D;

@@ -1,9 +1,9 @@
 #pragma once
+#include "persistence/inventory_item_type.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "persistence/inventory_item_type.h"
 
 namespace items {
 

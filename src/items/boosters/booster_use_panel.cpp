@@ -1,8 +1,5 @@
 #include "items/boosters/booster_use_panel.h"
 
-#include <optional>
-#include <string>
-
 #include "board/panel/image_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -12,6 +9,9 @@
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/camera/camera_helper.h"
+
+#include <optional>
+#include <string>
 
 namespace items {
 namespace {

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "board/builder/level_builder.h"
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
@@ -18,6 +15,9 @@
 #include "items/effects/particle_templates.h"
 #include "persistence/inventory_helper.h"
 #include "shell/camera/camera_helper.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace items {
 namespace {

@@ -1,9 +1,9 @@
 #include "items/colored/colored_crate_item.h"
 
-#include <array>
-
 #include "engine/core/game_object.h"
 #include "items/blockers/item_effects.h"
+
+#include <array>
 
 namespace items {
 namespace {

@@ -1,12 +1,12 @@
 #include "items/colored/colored_prefabs.h"
 
-#include <array>
-
-#include "items/item_templates.h"
 #include "items/blockers/layer_sprites.h"
 #include "items/colored/colored_balloon_item.h"
 #include "items/colored/colored_crate_item.h"
 #include "items/colored/easter_egg_item.h"
+#include "items/item_templates.h"
+
+#include <array>
 
 namespace items {
 namespace {

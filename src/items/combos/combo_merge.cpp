@@ -1,12 +1,12 @@
 #include "items/combos/combo_merge.h"
 
-#include <utility>
-
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/play/gameplay_hooks.h"
 #include "engine/core/transform.h"
 #include "items/effects/particle_templates.h"
+
+#include <utility>
 
 namespace items {
 

@@ -1,7 +1,5 @@
 #include "items/combos/combo_prefabs.h"
 
-#include <array>
-
 #include "board/grid/defined_sorting.h"
 #include "board/items/item_factory.h"
 #include "board/items/sprite_slot.h"
@@ -16,6 +14,8 @@
 #include "items/combos/rocket_and_bomb_item.h"
 #include "items/specials/special_prefab_parts.h"
 #include "items/specials/special_prefabs.h"
+
+#include <array>
 
 namespace items {
 namespace {

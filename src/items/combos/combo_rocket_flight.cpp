@@ -1,11 +1,11 @@
 #include "items/combos/combo_rocket_flight.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
 #include "items/specials/horizontal_rocket_item.h"
+
+#include <cmath>
 
 namespace items {
 namespace {

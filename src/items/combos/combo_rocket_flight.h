@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+
+#include <functional>
 
 namespace engine {
 class GameObject;

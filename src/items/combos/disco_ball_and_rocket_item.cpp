@@ -1,7 +1,5 @@
 #include "items/combos/disco_ball_and_rocket_item.h"
 
-#include <algorithm>
-
 #include "board/grid/cell.h"
 #include "board/items/shadows.h"
 #include "board/items/special_item.h"
@@ -12,6 +10,8 @@
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/specials/horizontal_rocket_item.h"
+
+#include <algorithm>
 
 namespace items {
 

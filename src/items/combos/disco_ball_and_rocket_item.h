@@ -1,10 +1,10 @@
 #pragma once
-#include <vector>
-
 #include "board/items/item_capabilities.h"
 #include "engine/core/object.h"
 #include "items/combos/combo_merge.h"
 #include "items/specials/disco_ball_item.h"
+
+#include <vector>
 
 namespace board {
 class Cell;

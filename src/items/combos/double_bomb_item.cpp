@@ -1,7 +1,5 @@
 #include "items/combos/double_bomb_item.h"
 
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
@@ -9,6 +7,8 @@
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
 #include "items/effects/particle_templates.h"
+
+#include <vector>
 
 namespace items {
 

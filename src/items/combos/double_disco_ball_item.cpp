@@ -1,8 +1,5 @@
 #include "items/combos/double_disco_ball_item.h"
 
-#include <map>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/grid/grid_extensions.h"
@@ -15,6 +12,9 @@
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
 #include "items/effects/particle_templates.h"
+
+#include <map>
+#include <vector>
 
 namespace items {
 

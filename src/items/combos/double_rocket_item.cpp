@@ -1,7 +1,5 @@
 #include "items/combos/double_rocket_item.h"
 
-#include <cmath>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/play/gameplay_hooks.h"
@@ -12,6 +10,8 @@
 #include "engine/render/render_service.h"
 #include "items/effects/particle_templates.h"
 #include "items/specials/horizontal_rocket_item.h"
+
+#include <cmath>
 
 namespace items {
 namespace {

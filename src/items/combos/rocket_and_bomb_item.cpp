@@ -1,7 +1,5 @@
 #include "items/combos/rocket_and_bomb_item.h"
 
-#include <array>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/tiled_editor_id.h"
@@ -15,6 +13,8 @@
 #include "items/effects/particle_templates.h"
 #include "items/specials/horizontal_rocket_item.h"
 #include "items/specials/special_prefabs.h"
+
+#include <array>
 
 namespace items {
 namespace {

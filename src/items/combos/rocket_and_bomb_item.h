@@ -1,12 +1,12 @@
 #pragma once
-#include <vector>
-
 #include "board/items/effect_holds.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/special_item.h"
 #include "engine/core/object.h"
 #include "items/combos/combo_merge.h"
 #include "items/combos/combo_rocket_flight.h"
+
+#include <vector>
 
 namespace board {
 class Cell;

@@ -1,7 +1,5 @@
 #include "items/ducks/duck_item.h"
 
-#include <algorithm>
-
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
 #include "board/items/shadows.h"
@@ -10,6 +8,8 @@
 #include "engine/core/transform.h"
 #include "items/blockers/item_effects.h"
 #include "items/blockers/layer_sprites.h"
+
+#include <algorithm>
 
 namespace items {
 namespace {

@@ -1,13 +1,13 @@
 #include "items/ducks/duck_prefabs.h"
 
-#include <array>
-
 #include "board/fall/squash_and_strech_on_fall.h"
 #include "engine/core/prefab.h"
 #include "items/blockers/layer_sprites.h"
 #include "items/ducks/duck_item.h"
 #include "items/item_templates.h"
 #include "items/multicell/multicell_template.h"
+
+#include <array>
 
 namespace items {
 namespace {

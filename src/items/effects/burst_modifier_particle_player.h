@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/effects/particle_player.h"
+
+#include <vector>
 
 namespace items {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <vector>
-
 #include "board/matching/match_type.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
+#include "engine/util/math.h"
 #include "items/effects/particle_player.h"
+
+#include <vector>
 
 // Effects that take the colour of the item they belong to. "Tint" sets the start colour of every
 // system in ParticlesToPaint; colour-dependent texture sheets pick their frame or row by colour.

@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
-#include <span>
-
 #include "board/matching/match_type.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
+#include "engine/util/math.h"
+
+#include <array>
+#include <span>
 
 namespace items {
 

@@ -1,7 +1,5 @@
 #include "items/effects/effects_gameplay_hooks.h"
 
-#include <algorithm>
-
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_manager.h"
 #include "board/items/special_item.h"
@@ -11,6 +9,8 @@
 #include "items/effects/sorting_particle_player.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/object_pool_extensions.h"
+
+#include <algorithm>
 
 namespace items {
 namespace {

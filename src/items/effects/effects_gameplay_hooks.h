@@ -1,9 +1,9 @@
 #pragma once
-#include <utility>
-#include <vector>
-
 #include "board/play/builder_gameplay_hooks.h"
 #include "engine/core/object.h"
+
+#include <utility>
+#include <vector>
 
 namespace items {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "board/matching/match_type.h"
-#include <optional>
-
 #include "board/items/item.h"
+#include "board/matching/match_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
+
+#include <optional>
 
 namespace items {
 

@@ -1,16 +1,16 @@
 #include "items/effects/particle_pool.h"
 
-#include <string>
-#include <vector>
-
 #include "board/items/item.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/util/log.h"
 #include "engine/core/prefab.h"
+#include "engine/util/log.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/solid_color_particle_player.h"
 #include "shell/object_pool.h"
+
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

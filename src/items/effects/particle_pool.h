@@ -1,11 +1,11 @@
 #pragma once
-#include <string_view>
-
 #include "board/play/gameplay_requests.h"
 #include "engine/core/component.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
+#include "engine/util/math.h"
 #include "items/effects/particle_templates.h"
+
+#include <string_view>
 
 namespace engine {
 class Prefab;

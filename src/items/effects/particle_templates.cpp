@@ -1,12 +1,9 @@
 #include "items/effects/particle_templates.h"
 
-#include <memory>
-#include <vector>
-
 #include "board/grid/defined_sorting.h"
 #include "engine/core/game_object.h"
-#include "engine/particles/particle_system.h"
 #include "engine/core/prefab.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/render_service.h"
 #include "items/effects/colored_particle_players.h"
 #include "items/effects/disco_ray_particle_player.h"
@@ -14,6 +11,9 @@
 #include "items/effects/shadow_particle_player.h"
 #include "items/effects/solid_color_particle_player.h"
 #include "items/effects/sorting_particle_player.h"
+
+#include <memory>
+#include <vector>
 
 namespace items {
 namespace {

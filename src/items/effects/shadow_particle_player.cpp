@@ -1,8 +1,8 @@
 #include "items/effects/shadow_particle_player.h"
 
-#include <algorithm>
-
 #include "engine/util/random.h"
+
+#include <algorithm>
 
 namespace items {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include "board/items/item_type.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
+#include "engine/util/math.h"
 #include "items/effects/burst_modifier_particle_player.h"
 #include "items/effects/effect_colors.h"
 

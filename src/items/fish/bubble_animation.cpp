@@ -1,11 +1,5 @@
 #include "items/fish/bubble_animation.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <string>
-#include <utility>
-
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
 #include "board/items/sprite_slot.h"
@@ -16,6 +10,12 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
 #include "items/blockers/item_effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
 
 namespace items {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
+
+#include <functional>
 
 namespace engine {
 class GameObject;

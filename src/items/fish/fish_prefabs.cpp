@@ -1,9 +1,9 @@
 #include "items/fish/fish_prefabs.h"
 
-#include <array>
-
 #include "items/fish/fish_item.h"
 #include "items/item_templates.h"
+
+#include <array>
 
 namespace items {
 namespace {

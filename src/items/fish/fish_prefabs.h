@@ -1,8 +1,8 @@
 #pragma once
-#include <string_view>
-
 #include "board/items/item_type.h"
 #include "board/items/tiled_editor_id.h"
+
+#include <string_view>
 
 namespace engine {
 class GameObject;

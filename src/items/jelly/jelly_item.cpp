@@ -1,7 +1,5 @@
 #include "items/jelly/jelly_item.h"
 
-#include <utility>
-
 #include "board/grid/cell.h"
 #include "board/items/item_factory.h"
 #include "board/level/level.h"
@@ -9,6 +7,8 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
 #include "items/blockers/item_effects.h"
+
+#include <utility>
 
 namespace items {
 namespace {

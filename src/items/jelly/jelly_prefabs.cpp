@@ -1,9 +1,9 @@
 #include "items/jelly/jelly_prefabs.h"
 
-#include <array>
-
 #include "items/item_templates.h"
 #include "items/jelly/jelly_item.h"
+
+#include <array>
 
 namespace items {
 namespace {

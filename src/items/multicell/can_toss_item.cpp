@@ -1,7 +1,5 @@
 #include "items/multicell/can_toss_item.h"
 
-#include <array>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/level/level.h"
@@ -10,6 +8,8 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/blockers/item_effects.h"
+
+#include <array>
 
 namespace items {
 namespace {

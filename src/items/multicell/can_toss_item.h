@@ -1,10 +1,10 @@
 #pragma once
-#include <vector>
-
 #include "board/items/item_capabilities.h"
 #include "board/items/sprite_slot.h"
 #include "engine/core/object.h"
 #include "items/multicell/multi_cell_item.h"
+
+#include <vector>
 
 namespace items {
 

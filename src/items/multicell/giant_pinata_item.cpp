@@ -1,7 +1,5 @@
 #include "items/multicell/giant_pinata_item.h"
 
-#include <algorithm>
-
 #include "board/grid/cell.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
@@ -10,6 +8,8 @@
 #include "engine/tween/tween_makers.h"
 #include "items/blockers/item_effects.h"
 #include "items/blockers/layer_sprites.h"
+
+#include <algorithm>
 
 namespace items {
 namespace {

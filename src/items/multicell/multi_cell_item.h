@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
-#include <optional>
-
 #include "board/grid/direction.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/sprite_based_item.h"
 #include "engine/core/object.h"
+
+#include <array>
+#include <optional>
 
 namespace board {
 class Cell;

@@ -1,8 +1,5 @@
 #include "items/multicell/multicell_prefabs.h"
 
-#include <array>
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
@@ -12,6 +9,9 @@
 #include "items/multicell/giant_pinata_item.h"
 #include "items/multicell/multicell_template.h"
 #include "items/multicell/soda_item.h"
+
+#include <array>
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-#include <string_view>
-
 #include "board/items/item_type.h"
 #include "board/items/tiled_editor_id.h"
 #include "board/matching/match_type.h"
+
+#include <string_view>
 
 namespace engine {
 class GameObject;

@@ -1,12 +1,12 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include "board/items/sprite_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/util/math.h"
+
+#include <string>
+#include <string_view>
 
 namespace items {
 

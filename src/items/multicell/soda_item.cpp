@@ -1,7 +1,5 @@
 #include "items/multicell/soda_item.h"
 
-#include <algorithm>
-
 #include "board/level/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -10,6 +8,8 @@
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/random.h"
 #include "items/blockers/item_effects.h"
+
+#include <algorithm>
 
 namespace items {
 namespace {

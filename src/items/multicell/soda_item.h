@@ -1,12 +1,12 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "board/items/sprite_slot.h"
 #include "board/matching/match_type.h"
 #include "engine/core/object.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/multicell/repeat_hit_guard.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace items {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <optional>
-
 #include "board/items/item_factory.h"
 #include "board/items/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+
+#include <optional>
 
 namespace items {
 

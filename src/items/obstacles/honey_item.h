@@ -1,7 +1,7 @@
 #pragma once
-#include <string_view>
-
 #include "board/items/sprite_based_item.h"
+
+#include <string_view>
 
 namespace items {
 

@@ -1,13 +1,13 @@
 #include "items/obstacles/obstacle_prefabs.h"
 
-#include <array>
-
 #include "items/item_templates.h"
 #include "items/obstacles/diamond_item.h"
 #include "items/obstacles/frame_item.h"
 #include "items/obstacles/honey_item.h"
 #include "items/obstacles/magic_hat_item.h"
 #include "items/obstacles/oyster_item.h"
+
+#include <array>
 
 namespace items {
 namespace {

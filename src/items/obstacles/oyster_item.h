@@ -1,7 +1,7 @@
 #pragma once
-#include <string_view>
-
 #include "items/obstacles/explode_aware_item.h"
+
+#include <string_view>
 
 namespace items {
 

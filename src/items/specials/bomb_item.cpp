@@ -1,14 +1,14 @@
 #include "items/specials/bomb_item.h"
 
 #include "board/grid/cell.h"
+#include "board/grid/grid.h"
 #include "board/items/effect_holds.h"
 #include "board/items/item_capabilities.h"
-#include "board/play/gameplay_hooks.h"
-#include "board/grid/grid.h"
 #include "board/items/item_type.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
-#include "engine/util/random.h"
 #include "engine/core/transform.h"
+#include "engine/util/random.h"
 
 namespace items {
 

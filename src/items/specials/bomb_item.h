@@ -1,10 +1,10 @@
 #pragma once
+#include "board/items/special_item.h"
+#include "engine/core/object.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "board/items/special_item.h"
-#include "engine/core/object.h"
 
 namespace board {
 class Cell;

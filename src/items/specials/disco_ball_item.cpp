@@ -1,24 +1,24 @@
 #include "items/specials/disco_ball_item.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "board/grid/cell.h"
-#include "board/items/constants.h"
 #include "board/grid/defined_sorting.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
+#include "board/items/constants.h"
 #include "board/items/sprite_slot.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/util/random.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
+#include "engine/util/random.h"
 #include "items/effects/colored_particle_players.h"
 #include "items/effects/disco_ray_particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "shell/effects/zorel_fx_color_change.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace items {
 namespace {

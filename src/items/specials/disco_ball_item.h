@@ -1,17 +1,17 @@
 #pragma once
+#include "board/items/effect_holds.h"
+#include "board/items/item_factory.h"
+#include "board/items/special_item.h"
+#include "board/matching/match_type.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+#include "engine/util/math.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "board/items/effect_holds.h"
-#include "board/items/item_factory.h"
-#include "board/matching/match_type.h"
-#include "board/items/special_item.h"
-#include "engine/util/math.h"
-#include "engine/core/object.h"
-#include "engine/tween/tween.h"
 
 namespace engine {
 class Animator;

@@ -1,20 +1,20 @@
 #include "items/specials/horizontal_rocket_item.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "board/grid/cell.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/grid/grid.h"
 #include "board/items/item_type.h"
-#include "engine/tween/easing.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
-#include "engine/util/random.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
-#include "engine/core/transform.h"
+#include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
+#include "engine/util/random.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace items {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
+#include "board/items/effect_holds.h"
+#include "board/items/special_item.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_sequence.h"
+#include "engine/util/math.h"
+
 #include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "board/items/effect_holds.h"
-#include "board/items/special_item.h"
-#include "engine/util/math.h"
-#include "engine/core/object.h"
-#include "engine/tween/tween_sequence.h"
 
 namespace engine {
 class GameObject;

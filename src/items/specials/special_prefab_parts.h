@@ -1,11 +1,11 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include "engine/core/game_object.h"
 #include "engine/util/math.h"
 #include "items/item_templates.h"
 #include "shell/object_pool_extensions.h"
+
+#include <string>
+#include <string_view>
 
 namespace items {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
-#include <string_view>
-
 #include "board/items/item_type.h"
 #include "board/items/tiled_editor_id.h"
 #include "board/matching/match_type.h"
 #include "board/panel/image_library_tables.h"
+
+#include <array>
+#include <string_view>
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,5 @@
 #include "map/displays/map_chest_display.h"
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +12,10 @@
 #include "persistence/level_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_library.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace map {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "shell/buttons/base_button.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,13 +1,13 @@
 #include "map/displays/map_coins_display.h"
 
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "persistence/inventory_helper.h"
 #include "shell/slow_check_time.h"
+
+#include <string>
 
 namespace map {
 

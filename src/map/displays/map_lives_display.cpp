@@ -1,13 +1,13 @@
 #include "map/displays/map_lives_display.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/render/text_label.h"
+#include "map/map_manager.h"
 #include "persistence/life_status_helper.h"
 #include "shell/dialogs/dialog_library.h"
-#include "map/map_manager.h"
+
+#include <algorithm>
 
 namespace map {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;

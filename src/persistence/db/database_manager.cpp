@@ -1,9 +1,9 @@
 #include "persistence/db/database_manager.h"
 
-#include <memory>
-
 #include "engine/storage/paths.h"
 #include "persistence/db/sqlite_exception.h"
+
+#include <memory>
 
 namespace persistence {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
+#include "persistence/db/data_table.h"
+#include "persistence/db/sqlite_database.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include "persistence/db/data_table.h"
-#include "persistence/db/sqlite_database.h"
 
 namespace persistence {
 

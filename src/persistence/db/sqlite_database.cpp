@@ -1,5 +1,13 @@
 #include "persistence/db/sqlite_database.h"
 
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/time/wall_clock.h"
+#include "engine/util/log.h"
+#include "persistence/db/sqlite_exception.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -9,15 +17,6 @@
 #include <ctime>
 #include <string>
 #include <system_error>
-
-#include <fmt/chrono.h>
-#include <fmt/format.h>
-
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
-#include "engine/storage/paths.h"
-#include "engine/time/wall_clock.h"
-#include "persistence/db/sqlite_exception.h"
 
 namespace persistence {
 namespace {

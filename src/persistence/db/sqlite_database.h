@@ -1,14 +1,14 @@
 #pragma once
+#include "persistence/db/data_folder_lock.h"
+#include "persistence/db/data_table.h"
+#include "persistence/db/statement_cache.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "persistence/db/data_folder_lock.h"
-#include "persistence/db/data_table.h"
-#include "persistence/db/statement_cache.h"
 
 struct sqlite3;
 

@@ -1,10 +1,9 @@
 #include "persistence/db/statement_cache.h"
 
-#include <sqlite3.h>
+#include "persistence/db/sqlite_exception.h"
 
 #include <fmt/format.h>
-
-#include "persistence/db/sqlite_exception.h"
+#include <sqlite3.h>
 
 namespace persistence {
 namespace {

@@ -1,9 +1,5 @@
 #include "shell/audio/audio_manager.h"
 
-#include <limits>
-#include <span>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
@@ -11,6 +7,10 @@
 #include "persistence/user_settings.h"
 #include "shell/audio/audio_tag_clips.h"
 #include "shell/task.h"
+
+#include <limits>
+#include <span>
+#include <utility>
 
 namespace shell {
 namespace {

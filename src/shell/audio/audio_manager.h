@@ -1,4 +1,13 @@
 #pragma once
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+#include "engine/util/random.h"
+#include "shell/audio/audio_tag.h"
+#include "shell/scenes/scenes.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -7,15 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/audio/audio_service.h"
-#include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/util/random.h"
-#include "engine/tween/tween.h"
-#include "shell/audio/audio_tag.h"
-#include "shell/scenes/scenes.h"
 
 namespace shell {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "shell/audio/audio_tag.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-#include "shell/audio/audio_tag.h"
 
 namespace shell {
 

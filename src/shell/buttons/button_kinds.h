@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
-
 #include "shell/buttons/base_button.h"
 #include "shell/buttons/sprite_button.h"
+
+#include <functional>
 
 namespace shell {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <optional>
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "shell/buttons/base_button.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 class SpriteRenderer;

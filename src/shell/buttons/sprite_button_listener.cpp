@@ -1,19 +1,17 @@
 #include "shell/buttons/sprite_button_listener.h"
 
-#include <utility>
-#include <vector>
-
-#include <utility>
-
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/render_service.h"
+#include "engine/util/log.h"
 #include "shell/buttons/base_button.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
-#include "engine/util/log.h"
+
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {

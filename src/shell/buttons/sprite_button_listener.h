@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
-#include <optional>
-
-#include "engine/util/math.h"
 #include "engine/render/camera_2d.h"
+#include "engine/util/math.h"
+
+#include <optional>
 
 namespace shell {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/core/component.h"
-#include "engine/util/math.h"
 #include "engine/core/object.h"
+#include "engine/util/math.h"
 #include "shell/event_list.h"
+
+#include <cstdint>
 
 namespace engine {
 class Camera2D;

@@ -1,11 +1,11 @@
 #include "shell/camera/landing_button_position_fixer.h"
 
-#include <array>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
+
+#include <array>
 
 namespace shell {
 namespace {

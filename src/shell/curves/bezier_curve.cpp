@@ -1,12 +1,12 @@
 #include "shell/curves/bezier_curve.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "shell/curves/bezier_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace shell {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
-#include <span>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+
+#include <span>
+#include <vector>
 
 namespace shell {
 

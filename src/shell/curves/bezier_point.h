@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+
+#include <cstdint>
 
 namespace shell {
 

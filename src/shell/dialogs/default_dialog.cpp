@@ -1,9 +1,9 @@
 #include "shell/dialogs/default_dialog.h"
 
-#include <exception>
-
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
+
+#include <exception>
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "shell/dialogs/simple_dialog.h"
+
+#include <functional>
 
 namespace shell {
 

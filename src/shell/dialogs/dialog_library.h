@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class Prefab;

@@ -1,7 +1,5 @@
 #include "shell/dialogs/dialog_manager.h"
 
-#include <memory>
-
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +10,8 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/object_pool.h"
+
+#include <memory>
 
 namespace shell {
 namespace {

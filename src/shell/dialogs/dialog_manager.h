@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/object.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 class GameObject;

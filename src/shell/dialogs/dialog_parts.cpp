@@ -1,7 +1,5 @@
 #include "shell/dialogs/dialog_parts.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
@@ -11,6 +9,8 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <algorithm>
 
 namespace shell::dialog_parts {
 namespace {

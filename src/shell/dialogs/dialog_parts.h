@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "engine/particles/particle_system.h"
 #include "engine/render/text_label.h"
 #include "engine/util/math.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class BoxCollider2D;

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/object.h"
 #include "shell/dialogs/simple_dialog.h"
+
+#include <functional>
 
 namespace engine {
 class SpriteRenderer;

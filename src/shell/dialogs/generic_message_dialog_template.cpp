@@ -1,7 +1,5 @@
 #include "shell/dialogs/generic_message_dialog_template.h"
 
-#include <string_view>
-
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
@@ -11,6 +9,8 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/generic_message_dialog.h"
+
+#include <string_view>
 
 namespace shell {
 namespace {

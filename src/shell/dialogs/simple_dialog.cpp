@@ -1,13 +1,13 @@
 #include "shell/dialogs/simple_dialog.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/camera/camera_helper.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace shell {
 namespace {

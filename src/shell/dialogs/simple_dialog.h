@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "shell/dialogs/dialog.h"
+
+#include <vector>
 
 namespace engine {
 class BoxCollider2D;

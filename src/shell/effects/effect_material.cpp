@@ -1,12 +1,12 @@
 #include "shell/effects/effect_material.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include "engine/render/draw_command.h"
 #include "engine/render/render_component.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace shell {
 namespace {

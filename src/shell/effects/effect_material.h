@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
-
 #include "engine/render/materials.h"
+
+#include <optional>
 
 namespace engine {
 class RenderComponent;

@@ -1,10 +1,10 @@
 #include "shell/effects/zorel_fx_color_change.h"
 
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/render/color_effect.h"
 #include "engine/render/sprite_renderer.h"
+
+#include <string>
 
 namespace shell {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <optional>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/materials.h"
 #include "shell/effects/effect_material.h"
+
+#include <optional>
 
 namespace engine {
 class SpriteRenderer;

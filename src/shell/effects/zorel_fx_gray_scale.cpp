@@ -1,12 +1,12 @@
 #include "shell/effects/zorel_fx_gray_scale.h"
 
-#include <string>
-#include <utility>
-
 #include "engine/core/game_object.h"
 #include "engine/render/color_effect.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
+
+#include <string>
+#include <utility>
 
 namespace shell {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <optional>
-#include <string_view>
-
 #include "engine/core/object.h"
 #include "engine/render/materials.h"
 #include "engine/util/math.h"
 #include "shell/masking/skip_masking.h"
+
+#include <optional>
+#include <string_view>
 
 namespace shell {
 

@@ -1,11 +1,5 @@
 #include "shell/masking/sprite_mask.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <array>
-#include <limits>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mask_shaders.h"
@@ -14,6 +8,12 @@
 #include "engine/util/log.h"
 #include "shell/masking/skip_masking.h"
 #include "shell/masking/sprite_masking_part.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace shell {
 namespace {

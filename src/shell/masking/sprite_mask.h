@@ -1,4 +1,11 @@
 #pragma once
+#include "engine/core/object.h"
+#include "engine/render/materials.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_id.h"
+#include "shell/masking/sprite_masking_component.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -6,13 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/object.h"
-#include "engine/render/materials.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture_id.h"
-#include "shell/masking/sprite_masking_component.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,5 @@
 #include "shell/scenes/loading_screen_displayer.h"
 
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
@@ -13,6 +11,8 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/camera/loading_screen_resizer.h"
+
+#include <utility>
 
 namespace shell {
 namespace {

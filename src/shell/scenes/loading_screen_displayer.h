@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween_sequence.h"
 #include "shell/scenes/scenes.h"
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class TextLabel;

@@ -1,10 +1,10 @@
 #include "shell/scenes/scene_reset_list.h"
 
+#include "engine/util/log.h"
+
 #include <array>
 #include <exception>
 #include <string_view>
-
-#include "engine/util/log.h"
 
 namespace shell {
 namespace {

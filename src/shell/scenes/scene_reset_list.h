@@ -1,8 +1,8 @@
 #pragma once
+#include "shell/scenes/scenes.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "shell/scenes/scenes.h"
 
 namespace shell {
 

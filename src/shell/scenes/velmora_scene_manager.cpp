@@ -1,10 +1,5 @@
 #include "shell/scenes/velmora_scene_manager.h"
 
-#include <array>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
@@ -12,6 +7,11 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scene_reset_list.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace shell {
 namespace {

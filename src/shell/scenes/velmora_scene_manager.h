@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "shell/scenes/scenes.h"
+
+#include <functional>
+#include <string_view>
 
 namespace shell {
 

@@ -1,10 +1,5 @@
 #include "board/builder/board_from_rows.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
@@ -13,6 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,3 +1,19 @@
+#include "board/builder/board_from_rows.h"
+#include "board/builder/board_mask.h"
+#include "board/builder/board_prefabs.h"
+#include "board/grid/cell.h"
+#include "board/grid/defined_sorting.h"
+#include "board/grid/grid.h"
+#include "board/items/bubble_controller.h"
+#include "board/items/solid_color_item.h"
+#include "engine/core/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/render_service.h"
+#include "fixtures/engine/pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,22 +23,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "board/builder/board_from_rows.h"
-#include "board/builder/board_mask.h"
-#include "board/builder/board_prefabs.h"
-#include "board/items/solid_color_item.h"
-#include "board/items/bubble_controller.h"
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/grid/grid.h"
-#include "engine/core/engine.h"
-#include "engine/platform/window.h"
-#include "engine/render/camera_2d.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/image.h"
-#include "engine/render/render_service.h"
-#include "fixtures/engine/pixels.h"
 
 namespace board {
 namespace {

@@ -1,13 +1,13 @@
 #include "board/builder/item_group.h"
 
+#include "board/level/level.h"
+#include "engine/util/random.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
 #include <vector>
-
-#include "board/level/level.h"
-#include "engine/util/random.h"
 
 namespace board {
 namespace {

@@ -1,5 +1,23 @@
 #include "board/builder/level_builder.h"
 
+#include "board/builder/border_builder.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/item.h"
+#include "board/items/special_item.h"
+#include "board/level/level_hooks.h"
+#include "board/levelfile/level_file_writer.h"
+#include "engine/core/engine.h"
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "fixtures/board/board_rows.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/inventory_helper.h"
+#include "persistence/life_status_helper.h"
+#include "persistence/player_state.h"
+#include "shell/object_pool_extensions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,24 +26,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "board/builder/border_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "board/level/level_hooks.h"
-#include "board/levelfile/level_file_writer.h"
-#include "board/items/special_item.h"
-#include "engine/core/engine.h"
-#include "engine/util/log.h"
-#include "engine/storage/paths.h"
-#include "engine/util/random.h"
-#include "fixtures/board/board_rows.h"
-#include "fixtures/persistence/temp_player_data.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/life_status_helper.h"
-#include "persistence/player_state.h"
-#include "shell/object_pool_extensions.h"
 
 namespace board {
 namespace {

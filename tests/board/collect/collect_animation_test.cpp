@@ -1,12 +1,5 @@
 #include "board/collect/collect_animation.h"
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "board/collect/collect_manager.h"
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
@@ -22,6 +15,13 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/object_pool_extensions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,13 +1,8 @@
 #include "board/fall/fall_animation.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "board/grid/cell.h"
 #include "board/fall/fall_listener.h"
 #include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/sprite_slot.h"
@@ -15,6 +10,11 @@
 #include "engine/core/game_object.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

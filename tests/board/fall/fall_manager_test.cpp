@@ -1,15 +1,15 @@
 #include "board/fall/fall_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "engine/core/engine.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,18 +1,17 @@
 #include "board/grid/cell.h"
 
+#include "board/grid/defined_sorting.h"
+#include "board/grid/grid.h"
+#include "board/items/bubble_controller.h"
+#include "board/items/item.h"
+#include "engine/core/engine.h"
+#include "fixtures/board/board_rows.h"
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-
-#include "board/items/bubble_controller.h"
-#include "board/grid/defined_sorting.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "engine/core/engine.h"
-#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {

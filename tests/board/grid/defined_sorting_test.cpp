@@ -1,8 +1,8 @@
 #include "board/grid/defined_sorting.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/render/sorting_layers.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

@@ -1,17 +1,16 @@
 #include "board/grid/grid_extensions.h"
 
+#include "board/grid/grid.h"
+#include "engine/core/engine.h"
+#include "fixtures/board/board_rows.h"
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
-
-#include "board/grid/grid.h"
-#include "engine/core/engine.h"
-#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {

@@ -1,24 +1,24 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "board/grid/cell.h"
 #include "board/fall/fall_animation.h"
 #include "board/fall/fall_manager.h"
-#include "board/play/gameplay_hooks.h"
-#include "board/level/goal.h"
+#include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
-#include "board/level/level.h"
 #include "board/items/sprite_slot.h"
+#include "board/level/goal.h"
+#include "board/level/level.h"
+#include "board/play/gameplay_hooks.h"
 #include "engine/core/engine.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

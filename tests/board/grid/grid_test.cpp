@@ -1,17 +1,16 @@
 #include "board/grid/grid.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include <fmt/format.h>
-
-#include "board/items/board_sprites.h"
 #include "board/grid/cell.h"
+#include "board/items/board_sprites.h"
 #include "board/items/solid_color_item.h"
 #include "engine/core/engine.h"
 #include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace board {
 namespace {

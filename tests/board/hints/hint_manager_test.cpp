@@ -1,11 +1,5 @@
 #include "board/hints/hint_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "board/fall/fall_manager.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_marker_sprites.h"
@@ -24,6 +18,12 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 

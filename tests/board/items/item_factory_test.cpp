@@ -1,23 +1,23 @@
 #include "board/items/item_factory.h"
 
+#include "board/builder/item_group.h"
+#include "board/grid/cell.h"
+#include "board/items/item.h"
+#include "board/items/special_item.h"
+#include "board/level/goal.h"
+#include "board/level/level.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "fixtures/board/board_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "board/grid/cell.h"
-#include "board/level/goal.h"
-#include "board/items/item.h"
-#include "board/builder/item_group.h"
-#include "board/level/level.h"
-#include "board/items/special_item.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/util/log.h"
-#include "engine/util/random.h"
-#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {

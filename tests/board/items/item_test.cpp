@@ -1,19 +1,19 @@
 #include "board/items/item.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
-#include "board/fall/fall_manager.h"
 #include "board/grid/grid.h"
 #include "board/items/item_capabilities.h"
 #include "board/level/level.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "fixtures/board/board_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,14 +1,14 @@
 #include "board/items/solid_color_item.h"
 
-#include <gtest/gtest.h>
-
 #include "board/builder/board_prefabs.h"
-#include "board/items/board_sprites.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
+#include "board/items/board_sprites.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "fixtures/board/board_rows.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

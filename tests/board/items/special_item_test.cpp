@@ -1,13 +1,13 @@
 #include "board/items/special_item.h"
 
-#include <gtest/gtest.h>
-
 #include "board/grid/cell.h"
 #include "board/level/level.h"
 #include "engine/core/game_object.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

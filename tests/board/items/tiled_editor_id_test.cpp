@@ -1,8 +1,8 @@
 #include "board/items/tiled_editor_id.h"
 
-#include <gtest/gtest.h>
-
 #include "board/level/move_limit.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

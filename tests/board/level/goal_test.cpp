@@ -1,11 +1,11 @@
 #include "board/level/goal.h"
 
+#include "board/level/goal_list.h"
+#include "board/level/goal_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "board/level/goal_list.h"
-#include "board/level/goal_table.h"
 
 namespace board {
 namespace {

@@ -1,15 +1,15 @@
 #include "board/level/level.h"
 
+#include "board/level/level_hooks.h"
+#include "board/level/move_limit.h"
+#include "engine/core/engine.h"
+#include "engine/time/time.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "board/level/level_hooks.h"
-#include "board/level/move_limit.h"
-#include "engine/core/engine.h"
-#include "engine/time/time.h"
 
 namespace board {
 namespace {

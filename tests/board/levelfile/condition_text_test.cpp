@@ -1,12 +1,12 @@
 #include "board/levelfile/condition_text.h"
 
+#include "engine/util/random.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <regex>
 #include <string>
-
-#include "engine/util/random.h"
 
 namespace board {
 namespace {

@@ -1,14 +1,13 @@
 #include "board/levelfile/level_checks.h"
 
+#include "board/levelfile/condition_text.h"
+#include "level_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 #include <string>
-
-#include "board/levelfile/condition_text.h"
-
-#include "level_fixture.h"
 
 namespace board {
 namespace {

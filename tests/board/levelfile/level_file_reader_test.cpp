@@ -1,13 +1,5 @@
 #include "board/levelfile/level_file_reader.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <charconv>
-#include <filesystem>
-#include <string>
-
 #include "board/levelfile/condition_text.h"
 #include "board/levelfile/level_checks.h"
 #include "board/levelfile/level_file_writer.h"
@@ -16,6 +8,13 @@
 #include "engine/util/random.h"
 #include "level_fixture.h"
 #include "wire_bytes.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <filesystem>
+#include <string>
 
 namespace board {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
-
 #include "board/levelfile/level_meta_data.h"
+
+#include <string>
 
 namespace level_fixture {
 

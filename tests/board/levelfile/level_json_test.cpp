@@ -1,8 +1,8 @@
 #include "board/levelfile/level_json.h"
 
-#include <gtest/gtest.h>
-
 #include "board/levelfile/level_checks.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

@@ -1,15 +1,15 @@
 #include "board/matching/match_finder.h"
 
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "engine/core/engine.h"
+#include "fixtures/board/board_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "engine/core/engine.h"
-#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {

@@ -1,13 +1,13 @@
 #include "board/matching/match_group.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "engine/core/engine.h"
 #include "fixtures/board/board_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,7 +1,5 @@
 #include "board/motion/move_to_special_item_animation.h"
 
-#include <gtest/gtest.h>
-
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
@@ -10,6 +8,8 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

@@ -1,9 +1,9 @@
 #include "board/motion/shake_animation.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+
+#include <gtest/gtest.h>
 
 namespace board {
 namespace {

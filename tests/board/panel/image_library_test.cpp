@@ -1,12 +1,12 @@
 #include "board/panel/image_library.h"
 
-#include <gtest/gtest.h>
-
-#include <string_view>
-
 #include "board/level/goal_table.h"
 #include "board/panel/image_library_tables.h"
 #include "board/panel/item_type_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace board {
 namespace {

@@ -1,11 +1,5 @@
 #include "board/panel/velmora_top_panel.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include "board/level/goal.h"
 #include "board/level/level_hooks.h"
 #include "board/panel/goal_slot_layout.h"
@@ -19,6 +13,12 @@
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,11 +1,11 @@
 #include "board/play/autoplay.h"
 
+#include "engine/storage/paths.h"
+#include "fixtures/board/autoplay_end.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/storage/paths.h"
-#include "fixtures/board/autoplay_end.h"
 
 namespace board {
 namespace {

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "board/builder/board_from_rows.h"
 #include "board/builder/board_mask.h"
 #include "engine/core/engine.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_service.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace board {
 namespace {

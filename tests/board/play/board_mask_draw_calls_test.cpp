@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -12,6 +8,10 @@
 #include "engine/render/render_service.h"
 #include "fixtures/board/shipped_level_scene.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace board {
 namespace {

@@ -1,20 +1,19 @@
-#include "board/play/game_play_scene.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-
+#include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
-#include "board/builder/level_builder.h"
+#include "board/play/game_play_scene.h"
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
-#include "fixtures/engine/pixels.h"
 #include "fixtures/board/shipped_level_scene.h"
+#include "fixtures/engine/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace board {
 namespace {

@@ -1,20 +1,20 @@
 #include "board/play/game_play_scene.h"
 
+#include "board/builder/level_builder.h"
+#include "board/grid/grid.h"
+#include "board/level/level_hooks.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/render_service.h"
+#include "engine/storage/paths.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/player_state.h"
+#include "shell/camera/camera_helper.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-
-#include "board/grid/grid.h"
-#include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/storage/paths.h"
-#include "engine/render/render_service.h"
-#include "fixtures/persistence/temp_player_data.h"
-#include "persistence/player_state.h"
-#include "shell/camera/camera_helper.h"
 
 namespace board {
 namespace {

@@ -1,20 +1,20 @@
 #include "board/score/score_bar.h"
 
+#include "board/play/gameplay_hooks.h"
+#include "board/score/score_bar_star.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/util/log.h"
+#include "fixtures/board/board_rows.h"
+#include "shell/curves/bezier_curve.h"
+#include "shell/curves/bezier_point.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "board/play/gameplay_hooks.h"
-#include "board/score/score_bar_star.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/util/log.h"
-#include "engine/render/sprite_renderer.h"
-#include "shell/curves/bezier_curve.h"
-#include "shell/curves/bezier_point.h"
-#include "fixtures/board/board_rows.h"
 
 namespace board {
 namespace {

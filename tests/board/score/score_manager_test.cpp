@@ -1,19 +1,19 @@
 #include "board/score/score_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "board/level/level.h"
 #include "board/builder/level_builder.h"
+#include "board/level/level.h"
 #include "board/score/score.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/object_pool_extensions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace board {
 namespace {

@@ -1,22 +1,22 @@
 #include "board/taps/tap_listener.h"
 
+#include "board/fall/fall_manager.h"
+#include "board/grid/cell.h"
+#include "board/grid/grid.h"
+#include "board/items/solid_color_item.h"
+#include "board/items/sprite_slot.h"
+#include "board/level/level.h"
+#include "board/taps/booster_tap_listener.h"
+#include "board/taps/tap_gates.h"
+#include "engine/input/input.h"
+#include "fixtures/board/board_rows.h"
+#include "fixtures/board/play_board.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "board/taps/booster_tap_listener.h"
-#include "board/grid/cell.h"
-#include "board/fall/fall_manager.h"
-#include "board/grid/grid.h"
-#include "board/level/level.h"
-#include "board/items/solid_color_item.h"
-#include "board/items/sprite_slot.h"
-#include "board/taps/tap_gates.h"
-#include "engine/input/input.h"
-#include "fixtures/board/board_rows.h"
-#include "fixtures/board/play_board.h"
 
 namespace board {
 namespace {

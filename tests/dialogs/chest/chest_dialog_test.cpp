@@ -1,11 +1,5 @@
 #include "dialogs/chest/chest_dialog.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
-
 #include "dialogs/chest/chest_card.h"
 #include "dialogs/shop/shop_dialogs.h"
 #include "engine/render/render_component.h"
@@ -13,6 +7,12 @@
 #include "fixtures/dialogs/level_end_scene.h"
 #include "persistence/achievement_utils.h"
 #include "persistence/life_status_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace dialogs {
 namespace {

@@ -1,10 +1,5 @@
 #include "dialogs/ego/ego_dialog.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/shop/buy_coins_dialog.h"
@@ -15,6 +10,11 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace dialogs {
 namespace {

@@ -1,10 +1,10 @@
 #include "dialogs/ego/ego_offer.h"
 
+#include "dialogs/ego/ego_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "dialogs/ego/ego_dialog.h"
 
 namespace dialogs {
 namespace {

@@ -1,9 +1,5 @@
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/text_label.h"
@@ -11,6 +7,10 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace dialogs {
 namespace {

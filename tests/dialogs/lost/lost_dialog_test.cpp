@@ -1,11 +1,5 @@
 #include "dialogs/lost/lost_dialog.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/game_object.h"
@@ -16,6 +10,12 @@
 #include "persistence/life_status_helper.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace dialogs {
 namespace {

@@ -1,12 +1,7 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
-#include "dialogs/shop/out_of_lives_dialog.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 #include "dialogs/prelevel/prelevel_rules.h"
+#include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
@@ -15,6 +10,11 @@
 #include "persistence/once_data_helper.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace dialogs {
 namespace {

@@ -1,13 +1,13 @@
 #include "dialogs/quit/quit_dialog.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/simple_db_property_dao.h"
+
+#include <gtest/gtest.h>
 
 namespace dialogs {
 namespace {

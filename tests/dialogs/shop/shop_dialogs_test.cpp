@@ -1,19 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
+#include "dialogs/shop/shop_dialogs.h"
 
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "dialogs/shop/paint_brush_dialog.h"
-#include "dialogs/shop/shop_dialogs.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
 #include "persistence/life_status_helper.h"
 #include "persistence/shop_config_data.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace dialogs {
 namespace {

@@ -1,7 +1,5 @@
 #include "dialogs/win/win_dialog.h"
 
-#include <gtest/gtest.h>
-
 #include "board/builder/level_builder.h"
 #include "dialogs/win/win_dialog_template.h"
 #include "engine/core/game_object.h"
@@ -11,6 +9,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scenes.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,5 @@
 #include "dialogs/win/win_rules.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "ads/attribution.h"
 #include "board/builder/level_builder.h"
 #include "fixtures/persistence/temp_player_data.h"
@@ -13,6 +8,11 @@
 #include "persistence/inventory_helper.h"
 #include "persistence/level_helper.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 

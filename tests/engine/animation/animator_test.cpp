@@ -1,13 +1,13 @@
 #include "engine/animation/animator.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 
 namespace engine {
 namespace {

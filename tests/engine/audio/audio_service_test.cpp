@@ -1,12 +1,12 @@
 #include "engine/audio/audio_service.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
 #include "engine/util/log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace engine {
 namespace {

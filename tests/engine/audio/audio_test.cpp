@@ -1,3 +1,14 @@
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_audio.h"
+#include "engine/audio/null_audio.h"
+#include "engine/core/engine.h"
+#include "engine/routines/routine.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
+#include "fixtures/engine/silent_wav.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,17 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/audio/audio_service.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/mixer_audio.h"
-#include "engine/audio/null_audio.h"
-#include "engine/core/engine.h"
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
-#include "engine/storage/paths.h"
-#include "engine/routines/routine.h"
-#include "fixtures/engine/silent_wav.h"
 
 namespace engine {
 namespace {

@@ -1,22 +1,22 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/prefab.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/fonts.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_component.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
+#include "engine/util/log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/input/input.h"
-#include "engine/util/log.h"
-#include "engine/physics/box_collider_2d.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/core/prefab.h"
-#include "engine/render/fonts.h"
-#include "engine/render/null_renderer.h"
-#include "engine/render/render_component.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/time/time.h"
 
 namespace engine {
 namespace {

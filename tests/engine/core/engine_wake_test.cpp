@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
-
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_makers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace engine {
 namespace {

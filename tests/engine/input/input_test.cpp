@@ -1,12 +1,12 @@
 #include "engine/input/input.h"
 
+#include "engine/platform/event_pump.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "engine/platform/event_pump.h"
 
 namespace engine {
 namespace {

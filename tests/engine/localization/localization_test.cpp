@@ -1,15 +1,14 @@
 #include "engine/localization/localization.h"
 
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
-
-#include "engine/storage/paths.h"
-#include "engine/util/log.h"
 
 namespace engine {
 namespace {

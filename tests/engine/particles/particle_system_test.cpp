@@ -1,10 +1,5 @@
 #include "engine/particles/particle_system.h"
 
-#include <gtest/gtest.h>
-
-#include <set>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/null_renderer.h"
@@ -12,6 +7,11 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/sprite_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace engine {
 namespace {

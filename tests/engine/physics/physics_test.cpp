@@ -1,15 +1,14 @@
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/physics/box_collider_2d.h"
-#include "engine/physics/circle_collider_2d.h"
-#include "engine/render/sorting_layers.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/render/color_effect.h"
 
+#include "engine/render/material.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/render/material.h"
 
 namespace engine {
 namespace {

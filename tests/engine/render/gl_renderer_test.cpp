@@ -1,5 +1,18 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/platform/window.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/color_effect.h"
+#include "engine/render/image.h"
+#include "engine/render/materials.h"
+#include "engine/render/offscreen_gl.h"
+#include "engine/render/render_fixtures.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_cache.h"
+#include "fixtures/engine/pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,19 +22,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/platform/window.h"
-#include "engine/render/camera_2d.h"
-#include "engine/render/color_effect.h"
-#include "engine/render/image.h"
-#include "engine/render/materials.h"
-#include "engine/render/renderer.h"
-#include "engine/render/offscreen_gl.h"
-#include "engine/render/render_fixtures.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/sorting_layers.h"
-#include "engine/render/sprite_cache.h"
-#include "fixtures/engine/pixels.h"
 
 namespace engine {
 namespace {

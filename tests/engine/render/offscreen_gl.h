@@ -1,12 +1,12 @@
 #pragma once
-#include <cstdlib>
-#include <memory>
-#include <optional>
-
 #include "engine/platform/window.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/sprite.h"
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace test {
 

@@ -1,10 +1,5 @@
 #include "engine/render/render_component.h"
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/render/fonts.h"
 #include "engine/render/materials.h"
@@ -13,6 +8,11 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 #include "engine/render/render_service.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
 #include "engine/core/engine.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_fixtures.h"
 #include "engine/render/sprite_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/render/sorting_layers.h"
 
+#include "engine/render/draw_command.h"
+#include "engine/util/log.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/util/log.h"
-#include "engine/render/draw_command.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/render/sprite_batcher.h"
 
+#include "engine/render/materials.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/render/materials.h"
 
 namespace engine {
 namespace {

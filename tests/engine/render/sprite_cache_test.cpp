@@ -1,5 +1,10 @@
 #include "engine/render/sprite_cache.h"
 
+#include "engine/render/image.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_fixtures.h"
+#include "engine/util/log.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,11 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/util/log.h"
-#include "engine/render/image.h"
-#include "engine/render/null_renderer.h"
-#include "engine/render/render_fixtures.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 #include "engine/render/text_layout.h"
 
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/null_renderer.h"
+#include "engine/util/log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
-
-#include "engine/util/log.h"
-#include "engine/render/glyph_atlas.h"
-#include "engine/render/null_renderer.h"
 
 namespace engine {
 namespace {

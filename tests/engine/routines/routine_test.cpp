@@ -1,16 +1,16 @@
 #include "engine/routines/routine.h"
 
+#include "engine/core/engine.h"
+#include "engine/routines/routine_runner.h"
+#include "engine/time/time.h"
+#include "engine/util/log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/util/log.h"
-#include "engine/time/time.h"
-#include "engine/routines/routine_runner.h"
 
 namespace engine {
 namespace {

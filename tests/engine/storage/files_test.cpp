@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "engine/storage/files.h"
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "engine/storage/files.h"
 
 namespace {
 // Folders this program flushed, in order. Filled by the fsync below.

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/storage/preferences.h"
 
+#include "engine/storage/files.h"
+#include "engine/util/log.h"
+
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <limits>
 #include <string>
-
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
-#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {

@@ -1,16 +1,16 @@
 #include "engine/tween/tween.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/engine.h"
-#include "engine/util/log.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/tween_sequence.h"
+#include "engine/util/log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {

@@ -1,22 +1,21 @@
-#include "board/items/shadows.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <string>
-#include <vector>
-
+#include "../obstacles/obstacle_items_board.h"
+#include "../specials/special_board.h"
 #include "board/grid/grid.h"
 #include "board/items/item_factory.h"
+#include "board/items/shadows.h"
 #include "board/items/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/shadow_of.h"
 #include "items/item_kinds.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/specials/special_prefabs.h"
-#include "../obstacles/obstacle_items_board.h"
 #include "obstacle_board.h"
-#include "../specials/special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

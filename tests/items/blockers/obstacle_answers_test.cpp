@@ -1,3 +1,11 @@
+#include "../specials/special_board.h"
+#include "board/grid/grid.h"
+#include "board/level/goal.h"
+#include "board/matching/match_type.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "items/specials/special_prefabs.h"
+#include "obstacle_board.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,14 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "board/grid/grid.h"
-#include "board/level/goal.h"
-#include "board/matching/match_type.h"
-#include "fixtures/board/counters_at_rest.h"
-#include "items/specials/special_prefabs.h"
-#include "obstacle_board.h"
-#include "../specials/special_board.h"
 
 namespace items {
 namespace {

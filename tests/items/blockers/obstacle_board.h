@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_type.h"
@@ -16,6 +14,8 @@
 #include "items/colored/colored_prefabs.h"
 #include "items/ducks/duck_prefabs.h"
 #include "items/multicell/multicell_prefabs.h"
+
+#include <string>
 
 namespace test {
 

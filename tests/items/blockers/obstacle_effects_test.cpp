@@ -1,13 +1,13 @@
+#include "board/grid/grid.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "items/effects/particle_templates.h"
+#include "obstacle_board.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
-
-#include "board/grid/grid.h"
-#include "fixtures/board/counters_at_rest.h"
-#include "items/effects/particle_templates.h"
-#include "obstacle_board.h"
 
 namespace items {
 namespace {

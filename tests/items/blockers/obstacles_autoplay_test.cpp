@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "board/items/bubble_controller.h"
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
 #include "items/item_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace items {
 namespace {

@@ -1,13 +1,5 @@
 #include "items/boosters/booster_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
@@ -26,6 +18,14 @@
 #include "items/boosters/booster_use_panel.h"
 #include "persistence/achievement_utils.h"
 #include "persistence/inventory_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "items/boosters/booster_use_panel.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 

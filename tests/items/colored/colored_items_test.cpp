@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "../blockers/obstacle_board.h"
+#include "../specials/special_board.h"
 #include "board/builder/item_group.h"
 #include "board/grid/grid.h"
 #include "engine/util/log.h"
@@ -11,8 +8,11 @@
 #include "items/colored/colored_balloon_item.h"
 #include "items/colored/colored_crate_item.h"
 #include "items/colored/easter_egg_item.h"
-#include "../blockers/obstacle_board.h"
-#include "../specials/special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,17 +1,17 @@
 #pragma once
-#include <memory>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "../specials/special_board.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item_factory.h"
 #include "board/items/tiled_editor_id.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/specials/special_prefabs.h"
-#include "../specials/special_board.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace test {
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "board/items/special_item.h"
 #include "combo_board.h"
+
+#include <gtest/gtest.h>
 
 namespace items {
 namespace {

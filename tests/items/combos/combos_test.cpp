@@ -1,20 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "../blockers/obstacle_board.h"
 #include "board/fall/fall_manager.h"
 #include "board/grid/grid.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/sprite_based_item.h"
 #include "board/items/sprite_slot.h"
-#include "engine/core/engine.h"
-#include "../blockers/obstacle_board.h"
 #include "combo_board.h"
+#include "engine/core/engine.h"
 #include "fixtures/board/shadow_of.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
 #include "items/combos/double_disco_ball_item.h"
 #include "items/specials/vertical_rocket_item.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

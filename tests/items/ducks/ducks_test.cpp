@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "../blockers/obstacle_board.h"
+#include "../specials/special_board.h"
 #include "board/grid/grid.h"
 #include "board/level/goal.h"
 #include "board/level/level.h"
@@ -11,8 +8,11 @@
 #include "items/ducks/duck_rescue.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/specials/special_prefabs.h"
-#include "../blockers/obstacle_board.h"
-#include "../specials/special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

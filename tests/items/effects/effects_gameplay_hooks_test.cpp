@@ -1,11 +1,5 @@
 #include "items/effects/effects_gameplay_hooks.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "board/builder/level_builder.h"
 #include "engine/core/game_object.h"
 #include "fixtures/board/play_board.h"
@@ -13,6 +7,12 @@
 #include "items/effects/particle_templates.h"
 #include "items/effects/solid_color_particle_player.h"
 #include "shell/object_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,11 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <set>
-#include <string_view>
-#include <utility>
-#include <vector>
-
+#include "../jelly/jelly_board.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/bubble_controller.h"
@@ -19,7 +12,14 @@
 #include "items/fish/fish_item.h"
 #include "items/fish/fish_prefabs.h"
 #include "items/jelly/jelly_prefabs.h"
-#include "../jelly/jelly_board.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace items {
 namespace {

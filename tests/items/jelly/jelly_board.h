@@ -1,8 +1,4 @@
 #pragma once
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
@@ -13,6 +9,10 @@
 #include "fixtures/board/play_board.h"
 #include "items/fish/fish_prefabs.h"
 #include "items/jelly/jelly_prefabs.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace test {
 

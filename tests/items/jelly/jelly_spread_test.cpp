@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/bubble_controller.h"
@@ -21,6 +14,13 @@
 #include "items/jelly/jelly_prefabs.h"
 #include "items/specials/special_prefabs.h"
 #include "jelly_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "../blockers/obstacle_board.h"
+#include "../specials/special_board.h"
 #include "board/grid/grid.h"
 #include "board/level/goal.h"
 #include "engine/core/engine.h"
@@ -14,8 +11,11 @@
 #include "items/multicell/repeat_hit_guard.h"
 #include "items/multicell/soda_item.h"
 #include "items/specials/special_prefabs.h"
-#include "../blockers/obstacle_board.h"
-#include "../specials/special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "items/obstacles/frame_item.h"
 
 #include "board/grid/grid.h"
 #include "engine/time/time.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/blockers/blocker_prefabs.h"
-#include "items/obstacles/frame_item.h"
 #include "items/obstacles/obstacle_prefabs.h"
 #include "obstacle_items_board.h"
+
+#include <gtest/gtest.h>
 
 namespace items {
 namespace {

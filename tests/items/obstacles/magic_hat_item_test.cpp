@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <numeric>
+#include "items/obstacles/magic_hat_item.h"
 
 #include "board/grid/grid.h"
 #include "board/items/column_stacking.h"
 #include "board/items/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
-#include "items/obstacles/magic_hat_item.h"
 #include "items/obstacles/obstacle_prefabs.h"
 #include "obstacle_items_board.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace items {
 namespace {

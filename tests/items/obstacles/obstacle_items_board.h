@@ -1,7 +1,4 @@
 #pragma once
-#include <string_view>
-#include <vector>
-
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_description.h"
@@ -10,6 +7,9 @@
 #include "engine/core/transform.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
+
+#include <string_view>
+#include <vector>
 
 namespace test {
 

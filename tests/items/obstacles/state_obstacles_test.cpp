@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
 #include "board/grid/grid.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/effects/particle_templates.h"
@@ -10,9 +5,14 @@
 #include "items/obstacles/honey_item.h"
 #include "items/obstacles/obstacle_prefabs.h"
 #include "items/obstacles/oyster_item.h"
-#include "items/specials/special_prefabs.h"
 #include "items/specials/special_board.h"
+#include "items/specials/special_prefabs.h"
 #include "obstacle_items_board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace items {
 namespace {

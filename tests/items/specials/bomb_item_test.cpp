@@ -1,13 +1,13 @@
 #include "items/specials/bomb_item.h"
 
+#include "board/grid/grid.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "special_board.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "board/grid/grid.h"
-#include "fixtures/board/counters_at_rest.h"
-#include "special_board.h"
 
 namespace items {
 namespace {

@@ -1,16 +1,16 @@
 #include "items/specials/disco_ball_item.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "board/builder/board_prefabs.h"
 #include "board/grid/grid.h"
 #include "board/items/solid_color_item.h"
 #include "engine/util/random.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <string>
-
 #include "board/items/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/render/color_effect.h"
@@ -13,6 +6,13 @@
 #include "items/specials/special_prefabs.h"
 #include "shell/effects/zorel_fx_color_change.h"
 #include "special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 
 namespace items {
 namespace {

@@ -1,16 +1,16 @@
 #include "items/specials/horizontal_rocket_item.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "board/fall/fall_manager.h"
 #include "board/grid/grid.h"
 #include "board/taps/tap_listener.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace items {
 namespace {

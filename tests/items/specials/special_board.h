@@ -1,18 +1,18 @@
 #pragma once
-#include <vector>
-
 #include "board/builder/board_prefabs.h"
 #include "board/grid/cell.h"
 #include "board/items/item.h"
 #include "board/items/item_type.h"
 #include "board/items/solid_color_item.h"
-#include "board/level/level.h"
 #include "board/items/tiled_editor_id.h"
+#include "board/level/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
 #include "items/specials/special_prefabs.h"
+
+#include <vector>
 
 namespace test {
 

@@ -1,12 +1,12 @@
 #include "items/specials/special_prefabs.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "board/items/item_factory.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace items {
 namespace {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "board/play/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
 #include "items/specials/special_prefabs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace items {
 namespace {

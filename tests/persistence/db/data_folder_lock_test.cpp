@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_dao.h"
 #include "persistence/inventory_helper.h"
 #include "persistence/player_state.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace persistence {
 namespace {

@@ -1,18 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <string>
-
-#include <fmt/format.h>
-
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/inventory_helper.h"
 #include "persistence/player_state.h"
 #include "persistence/simple_db_property_dao.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
 
 namespace persistence {
 namespace {

@@ -1,16 +1,16 @@
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/util/log.h"
+#include "fixtures/persistence/temp_player_data.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/db/sqlite_exception.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <variant>
-
-#include "engine/storage/files.h"
-#include "engine/util/log.h"
-#include "engine/storage/paths.h"
-#include "fixtures/persistence/temp_player_data.h"
-#include "persistence/db/database_manager.h"
-#include "persistence/db/sqlite_exception.h"
 
 namespace persistence {
 namespace {

@@ -1,14 +1,5 @@
 #include "shell/audio/audio_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
@@ -17,6 +8,15 @@
 #include "fixtures/engine/silent_wav.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/user_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/audio/audio_tag_clips.h"
 
+#include "engine/storage/paths.h"
+#include "shell/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-
-#include "engine/storage/paths.h"
-#include "shell/audio/audio_manager.h"
 
 namespace shell {
 namespace {

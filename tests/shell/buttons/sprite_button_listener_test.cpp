@@ -1,15 +1,15 @@
 #include "shell/buttons/sprite_button_listener.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
-
 #include "engine/core/object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "fixtures/shell/dialog_scene.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace shell {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/camera/camera_sizer.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "fixtures/shell/screen_scene.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/camera/game_play_camera_sizer.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

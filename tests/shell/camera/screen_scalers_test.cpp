@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/game_object.h"
 #include "fixtures/shell/screen_scene.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/camera/dynamic_scaler.h"
 #include "shell/camera/landing_button_position_fixer.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

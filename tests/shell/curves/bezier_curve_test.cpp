@@ -1,12 +1,12 @@
 #include "shell/curves/bezier_curve.h"
 
-#include <gtest/gtest.h>
-
-#include <array>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "shell/curves/bezier_point.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
 
 namespace shell {
 namespace {

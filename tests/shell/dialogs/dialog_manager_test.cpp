@@ -1,14 +1,14 @@
 #include "shell/dialogs/dialog_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
 #include "fixtures/shell/dialog_scene.h"
 #include "shell/object_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace shell {
 namespace {

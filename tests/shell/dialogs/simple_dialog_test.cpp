@@ -1,9 +1,9 @@
 #include "shell/dialogs/simple_dialog.h"
 
-#include <gtest/gtest.h>
-
 #include "fixtures/shell/dialog_scene.h"
 #include "shell/camera/camera_helper.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

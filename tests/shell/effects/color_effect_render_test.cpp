@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/materials.h"
 #include "engine/render/render_fixtures.h"
 #include "engine/render/sprite_renderer.h"
@@ -7,6 +5,8 @@
 #include "fixtures/shell/circle_masked_square.h"
 #include "shell/effects/zorel_fx_color_change.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

@@ -1,15 +1,15 @@
 #include "shell/effects/zorel_fx_color_change.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/color_effect.h"
 #include "engine/render/materials.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace shell {
 namespace {

@@ -1,13 +1,13 @@
 #include "shell/effects/zorel_fx_gray_scale.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/color_effect.h"
 #include "engine/render/materials.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/masking/clear_stencil_buffer_component.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/materials.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/util/log.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

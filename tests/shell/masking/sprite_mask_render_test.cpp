@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/materials.h"
 #include "engine/render/render_fixtures.h"
 #include "fixtures/engine/offscreen_engine.h"
 #include "fixtures/shell/circle_masked_square.h"
 #include "shell/masking/sprite_mask.h"
+
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {

@@ -1,10 +1,5 @@
 #include "shell/masking/sprite_mask.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/materials.h"
@@ -13,6 +8,11 @@
 #include "engine/util/log.h"
 #include "shell/masking/skip_masking.h"
 #include "shell/masking/sprite_masking_part.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {

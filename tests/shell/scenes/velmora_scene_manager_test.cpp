@@ -1,10 +1,5 @@
 #include "shell/scenes/velmora_scene_manager.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
@@ -13,6 +8,11 @@
 #include "shell/camera/loading_screen_resizer.h"
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scene_reset_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {
