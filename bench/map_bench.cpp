@@ -4,15 +4,15 @@
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "map/map_manager.h"
 #include "map/new_map_page.h"
-#include "persistence/level_helper.h"
-#include "persistence/player_state_hooks.h"
+#include "persistence/player/level_helper.h"
+#include "persistence/player/player_state_hooks.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"
-#include "shell/object_pool.h"
+#include "shell/pools/object_pool.h"
 
 #include <benchmark/benchmark.h>
 

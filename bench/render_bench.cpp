@@ -2,7 +2,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/glyph_atlas.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/text_layout.h"

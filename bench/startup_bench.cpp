@@ -6,8 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
-#include "persistence/player_state.h"
-#include "persistence/player_state_hooks.h"
+#include "persistence/player/player_state.h"
+#include "persistence/player/player_state_hooks.h"
 #include "shell/audio/audio_manager.h"
 
 #include <benchmark/benchmark.h>

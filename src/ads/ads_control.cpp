@@ -4,7 +4,7 @@
 #include "ads/stand_in_ad_network.h"
 #include "engine/routines/routine.h"
 #include "engine/util/log.h"
-#include "persistence/achievement_utils.h"
+#include "persistence/player/achievement_utils.h"
 #include "shell/dialogs/dialog_manager.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "app/audio_start.h"
 
-#include "persistence/player_state_hooks.h"
-#include "persistence/simple_db_property_dao.h"
-#include "persistence/user_settings.h"
+#include "persistence/player/player_state_hooks.h"
+#include "persistence/player/user_settings.h"
+#include "persistence/tables/simple_db_property_dao.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
-#include "persistence/player_state.h"
+#include "persistence/player/player_state.h"
 
 #include <exception>
 

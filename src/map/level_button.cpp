@@ -10,7 +10,7 @@
 #include "map/map_art.h"
 #include "map/map_level_node.h"
 #include "map/map_manager.h"
-#include "persistence/remote_data_helper.h"
+#include "persistence/player/remote_data_helper.h"
 #include "shell/audio/audio_manager.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "map/map_layout.h"
 
-#include "persistence/game_levels.h"
+#include "persistence/player/game_levels.h"
 
 #include <algorithm>
 #include <cmath>

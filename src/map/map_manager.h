@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "map/episodes.h"
-#include "persistence/game_levels.h"
+#include "persistence/player/game_levels.h"
 
 #include <array>
 #include <functional>

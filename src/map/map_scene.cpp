@@ -19,7 +19,7 @@
 #include "map/map_level_node.h"
 #include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
-#include "persistence/level_helper.h"
+#include "persistence/player/level_helper.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"

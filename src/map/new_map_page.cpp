@@ -8,7 +8,7 @@
 #include "map/map_art.h"
 #include "map/map_level_node.h"
 #include "map/map_manager.h"
-#include "persistence/level_helper.h"
+#include "persistence/player/level_helper.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 

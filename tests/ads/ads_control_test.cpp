@@ -4,7 +4,7 @@
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
 #include "fixtures/ads/ads_harness.h"
-#include "persistence/achievement_utils.h"
+#include "persistence/player/achievement_utils.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 

@@ -17,7 +17,7 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
-#include "persistence/user_settings.h"
+#include "persistence/player/user_settings.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/sprite_button.h"
 #include "shell/dialogs/dialog_manager.h"

@@ -9,10 +9,10 @@
 #include "map/displays/map_coins_display.h"
 #include "map/displays/map_lives_display.h"
 #include "map/map_scene.h"
-#include "persistence/chest_helper.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/level_helper.h"
-#include "persistence/life_status_helper.h"
+#include "persistence/player/chest_helper.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
+#include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "board/level/level.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
-#include "shell/statistics.h"
+#include "shell/util/statistics.h"
 
 namespace board {
 namespace {

@@ -23,12 +23,12 @@
 #include "engine/render/render_service.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/level_helper.h"
-#include "persistence/life_status_helper.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
+#include "persistence/player/life_status_helper.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/list_extensions.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
+#include "shell/util/list_extensions.h"
 
 #include <algorithm>
 #include <array>

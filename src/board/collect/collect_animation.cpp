@@ -14,7 +14,7 @@
 #include "engine/core/prefab.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 namespace board {
 namespace {

@@ -5,8 +5,8 @@
 #include "board/grid/cell.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "shell/object_pool.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/random.h"
-#include "shell/auto.h"
+#include "shell/motion/auto.h"
 
 #include <cmath>
 

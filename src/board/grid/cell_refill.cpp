@@ -4,7 +4,7 @@
 #include "board/items/item.h"
 #include "board/level/level.h"
 #include "engine/util/log.h"
-#include "shell/statistics.h"
+#include "shell/util/statistics.h"
 
 namespace board {
 

@@ -17,7 +17,7 @@
 #include "board/taps/tap_listener.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
-#include "shell/slow_check_time.h"
+#include "shell/util/slow_check_time.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "board/items/item.h"
 #include "board/items/item_type.h"
 #include "engine/time/time.h"
-#include "shell/list_extensions.h"
+#include "shell/util/list_extensions.h"
 
 #include <algorithm>
 #include <array>

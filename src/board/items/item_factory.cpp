@@ -11,7 +11,7 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "shell/masking/sprite_mask.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <algorithm>
 #include <map>

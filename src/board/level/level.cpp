@@ -10,9 +10,9 @@
 #include "board/level/level_hooks.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
-#include "persistence/life_status_helper.h"
-#include "shell/int_extensions.h"
-#include "shell/task.h"
+#include "persistence/player/life_status_helper.h"
+#include "shell/tasks/task.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "persistence/game_levels.h"
+#include "persistence/player/game_levels.h"
 
 #include <limits>
 

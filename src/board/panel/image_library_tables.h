@@ -2,7 +2,7 @@
 #include "board/hints/hint_marker_sprites.h"
 #include "board/items/board_sprites.h"
 #include "board/items/item_type.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <array>
 #include <cstdint>

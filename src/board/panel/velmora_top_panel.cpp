@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
-#include "shell/int_extensions.h"
+#include "shell/util/int_extensions.h"
 
 namespace board {
 

@@ -20,7 +20,7 @@
 #include "engine/storage/paths.h"
 #include "engine/util/random.h"
 #include "persistence/db/database_manager.h"
-#include "persistence/player_state.h"
+#include "persistence/player/player_state.h"
 
 #include <fmt/format.h>
 

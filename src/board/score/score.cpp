@@ -7,7 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <string>
 

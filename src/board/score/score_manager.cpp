@@ -5,7 +5,7 @@
 #include "board/score/score.h"
 #include "board/score/score_bar.h"
 #include "engine/core/game_object.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 namespace board {
 

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
-#include "persistence/user_settings.h"
+#include "persistence/player/user_settings.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"

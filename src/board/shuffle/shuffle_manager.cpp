@@ -7,7 +7,7 @@
 #include "board/matching/match_type.h"
 #include "board/shuffle/shuffle_animation.h"
 #include "engine/util/random.h"
-#include "shell/list_extensions.h"
+#include "shell/util/list_extensions.h"
 
 #include <algorithm>
 #include <array>

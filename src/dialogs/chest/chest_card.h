@@ -2,7 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <string_view>
 #include <vector>

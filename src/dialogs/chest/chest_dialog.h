@@ -2,7 +2,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
-#include "persistence/chest_helper.h"
+#include "persistence/player/chest_helper.h"
 #include "shell/dialogs/simple_dialog.h"
 
 #include <array>

@@ -19,14 +19,14 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/level_helper.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
-#include "shell/int_extensions.h"
+#include "shell/util/int_extensions.h"
 
 #include <exception>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include "board/items/item_type.h"
 #include "engine/core/object.h"
-#include "persistence/shop_config_data.h"
+#include "persistence/player/shop_config_data.h"
 #include "shell/dialogs/simple_dialog.h"
 
 #include <array>

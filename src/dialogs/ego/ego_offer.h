@@ -1,6 +1,6 @@
 #pragma once
 #include "board/items/item_type.h"
-#include "persistence/shop_config_data.h"
+#include "persistence/player/shop_config_data.h"
 
 #include <algorithm>
 #include <vector>

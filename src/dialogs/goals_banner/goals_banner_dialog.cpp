@@ -12,7 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
-#include "persistence/level_helper.h"
+#include "persistence/player/level_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"

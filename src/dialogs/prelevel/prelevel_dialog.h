@@ -2,7 +2,7 @@
 #include "board/items/item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/simple_dialog.h"
 
 #include <array>

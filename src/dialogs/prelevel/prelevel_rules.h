@@ -1,6 +1,6 @@
 #pragma once
 #include "board/items/item_type.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <optional>
 

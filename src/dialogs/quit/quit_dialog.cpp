@@ -11,7 +11,7 @@
 #include "engine/render/text_label.h"
 #include "engine/storage/preferences.h"
 #include "engine/util/log.h"
-#include "persistence/player_state.h"
+#include "persistence/player/player_state.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"

@@ -9,14 +9,14 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/log.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/shop_config_data.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/shop_config_data.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
-#include "shell/int_extensions.h"
+#include "shell/util/int_extensions.h"
 
 #include <cstddef>
 #include <string>

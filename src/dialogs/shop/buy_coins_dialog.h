@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/object.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/audio/audio_tag.h"
 #include "shell/dialogs/simple_dialog.h"
 

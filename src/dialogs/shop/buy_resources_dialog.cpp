@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
-#include "persistence/inventory_helper.h"
+#include "persistence/player/inventory_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/util/math.h"
-#include "persistence/inventory_item_type.h"
-#include "persistence/shop_config_data.h"
+#include "persistence/player/shop_config_data.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/simple_dialog.h"
 
 #include <functional>

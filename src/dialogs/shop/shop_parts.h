@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/sprite.h"
 #include "engine/util/math.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <functional>
 #include <optional>

@@ -12,7 +12,7 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
-#include "persistence/inventory_helper.h"
+#include "persistence/player/inventory_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/platform/graphics.h"
 
-#include "engine/render/gl_renderer.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/util/log.h"
 
 namespace engine {

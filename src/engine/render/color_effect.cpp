@@ -1,6 +1,6 @@
 #include "engine/render/color_effect.h"
 
-#include "engine/render/gl_renderer.h"
+#include "engine/render/gl/gl_renderer.h"
 
 #include <algorithm>
 #include <cmath>

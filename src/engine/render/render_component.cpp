@@ -1,7 +1,7 @@
 #include "engine/render/render_component.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/mask_shaders.h"
+#include "engine/render/gl/mask_shaders.h"
 #include "engine/render/materials.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/render/render_service.h"
 
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_component.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sorting_layers.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/util/math.h"
 #include "items/boosters/booster_slots.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <array>
 #include <optional>

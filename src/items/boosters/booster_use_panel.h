@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/util/math.h"
-#include "persistence/inventory_item_type.h"
+#include "persistence/tables/inventory_item_type.h"
 
 #include <string_view>
 

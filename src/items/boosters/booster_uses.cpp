@@ -13,7 +13,7 @@
 #include "engine/tween/tween_sequence.h"
 #include "items/boosters/booster_manager.h"
 #include "items/effects/particle_templates.h"
-#include "persistence/inventory_helper.h"
+#include "persistence/player/inventory_helper.h"
 #include "shell/camera/camera_helper.h"
 
 #include <algorithm>

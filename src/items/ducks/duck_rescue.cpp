@@ -9,7 +9,7 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
-#include "shell/slow_check_time.h"
+#include "shell/util/slow_check_time.h"
 
 namespace items {
 namespace {

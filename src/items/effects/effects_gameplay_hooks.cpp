@@ -8,7 +8,7 @@
 #include "items/effects/particle_pool.h"
 #include "items/effects/sorting_particle_player.h"
 #include "shell/dialogs/dialog_manager.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <algorithm>
 

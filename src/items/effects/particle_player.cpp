@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
-#include "shell/object_pool.h"
+#include "shell/pools/object_pool.h"
 
 namespace items {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/util/log.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/solid_color_particle_player.h"
-#include "shell/object_pool.h"
+#include "shell/pools/object_pool.h"
 
 #include <string>
 #include <vector>

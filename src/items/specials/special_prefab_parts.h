@@ -2,7 +2,7 @@
 #include "engine/core/game_object.h"
 #include "engine/util/math.h"
 #include "items/item_templates.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <string>
 #include <string_view>

@@ -16,7 +16,7 @@
 #include "items/specials/vertical_rocket_item.h"
 #include "shell/effects/zorel_fx_color_change.h"
 #include "shell/masking/skip_masking.h"
-#include "shell/object_pool_extensions.h"
+#include "shell/pools/object_pool_extensions.h"
 
 namespace items {
 namespace {

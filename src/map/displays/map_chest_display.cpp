@@ -7,9 +7,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_makers.h"
 #include "map/map_manager.h"
-#include "persistence/chest_helper.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/level_helper.h"
+#include "persistence/player/chest_helper.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_library.h"
 

@@ -4,8 +4,8 @@
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
-#include "persistence/inventory_helper.h"
-#include "shell/slow_check_time.h"
+#include "persistence/player/inventory_helper.h"
+#include "shell/util/slow_check_time.h"
 
 #include <string>
 

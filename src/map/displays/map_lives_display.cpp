@@ -4,7 +4,7 @@
 #include "engine/localization/localization.h"
 #include "engine/render/text_label.h"
 #include "map/map_manager.h"
-#include "persistence/life_status_helper.h"
+#include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog_library.h"
 
 #include <algorithm>

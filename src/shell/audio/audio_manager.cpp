@@ -4,9 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
-#include "persistence/user_settings.h"
+#include "persistence/player/user_settings.h"
 #include "shell/audio/audio_tag_clips.h"
-#include "shell/task.h"
+#include "shell/tasks/task.h"
 
 #include <limits>
 #include <span>

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "shell/camera/camera_helper.h"
-#include "shell/slow_check_time.h"
+#include "shell/util/slow_check_time.h"
 
 namespace shell {
 namespace {

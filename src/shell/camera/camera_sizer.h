@@ -2,7 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
-#include "shell/event_list.h"
+#include "shell/util/event_list.h"
 
 #include <cstdint>
 

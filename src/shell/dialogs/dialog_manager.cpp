@@ -9,7 +9,7 @@
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/generic_message_dialog.h"
-#include "shell/object_pool.h"
+#include "shell/pools/object_pool.h"
 
 #include <memory>
 

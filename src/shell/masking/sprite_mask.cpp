@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/mask_shaders.h"
+#include "engine/render/gl/mask_shaders.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"

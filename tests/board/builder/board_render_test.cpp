@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera_2d.h"
-#include "engine/render/gl_renderer.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
 #include "fixtures/engine/pixels.h"

@@ -13,10 +13,10 @@
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/persistence/temp_player_data.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/life_status_helper.h"
-#include "persistence/player_state.h"
-#include "shell/object_pool_extensions.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/life_status_helper.h"
+#include "persistence/player/player_state.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "board/builder/board_from_rows.h"
 #include "board/builder/board_mask.h"
 #include "engine/core/engine.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_service.h"
 
 #include <gtest/gtest.h>

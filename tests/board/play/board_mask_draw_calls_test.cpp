@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/materials.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_component.h"
 #include "engine/render/render_service.h"
 #include "fixtures/board/shipped_level_scene.h"

@@ -4,7 +4,7 @@
 #include "board/play/game_play_scene.h"
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
-#include "engine/render/gl_renderer.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
 #include "fixtures/board/shipped_level_scene.h"

@@ -8,7 +8,7 @@
 #include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
 #include "fixtures/persistence/temp_player_data.h"
-#include "persistence/player_state.h"
+#include "persistence/player/player_state.h"
 #include "shell/camera/camera_helper.h"
 
 #include <gtest/gtest.h>

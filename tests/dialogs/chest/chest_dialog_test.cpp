@@ -5,8 +5,8 @@
 #include "engine/render/render_component.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
-#include "persistence/achievement_utils.h"
-#include "persistence/life_status_helper.h"
+#include "persistence/player/achievement_utils.h"
+#include "persistence/player/life_status_helper.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
-#include "persistence/achievement_utils.h"
-#include "persistence/life_status_helper.h"
+#include "persistence/player/achievement_utils.h"
+#include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
 

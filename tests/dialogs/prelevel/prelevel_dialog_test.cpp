@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/life_status_helper.h"
-#include "persistence/once_data_helper.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/life_status_helper.h"
+#include "persistence/player/once_data_helper.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
 

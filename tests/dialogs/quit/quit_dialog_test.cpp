@@ -5,7 +5,7 @@
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
 #include "persistence/db/database_manager.h"
-#include "persistence/simple_db_property_dao.h"
+#include "persistence/tables/simple_db_property_dao.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "dialogs/shop/paint_brush_dialog.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
-#include "persistence/life_status_helper.h"
-#include "persistence/shop_config_data.h"
+#include "persistence/player/life_status_helper.h"
+#include "persistence/player/shop_config_data.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
 

@@ -3,10 +3,10 @@
 #include "ads/attribution.h"
 #include "board/builder/level_builder.h"
 #include "fixtures/persistence/temp_player_data.h"
-#include "persistence/achievement_utils.h"
-#include "persistence/chest_helper.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/level_helper.h"
+#include "persistence/player/achievement_utils.h"
+#include "persistence/player/chest_helper.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/fonts.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_fixtures.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_batcher.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/platform/window.h"
 #include "engine/render/draw_command.h"
-#include "engine/render/gl_renderer.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/sprite.h"
 
 #include <cstdlib>

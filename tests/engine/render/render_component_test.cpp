@@ -4,7 +4,7 @@
 #include "engine/render/fonts.h"
 #include "engine/render/materials.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"

@@ -1,7 +1,7 @@
 #include "engine/render/render_service.h"
 
 #include "engine/core/engine.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_fixtures.h"
 #include "engine/render/sprite_renderer.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/sprite_cache.h"
 
 #include "engine/render/image.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/render_fixtures.h"
 #include "engine/util/log.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/text_layout.h"
 
 #include "engine/render/glyph_atlas.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/util/log.h"
 
 #include <gtest/gtest.h>

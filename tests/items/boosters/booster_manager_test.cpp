@@ -16,8 +16,8 @@
 #include "fixtures/persistence/temp_player_data.h"
 #include "items/boosters/booster_bar.h"
 #include "items/boosters/booster_use_panel.h"
-#include "persistence/achievement_utils.h"
-#include "persistence/inventory_helper.h"
+#include "persistence/player/achievement_utils.h"
+#include "persistence/player/inventory_helper.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"
 #include "items/effects/solid_color_particle_player.h"
-#include "shell/object_pool.h"
+#include "shell/pools/object_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
-#include "persistence/inventory_dao.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/player_state.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/player_state.h"
+#include "persistence/tables/inventory_dao.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

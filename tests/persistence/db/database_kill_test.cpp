@@ -1,8 +1,8 @@
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
-#include "persistence/inventory_helper.h"
-#include "persistence/player_state.h"
-#include "persistence/simple_db_property_dao.h"
+#include "persistence/player/inventory_helper.h"
+#include "persistence/player/player_state.h"
+#include "persistence/tables/simple_db_property_dao.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

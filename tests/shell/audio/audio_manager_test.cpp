@@ -7,7 +7,7 @@
 #include "fixtures/engine/audio_calls.h"
 #include "fixtures/engine/silent_wav.h"
 #include "fixtures/persistence/temp_player_data.h"
-#include "persistence/user_settings.h"
+#include "persistence/player/user_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
 #include "fixtures/shell/dialog_scene.h"
-#include "shell/object_pool.h"
+#include "shell/pools/object_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,88 @@
+#include "persistence/player/inventory_helper.h"
+
+#include "persistence/player/achievement_utils.h"
+#include "persistence/player/lazy_instance.h"
+#include "persistence/tables/inventory_dao.h"
+#include "persistence/tables/saturating.h"
+
+namespace persistence {
+
+InventoryHelper& InventoryHelper::Instance() {
+    return LazyInstance<InventoryHelper>::Get();
+}
+
+void InventoryHelper::ResetInstance() {
+    LazyInstance<InventoryHelper>::Reset();
+}
+
+InventoryHelper::InventoryHelper() : _dao(InventoryDao::Instance()) {
+    ReloadCachedCoin();
+}
+
+void InventoryHelper::ReloadCachedCoin() {
+    _cachedCoin = GetItemAmount(InventoryItemType::Coins);
+}
+
+int InventoryHelper::GetItemAmount(InventoryItemType type) {
+    return _dao.GetInventoryItemCount(type);
+}
+
+int InventoryHelper::AddItemAmount(InventoryItemType type, int amount) {
+    if (amount <= 0) return GetItemAmount(type);
+    auto entity = _dao.ReadInventoryItemEntity(type);
+    if (!entity) return GetItemAmount(type);
+    const int before = entity->Amount;
+    if (!Store(*entity, SaturatingAdd(before, amount), 0)) return before;
+    if (type == InventoryItemType::Coins) {
+        AchievementUtils::RecordAchieveFinish(AchievementType::Type_Earn_Coin, amount);
+    }
+    return entity->Amount;
+}
+
+bool InventoryHelper::SetItemAmount(InventoryItemType type, int amount, bool nonSynced) {
+    auto entity = _dao.ReadInventoryItemEntity(type);
+    return entity && Store(*entity, amount, nonSynced ? 0 : 1);
+}
+
+bool InventoryHelper::SpendItemIfPossible(InventoryItemType type, int amount) {
+    if (amount < 0) return false;  // a negative spend would add stock
+    auto entity = _dao.ReadInventoryItemEntity(type);
+    if (!entity || entity->Amount < amount) return false;
+    return Store(*entity, entity->Amount - amount, 0);
+}
+
+bool InventoryHelper::Store(InventoryItemEntity& entity, int amount, std::int32_t synced) {
+    entity.Amount = amount;
+    entity.Synced = synced;
+    if (!_dao.CreateOrUpdate(entity)) return false;
+    if (entity.ItemId == static_cast<std::int32_t>(InventoryItemType::Coins)) _cachedCoin = amount;
+    return true;
+}
+
+void InventoryHelper::SetInitialValues() {
+    if (!_dao.HasInventoryItemCount(InventoryItemType::Coins)) {
+        SetItemAmount(InventoryItemType::Coins, DEFAULT_USER_COINS, true);
+    }
+    if (!_dao.HasInventoryItemCount(InventoryItemType::Life)) {
+        SetItemAmount(InventoryItemType::Life, DEFAULT_USER_LIFE, true);
+    }
+}
+
+bool InventoryHelper::IsSynced(InventoryItemType type) {
+    return _dao.GetInventoryItemEntity(type).Synced == 1;
+}
+
+bool InventoryHelper::AreThereUnsyncedItems() {
+    return _dao.AreThereUnsyncedItems();
+}
+
+bool InventoryHelper::MarkInventoriesAsSynced() {
+    return _dao.MarkInventoriesAsSynced();
+}
+
+void InventoryHelper::Reset() {
+    _dao.RemoveAll();
+    ReloadCachedCoin();
+}
+
+}  // namespace persistence

@@ -1,0 +1,64 @@
+#include "persistence/player/user_settings.h"
+
+#include "persistence/player/lazy_instance.h"
+#include "persistence/player/player_state_hooks.h"
+#include "persistence/tables/number_text.h"
+#include "persistence/tables/saturating.h"
+#include "persistence/tables/simple_db_property_dao.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace persistence {
+
+UserSettings& UserSettings::Instance() {
+    return LazyInstance<UserSettings>::Get();
+}
+
+void UserSettings::ResetInstance() {
+    LazyInstance<UserSettings>::Reset();
+}
+
+UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {
+    const auto stored = _dao.FindByKey(kStartCounterKey);
+    // A count that could not be read is not overwritten with a fresh one.
+    if (!stored.ok) return;
+    const std::optional<std::string> text = stored.row ? stored.row->Value : std::nullopt;
+    const std::int64_t starts = text ? ParseInt64(*text).value_or(0) : 0;
+    _playCount = SaturatingAdd(ClampToInt(std::max<std::int64_t>(starts, 0)), 1);
+    _dao.UpdateOrCreateValueByKey(kStartCounterKey, fmt::format("{}", _playCount));
+}
+
+std::string UserSettings::GetLanguage() {
+    if (auto stored = _dao.FindValueByKey(kSelectedLangKey)) return *stored;
+    const auto& systemLanguage = Hooks().systemLanguage;
+    const std::string device = systemLanguage ? systemLanguage() : EnvironmentLanguage();
+    return device == "tr" ? "tr" : "en";
+}
+
+void UserSettings::SetLanguage(std::string_view code) {
+    _dao.UpdateOrCreateValueByKey(kSelectedLangKey, code);
+}
+
+bool UserSettings::IsMusicEnabled() {
+    return _dao.FindValueByKey(kMusicEnabledKey) == "t";
+}
+
+bool UserSettings::IsFxEnabled() {
+    return _dao.FindValueByKey(kFxEnabledKey) == "t";
+}
+
+void UserSettings::SetMusicEnabled(bool on) {
+    _dao.UpdateOrCreateValueByKey(kMusicEnabledKey, on ? "t" : "f");
+    if (const auto& hook = Hooks().setMusicEnabled) hook(on);
+}
+
+void UserSettings::SetFxEnabled(bool on) {
+    _dao.UpdateOrCreateValueByKey(kFxEnabledKey, on ? "t" : "f");
+    if (const auto& hook = Hooks().setFxEnabled) hook(on);
+}
+
+}  // namespace persistence
