@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/player_data_start.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"
 #include "engine/core/engine.h"

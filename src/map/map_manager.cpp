@@ -33,11 +33,6 @@ constexpr std::string_view kNewLevelsKey = "Map_NewLevels_Message";
 constexpr std::string_view kMoreLevelsTitleKey = "Map_MoreLevels_Title";
 constexpr std::string_view kMoreLevelsKey = "Map_MoreLevels_Message";
 
-engine::Handle<MapManager>& LiveInstance() {
-    static engine::Handle<MapManager> instance;
-    return instance;
-}
-
 shell::DialogLibrary& Library() {
     shell::DialogLibrary* library = shell::DialogLibrary::Instance();
     return library != nullptr ? *library : shell::DialogLibrary::Create();
@@ -49,14 +44,6 @@ engine::GameObject* ShowMessage(std::string_view titleKey, std::string_view mess
 }
 
 }  // namespace
-
-MapManager* MapManager::Instance() {
-    return LiveInstance().Get();
-}
-
-void MapManager::ResetSelf() {
-    LiveInstance() = {};
-}
 
 void MapManager::ResetStatics() {
     ResetSelf();
@@ -70,7 +57,7 @@ void MapManager::TellLevelNotReady(int levelNo) {
 }
 
 void MapManager::Awake() {
-    LiveInstance() = engine::Handle<MapManager>(*this);
+    BecomeInstance();
     if (NewMapPage* page = NewMapContent.Get()) page->gameObject().SetActive(false);
     _currentLevelNo = persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1;
     _currentEpisodeNo = GetMapIdForLevel(_currentLevelNo);
@@ -90,7 +77,7 @@ void MapManager::Start() {
 }
 
 void MapManager::OnDestroy() {
-    if (LiveInstance().Get() == this) ResetSelf();
+    LeaveInstance();
 }
 
 engine::Routine MapManager::PlayMapMusic() {

@@ -58,11 +58,6 @@ constexpr int kMascotOrder = kStripOrder + 4;
 // Taps anywhere skip the banner.
 constexpr engine::Vec2 kTapAreaSize{60.0f, 60.0f};
 
-engine::Handle<GoalsBannerDialog>& Current() {
-    static engine::Handle<GoalsBannerDialog> current;
-    return current;
-}
-
 engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
     engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
     object.transform().SetLocalPosition(position);
@@ -129,16 +124,12 @@ void BuildGoalsBanner(engine::GameObject& root) {
 
 }  // namespace
 
-GoalsBannerDialog* GoalsBannerDialog::Instance() {
-    return Current().Get();
-}
-
 void GoalsBannerDialog::Awake() {
-    Current() = engine::Handle<GoalsBannerDialog>(*this);
+    BecomeInstance();
 }
 
 void GoalsBannerDialog::OnDestroy() {
-    if (Current().Get() == this) Current() = {};
+    LeaveInstance();
     if (bannerAnimation.IsActive()) bannerAnimation.Kill();
 }
 

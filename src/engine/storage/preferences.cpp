@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 
 namespace engine {
 namespace {
-std::unique_ptr<Preferences>& Current() {
-    static std::unique_ptr<Preferences> instance;
-    return instance;
-}
 
 // Collects the scalars of a top-level JSON object and skips whatever is nested, without building
 // it: the store only holds scalars, and a deeply nested file must not exhaust the stack when it
@@ -105,13 +102,12 @@ int ClampedInt(const nlohmann::json& value, int defaultValue) {
 }  // namespace
 
 Preferences& Preferences::Instance() {
-    auto& instance = Current();
-    if (!instance) instance = std::make_unique<Preferences>(Paths::DataDir() / kFileName);
-    return *instance;
+    return LazyInstance<Preferences>::Get(
+        [] { return std::make_unique<Preferences>(Paths::DataDir() / kFileName); });
 }
 
 void Preferences::Reset() {
-    Current().reset();
+    LazyInstance<Preferences>::Reset();
 }
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {

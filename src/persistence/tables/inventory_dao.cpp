@@ -1,16 +1,16 @@
 #include "persistence/tables/inventory_dao.h"
 
-#include "persistence/player/lazy_instance.h"
+#include "engine/util/lazy_instance.h"
 #include "persistence/tables/table_schemas.h"
 
 namespace persistence {
 
 InventoryDao& InventoryDao::Instance() {
-    return LazyInstance<InventoryDao>::Get();
+    return engine::LazyInstance<InventoryDao>::Get();
 }
 
 void InventoryDao::ResetInstance() {
-    LazyInstance<InventoryDao>::Reset();
+    engine::LazyInstance<InventoryDao>::Reset();
 }
 
 InventoryDao::InventoryDao() : GenericDBEntity("InventoryDao") {

@@ -10,11 +10,6 @@
 namespace shell {
 namespace {
 
-engine::Handle<DialogLibrary>& Current() {
-    static engine::Handle<DialogLibrary> library;
-    return library;
-}
-
 // A fade of the dim's tint, dying with the dim.
 engine::Tween FadeTo(engine::SpriteRenderer& dim, engine::Color to, float seconds) {
     const engine::Handle<engine::SpriteRenderer> handle(dim);
@@ -45,16 +40,12 @@ DialogLibrary& DialogLibrary::Create() {
     return library;
 }
 
-DialogLibrary* DialogLibrary::Instance() {
-    return Current().Get();
-}
-
 void DialogLibrary::Awake() {
-    Current() = this;
+    BecomeInstance();
 }
 
 void DialogLibrary::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
+    LeaveInstance();
 }
 
 void DialogLibrary::LateUpdate() {

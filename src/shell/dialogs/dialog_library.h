@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
@@ -17,7 +18,7 @@ namespace shell {
 // The persistent holder of the dialog templates and of the dim behind the dialogs: one
 // full-screen sprite whose tint fades in and out. A template not built yet is none; showing it
 // is the caller's error to report.
-class DialogLibrary final : public engine::Component {
+class DialogLibrary final : public engine::Component, public engine::LiveInstance<DialogLibrary> {
 public:
     static constexpr std::string_view kObjectName = "DialogLibrary";
     static constexpr std::string_view kDimSprite = "sprites/ui/dim.svg";
@@ -29,8 +30,6 @@ public:
 
     // Makes the persistent library with its dim and the templates the shell builds itself.
     static DialogLibrary& Create();
-    // None while no library lives.
-    [[nodiscard]] static DialogLibrary* Instance();
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "engine/util/lazy_instance.h"
 
 #include <functional>
 #include <optional>
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] int WaitingCount() const;
 
 private:
+    friend class engine::LazyInstance<DialogManager>;
     DialogManager() = default;
 
     void Push(Dialog& dialog);
