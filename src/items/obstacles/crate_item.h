@@ -1,6 +1,8 @@
 #pragma once
 #include "board/items/sprite_based_item.h"
-#include "items/blockers/layer_sprites.h"
+#include "board/items/tiled_editor_id.h"
+#include "items/item_maker.h"
+#include "items/layer_sprites.h"
 
 namespace items {
 
@@ -35,5 +37,12 @@ private:
     int _layerCount = 1;
     LayerSprites _sprites;
 };
+
+// The crate's layers for its tile: 1 to 4 for tiles 65 to 68.
+[[nodiscard]] int CrateLayersOf(board::TiledEditorId tile);
+
+// A crate from its template under `container`, with the layers of its tile.
+board::Item* MakeCrateItem(const board::ItemDescription& description,
+                           engine::GameObject& container);
 
 }  // namespace items

@@ -1,4 +1,3 @@
-#include "../obstacles/obstacle_items_board.h"
 #include "../specials/special_board.h"
 #include "board/grid/grid.h"
 #include "board/items/item_factory.h"
@@ -66,7 +65,7 @@ constexpr ShadowAnswers kAnswers[] = {
 
 // A combo as the item factory makes it, put on the cell.
 board::Item& PlaceCombo(test::PlayBoard& board, int x, int y, ItemType type) {
-    RegisterSpecialItemKinds();
+    RegisterAllItemKinds();
     board::ItemFactory factory;
     factory.SetItemContainer(*board.Hooks().itemContainer.Get());
     factory.SetCurrentLevel(&board.GetLevel());
@@ -83,13 +82,13 @@ board::Item& Place(test::PlayBoard& board, int x, int y, const ShadowAnswers& ki
         case Made::Cube:
             return *test::CellAt(board.GetGrid(), x, y).CurrentItem();
         case Made::Obstacle:
-            return test::PlaceObstacle(board, x, y, kind.type, kind.tile);
+            return test::PlaceItem(board, x, y, kind.type, kind.tile);
         case Made::Combo:
             return PlaceCombo(board, x, y, kind.type);
         case Made::Special:
             break;
     }
-    return test::PlaceSpecial(board, x, y, kind.type, kind.tile);
+    return test::PlaceItem(board, x, y, kind.type, kind.tile);
 }
 
 TEST(ItemShadows, EachKindCastsOrTakesShadowsByItsTableAndOnlyCastersCarryAShadow) {
@@ -130,7 +129,7 @@ TEST(ItemShadows, NothingBelowShowsNoShadow) {
         test::PlayBoard board(rows, {.refill = ""});
         const int top = board.GetGrid().Height() - 1;
         const board::Item& balloon =
-            test::PlaceObstacle(board, 0, top, ItemType::Balloon, TiledEditorId::Balloon);
+            test::PlaceItem(board, 0, top, ItemType::Balloon, TiledEditorId::Balloon);
         board::UpdateShadows(board.GetGrid());
         EXPECT_FALSE(test::ShadowShown(balloon));
     }
@@ -138,8 +137,7 @@ TEST(ItemShadows, NothingBelowShowsNoShadow) {
 
 TEST(ItemShadows, TheShadowSortsJustBehindTheItemAndOverTheItemBelow) {
     test::PlayBoard board({"R", "R"}, {.refill = ""});
-    board::Item& balloon =
-        test::PlaceObstacle(board, 0, 1, ItemType::Balloon, TiledEditorId::Balloon);
+    board::Item& balloon = test::PlaceItem(board, 0, 1, ItemType::Balloon, TiledEditorId::Balloon);
     board::UpdateShadows(board.GetGrid());
     const board::SpriteSlot* shadow = test::ShadowOf(balloon);
     ASSERT_NE(shadow, nullptr);
@@ -165,9 +163,8 @@ TEST(ItemShadows, ALandedItemShowsItsShadowOnlyOnAnItemThatTakesIt) {
     for (const LandingCase& c : cases) {
         SCOPED_TRACE(c.name);
         test::PlayBoard board({"- G", "B B", "- Y"}, {.refill = ""});
-        test::PlaceObstacle(board, 0, 0, c.below, c.tile);
-        board::Item& pinata =
-            test::PlaceObstacle(board, 0, 2, ItemType::Pinata, TiledEditorId::Pinata);
+        test::PlaceItem(board, 0, 0, c.below, c.tile);
+        board::Item& pinata = test::PlaceItem(board, 0, 2, ItemType::Pinata, TiledEditorId::Pinata);
         board::UpdateShadows(board.GetGrid());
         EXPECT_TRUE(test::ShadowShown(pinata));  // resting on a cube
 
@@ -181,8 +178,8 @@ TEST(ItemShadows, ALandedItemShowsItsShadowOnlyOnAnItemThatTakesIt) {
 
 TEST(ItemShadows, TheShadowHidesWhenTheItemBelowBreaks) {
     test::PlayBoard board({"- G", "- B", "Y B"}, {.refill = ""});
-    test::PlaceObstacle(board, 0, 1, ItemType::Crate, TiledEditorId::Crate);
-    board::Item& pinata = test::PlaceObstacle(board, 0, 2, ItemType::Pinata, TiledEditorId::Pinata);
+    test::PlaceItem(board, 0, 1, ItemType::Crate, TiledEditorId::Crate);
+    board::Item& pinata = test::PlaceItem(board, 0, 2, ItemType::Pinata, TiledEditorId::Pinata);
     board::UpdateShadows(board.GetGrid());
     ASSERT_TRUE(test::ShadowShown(pinata));
 
@@ -221,7 +218,7 @@ TEST(ItemShadows, ANewSpecialItemShowsItsShadowOnlyOverAnItemThatTakesIt) {
 
 TEST(ItemShadows, AnItemBackFromItsPoolShowsNoShadowFromItsLastBoard) {
     test::PlayBoard board({"R", "R"}, {.refill = ""});
-    board::Item& bomb = test::PlaceSpecial(board, 0, 1, ItemType::Bomb, TiledEditorId::Bomb);
+    board::Item& bomb = test::PlaceItem(board, 0, 1, ItemType::Bomb, TiledEditorId::Bomb);
     board::UpdateShadows(board.GetGrid());
     ASSERT_TRUE(test::ShadowShown(bomb));
     bomb.AfterPoolInit();  // what the factory does to every item it hands out
@@ -270,7 +267,7 @@ TEST(ItemShadows, TheLaterKindsAndThePartsOfTheBigOnesAnswerByTheTable) {
     for (const BigKindAnswers& kind : kBigKindAnswers) {
         SCOPED_TRACE(kind.name);
         test::PlayBoard board({"- -", "- -"}, {.refill = "", .hints = false});
-        const board::Item& item = test::PlaceMade(board, 0, 0, kind.type, kind.tile);
+        const board::Item& item = test::PlaceItem(board, 0, 0, kind.type, kind.tile);
         EXPECT_EQ(item.CanCastShadow(), kind.casts);
         EXPECT_EQ(item.CanShadowDrop(), kind.takes);
         EXPECT_EQ(test::ShadowOf(item) != nullptr, kind.casts);
@@ -290,7 +287,7 @@ TEST(ItemShadows, TheLaterKindsAndThePartsOfTheBigOnesAnswerByTheTable) {
 TEST(ItemShadows, AGiantDuckShowsAShadowUnderEachOfItsBottomCellsAndLandsWithBoth) {
     test::PlayBoard board({"- - Y", "- - Y", "R R G", "G B B"}, {.refill = "", .hints = false});
     auto& duck = dynamic_cast<MultiCellItem&>(
-        test::PlaceObstacle(board, 0, 2, ItemType::GiantDuck, TiledEditorId::GiantDuck));
+        test::PlaceItem(board, 0, 2, ItemType::GiantDuck, TiledEditorId::GiantDuck));
     const PartItem* bottomRight = duck.Part(board::Direction::Right);
     ASSERT_NE(bottomRight, nullptr);
     board::UpdateShadows(board.GetGrid());

@@ -1,7 +1,9 @@
-#include "items/blockers/crate_item.h"
+#include "items/obstacles/crate_item.h"
 
+#include "board/items/item_description.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -46,6 +48,22 @@ void CrateItem::PlayExplodeAudio() {
 
 void CrateItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::CrateExploded, transform().Position());
+}
+
+int CrateLayersOf(board::TiledEditorId tile) {
+    // Tile ids 65 to 68 stand for one to four layers; anything else is one.
+    const int layers = static_cast<int>(tile) - static_cast<int>(board::TiledEditorId::Crate) + 1;
+    return layers >= 1 ? layers : 1;
+}
+
+board::Item* MakeCrateItem(const board::ItemDescription& description,
+                           engine::GameObject& container) {
+    auto* crate = SpawnSpriteItem<CrateItem>("CrateItem", {}, container);
+    if (crate != nullptr) {
+        crate->SetLayers(CrateLayersOf(description.TiledEditorId),
+                         LibrarySet(board::LibrarySpriteSet::CrateLayerSprites));
+    }
+    return crate;
 }
 
 }  // namespace items

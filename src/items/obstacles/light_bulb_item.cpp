@@ -1,8 +1,10 @@
-#include "items/blockers/light_bulb_item.h"
+#include "items/obstacles/light_bulb_item.h"
 
 #include "board/items/sprite_slot.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
+#include "engine/core/prefab.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -46,6 +48,25 @@ void LightBulbItem::PlayExplodeAudio() {
 
 void LightBulbItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::LightBulbExplosion, transform().Position());
+}
+
+namespace {
+
+void BuildLightBulb(engine::GameObject& object) {
+    auto& bulb = BuildSpriteItem<LightBulbItem>(object, kLightBulbSprite);
+    engine::GameObject& lit = engine::CreateGameObject("LightOnBulb", &bulb.RelativeContainer());
+    auto& slot = lit.AddComponent<board::SpriteSlot>();
+    slot.SetSpritePath(kLightOnBulbSprite);
+    bulb.SetLightOnBulb(slot);
+    bulb.AfterPoolInit();
+}
+
+}  // namespace
+
+board::Item* MakeLightBulbItem(const board::ItemDescription& /*description*/,
+                               engine::GameObject& container) {
+    static const engine::Prefab prefab("LightBulbItem", BuildLightBulb);
+    return prefab.Instantiate(&container).GetComponent<LightBulbItem>();
 }
 
 }  // namespace items

@@ -1,4 +1,4 @@
-#include "items/blockers/layer_sprites.h"
+#include "items/layer_sprites.h"
 
 #include "engine/util/log.h"
 

@@ -66,7 +66,7 @@ TEST(ObstacleEffects, EachHitSoundsAndBurstsAsItsKindDoes) {
     for (const EffectCase& c : kEffectCases) {
         SCOPED_TRACE(c.name);
         test::PlayBoard board({"Y B -"}, {.refill = ""});
-        test::PlaceObstacle(board, 2, 0, c.type, c.tile);
+        test::PlaceItem(board, 2, 0, c.type, c.tile);
         board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
         for (int hit = 1; hit < c.hit; ++hit) {
             board.Step();

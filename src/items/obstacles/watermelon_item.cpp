@@ -1,9 +1,11 @@
-#include "items/blockers/watermelon_item.h"
+#include "items/obstacles/watermelon_item.h"
 
+#include "board/items/item_description.h"
 #include "board/items/sprite_slot.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
-#include "items/blockers/layer_sprites.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
+#include "items/layer_sprites.h"
 
 namespace items {
 
@@ -46,6 +48,12 @@ void WatermelonItem::PlayExplodeAudio() {
 
 void WatermelonItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::WaterMelonExplosionParticle, transform().Position());
+}
+
+board::Item* MakeWatermelonItem(const board::ItemDescription& /*description*/,
+                                engine::GameObject& container) {
+    return SpawnSpriteItem<WatermelonItem>("PupmkinItemTemplate", WatermelonItem::kLooks.back(),
+                                           container);
 }
 
 }  // namespace items

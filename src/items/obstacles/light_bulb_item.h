@@ -1,10 +1,14 @@
 #pragma once
 #include "board/items/sprite_based_item.h"
 #include "engine/core/object.h"
+#include "items/item_maker.h"
 
 #include <string_view>
 
 namespace items {
+
+inline constexpr std::string_view kLightBulbSprite = "sprites/blockers/light_bulb.svg";
+inline constexpr std::string_view kLightOnBulbSprite = "sprites/blockers/light_bulb_on.svg";
 
 // A light bulb of two layers: the first hit lights it, the second breaks it. Any blast beside
 // it counts; it falls like a cube.
@@ -42,5 +46,9 @@ private:
     int _layerCount = kLayerCount;
     engine::Handle<board::SpriteSlot> _lightOnBulb;
 };
+
+// A light bulb from its template under `container`, its lit look hidden.
+board::Item* MakeLightBulbItem(const board::ItemDescription& description,
+                               engine::GameObject& container);
 
 }  // namespace items

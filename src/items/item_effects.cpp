@@ -1,4 +1,4 @@
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
 
 #include "board/play/gameplay_hooks.h"
 

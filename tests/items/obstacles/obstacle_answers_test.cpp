@@ -90,7 +90,7 @@ const char* NameOf(Answer answer) {
 // Places the kind on (x, y), runs `effect`, lets the board settle, and tells what became of it.
 template <class Effect>
 Answer AnswerTo(test::PlayBoard& board, const Kind& kind, int x, int y, Effect effect) {
-    board::Item& item = test::PlaceObstacle(board, x, y, kind.type, kind.tile);
+    board::Item& item = test::PlaceItem(board, x, y, kind.type, kind.tile);
     const engine::Handle<board::Item> handle(item);
     const std::string before = test::LookOf(item);
     board.Step();
@@ -145,7 +145,7 @@ TEST(ObstacleAnswers, SpecialItemsHitEveryKindOnce) {
         for (const Kind& kind : kKinds) {
             SCOPED_TRACE(std::string(kind.name) + " under a " + special.name);
             test::PlayBoard board(special.rows, {.refill = ""});
-            test::PlaceSpecial(board, 0, 0, special.type, special.tile);
+            test::PlaceItem(board, 0, 0, special.type, special.tile);
             const Answer answer = AnswerTo(board, kind, special.type == ItemType::Rocket ? 2 : 1, 0,
                                            [&] { board.TapAt(0, 0); });
             EXPECT_STREQ(NameOf(answer), NameOf(OneHit(kind)));
@@ -160,7 +160,7 @@ TEST(ObstacleAnswers, ADiscoBallPassesEveryKindBy) {
         const char letter = kColorLetters[static_cast<std::size_t>(color)];
         const std::string top = {letter, ' ', '-', ' ', letter};
         test::PlayBoard board({top, "G Y R B"}, {.refill = ""});
-        test::PlaceSpecial(
+        test::PlaceItem(
             board, 0, 0, ItemType::DiscoBall,
             static_cast<TiledEditorId>(static_cast<int>(TiledEditorId::DiscoBallColor1) +
                                        static_cast<int>(color)));
@@ -187,7 +187,7 @@ TEST(ObstacleAnswers, EachHitTakesOneVisibleLayerAndTheLastLowersTheGoal) {
         SCOPED_TRACE(kind.name);
         test::PlayBoard board({"Y B -"}, {.refill = ""});
         board.GetLevel().Goals = {board::Goal(kind.goal, 1)};
-        board::Item& item = test::PlaceObstacle(board, 2, 0, kind.type, kind.tile);
+        board::Item& item = test::PlaceItem(board, 2, 0, kind.type, kind.tile);
         const engine::Handle<board::Item> handle(item);
         std::vector<std::string> looks{test::LookOf(item)};
         board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
@@ -221,7 +221,7 @@ TEST(ObstacleAnswers, ATapOnAnyKindShakesItAndCostsNoMove) {
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         test::PlayBoard board({"Y B -"}, {.refill = ""});
-        board::Item& item = test::PlaceObstacle(board, 2, 0, kind.type, kind.tile);
+        board::Item& item = test::PlaceItem(board, 2, 0, kind.type, kind.tile);
         const engine::Handle<board::Item> handle(item);
         const std::string before = test::LookOf(item);
         board.Step();

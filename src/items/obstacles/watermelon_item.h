@@ -2,6 +2,7 @@
 #include "board/items/sprite_based_item.h"
 #include "engine/routines/routine.h"
 #include "items/effects/particle_templates.h"
+#include "items/item_maker.h"
 
 #include <array>
 #include <string_view>
@@ -44,5 +45,9 @@ private:
 
     int _layerCount = kLayerCount;
 };
+
+// A whole watermelon from its template under `container`.
+board::Item* MakeWatermelonItem(const board::ItemDescription& description,
+                                engine::GameObject& container);
 
 }  // namespace items
