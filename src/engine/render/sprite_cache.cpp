@@ -66,6 +66,15 @@ Image Extruded(const Image& image) {
     return padded;
 }
 
+// Decoded pixels, every one of them of full alpha (a size-only image has none).
+bool IsSolid(const Image& image) {
+    if (image.rgba.empty()) return false;
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) {
+        if (image.rgba[alpha] != 255) return false;
+    }
+    return true;
+}
+
 int RoundUp(int value, int step) {
     return (value + step - 1) / step * step;
 }
@@ -148,6 +157,7 @@ Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot)
         sprite = Place(*image, path);
         sprite.pixelsPerUnit = _pixelsPerUnit * image->scale;
         sprite.source = {_id, slot + 1, 0};
+        sprite.opaque = IsSolid(*image);
     }
     return sprite;
 }
