@@ -35,10 +35,16 @@ void RenderService::UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawabl
     _sprites.reset();
     _renderer = std::move(renderer);
     _sprites = std::make_unique<SpriteCache>(*_renderer, kAuthoredPixelsPerUnit);
+    _sprites->UseDiskCache(_rasterCacheDir);
     _fonts = std::make_unique<Fonts>(*_renderer);
     _camera.SetViewportPixels(drawablePixels);
     _rasterDrawableHeight = drawablePixels.y;
     _redraw = true;
+}
+
+void RenderService::SetRasterCacheDir(std::optional<std::filesystem::path> dir) {
+    _rasterCacheDir = std::move(dir);
+    _sprites->UseDiskCache(_rasterCacheDir);
 }
 
 void RenderService::SetDrawableSize(Vec2 drawablePixels) {

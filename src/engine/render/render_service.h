@@ -43,6 +43,9 @@ public:
     // frame stalls on a first decode.
     void PreloadSprites(std::span<const std::string_view> paths);
 
+    // Sprite rasters are kept in this folder across runs (see RasterCache); none: not kept.
+    void SetRasterCacheDir(std::optional<std::filesystem::path> dir);
+
     [[nodiscard]] Color ClearColor() const { return _clear; }
     void SetClearColor(Color color) { _clear = color; }
 
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<Fonts> _fonts;
     Camera2D _camera;
     float _rasterDrawableHeight = 0;  // the drawable height the cached rasters were made for
+    std::optional<std::filesystem::path> _rasterCacheDir;
     Color _clear = Color::Black();
     std::vector<DrawCommand> _commands;  // reused every frame
     // What was drawn last, unsorted as collected (the renderer sorts _commands in place).

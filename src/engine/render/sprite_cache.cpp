@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 
 #include <fmt/format.h>
@@ -146,7 +147,7 @@ Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot)
         }
     }
     if (!image) {
-        image = LoadImageFile(file, scale);
+        image = Decode(file, scale);
         if (image && stamp) {
             KnownSizes().insert_or_assign(
                 std::move(sizeKey),
@@ -160,6 +161,24 @@ Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot)
         sprite.opaque = IsSolid(*image);
     }
     return sprite;
+}
+
+void SpriteCache::UseDiskCache(std::optional<std::filesystem::path> dir) {
+    _disk.reset();
+    if (dir) _disk.emplace(std::move(*dir));
+}
+
+std::optional<Image> SpriteCache::Decode(const std::filesystem::path& file, float scale) const {
+    if (!_disk || !_renderer.HasPixels() || file.extension() != ".svg")
+        return LoadImageFile(file, scale);
+    const std::optional<std::string> source = ReadFile(file);
+    if (!source) return LoadImageFile(file, scale);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(source->data()),
+                                              source->size());
+    if (std::optional<Image> cached = _disk->Find(bytes, scale)) return cached;
+    std::optional<Image> image = LoadImageFile(file, scale);
+    if (image && !image->IsEmpty()) (void)_disk->Store(bytes, scale, *image);
+    return image;
 }
 
 Sprite SpriteCache::Place(const Image& image, std::string_view path) {
