@@ -28,6 +28,7 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/util/int_extensions.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -247,7 +248,7 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
     const int won = persistence::LevelHelper::Instance().GetHighestLevelUserWon();
     _cost = ego_offer::Cost(egoId, won);
 
-    const int coins =
+    const std::int64_t coins =
         persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
     if (UserCoins) UserCoins->SetText(shell::IntExtensions::FormatInt(coins));
     if (CostText) CostText->SetText(std::to_string(_cost));
