@@ -1,5 +1,6 @@
 #include "board/builder/item_group.h"
 
+#include "board/items/item_kind_table.h"
 #include "board/level/level.h"
 #include "board/levelfile/level_checks.h"
 #include "engine/util/log.h"

@@ -1,5 +1,6 @@
 #include "board/levelfile/level_checks.h"
 
+#include "board/items/item_kind_table.h"
 #include "board/items/tiled_editor_id.h"
 #include "board/level/goal_table.h"
 #include "board/level/move_limit.h"
