@@ -54,7 +54,7 @@ void LifeStatusHelper::ReInit() {
 
 int LifeStatusHelper::GetNumberOfLives() {
     if (_lifeCount < 0)
-        _lifeCount = InventoryHelper::Instance().GetItemAmount(InventoryItemType::Life);
+        _lifeCount = ClampToInt(InventoryHelper::Instance().GetItemAmount(InventoryItemType::Life));
     return _lifeCount;
 }
 
@@ -112,6 +112,18 @@ bool LifeStatusHelper::IncreaseLife() {
     if (SaveLifeCount()) return true;
     _lifeCount = lives;
     return false;
+}
+
+void LifeStatusHelper::GiveBackLifeOfWonLevel() {
+    _lifeCount = std::min(MaximumLifes, GetNumberOfLives() + 1);
+    _wonLifeUnstored = true;
+}
+
+bool LifeStatusHelper::StoreLifeOfWonLevel() {
+    if (!_wonLifeUnstored) return true;
+    if (!SaveLifeCount()) return false;
+    _wonLifeUnstored = false;
+    return true;
 }
 
 bool LifeStatusHelper::Refill() {

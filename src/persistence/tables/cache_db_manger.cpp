@@ -2,9 +2,9 @@
 
 #include "engine/util/lazy_instance.h"
 #include "persistence/db/scoped_transaction.h"
+#include "persistence/db/table_schemas.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
-#include "persistence/tables/table_schemas.h"
 
 namespace persistence {
 
@@ -79,7 +79,7 @@ CacheDBManger::UpdateValues CacheDBManger::CreateUpdateValue(const InventoryItem
 }
 
 InventoryItemEntity CacheDBManger::CreateEntityFromRow(const DataRow& row) const {
-    return inventory_columns::FromRow(row);
+    return inventory_columns::FromRow(row, GetTableName());
 }
 
 }  // namespace persistence

@@ -1,7 +1,7 @@
 #include "persistence/tables/cache_operation_once_db_manager.h"
 
 #include "engine/util/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 

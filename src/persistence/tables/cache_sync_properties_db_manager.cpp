@@ -1,7 +1,7 @@
 #include "persistence/tables/cache_sync_properties_db_manager.h"
 
 #include "engine/util/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 namespace {

@@ -1,7 +1,7 @@
 #include "persistence/tables/simple_db_property_dao.h"
 
 #include "engine/util/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 namespace {
