@@ -544,15 +544,29 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                         const SortingLayers& layers) {
     State& state = *_state;
-    const Vec2 viewport = camera.ViewportPixels();
-    state.viewportWidth = static_cast<int>(viewport.x);
-    state.viewportHeight = static_cast<int>(viewport.y);
-    glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+    const Vec2 drawable = camera.DrawablePixels();
+    state.viewportWidth = static_cast<int>(drawable.x);
+    state.viewportHeight = static_cast<int>(drawable.y);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClearStencil(0);
+    const Vec2 area = camera.ViewportPixels();
+    const Vec2 origin = camera.ViewportOrigin();
+    const int areaX = static_cast<int>(origin.x);
+    // GL counts rows from the bottom.
+    const int areaY = state.viewportHeight - static_cast<int>(origin.y + area.y);
+    if (areaX != 0 || origin.y != 0) {
+        // A portrait area in a wide window: black bars beside it.
+        glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(areaX, areaY, static_cast<int>(area.x), static_cast<int>(area.y));
+    }
+    glViewport(areaX, areaY, static_cast<int>(area.x), static_cast<int>(area.y));
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
