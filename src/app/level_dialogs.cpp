@@ -2,13 +2,9 @@
 
 #include "board/level/level_hooks.h"
 #include "dialogs/ego/ego_dialog.h"
-#include "dialogs/ego/ego_offer.h"
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
-#include "dialogs/prelevel/prelevel_dialog.h"
-#include "dialogs/quit/quit_dialog.h"
 #include "dialogs/shop/buy_resources_dialog.h"
-#include "dialogs/shop/shop_dialogs.h"
 #include "engine/core/engine.h"
 #include "items/boosters/booster_manager.h"
 #include "shell/buttons/sprite_button_listener.h"
@@ -16,29 +12,12 @@
 
 namespace app {
 
-namespace {
-
-shell::DialogLibrary& Library() {
-    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    return library != nullptr ? *library : shell::DialogLibrary::Create();
-}
-
-}  // namespace
-
 void ConnectQuitDialog() {
-    Library().QuitDialog = &dialogs::QuitDialogTemplate();
+    (void)shell::DialogLibrary::Ensure();
 }
 
 void ConnectLevelDialogs() {
-    shell::DialogLibrary& library = Library();
-    library.LostDialog = &dialogs::LostDialogTemplate();
-    library.PrelevelDialog = &dialogs::PrelevelDialogTemplate();
-    library.GoalsBannerDialog = &dialogs::GoalsBannerTemplate();
-    dialogs::ConnectShopDialogs(library);
-    library.EgoDialogs.clear();
-    for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
-        library.EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
-
+    (void)shell::DialogLibrary::Ensure();
     board::LevelHooks& hooks = board::LevelHooks::Instance();
     hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
     hooks.ShowLostDialog = dialogs::ShowLostDialog;
@@ -54,7 +33,7 @@ void ConnectLevelDialogs() {
 }
 
 void ConnectMapDialogs() {
-    dialogs::ConnectShopDialogs(Library());
+    (void)shell::DialogLibrary::Ensure();
 }
 
 }  // namespace app

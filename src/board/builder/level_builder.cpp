@@ -10,6 +10,7 @@
 #include "board/items/bubble_controller.h"
 #include "board/items/column_stacking.h"
 #include "board/items/item.h"
+#include "board/items/item_kind_table.h"
 #include "board/items/shadows.h"
 #include "board/level/goal_list.h"
 #include "board/level/level_hooks.h"

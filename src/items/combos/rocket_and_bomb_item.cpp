@@ -2,6 +2,7 @@
 
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
+#include "board/items/item_description.h"
 #include "board/items/tiled_editor_id.h"
 #include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
@@ -131,7 +132,7 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
         const board::TiledEditorId tile = launch.horizontal ? board::TiledEditorId::RocketHorizantal
                                                             : board::TiledEditorId::RocketVertical;
         auto* rocket = dynamic_cast<HorizontalRocketItem*>(
-            MakeSpecialItem(board::ItemType::Rocket, tile, *container));
+            MakeRocketItem({board::ItemType::Rocket, tile}, *container));
         RocketRun run{.horizontal = launch.horizontal,
                       .x = launch.horizontal ? x : x + launch.line,
                       .y = launch.horizontal ? y + launch.line : y,

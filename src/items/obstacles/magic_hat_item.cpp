@@ -1,12 +1,14 @@
 #include "items/obstacles/magic_hat_item.h"
 
 #include "board/grid/defined_sorting.h"
+#include "board/items/item_description.h"
 #include "board/level/level.h"
 #include "board/play/gameplay_hooks.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
-#include "items/blockers/item_effects.h"
 #include "items/effects/particle_templates.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 namespace {
@@ -82,6 +84,11 @@ void MagicHatItem::StackUnder(const board::Item& above) {
 int MagicHatItem::SpriteOrder() const {
     const board::SpriteSlot* sprite = CurrentSpriteRenderer();
     return sprite != nullptr ? sprite->GetSorting().Order : _sorting.Order + kSpriteOrderOffset;
+}
+
+board::Item* MakeMagicHatItem(const board::ItemDescription& /*description*/,
+                              engine::GameObject& container) {
+    return SpawnSpriteItem<MagicHatItem>("MagicHatItem", kMagicHatSprite, container);
 }
 
 }  // namespace items

@@ -1,9 +1,11 @@
 #include "items/obstacles/oyster_item.h"
 
 #include "board/grid/cell.h"
+#include "board/items/item_description.h"
 #include "board/level/level.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -61,6 +63,11 @@ board::CollectRequest OysterItem::GetCollectItem() {
 
 void OysterItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::OysterExplosionParticle, transform().Position());
+}
+
+board::Item* MakeOysterItem(const board::ItemDescription& /*description*/,
+                            engine::GameObject& container) {
+    return SpawnSpriteItem<OysterItem>("OysterItem", OysterItem::kClosedSprite, container);
 }
 
 }  // namespace items

@@ -1,5 +1,6 @@
 #include "board/items/tiled_editor_id.h"
 
+#include "board/items/item_kind_table.h"
 #include "board/level/move_limit.h"
 
 #include <gtest/gtest.h>
