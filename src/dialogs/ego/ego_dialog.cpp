@@ -204,26 +204,20 @@ void EgoDialog::DialogCreated() {
 }
 
 void EgoDialog::PlayDialogInAnimation() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
+    KillInAnimation();
     const engine::Handle<EgoDialog> me(this);
     _inAnimation = engine::MakeSequence();
     _inAnimation
         .Append(engine::MoveXTween(gameObject(), 0.0f, kInSeconds)
                     .SetEase(engine::Ease::Back(engine::EaseMode::Out, kOvershoot)))
-        .InsertCallback(kCollidersOnSeconds,
-                        [me] {
-                            if (EgoDialog* dialog = me.Get()) dialog->EnableColliders();
-                        })
-        .SetEase(engine::AutoEaseType::Linear)
-        .BindTo(gameObject())
-        .OnComplete([me] {
-            if (EgoDialog* dialog = me.Get()) dialog->_inAnimation = {};
+        .InsertCallback(kCollidersOnSeconds, [me] {
+            if (EgoDialog* dialog = me.Get()) dialog->EnableColliders();
         });
+    StartInAnimation();
 }
 
 engine::Sequence EgoDialog::PlayDialogOutAnimation() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
-    _inAnimation = {};
+    KillInAnimation();
     DisableColliders();
     engine::Sequence out = engine::MakeSequence();
     out.Append(engine::MoveXTween(gameObject(),
@@ -235,8 +229,7 @@ engine::Sequence EgoDialog::PlayDialogOutAnimation() {
 }
 
 void EgoDialog::PlayDialogOutFast() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
-    _inAnimation = {};
+    KillInAnimation();
     DisableColliders();
     transform().SetPosition(
         {shell::CameraHelper::Right().x + shell::CameraHelper::Width(), 0.0f, kZ});

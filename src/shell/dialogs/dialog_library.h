@@ -56,6 +56,44 @@ enum class DialogName : std::uint8_t {
 };
 inline constexpr std::size_t kDialogNameCount = 31;
 static_assert(static_cast<std::size_t>(DialogName::TurntableDialog) + 1 == kDialogNameCount);
+// The names as the logs spell them, in enum order.
+inline constexpr std::array<std::string_view, kDialogNameCount> kDialogNameTexts{
+    "BuyCoinsDialog",
+    "PurchaseSuccessDialog",
+    "PurchaseFailedDialog",
+    "PurchaseRetryCompletedDialog",
+    "EgoDialogs",
+    "GoalsBannerDialog",
+    "GenericMessageDialog",
+    "LostDialog",
+    "NoConnectionDialog",
+    "NoVideoDialog",
+    "NoLivesLeftDialog",
+    "NoLivesLeftGamePlayDialog",
+    "BuyResourcesDialog",
+    "PaintBrushDialog",
+    "PrelevelDialog",
+    "QuitDialog",
+    "SupportFailedDialog",
+    "SupportSuccessDialog",
+    "WinDialog",
+    "BoosterUnlockedDialog",
+    "PlimChestDialog",
+    "StarChestDialog",
+    "MoreLevelsDialog",
+    "ChestInfoDialog",
+    "StarChestInfoDialog",
+    "RateUsDialog",
+    "SettingsDialog",
+    "NewLevelsDialog",
+    "AchievementDialog",
+    "DailyLoginDialog",
+    "TurntableDialog",
+};
+[[nodiscard]] constexpr std::string_view NameOf(DialogName name) {
+    return kDialogNameTexts[static_cast<std::size_t>(name)];
+}
+static_assert(NameOf(DialogName::TurntableDialog) == "TurntableDialog");
 
 // A message that needs no code of its own: the generic message dialog with these texts
 // (localization keys).

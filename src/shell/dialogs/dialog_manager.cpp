@@ -103,8 +103,7 @@ Dialog* DialogManager::Show(DialogName name, const ShowOptions& options, std::si
                                           engine::Localization::Text(message->titleKey),
                                           engine::Localization::Text(message->messageKey));
     }
-    engine::LogError("dialogs: no template for dialog ", static_cast<int>(name), " (", index,
-                     "); nothing is shown");
+    engine::LogError("dialogs: no template for ", NameOf(name), " (", index, "); nothing is shown");
     return nullptr;
 }
 
