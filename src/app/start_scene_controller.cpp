@@ -4,15 +4,18 @@
 #include "app/audio_start.h"
 #include "app/focus_listener.h"
 #include "app/start_screen.h"
+#include "app/storage_notice.h"
 #include "board/builder/level_builder.h"
 #include "board/grid/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/localization/localization.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/player_state.h"
+#include "persistence/player/user_settings.h"
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scenes.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -39,8 +42,11 @@ engine::Routine InitialSceneController::LoadStartScene() {
 
 void BringUpRunServices() {
     if (shell::VelmoraSceneManager::Instance() != nullptr) return;
+    // Before the database is made: a read-only data folder is found there and told at once.
+    StorageNotice::Create();
     persistence::DatabaseManager::Instance().Init();
     board::DefinedSortingsExtensions::Init();
+    engine::Localization::SetLanguageOrDefault(persistence::UserSettings::Instance().GetLanguage());
     FocusListener::Create();
     persistence::ApplyPendingGrantsAndInitialValues();
     StartAudio();
