@@ -31,6 +31,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -245,7 +246,7 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
     const int won = persistence::LevelHelper::Instance().GetHighestLevelUserWon();
     _cost = ego_offer::Cost(egoId, won);
 
-    const int coins =
+    const std::int64_t coins =
         persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
     if (UserCoins) UserCoins->SetText(shell::IntExtensions::FormatInt(coins));
     if (CostText) CostText->SetText(std::to_string(_cost));
