@@ -1,7 +1,7 @@
 #include "app/storage_notice.h"
 
 #include "app/command_line.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "engine/core/engine.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/storage/data_folder.h"

@@ -1,6 +1,7 @@
 #include "engine/storage/data_folder.h"
 
 #include "engine/storage/paths.h"
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 
 #include <unistd.h>
@@ -13,11 +14,6 @@
 
 namespace engine {
 namespace {
-
-std::unique_ptr<DataFolder>& Current() {
-    static std::unique_ptr<DataFolder> instance;
-    return instance;
-}
 
 std::function<bool(const std::filesystem::path&)>& WritableProbe() {
     static std::function<bool(const std::filesystem::path&)> probe;
@@ -57,17 +53,16 @@ bool IsWritable(const std::filesystem::path& dir) {
 }  // namespace
 
 DataFolder& DataFolder::Instance() {
-    auto& instance = Current();
     const std::filesystem::path dir = Paths::DataDir();
-    if (!instance || instance->Dir() != dir) {
-        instance.reset();  // the old folder's lock goes first
-        instance = std::make_unique<DataFolder>(dir);
-    }
-    return *instance;
+    const auto make = [&dir] { return std::make_unique<DataFolder>(dir); };
+    DataFolder& kept = LazyInstance<DataFolder>::Get(make);
+    if (kept.Dir() == dir) return kept;
+    LazyInstance<DataFolder>::Reset();  // the old folder's lock goes first
+    return LazyInstance<DataFolder>::Get(make);
 }
 
 void DataFolder::Reset() {
-    Current().reset();
+    LazyInstance<DataFolder>::Reset();
     Notices().due.reset();
     Notices().told = false;
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 
 #include <fmt/format.h>
@@ -21,11 +22,6 @@
 
 namespace engine {
 namespace {
-std::unique_ptr<Preferences>& Current() {
-    static std::unique_ptr<Preferences> instance;
-    return instance;
-}
-
 // At most this much is read: a real file holds a few dozen short keys. A larger one (or an
 // endless device behind a link) is not the game's.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
@@ -152,16 +148,14 @@ int ClampedInt(const nlohmann::json& value, int defaultValue) {
 }  // namespace
 
 Preferences& Preferences::Instance() {
-    auto& instance = Current();
-    if (!instance) {
-        instance = std::make_unique<Preferences>(Paths::DataDir() / kFileName,
-                                                 /*guardedByDataFolder=*/true);
-    }
-    return *instance;
+    return LazyInstance<Preferences>::Get([] {
+        return std::make_unique<Preferences>(Paths::DataDir() / kFileName,
+                                             /*guardedByDataFolder=*/true);
+    });
 }
 
 void Preferences::Reset() {
-    Current().reset();
+    LazyInstance<Preferences>::Reset();
 }
 
 Preferences::Preferences(std::filesystem::path file, bool guardedByDataFolder)

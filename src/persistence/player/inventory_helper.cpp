@@ -1,7 +1,7 @@
 #include "persistence/player/inventory_helper.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/player/achievement_utils.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/saturating.h"
 #include "persistence/tables/stored_range.h"
@@ -9,11 +9,11 @@
 namespace persistence {
 
 InventoryHelper& InventoryHelper::Instance() {
-    return LazyInstance<InventoryHelper>::Get();
+    return engine::LazyInstance<InventoryHelper>::Get();
 }
 
 void InventoryHelper::ResetInstance() {
-    LazyInstance<InventoryHelper>::Reset();
+    engine::LazyInstance<InventoryHelper>::Reset();
 }
 
 InventoryHelper::InventoryHelper() : _dao(InventoryDao::Instance()) {

@@ -1,8 +1,8 @@
 #include "persistence/player/life_status_helper.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/player/inventory_helper.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/player/player_state_hooks.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "persistence/tables/number_text.h"
@@ -24,11 +24,11 @@ std::int64_t WholeSeconds(TimeSpan span) {
 }  // namespace
 
 LifeStatusHelper& LifeStatusHelper::Instance() {
-    return LazyInstance<LifeStatusHelper>::Get();
+    return engine::LazyInstance<LifeStatusHelper>::Get();
 }
 
 void LifeStatusHelper::ResetInstance() {
-    LazyInstance<LifeStatusHelper>::Reset();
+    engine::LazyInstance<LifeStatusHelper>::Reset();
     _leftText.clear();
 }
 

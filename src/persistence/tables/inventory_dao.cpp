@@ -1,16 +1,16 @@
 #include "persistence/tables/inventory_dao.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/db/table_schemas.h"
-#include "persistence/player/lazy_instance.h"
 
 namespace persistence {
 
 InventoryDao& InventoryDao::Instance() {
-    return LazyInstance<InventoryDao>::Get();
+    return engine::LazyInstance<InventoryDao>::Get();
 }
 
 void InventoryDao::ResetInstance() {
-    LazyInstance<InventoryDao>::Reset();
+    engine::LazyInstance<InventoryDao>::Reset();
 }
 
 InventoryDao::InventoryDao() : GenericDBEntity("InventoryDao") {
