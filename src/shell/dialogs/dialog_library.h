@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
@@ -117,7 +118,7 @@ struct DialogRow {
 // The persistent holder of the dialog templates and of the dim behind the dialogs: one
 // full-screen sprite whose tint fades in and out. A row no dialog fills is none; showing it is
 // the caller's error to report.
-class DialogLibrary final : public engine::Component {
+class DialogLibrary final : public engine::Component, public engine::LiveInstance<DialogLibrary> {
 public:
     static constexpr std::string_view kObjectName = "DialogLibrary";
     static constexpr float kDarkAlpha = 0.8f;
@@ -128,8 +129,6 @@ public:
 
     // Makes the persistent library with its dim.
     static DialogLibrary& Create();
-    // None while no library lives.
-    [[nodiscard]] static DialogLibrary* Instance();
     // The live library, made first when there is none.
     static DialogLibrary& Ensure();
 

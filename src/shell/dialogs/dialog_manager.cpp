@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
@@ -16,11 +17,6 @@
 
 namespace shell {
 namespace {
-
-std::unique_ptr<DialogManager>& Slot() {
-    static std::unique_ptr<DialogManager> instance;
-    return instance;
-}
 
 void ShowBackground(bool lighter) {
     if (DialogLibrary* library = DialogLibrary::Instance())
@@ -38,13 +34,11 @@ void DestroyDialog(Dialog* dialog) {
 }  // namespace
 
 DialogManager& DialogManager::Instance() {
-    std::unique_ptr<DialogManager>& slot = Slot();
-    if (!slot) slot.reset(new DialogManager());
-    return *slot;
+    return engine::LazyInstance<DialogManager>::Get();
 }
 
 void DialogManager::ResetSelf() {
-    Slot().reset();
+    engine::LazyInstance<DialogManager>::Reset();
 }
 
 Dialog* DialogManager::Show(const engine::Prefab& dialogTemplate, const ShowOptions& options) {
