@@ -63,6 +63,12 @@ void RegisterSceneResets() {
 
 }  // namespace
 
+board::GameplayHooksFactory EffectsHooks() {
+    return [](board::LevelBuilder& builder) {
+        return std::make_unique<items::EffectsGameplayHooks>(builder);
+    };
+}
+
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     items::RegisterAllItemKinds();
@@ -77,16 +83,10 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         map::BuildMapScene(
             {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
         ConnectQuitDialog();
-        ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        board::GameplayHooksFactory makeHooks = extras.makeHooks;
-        if (!makeHooks) {
-            makeHooks = [](board::LevelBuilder& builder) {
-                return std::make_unique<items::EffectsGameplayHooks>(builder);
-            };
-        }
-        engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
+        engine::GameObject& topPanel =
+            board::BuildGamePlayScene(extras.makeHooks ? extras.makeHooks : EffectsHooks());
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         board::CreateVelmoraTopPanel(topPanel);

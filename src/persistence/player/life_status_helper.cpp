@@ -40,7 +40,7 @@ LifeStatusHelper::LifeStatusHelper() : _dao(SimpleDbPropertyDao::Instance()) {
 const std::string& LifeStatusHelper::LeftText() {
     if (_leftText.empty()) {
         const auto& localize = Hooks().localize;
-        _leftText = " " + (localize ? localize("timeLeft") : std::string("left"));
+        _leftText = fmt::format(" {}", localize ? localize("timeLeft") : std::string("left"));
     }
     return _leftText;
 }
