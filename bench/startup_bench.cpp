@@ -2,12 +2,12 @@
 #include "app/player_data_start.h"
 #include "app/scenes.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "persistence/player/player_state.h"
-#include "persistence/player/player_state_hooks.h"
+#include "persistence/upward/persistence_upward.h"
 #include "shell/audio/audio_manager.h"
 
 #include <benchmark/benchmark.h>
@@ -36,8 +36,8 @@ public:
     }
     ~FreshRun() {
         shell::AudioManager::ResetStatics();
-        persistence::SetHooks(_hooksBefore);
-        board::LevelHooks::Reset();
+        persistence::PersistenceUpward::Clear();
+        board::BoardUpward::Clear();
         board::LevelBuilder::ResetStatics();
         persistence::ResetPlayerState();
         engine::Preferences::Reset();
@@ -59,7 +59,6 @@ private:
     }
 
     std::filesystem::path _dataDir;
-    persistence::PlayerStateHooks _hooksBefore = persistence::Hooks();
 };
 
 // The window run's way to its first picture, renderer aside: the engine, the start screen built

@@ -3,7 +3,6 @@
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/play/autoplay.h"
-#include "board/play/gameplay_hooks.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -129,11 +128,8 @@ int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps
 
 GameplaySceneExtras TallyingExtras(LevelTally& tally) {
     return {
-        .makeHooks =
-            [&tally](board::LevelBuilder& /*builder*/) -> std::unique_ptr<board::GameplayHooks> {
-            tally = {};
-            return nullptr;  // the builder's own, whose points go to the score manager
-        },
+        .sceneBuilding = [&tally] { tally = {}; },
+        .withoutEffects = true,
         .levelEnded =
             [&tally](bool won) {
                 tally.ended = true;

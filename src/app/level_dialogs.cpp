@@ -1,6 +1,6 @@
 #include "app/level_dialogs.h"
 
-#include "board/level/level_hooks.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/goals_banner/goals_banner_dialog.h"
@@ -10,13 +10,25 @@
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/shop_dialogs.h"
 #include "engine/core/engine.h"
-#include "items/boosters/booster_manager.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_library.h"
+
+#include <functional>
+#include <memory>
 
 namespace app {
 
 namespace {
+
+// Boosters none of which is owned are bought through the shop's buy-resources dialog.
+class BuyResourcesShop final : public board::BoardShop {
+public:
+    bool ShowBuyBooster(persistence::InventoryItemType item,
+                        std::function<void(persistence::InventoryItemType)> closed) override {
+        dialogs::ShowBuyResources(item, std::move(closed));
+        return true;
+    }
+};
 
 shell::DialogLibrary& Library() {
     shell::DialogLibrary* library = shell::DialogLibrary::Instance();
@@ -39,16 +51,8 @@ void ConnectLevelDialogs() {
     for (int egoId = 1; egoId <= dialogs::ego_offer::kOfferCount; ++egoId)
         library.EgoDialogs.push_back(&dialogs::EgoDialogTemplate(egoId));
 
-    board::LevelHooks& hooks = board::LevelHooks::Instance();
-    hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
-    hooks.ShowLostDialog = dialogs::ShowLostDialog;
-    items::BoosterManager::SetBuyDialogShower(
-        [](persistence::InventoryItemType item,
-           std::function<void(persistence::InventoryItemType)> closed) {
-            dialogs::ShowBuyResources(item, std::move(closed));
-            return true;
-        });
-    hooks.ShowGoalsBanner = dialogs::ShowGoalsBanner;
+    board::BoardUpward::Install(
+        std::unique_ptr<board::BoardShop>(std::make_unique<BuyResourcesShop>()));
     ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }

@@ -6,7 +6,6 @@
 #include "board/builder/level_builder.h"
 #include "board/fall/fall_manager.h"
 #include "board/hints/hint_manager.h"
-#include "board/level/level_hooks.h"
 #include "board/panel/top_panel_prefab.h"
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
@@ -15,7 +14,7 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "items/boosters/booster_bar.h"
-#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/board_effects_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/item_kinds.h"
 #include "map/map_manager.h"
@@ -82,16 +81,12 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        board::GameplayHooksFactory makeHooks = extras.makeHooks;
-        if (!makeHooks) {
-            makeHooks = [](board::LevelBuilder& builder) {
-                return std::make_unique<items::EffectsGameplayHooks>(builder);
-            };
-        }
-        engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
+        if (extras.sceneBuilding) extras.sceneBuilding();
+        engine::GameObject& topPanel = board::BuildGamePlayScene(
+            extras.withoutEffects ? nullptr : std::make_unique<items::BoardEffectsPlayer>());
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        board::CreateVelmoraTopPanel(topPanel);
+        board::ShowLevelsOnTopPanel(board::CreateVelmoraTopPanel(topPanel));
         board::CreateSettingsPanel();
         (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();

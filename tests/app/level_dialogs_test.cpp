@@ -6,8 +6,8 @@
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/chest/chest_dialog.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
@@ -73,7 +73,7 @@ protected:
         _graphics = {};
         shell::DialogManager::ResetSelf();
         shell::AudioManager::ResetStatics();
-        board::LevelHooks::Reset();
+        board::BoardUpward::Clear();
         board::LevelBuilder::ResetStatics();
         _player.reset();
         engine::Paths::Reset();

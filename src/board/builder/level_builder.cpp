@@ -12,12 +12,11 @@
 #include "board/items/item.h"
 #include "board/items/shadows.h"
 #include "board/level/goal_list.h"
-#include "board/level/level_hooks.h"
 #include "board/level/move_limit.h"
 #include "board/levelfile/level_checks.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
@@ -135,13 +134,13 @@ engine::Routine LevelBuilder::SceneStartRoutine() {
 }
 
 void LevelBuilder::SceneReloadedSetups() {
-    LevelHooks& hooks = LevelHooks::Instance();
+    BoardLevelFlow& flow = BoardUpward::LevelFlow();
     if (!HasLevelData()) {
         // No board, no life spent: the player goes back to choose a level.
         if (!_mapRoadTaken) {
             _mapRoadTaken = true;
             engine::LogWarning("LevelBuilder: no board for level ", _levelNo, "; back to the map");
-            if (hooks.TakeMapRoad) hooks.TakeMapRoad(_levelNo);
+            flow.TakeMapRoad(_levelNo);
         }
         return;
     }
@@ -166,13 +165,9 @@ void LevelBuilder::SceneReloadedSetups() {
     auto closed = [self] {
         if (LevelBuilder* builder = self.Get()) builder->AfterGoalsBanner();
     };
-    if (hooks.ShowGoalsBanner) {
-        hooks.ShowGoalsBanner(_currentLevel->Goals, closed);
-    } else {
-        closed();
-    }
+    flow.ShowGoalsBanner(_currentLevel->Goals, closed);
     // Copied: a listener may change the list.
-    const auto listeners = hooks.LevelBuilt;
+    const auto listeners = LevelBuilt;
     for (const auto& listener : listeners) {
         if (listener) listener(*this);
     }
@@ -193,8 +188,8 @@ void LevelBuilder::PlayMusic() {
 void LevelBuilder::AfterGoalsBanner() {
     PlayMusic();
     std::vector<engine::Handle<Cell>> highlighted;
-    if (const auto& tutorial = LevelHooks::Instance().PlayTutorial; tutorial && _currentLevel) {
-        highlighted = tutorial(*_currentLevel);
+    if (BoardTutorials* tutorials = BoardUpward::Tutorials(); tutorials && _currentLevel) {
+        highlighted = tutorials->PlayTutorial(*_currentLevel);
     }
     std::vector<const Cell*> avoid;
     for (const engine::Handle<Cell>& cell : highlighted) {
@@ -290,6 +285,10 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     level->Stars.assign(file.Stars.begin(), file.Stars.end());
     level->Name = file.Name;
     level->CurrentLevelBuilder = *this;
+    level->CurrentItemFactory = &_factory;
+    level->PopulateEgoItems = [self = engine::Handle<LevelBuilder>(*this)] {
+        if (LevelBuilder* builder = self.Get()) builder->PopulateEgoItems();
+    };
     level->HasWonBefore = persistence::LevelHelper::Instance().GetLevelEntity(_levelNo).Score > 0;
     _currentLevel = std::move(level);
     _activeLevel = _currentLevel.get();
@@ -479,8 +478,7 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
         // A kind that cannot be made yet takes nothing from the stock.
         if (special == nullptr) continue;
         if (particles) {
-            GameplayHooks::Current().PlayParticle(
-                {.name = kParticleSpecialItemCreate, .position = position});
+            BoardUpward::PlayParticle({.name = kParticleSpecialItemCreate, .position = position});
         }
         cell.SetCurrentItem(special);
         old->RemoveSelf();

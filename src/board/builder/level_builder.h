@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,6 +59,10 @@ public:
     [[nodiscard]] static std::vector<ItemType>& EgoItems();
     // Every static back to program start (tests).
     static void ResetStatics();
+
+    // Told after every build with the new level (fall manager, tap listeners, panels, hints,
+    // the booster bar); the scene's parts add themselves when they are made.
+    std::vector<std::function<void(LevelBuilder& builder)>> LevelBuilt;
 
     void Awake() override;
     void Start() override;

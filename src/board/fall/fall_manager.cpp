@@ -6,7 +6,7 @@
 #include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 
 #include <algorithm>

@@ -4,10 +4,11 @@
 #include "board/grid/grid.h"
 #include "board/items/board_sprites.h"
 #include "board/items/bubble_controller.h"
+#include "board/items/effect_requests.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/matching/match_group.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
@@ -161,7 +162,7 @@ void Cell::ShowBubble(bool animated) {
                               BubbleController::Instance().BubbleCount());
     if (!animated) return;
     KillBubbleSequence();
-    GameplayHooks::Current().PlaySound(shell::AudioTag::ItemBubblePlace, shell::PlayMode::Frame);
+    BoardUpward::PlaySound(shell::AudioTag::ItemBubblePlace, shell::PlayMode::Frame);
     engine::GameObject& bubble = renderer->gameObject();
     bubble.transform().SetLocalScale(kBubbleShowStartScale);
     _seq = engine::MakeSequence();
@@ -192,15 +193,14 @@ void Cell::RemoveBubble() {
         renderer->SetEnabled(false);
         from = renderer->transform().Position();
     }
-    GameplayHooks& hooks = GameplayHooks::Current();
-    hooks.PlayParticle({.name = kParticleBubbleExplode, .position = _frozenPosition});
-    hooks.PlaySound(shell::AudioTag::Bubble, shell::PlayMode::Frame);
-    hooks.StartCollect(
-        {.level = _currentGrid != nullptr ? _currentGrid->CurrentLevel() : nullptr,
-         .type = ItemType::Bubble,
-         .sorting = DefinedSortingsExtensions::GetSorting(DefinedSorting::Collecting),
-         .cell = this,
-         .position = from});
+
+    BoardUpward::PlayParticle({.name = kParticleBubbleExplode, .position = _frozenPosition});
+    BoardUpward::PlaySound(shell::AudioTag::Bubble, shell::PlayMode::Frame);
+    RequestCollect({.level = _currentGrid != nullptr ? _currentGrid->CurrentLevel() : nullptr,
+                    .type = ItemType::Bubble,
+                    .sorting = DefinedSortingsExtensions::GetSorting(DefinedSorting::Collecting),
+                    .cell = this,
+                    .position = from});
 }
 
 void Cell::ShakeBubble() {

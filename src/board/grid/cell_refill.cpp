@@ -1,7 +1,7 @@
-#include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/items/item.h"
+#include "board/items/item_factory.h"
 #include "board/level/level.h"
 #include "engine/util/log.h"
 #include "shell/util/statistics.h"
@@ -19,8 +19,9 @@ Item* Cell::CreateRefillItem() {
         if (queue != level->PreDefinedFills.end() && !queue->second.empty()) {
             const ItemDescription description = queue->second.front();
             queue->second.pop_front();
-            LevelBuilder* builder = level->CurrentLevelBuilder.Get();
-            return builder != nullptr ? builder->CreateItem(description) : nullptr;
+            ItemFactory* factory =
+                level->CurrentLevelBuilder.IsAlive() ? level->CurrentItemFactory : nullptr;
+            return factory != nullptr ? factory->CreateItem(description) : nullptr;
         }
     }
 

@@ -1,11 +1,15 @@
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
+#include "board/items/effect_requests.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
 #include "board/items/shadows.h"
+#include "board/items/solid_color_item.h"
+#include "board/items/special_item.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/motion/move_to_special_item_animation.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
@@ -25,11 +29,10 @@ bool InGroup(const MatchGroup& group, const Cell* cell) {
 // Touching special items merge into one combo item on the tapped cell, which goes off once the
 // last of them has slid in. False when no combo item could be made: nothing was taken then.
 bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
-    GameplayHooks& hooks = GameplayHooks::Current();
     // The combo item takes the group; its cells are walked from this copy.
     const std::vector<engine::Handle<Cell>> cells = group->AllCells;
-    Item* made = hooks.CreateComboItem(std::move(group), tapped.GetFrozenPosition());
-    GameplayHooks::Current().PlaySound(shell::AudioTag::ComboMerge, shell::PlayMode::Frame);
+    Item* made = MakeComboItem(std::move(group), tapped.GetFrozenPosition());
+    BoardUpward::PlaySound(shell::AudioTag::ComboMerge, shell::PlayMode::Frame);
     auto* combo = dynamic_cast<IComboItem*>(made);
     if (combo == nullptr) {
         engine::LogError("Combo item is null");
@@ -43,15 +46,17 @@ bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
         Item* old = cell->HasItem() ? cell->CurrentItem() : nullptr;
         if (old != nullptr) combo->AddScore(old->GetScore());
         cell->RemoveBubble();
-        if (old != nullptr) hooks.DisplayComboHint(*old, false);
+        if (BoardEffects* effects = BoardUpward::Effects(); old != nullptr && effects != nullptr) {
+            effects->DisplayComboHint(*old, false);
+        }
         cell->SetCurrentItem(nullptr);
         // The combo item releases these cells when its effect ends.
         cell->RejectsFallInside();
-        if (old != nullptr) blocker = hooks.MoveToComboItem(*old, tapped);
+        if (old != nullptr) blocker = MoveToSpecialItemAnimation::MoveTo(*old, tapped);
     }
     made->transform().SetPosition(tapped.GetFrozenPosition());
     tapped.SetCurrentItem(made);
-    hooks.StartAutoExplode(*made, blocker);
+    if (auto* special = dynamic_cast<SpecialItem*>(made)) special->StartAutoExplode(blocker);
     return true;
 }
 
@@ -68,14 +73,15 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
         item.PlayWrongMove();
         return;
     }
-    GameplayHooks& hooks = GameplayHooks::Current();
+
     if (HintManager* hints = HintManager::Instance()) hints->StopHintAnimations();
     Level* level = _currentLevel;
 
     if (item.IsSpecialItem()) {
         if (level != nullptr) level->IncreaseMoveCount();
         if (item.CanRaiseScore()) {
-            hooks.RaiseScore(level, group->Score, cell->GetFrozenPosition(), MatchType::None);
+            BoardUpward::RaiseScore(level, group->Score, cell->GetFrozenPosition(),
+                                    MatchType::None);
         }
         // Without a combo item the tapped item goes off alone, as if it touched nothing.
         const bool merged = group->CanGenerateCombo && MergeIntoCombo(*cell, std::move(group));
@@ -90,7 +96,7 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
             ExplodeCell(member.Get(), group.get());
         }
         const Cell* clicked = group->ClickedCell.Get();
-        hooks.RaiseScore(
+        BoardUpward::RaiseScore(
             level, group->Score,
             clicked != nullptr ? clicked->GetFrozenPosition() : cell->GetFrozenPosition(),
             group->MatchType);
@@ -109,7 +115,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     }
     Item& item = *cell->CurrentItem();
     const MatchType color = item.GetMatchType();
-    GameplayHooks& hooks = GameplayHooks::Current();
+
     Level* level = _currentLevel;
 
     Item* wrapped = item.ExtractSubItem();
@@ -129,15 +135,17 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
         // Merging cubes count for their goal at once; they do not fly.
         if (level != nullptr) level->DecreaseGoal(item.GetItemType(), false);
         if (Cell* target = group->ClickedCell.Get()) {
-            hooks.MoveToSpecialItem(item, *target);
+            if (auto* solid = dynamic_cast<SolidColorItem*>(&item))
+                solid->MoveToSpecialItem(*target);
+            (void)MoveToSpecialItemAnimation::MoveTo(item, *target);
         } else {
             item.RemoveSelf();
         }
         if (cell->CurrentItem() == &item) cell->SetCurrentItem(nullptr);
     } else {
         if (group == nullptr && item.CanRaiseScore()) {
-            hooks.RaiseScore(level, item.GetScore() + (bubbleBurst ? Cell::kBubbleScore : 0),
-                             item.transform().Position(), item.GetMatchType());
+            BoardUpward::RaiseScore(level, item.GetScore() + (bubbleBurst ? Cell::kBubbleScore : 0),
+                                    item.transform().Position(), item.GetMatchType());
         }
         if (level != nullptr && level->CanBeCollected(item.GetItemType())) {
             item.StartCollect();
@@ -154,14 +162,13 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     if (bubbleBurst) group->Score += Cell::kBubbleScore;
 
     if (group->CanGenerateSpecialItem && group->ClickedCell.Get() == cell) {
-        if (Item* special =
-                hooks.CreateSpecialItem(group->SpecialItemType, group->MatchType, *cell)) {
+        if (Item* special = MakeSpecialItem(group->SpecialItemType, group->MatchType, *cell)) {
             special->transform().SetPosition(cell->GetFrozenPosition());
             cell->SetCurrentItem(special);
             UpdateShadow(*special, *cell);
-            hooks.PlaySpecialItemCreation(*special);
-            GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialCreate,
-                                               shell::PlayMode::Frame);
+            if (BoardEffects* effects = BoardUpward::Effects())
+                effects->PlaySpecialItemCreation(*special);
+            BoardUpward::PlaySound(shell::AudioTag::ItemSpecialCreate, shell::PlayMode::Frame);
         }
     }
 

@@ -12,11 +12,12 @@
 #include "board/items/special_item.h"
 #include "board/items/sprite_slot.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/shuffle/shuffle_manager.h"
 #include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/util/slow_check_time.h"
 
 #include <algorithm>
@@ -230,7 +231,7 @@ bool HintManager::CheckStuckOrLost(Level& level, int playable) {
 }
 
 void HintManager::ShowHint() {
-    if (!_candidateHints.empty() && !GameplayHooks::Current().AreThereActiveDialogs()) {
+    if (!_candidateHints.empty() && !shell::DialogManager::Instance().AreThereActiveDialogs()) {
         const int count = static_cast<int>(_candidateHints.size());
         auto chosen = static_cast<std::size_t>(engine::Random().Range(0, count));
         if (_showGoalSpecificHints) chosen = GoalBiasedCandidate(chosen);

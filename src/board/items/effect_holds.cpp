@@ -3,7 +3,7 @@
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/taps/tap_blocks.h"
 
 #include <utility>
 
@@ -59,7 +59,7 @@ void EffectHolds::HoldFallBlocker() {
 }
 
 void EffectHolds::HoldTapBlock() {
-    if (const auto& increase = LevelHooks::Instance().IncreaseTapBlock) increase();
+    IncreaseTapBlock();
     ++_tapBlocks;
 }
 
@@ -88,10 +88,8 @@ void EffectHolds::Release() {
         FallManager::DecreaseMechanicAnimation();
     for (int i = 0; i < blockers; ++i)
         FallManager::DecreaseWaitingFallBlocker();
-    if (const auto& decrease = LevelHooks::Instance().DecreaseTapBlock) {
-        for (int i = 0; i < taps; ++i)
-            decrease();
-    }
+    for (int i = 0; i < taps; ++i)
+        DecreaseTapBlock();
     Level* level = _level.Get();
     if (level == nullptr || specialItems == 0) return;
     for (int i = 0; i < specialItems; ++i)

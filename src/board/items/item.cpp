@@ -5,9 +5,10 @@
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
+#include "board/items/effect_requests.h"
 #include "board/items/item_capabilities.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
@@ -111,21 +112,21 @@ CollectRequest Item::GetCollectItem() {
 
 void Item::StartCollect() {
     StopOtherAnimations();
-    GameplayHooks::Current().StartCollect(GetCollectItem());
+    RequestCollect(GetCollectItem());
     PlayExplodeAudio();
     PlayOnExplodeStartedAnimation();
     RemoveSelf();
 }
 
 void Item::PlayExplodeAudio() {
-    GameplayHooks::Current().PlaySound(shell::AudioTag::ClassicExplode, shell::PlayMode::Frame);
+    BoardUpward::PlaySound(shell::AudioTag::ClassicExplode, shell::PlayMode::Frame);
 }
 
 void Item::PlayWrongMove() {
     // A falling item goes on falling: cancelling would land it short of the cell the model
     // already gave it.
     CompleteWrongMove();
-    GameplayHooks::Current().PlaySound(shell::AudioTag::DisableTap, shell::PlayMode::Frame);
+    BoardUpward::PlaySound(shell::AudioTag::DisableTap, shell::PlayMode::Frame);
     engine::GameObject& container = RelativeContainer();
     const engine::Handle<Item> self(*this);
     _wrongAnimation = engine::MakeSequence();
@@ -144,7 +145,7 @@ void Item::PlayWrongMove() {
 }
 
 void Item::PlayOnExplodeStartedAnimation() {
-    GameplayHooks::Current().PlayParticle(
+    BoardUpward::PlayParticle(
         {.name = kParticleDefaultExplosion, .position = transform().Position()});
 }
 

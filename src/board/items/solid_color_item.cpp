@@ -1,9 +1,10 @@
 #include "board/items/solid_color_item.h"
 
 #include "board/grid/cell.h"
+#include "board/hints/shared_shiny_hint_animation.h"
 #include "board/items/board_sprites.h"
 #include "board/items/constants.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
@@ -26,17 +27,16 @@ void SolidColorItem::RemoveSelf() {
 
 void SolidColorItem::PlayOnExplodeStartedAnimation() {
     const bool anvil = ToBeExplodedBy() == ExplodeReason::Anvil;
-    GameplayHooks::Current().PlayParticle(
-        {.name = kParticleSolidColorExplosion,
-         .position = transform().Position() + Constants::LocalCenterOfCube,
-         .colorType = _itemType,
-         .smoke = !anvil,
-         .burstCount = anvil ? kAnvilBurstCount : 0});
+    BoardUpward::PlayParticle({.name = kParticleSolidColorExplosion,
+                               .position = transform().Position() + Constants::LocalCenterOfCube,
+                               .colorType = _itemType,
+                               .smoke = !anvil,
+                               .burstCount = anvil ? kAnvilBurstCount : 0});
 }
 
 void SolidColorItem::ShowMatchHint() {
     SpriteSlot* renderer = CurrentSpriteRenderer();
-    GameplayHooks::Current().PlayShine(renderer != nullptr ? renderer->gameObject() : gameObject());
+    SharedShinyHintAnimation::Play(renderer != nullptr ? renderer->gameObject() : gameObject());
 }
 
 void SolidColorItem::ShowCurrentlyUnderTap() {

@@ -5,7 +5,8 @@
 #include "board/grid/grid.h"
 #include "board/items/item_type.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/motion/move_to_special_item_animation.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
@@ -143,19 +144,19 @@ void SpecialItem::PlaySpecialItemCreationAnimation() {
 engine::Routine SpecialItem::RevealAfterCreation() {
     co_await engine::WaitSeconds{kCreationRevealSeconds};
     if (SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->gameObject().SetActive(true);
-    GameplayHooks::Current().PlayParticle(
+    BoardUpward::PlayParticle(
         {.name = kParticleSpecialItemCreation, .position = transform().Position()});
 }
 
 engine::Tween SpecialItem::MoveToComboItem(Cell& target) {
     StopOtherAnimations();
-    return GameplayHooks::Current().MoveToComboItem(*this, target);
+    return MoveToSpecialItemAnimation::MoveTo(*this, target);
 }
 
 void SpecialItem::DisplayComboHint(bool show) {
     if (show == _comboHintShown) return;
     _comboHintShown = show;
-    GameplayHooks::Current().DisplayComboHint(*this, show);
+    if (BoardEffects* effects = BoardUpward::Effects()) effects->DisplayComboHint(*this, show);
     // The sprite sorts over the hint while it shows.
     if (CurrentCell() != nullptr) OnCellChanged();
 }

@@ -1,13 +1,15 @@
 #include "board/level/level.h"
 
-#include "board/builder/level_builder.h"
+#include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
 #include "board/hints/hint_manager.h"
 #include "board/items/bubble_controller.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
-#include "board/level/level_hooks.h"
+#include "board/items/item_factory.h"
+#include "board/taps/tap_blocks.h"
+#include "board/upward/board_upward.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
 #include "persistence/player/life_status_helper.h"
@@ -31,24 +33,14 @@ bool IsCountable(ItemType type) {
     return false;
 }
 
-template <class Hook, class... Args>
-void Call(const Hook& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
-
-void ReportEnd(bool won) {
-    const LevelHooks& hooks = LevelHooks::Instance();
-    if (hooks.LevelEnded) {
-        hooks.LevelEnded(won);
-    } else {
-        engine::LogInfo("Level: ", won ? "won" : "lost", "; nothing is set to follow");
-    }
+void ShowMovesText(int movesLeft) {
+    if (BoardHud* hud = BoardUpward::Hud())
+        hud->ShowMovesText(shell::IntExtensions::FormatInt(movesLeft));
 }
 
 void BlockBothListeners() {
-    const LevelHooks& hooks = LevelHooks::Instance();
-    Call(hooks.IncreaseTapBlock);
-    Call(hooks.IncreaseBoosterTapBlock);
+    IncreaseTapBlock();
+    IncreaseBoosterTapBlock();
 }
 
 }  // namespace
@@ -76,14 +68,13 @@ void Level::DecreaseItemCount(ItemType type) {
 void Level::IncreaseMoveCount() {
     ++MovesUserPerformed;
     ++_turnNo;
-    const LevelHooks& hooks = LevelHooks::Instance();
-    Call(hooks.ShowMovesText, shell::IntExtensions::FormatInt(MovesLeft()));
+    ShowMovesText(MovesLeft());
     // At the limit or past it (a limit that starts at 0 or below must still stop taps), once
     // until extra moves lift the block again.
     if (MovesUserPerformed >= MaximumMovesAllowed && !_outOfMovesBlocked) {
         _outOfMovesBlocked = true;
-        Call(hooks.SetBottomPanelEnabled, false);
-        Call(hooks.IncreaseTapBlock);
+        BoardUpward::SetBottomPanelEnabled(false);
+        IncreaseTapBlock();
     }
 }
 
@@ -111,29 +102,30 @@ void Level::PreCheckDecreaseGoal(ItemType type) {
     }
     if (!completesAll) return;
     _jellyManager.Disable();
-    Call(LevelHooks::Instance().IncreaseTapBlock);
+    IncreaseTapBlock();
 }
 
 void Level::IncreaseGoal(ItemType type) {
-    const LevelHooks& hooks = LevelHooks::Instance();
+    BoardHud* hud = BoardUpward::Hud();
     for (std::size_t i = 0; i < Goals.size(); ++i) {
         if (Goals[i].Type() != type) continue;
         Goals[i].Increase(1);
-        Call(hooks.ShowGoalCount, static_cast<int>(i), Goals[i].Count());
+        if (hud != nullptr) hud->ShowGoalCount(static_cast<int>(i), Goals[i].Count());
     }
 }
 
 void Level::DecreaseGoal(ItemType type, bool collectCOunterIsManagedByCaller) {
-    const LevelHooks& hooks = LevelHooks::Instance();
+    BoardHud* hud = BoardUpward::Hud();
     for (std::size_t i = 0; i < Goals.size(); ++i) {
         Goal& goal = Goals[i];
         if (goal.Type() != type || Cancelled) continue;
         const int slot = static_cast<int>(i);
         goal.Decrease(1);
         StopRefillIfNeeded(type, goal);
-        Call(hooks.ShowGoalCount, slot, goal.Count());
-        if (!collectCOunterIsManagedByCaller) Call(hooks.IncreaseGoalInFlight, slot);
-        Call(hooks.PlayGoalHit, slot);
+        if (hud == nullptr) continue;
+        hud->ShowGoalCount(slot, goal.Count());
+        if (!collectCOunterIsManagedByCaller) hud->IncreaseGoalInFlight(slot);
+        hud->PlayGoalHit(slot);
     }
     // No goal at all never counts as done: such a level is refused at load.
     const bool allDone =
@@ -174,12 +166,11 @@ Item* Level::GetItemByGroupId(GroupId id) {
     if (it == CurrentItemGroups.end() || !it->second.HasAvailableItemTypes()) return nullptr;
     const ItemDescription description = it->second.GetItemDescription();
     if (!description.Ready) return nullptr;
-    LevelBuilder* builder = CurrentLevelBuilder.Get();
-    if (builder == nullptr) {
+    if (!CurrentLevelBuilder.IsAlive() || CurrentItemFactory == nullptr) {
         engine::LogError("Level: group item without a level builder");
         return nullptr;
     }
-    return builder->CreateItem(description);
+    return CurrentItemFactory->CreateItem(description);
 }
 
 GroupId Level::GetIntervalCompletedGroups(std::span<const GroupId> ids) {
@@ -216,16 +207,15 @@ void Level::ExplodeEnded() {
 
 void Level::WinLevel() {
     LevelWon = true;
-    const LevelHooks& hooks = LevelHooks::Instance();
     _jellyManager.Disable();
     MovesLeftBeforeWin = MovesLeft();
-    if (hooks.IncreaseLife) {
-        hooks.IncreaseLife();
+    if (BoardLives* lives = BoardUpward::Lives()) {
+        lives->IncreaseLife();
     } else {
         persistence::LifeStatusHelper::Instance().IncreaseLife();
     }
     BlockBothListeners();
-    Call(hooks.SetBottomPanelEnabled, false);
+    BoardUpward::SetBottomPanelEnabled(false);
     if (HintManager* hints = HintManager::Instance()) {
         hints->DisableHints();
         hints->StopHintAnimations();
@@ -245,9 +235,8 @@ engine::Routine Level::WinRoutine(engine::Handle<Level> level) {
     // Quiet must hold over one more frame: an effect that lets go after the fall manager's update
     // leaves its emptied cells for the next frame's refill, and the win must not come between.
     for (bool quietOnce = false;;) {
-        const auto& active = LevelHooks::Instance().AreThereActiveAnimations;
-        if (live() == nullptr || !active) break;
-        if (active()) {
+        if (live() == nullptr) break;
+        if (FallManager::AreThereActiveAnimations()) {
             quietOnce = false;
         } else if (quietOnce) {
             break;
@@ -264,12 +253,11 @@ engine::Routine Level::WinRoutine(engine::Handle<Level> level) {
     const bool specialsLeft = self.ItemCount(ItemType::Bomb) > 0 ||
                               self.ItemCount(ItemType::DiscoBall) > 0 ||
                               self.ItemCount(ItemType::Rocket) > 0;
-    const LevelHooks& hooks = LevelHooks::Instance();
-    if ((self.MovesLeft() <= 0 && !specialsLeft) || !hooks.PlayWinSequence) {
+    if (self.MovesLeft() <= 0 && !specialsLeft) {
         self.ContinueWinAfterMovesLeft();
         co_return;
     }
-    hooks.PlayWinSequence(self, [level] {
+    BoardUpward::LevelFlow().PlayWinSequence(self, [level] {
         if (Level* current = level.Get(); current != nullptr && !current->Cancelled) {
             current->ContinueWinAfterMovesLeft();
         }
@@ -277,22 +265,12 @@ engine::Routine Level::WinRoutine(engine::Handle<Level> level) {
 }
 
 void Level::ContinueWinAfterMovesLeft() {
-    const LevelHooks& hooks = LevelHooks::Instance();
     auto showDialog = [level = engine::Handle<Level>(*this)] {
         Level* self = level.Get();
         if (self == nullptr || self->Cancelled) return;
-        const LevelHooks& current = LevelHooks::Instance();
-        if (current.ShowWinDialog) {
-            current.ShowWinDialog(*self);
-        } else {
-            ReportEnd(true);
-        }
+        BoardUpward::LevelFlow().ShowWinDialog(*self);
     };
-    if (hooks.PlayWinCelebration) {
-        hooks.PlayWinCelebration(showDialog);
-    } else {
-        showDialog();
-    }
+    BoardUpward::LevelFlow().PlayWinCelebration(showDialog);
 }
 
 void Level::LostLevel() {
@@ -306,22 +284,12 @@ engine::Routine Level::LostRoutine(engine::Handle<Level> level) {
     Level* self = level.Get();
     if (self == nullptr || self->Cancelled) co_return;
     ++self->EgoDialogIndex;
-    const LevelHooks& hooks = LevelHooks::Instance();
-    if (hooks.ShowExtraMovesOffer) {
-        hooks.ShowExtraMovesOffer(*self, std::min(self->EgoDialogIndex, kExtraMovesDialogCount),
-                                  self->EgoDialogIndex);
-    } else {
-        ReportEnd(false);
-    }
+    BoardUpward::LevelFlow().ShowExtraMovesOffer(
+        *self, std::min(self->EgoDialogIndex, kExtraMovesDialogCount), self->EgoDialogIndex);
 }
 
 void Level::LostLevelWithoutExtraMoves() {
-    const LevelHooks& hooks = LevelHooks::Instance();
-    if (hooks.ShowLostDialog) {
-        hooks.ShowLostDialog(*this);
-    } else {
-        ReportEnd(false);
-    }
+    BoardUpward::LevelFlow().ShowLostDialog(*this);
 }
 
 void Level::ContinueLevelAfterDelay(float delaySeconds) {
@@ -334,16 +302,15 @@ engine::Routine Level::ContinueRoutine(engine::Handle<Level> level, float delayS
 }
 
 void Level::ContinueGameLevel() {
-    const LevelHooks& hooks = LevelHooks::Instance();
-    Call(hooks.DecreaseTapBlock);
-    Call(hooks.DecreaseBoosterTapBlock);
+    DecreaseTapBlock();
+    DecreaseBoosterTapBlock();
     MaximumMovesAllowed += ExtraMoveCount;
     _outOfMovesBlocked = false;
-    Call(hooks.SetBottomPanelEnabled, true);
-    Call(hooks.ShowMovesText, shell::IntExtensions::FormatInt(MovesLeft()));
+    BoardUpward::SetBottomPanelEnabled(true);
+    ShowMovesText(MovesLeft());
     // Gives back the switch-off of the loss that led here.
     if (HintManager* hints = HintManager::Instance()) hints->EnableHints();
-    if (LevelBuilder* builder = CurrentLevelBuilder.Get()) builder->PopulateEgoItems();
+    if (PopulateEgoItems && CurrentLevelBuilder.IsAlive()) PopulateEgoItems();
 }
 
 void Level::StartTask(std::unique_ptr<shell::Task>& slot, engine::Routine routine) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -24,13 +25,15 @@ namespace board {
 
 class Grid;
 class Item;
+class ItemFactory;
 class LevelBuilder;
 
 // The state of the level being played: moves and turns, goals, counts of items on the board and
 // in flight, the generation groups and the two ends of a level. A plain object made by the level
 // builder; items and the grid refer to it while the level runs, so the builder detaches them
-// (OnBeforeNewLevel) before it drops a level. The scene around it is reached through LevelHooks.
-// Its routines and the callbacks it hands out hold a handle to it, so it may go while they wait.
+// (OnBeforeNewLevel) before it drops a level. The systems above the board are reached through
+// BoardUpward. Its routines and the callbacks it hands out hold a handle to it, so it may go while
+// they wait.
 class Level final : public engine::Object {
 public:
     static constexpr int ExtraMoveCount = 5;
@@ -46,7 +49,11 @@ public:
     // Predefined refill items per column, the lowest first.
     std::map<int, std::deque<ItemDescription>> PreDefinedFills;
     bool IsPredefinedLevel = false;
+    // The builder that made the level, its factory (the items of the level's groups) and what
+    // places the special items bought with extra moves; the builder sets all three.
     engine::Handle<LevelBuilder> CurrentLevelBuilder;
+    ItemFactory* CurrentItemFactory = nullptr;
+    std::function<void()> PopulateEgoItems;
     // In display order.
     std::vector<Goal> Goals;
     bool HasIntervalGroups = false;

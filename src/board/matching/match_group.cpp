@@ -41,8 +41,8 @@ std::string_view ColorName(MatchType color) {
 
 }  // namespace
 
-void MatchGroup::Returner::operator()(MatchGroup* group) const {
-    Put(group);
+void MatchGroupReturner::operator()(MatchGroup* group) const {
+    MatchGroup::Put(group);
 }
 
 MatchGroup::MatchGroup() {

@@ -11,16 +11,19 @@ namespace board {
 
 class Cell;
 class Item;
+class MatchGroup;
+
+// Gives a group back to the pool.
+struct MatchGroupReturner {
+    void operator()(MatchGroup* group) const;
+};
 
 // The summary of one group found on the board: its cells in discovery order (the start cell
 // first), the start cell, colour, size, whether it may explode, the special item it leaves, the
 // combo it forms and its score. Groups come from a pool and go back to it when their handle goes.
 class MatchGroup final {
 public:
-    // Gives a group back to the pool.
-    struct Returner {
-        void operator()(MatchGroup* group) const;
-    };
+    using Returner = MatchGroupReturner;
     using Pooled = std::unique_ptr<MatchGroup, Returner>;
 
     // The pool keeps up to Capacity + 1 groups; more are dropped.
@@ -56,6 +59,7 @@ public:
     bool AtLeastOneFalling = false;
 
 private:
+    friend struct MatchGroupReturner;
     static void Put(MatchGroup* group);
 };
 

@@ -7,13 +7,13 @@
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
 #include "board/play/board_play_setup.h"
 #include "board/play/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "board/taps/booster_tap_listener.h"
 #include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
@@ -26,10 +26,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <system_error>
 
 namespace board {
 namespace {
+
+// The level flow of a bot run: every end, dialog or not, is only heard.
+class EndListener final : public BoardLevelFlow {
+public:
+    explicit EndListener(std::function<void(bool won)> ended) : _ended(std::move(ended)) {}
+    void LevelEnded(bool won) override { _ended(won); }
+
+private:
+    std::function<void(bool won)> _ended;
+};
 
 constexpr float kStepSeconds = 1.0f / 60.0f;
 // Frames the board must stay still before the bot taps (gravity queues drops a frame late).
@@ -182,11 +194,11 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
 
     bool ended = false;
     bool won = false;
-    LevelHooks::Instance().LevelEnded = [&ended, &won, &result](bool levelWon) {
+    BoardUpward::Install(std::make_unique<EndListener>([&ended, &won, &result](bool levelWon) {
         ended = true;
         won = levelWon;
         result.score = AutoplayScore();
-    };
+    }));
 
     AutoplayBot bot;
     result.outcome = AutoplayOutcome::TimedOut;
@@ -219,7 +231,7 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
         result.moveLog.push_back(AutoplayMoveLine(result.moves, *tap));
     }
     if (!ended) result.score = AutoplayScore();
-    LevelHooks::Reset();
+    BoardUpward::Clear();
     return result;
 }
 

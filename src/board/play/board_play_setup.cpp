@@ -4,9 +4,7 @@
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
 #include "board/hints/hint_manager.h"
-#include "board/level/level_hooks.h"
-#include "board/play/board_hooks_wiring.h"
-#include "board/play/builder_gameplay_hooks.h"
+#include "board/play/scene_slots.h"
 #include "board/shuffle/shuffle_manager.h"
 #include "board/taps/booster_tap_listener.h"
 #include "board/taps/tap_listener.h"
@@ -14,8 +12,8 @@
 
 namespace board {
 
-BoardPlaySetup::BoardPlaySetup(LevelBuilder& builder, std::unique_ptr<GameplayHooks> hooks)
-    : _builder(builder), _hooks(std::move(hooks)) {}
+BoardPlaySetup::BoardPlaySetup(LevelBuilder& builder, std::unique_ptr<BoardEffects> effects)
+    : _builder(builder), _effects(std::move(effects)) {}
 
 BoardPlaySetup::~BoardPlaySetup() = default;
 
@@ -30,23 +28,27 @@ void BoardPlaySetup::Awake() {
     _boosters = boosters.AddComponent<BoosterTapListener>();
     boosters.SetActive(false);
     LevelBuilder* builder = _builder.Get();
-    if (!_hooks && builder != nullptr) _hooks = std::make_unique<BuilderGameplayHooks>(*builder);
-    GameplayHooks::Install(std::move(_hooks));
-    ConnectBoardToLevelHooks();
+    BoardUpward::Install(std::unique_ptr<BoardSounds>(std::make_unique<AudioManagerSounds>()));
+    BoardUpward::Install(std::unique_ptr<BoardScore>(std::make_unique<ScoreManagerScore>()));
+    BoardUpward::Install(std::move(_effects));
+    if (builder == nullptr) return;
+    BoardUpward::Install(std::unique_ptr<BoardMakers>(std::make_unique<BuilderMakers>(*builder)));
 
     const engine::Handle<BoardPlaySetup> self(*this);
-    LevelHooks::Instance().LevelBuilt.push_back([self](LevelBuilder& built) {
+    builder->LevelBuilt.push_back([self](LevelBuilder& built) {
         BoardPlaySetup* setup = self.Get();
         if (setup != nullptr && built.CurrentLevel() != nullptr)
             setup->SetUpFor(*built.CurrentLevel());
     });
     // The builder may have made its level before this component existed.
-    if (builder != nullptr && builder->CurrentLevel() != nullptr)
-        SetUpFor(*builder->CurrentLevel());
+    if (builder->CurrentLevel() != nullptr) SetUpFor(*builder->CurrentLevel());
 }
 
 void BoardPlaySetup::OnDestroy() {
-    GameplayHooks::Install(nullptr);
+    BoardUpward::Install(std::unique_ptr<BoardSounds>());
+    BoardUpward::Install(std::unique_ptr<BoardScore>());
+    BoardUpward::Install(std::unique_ptr<BoardEffects>());
+    BoardUpward::Install(std::unique_ptr<BoardMakers>());
 }
 
 void BoardPlaySetup::SetUpFor(Level& level) {

@@ -6,21 +6,21 @@
 
 namespace board {
 
+class BoardEffects;
 class BoosterTapListener;
-class GameplayHooks;
 class Grid;
 class Level;
 class LevelBuilder;
 
 // Makes a gameplay scene with a level builder playable: adds gravity and refill, the two tap
-// listeners, the hint manager (which decides losses) and the shuffle to its own object, installs
-// the gameplay hooks (the builder's factory makes special items and combos) and points the level's
-// hooks at them. Each time the builder makes a new level (LevelHooks::LevelBuilt), it sets those
-// parts up for it.
+// listeners, the hint manager (which decides losses) and the shuffle to its own object, and fills
+// the board's scene slots (sounds, the builder's factory for special items and combos, score, and
+// the effects it is given). Each time the builder makes a new level (LevelBuilder::LevelBuilt),
+// it sets those parts up for it.
 class BoardPlaySetup final : public engine::Component {
 public:
-    // `hooks`: none installs the builder's own.
-    explicit BoardPlaySetup(LevelBuilder& builder, std::unique_ptr<GameplayHooks> hooks = {});
+    // `effects`: none leaves the effects slot empty.
+    explicit BoardPlaySetup(LevelBuilder& builder, std::unique_ptr<BoardEffects> effects = {});
     ~BoardPlaySetup() override;
 
     void Awake() override;
@@ -31,7 +31,7 @@ private:
 
     engine::Handle<LevelBuilder> _builder;
     engine::Handle<BoosterTapListener> _boosters;
-    std::unique_ptr<GameplayHooks> _hooks;  // until Awake installs them
+    std::unique_ptr<BoardEffects> _effects;  // until Awake installs it
 };
 
 }  // namespace board

@@ -4,10 +4,10 @@
 #include "board/collect/collect_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
-#include "board/level/level_hooks.h"
+#include "board/panel/velmora_top_panel.h"
 #include "board/play/board_play_setup.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/score/score_manager.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "shell/camera/game_play_camera_sizer.h"
@@ -42,9 +42,9 @@ void FitBoard(LevelBuilder& builder, const shell::CameraSizer& sizer) {
 
 }  // namespace
 
-engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
-    // Hooks of the last gameplay scene point at objects that died with it.
-    LevelHooks::Reset();
+engine::GameObject& BuildGamePlayScene(std::unique_ptr<BoardEffects> effects) {
+    // Slots of the last gameplay scene point at objects that died with it.
+    BoardUpward::Clear();
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(kBackground);
     // Before the builder, which sets it up for every level it builds.
     engine::CreateGameObject("ScoreManager").AddComponent<ScoreManager>();
@@ -72,10 +72,21 @@ engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks) {
         if (fitted != nullptr && fitting != nullptr) FitBoard(*fitted, *fitting);
     };
     sizer.m_OnOrientationChanged.Add(fitBoard);
-    LevelHooks::Instance().LevelBuilt.push_back([fitBoard](LevelBuilder&) { fitBoard(); });
-    engine::CreateGameObject("BoardPlay")
-        .AddComponent<BoardPlaySetup>(builder, makeHooks ? makeHooks(builder) : nullptr);
+    builder.LevelBuilt.push_back([fitBoard](LevelBuilder&) { fitBoard(); });
+    engine::CreateGameObject("BoardPlay").AddComponent<BoardPlaySetup>(builder, std::move(effects));
     return topPanel;
+}
+
+void ShowLevelsOnTopPanel(VelmoraTopPanel& panel) {
+    auto* builder = engine::Engine::Current().FindObjectOfType<LevelBuilder>();
+    if (builder == nullptr) return;
+    builder->LevelBuilt.push_back(
+        [handle = engine::Handle<VelmoraTopPanel>(panel)](LevelBuilder& built) {
+            VelmoraTopPanel* live = handle.Get();
+            if (live == nullptr) return;
+            live->CurrentlLevelBuilder = built;
+            live->SceneReloadedSetups(built.CurrentLevel());
+        });
 }
 
 }  // namespace board

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -13,17 +12,17 @@ inline constexpr std::string_view kGamePlayScene = "GamePlayScene";
 // The strip under the board (the booster bar), 1.5 units high at its centre.
 inline constexpr std::string_view kBottomPanelName = "BottomPanel";
 
-class GameplayHooks;
-class LevelBuilder;
-
-// Makes the gameplay hooks of a scene for its builder; none keeps the builder's own.
-using GameplayHooksFactory = std::function<std::unique_ptr<GameplayHooks>(LevelBuilder&)>;
+class BoardEffects;
+class VelmoraTopPanel;
 
 // Builds the gameplay scene for LevelBuilder::CurrentLevelNo: the level builder, which builds the
 // board when the scene starts, what makes it playable (gravity, taps, the loss check), and the
 // camera sizer, which fits the top panel and the board between it and the bottom edge to the
-// screen, again whenever the screen's aspect changes. Starts from empty level hooks. Returns the
+// screen, again whenever the screen's aspect changes. Starts from empty upward slots and fills the
+// scene's own (BoardPlaySetup), with `effects` in the effects slot. Returns the
 // top panel: what goes in it (the heads-up display) is 1.5 units high at the panel's centre.
-engine::GameObject& BuildGamePlayScene(const GameplayHooksFactory& makeHooks = {});
+engine::GameObject& BuildGamePlayScene(std::unique_ptr<BoardEffects> effects = {});
+// Points the scene's top panel at its level builder: the panel shows each level it builds.
+void ShowLevelsOnTopPanel(VelmoraTopPanel& panel);
 
 }  // namespace board

@@ -4,7 +4,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/defined_sorting.h"
 #include "board/items/item.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/easing.h"
@@ -42,8 +42,8 @@ void ShuffleAnimation::ShuffleWith(Cell& target) {
                     .SetEase(engine::Ease::Back(engine::EaseMode::InOut, kOvershoot)))
         .InsertCallback(kMidwaySeconds,
                         [self] {
-                            GameplayHooks::Current().PlaySound(shell::AudioTag::BoosterDice,
-                                                               shell::PlayMode::Frame);
+                            BoardUpward::PlaySound(shell::AudioTag::BoosterDice,
+                                                   shell::PlayMode::Frame);
                             ShuffleAnimation* move = self.Get();
                             if (move == nullptr) return;
                             if (Item* item = move->_currentItem.Get()) {

@@ -2,7 +2,6 @@
 
 #include "board/fall/fall_manager.h"
 #include "board/grid/cell.h"
-#include "board/play/gameplay_hooks.h"
 #include "board/taps/tap_gates.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -10,6 +9,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/scenes/loading_screen_displayer.h"
 
 #include <algorithm>
 
@@ -30,9 +31,10 @@ void AbstractTapListener::DecreaseBlockRequests() {
 }
 
 bool AbstractTapListener::AcceptsInput() const {
-    const GameplayHooks& hooks = GameplayHooks::Current();
+    const shell::LoadingScreenDisplayer* loading = shell::LoadingScreenDisplayer::Instance();
     return _blockRequests == 0 && !FallManager::AreThereMechanicAnimations() &&
-           !hooks.AreThereActiveDialogs() && !hooks.IsLoadingBeingDisplayed();
+           !shell::DialogManager::Instance().AreThereActiveDialogs() &&
+           (loading == nullptr || !loading->IsLoadingBeingDiplayed());
 }
 
 void AbstractTapListener::Update() {

@@ -2,8 +2,8 @@
 
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
 #include "board/panel/image_library.h"
+#include "board/taps/tap_blocks.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/rewarded_video.h"
@@ -66,7 +66,7 @@ engine::Preferences& Prefs() {
 }
 
 void DecreaseTapBlock() {
-    if (const auto& decrease = board::LevelHooks::Instance().DecreaseTapBlock) decrease();
+    board::DecreaseTapBlock();
 }
 
 std::string InfoText(int moves) {

@@ -3,7 +3,7 @@
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
@@ -151,7 +151,7 @@ void ShowLostDialog(board::Level& level) {
         shell::DialogManager::Instance().ShowDialog(lostTemplate, /*showAfterActiveIsClosed=*/true);
     if (auto* dialog = shown != nullptr ? shown->GetComponent<LostDialog>() : nullptr)
         dialog->PrepareGoals(level, false);
-    if (const auto& ended = board::LevelHooks::Instance().LevelEnded) ended(false);
+    board::BoardUpward::LevelFlow().LevelEnded(false);
 }
 
 }  // namespace dialogs

@@ -3,9 +3,9 @@
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
 #include "board/panel/image_library.h"
 #include "board/score/score_manager.h"
+#include "board/taps/tap_blocks.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"
@@ -81,7 +81,7 @@ engine::Tween FadeSprite(engine::SpriteRenderer& sprite, float to, float seconds
 
 void WinDialog::DialogCreated() {
     SimpleDialog::DialogCreated();
-    if (const auto& raise = board::LevelHooks::Instance().IncreaseBoosterTapBlock) raise();
+    board::IncreaseBoosterTapBlock();
     for (const auto& star : Stars) {
         if (engine::GameObject* object = star.Get()) object->SetActive(false);
     }

@@ -11,6 +11,7 @@
 #include "board/shuffle/shuffle_manager.h"
 #include "board/taps/booster_tap_listener.h"
 #include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
@@ -55,11 +56,6 @@ void SetSlotOrders(const BoosterManager::Slot& slot, int plateOrder) {
 constexpr std::string_view kBuyTitleKey = "Booster_Buy_Title";
 constexpr std::string_view kBuyMessageKey = "Booster_Buy_Message";
 
-BoosterManager::BuyDialogShower& Shower() {
-    static BoosterManager::BuyDialogShower shower;
-    return shower;
-}
-
 // Until the shop's buy dialog exists: a plain message that buys nothing.
 bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItemType)> closed) {
     engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
@@ -76,10 +72,6 @@ bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItem
 }  // namespace
 
 engine::Handle<BoosterManager> BoosterManager::_instance;
-
-void BoosterManager::SetBuyDialogShower(BuyDialogShower shower) {
-    Shower() = std::move(shower);
-}
 
 BoosterManager* BoosterManager::Instance() {
     return _instance.Get();
@@ -166,8 +158,9 @@ void BoosterManager::CreateNotEnoughResourcesDialog(InventoryItemType item) {
     auto closed = [self](InventoryItemType bought) {
         if (BoosterManager* manager = self.Get()) manager->OnNotEnoughDialogClosed(bought);
     };
-    const BuyDialogShower& shower = Shower();
-    const bool shown = shower ? shower(item, closed) : ShowBuyMessage(item, closed);
+    board::BoardShop* shop = board::BoardUpward::Shop();
+    const bool shown =
+        shop != nullptr ? shop->ShowBuyBooster(item, closed) : ShowBuyMessage(item, closed);
     if (!shown) return;
     ++_buyDialogsOpen;
     if (board::BoosterTapListener* listener = CurrentBoosterTapListener.Get())

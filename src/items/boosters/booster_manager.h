@@ -54,16 +54,8 @@ public:
         engine::Handle<engine::TextLabel> Amount;
         engine::Handle<engine::BoxCollider2D> Collider;
     };
-    // Shows the buy offer for `item` and calls `closed` with the item bought (None without a
-    // purchase) once it closes; false when nothing could be shown.
-    using BuyDialogShower =
-        std::function<bool(persistence::InventoryItemType item,
-                           std::function<void(persistence::InventoryItemType)> closed)>;
-
     static constexpr float kShuffleSeconds = 0.9f;
 
-    // Empty puts back the plain message shown until the shop's dialog exists.
-    static void SetBuyDialogShower(BuyDialogShower shower);
     [[nodiscard]] static BoosterManager* Instance();
 
     void Awake() override;

@@ -1,8 +1,10 @@
 #include "items/obstacles/magic_hat_item.h"
 
 #include "board/grid/defined_sorting.h"
+#include "board/items/effect_requests.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/panel/image_library_tables.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "items/blockers/item_effects.h"
@@ -28,8 +30,8 @@ bool MagicHatItem::TryExplode() {
     StartCollect();
     // A blast beside it or a special item adds the hat's score to its own instead.
     if (CanRaiseScore()) {
-        board::GameplayHooks::Current().RaiseScore(level, kScore, transform().Position(),
-                                                   board::MatchType::None);
+        board::BoardUpward::RaiseScore(level, kScore, transform().Position(),
+                                       board::MatchType::None);
     }
     return false;
 }
@@ -55,7 +57,7 @@ engine::Routine MagicHatItem::Throw() {
 void MagicHatItem::FlyCarrot() {
     board::Level* level = CurrentLevel();
     if (level == nullptr) return;
-    board::GameplayHooks::Current().StartCollect(
+    board::RequestCollect(
         {.level = level,
          .type = board::ItemType::Carrot,
          .sorting = board::DefinedSortingsExtensions::GetSorting(board::DefinedSorting::Collecting),

@@ -2,6 +2,7 @@
 
 #include "board/grid/cell.h"
 #include "board/level/level.h"
+#include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "items/blockers/item_effects.h"
 

@@ -5,13 +5,14 @@
 #include "board/grid/grid.h"
 #include "board/items/item.h"
 #include "board/items/special_item.h"
-#include "board/level/level_hooks.h"
 #include "board/levelfile/level_file_writer.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/storage/paths.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
+#include "fixtures/board/upward_slots.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
@@ -96,15 +97,17 @@ ItemKind StandInKind(ItemType type) {
 class LevelBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         LevelBuilder::ResetStatics();
         ItemFactory::ResetKinds();
         engine::SeedRandom(7);
         persistence::ApplyPendingGrantsAndInitialValues();
-        LevelHooks::Instance().TakeMapRoad = [this](int levelNo) { mapRoads.push_back(levelNo); };
+        test::InstallScriptedLevelFlow().takeMapRoad = [this](int levelNo) {
+            mapRoads.push_back(levelNo);
+        };
     }
     void TearDown() override {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         LevelBuilder::ResetStatics();
         ItemFactory::ResetKinds();
     }
@@ -605,14 +608,14 @@ TEST_F(LevelBuilderTest, PreLevelItemsStayOffTheTutorialCellsAndLevelTensFreeCel
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteLevel(c.levelNo, LevelFromRows({{1, 2, 1, 2, 1}}));
-        LevelHooks::Instance().PlayTutorial = [&c](Level& level) {
+        test::InstallScriptedTutorial([&c](Level& level) {
             std::vector<engine::Handle<Cell>> cells;
             if (c.highlighted) {
                 cells.emplace_back(
                     *level.CurrentGrid->At(c.highlighted->first, c.highlighted->second));
             }
             return cells;
-        };
+        });
         persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Bomb,
                                                                9, false);
         LevelBuilder::PreLevelSelectedItems().assign(5, ItemType::Bomb);

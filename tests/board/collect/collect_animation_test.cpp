@@ -6,14 +6,15 @@
 #include "board/grid/defined_sorting.h"
 #include "board/level/goal.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
 #include "board/panel/image_library.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/panel/top_panel_prefab.h"
 #include "board/panel/velmora_top_panel.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "fixtures/board/upward_slots.h"
 #include "shell/pools/object_pool_extensions.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,9 @@ constexpr int kSettleFrames = 240;
 class CollectFlights {
 public:
     explicit CollectFlights(std::vector<Goal> goals) {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         ImageLibrary::ResetSelf();
-        LevelHooks::Instance().IncreaseLife = [] {};
+        test::InstallScriptedLives([] {});
         falls = &engine.CreateGameObject("FallManager").AddComponent<FallManager>();
         engine.CreateGameObject("CollectManager").AddComponent<CollectManager>();
         engine::GameObject& top = engine.CreateGameObject("TopPanel");
@@ -46,7 +47,7 @@ public:
         panel->PlaceGoals(level.Goals);
     }
     ~CollectFlights() {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         ImageLibrary::ResetSelf();
     }
 

@@ -5,10 +5,12 @@
 #include "board/hints/hint_manager.h"
 #include "board/items/item.h"
 #include "board/items/item_capabilities.h"
+#include "board/items/special_item.h"
 #include "board/items/sprite_slot.h"
 #include "board/level/goal.h"
 #include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
@@ -198,12 +200,11 @@ TEST(GridTaps, WithoutAComboItemTheTappedSpecialGoesOffAloneAndHoldsNothing) {
 }
 
 // Makes a combo item and records what the merge does.
-class ComboHooks final : public GameplayHooks {
+class ComboMakers final : public BoardMakers {
 public:
-    class Combo final : public SpriteBasedItem, public IComboItem {
+    class Combo final : public SpecialItem, public IComboItem {
     public:
         [[nodiscard]] ItemType GetItemType() const override { return ItemType::RocketAndBomb; }
-        [[nodiscard]] bool IsSpecialItem() const override { return true; }
         void AddScore(int score) override { this->score += score; }
         void SetComboGroup(MatchGroup::Pooled group) override { _group = std::move(group); }
         int score = 0;
@@ -212,30 +213,32 @@ public:
         MatchGroup::Pooled _group;
     };
 
+    Item* CreateSpecialItem(ItemType /*type*/, MatchType /*color*/, Cell& /*cell*/) override {
+        return nullptr;
+    }
     Item* CreateComboItem(MatchGroup::Pooled group, engine::Vec3 /*position*/) override {
         auto& combo = engine::CreateGameObject("Combo").AddComponent<Combo>();
         combo.SetComboGroup(std::move(group));
         made = combo;
         return &combo;
     }
-    void StartAutoExplode(Item& /*combo*/, engine::Tween /*blocker*/) override { ++starts; }
 
     engine::Handle<Combo> made;
-    int starts = 0;
 };
 
 TEST(GridTaps, TouchingSpecialItemsMergeIntoOneComboOnTheTappedCell) {
     test::PlayBoard play({"KM", "GB"}, {.refill = ""});
-    auto hooks = std::make_unique<ComboHooks>();
-    ComboHooks& combo = *hooks;
-    GameplayHooks::Install(std::move(hooks));
+    auto makers = std::make_unique<ComboMakers>();
+    ComboMakers& combo = *makers;
+    BoardUpward::Install(std::unique_ptr<BoardMakers>(std::move(makers)));
     Grid& grid = play.GetGrid();
     grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 1, 1));
     ASSERT_NE(combo.made.Get(), nullptr);
     EXPECT_EQ(test::CellAt(grid, 1, 1).CurrentItem(), combo.made.Get());
     EXPECT_FALSE(test::CellAt(grid, 0, 1).HasItem());
     EXPECT_EQ(combo.made->score, 2 * Item::kBaseScore);
-    EXPECT_EQ(combo.starts, 1);
+    // The combo's effect has started: it holds the board's taps until it ends.
+    EXPECT_EQ(play.Taps().BlockRequests(), 1);
     EXPECT_EQ(play.GetLevel().MovesUserPerformed, 1);
     // Both cells wait for the combo's effect to end before anything falls in.
     EXPECT_FALSE(test::CellAt(grid, 0, 1).CanItemsFallInside());

@@ -9,15 +9,16 @@
 #include "board/items/sprite_slot.h"
 #include "board/level/goal.h"
 #include "board/level/level.h"
-#include "board/level/level_hooks.h"
 #include "board/matching/match_group.h"
 #include "board/taps/tap_gates.h"
 #include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/play_board.h"
+#include "fixtures/board/upward_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,9 @@ struct Ends {
 };
 
 void RecordEnds(Ends& ends) {
-    board::LevelHooks& hooks = board::LevelHooks::Instance();
-    hooks.ShowExtraMovesOffer = [&ends](board::Level&, int, int) { ++ends.offers; };
-    hooks.ShowLostDialog = [&ends](board::Level&) { ++ends.lostDialogs; };
+    test::ScriptedLevelFlow& flow = test::InstallScriptedLevelFlow();
+    flow.showExtraMovesOffer = [&ends](board::Level&, int, int) { ++ends.offers; };
+    flow.showLostDialog = [&ends](board::Level&) { ++ends.lostDialogs; };
 }
 
 // Steps until a shine shows (at most `seconds`); the game time it first showed, or -1.
@@ -279,7 +280,7 @@ TEST(HintManager, LevelsOneToFivePreferAGroupOfAnOpenCubeGoal) {
 
 TEST(HintManager, APanelClosingDuringTheWinLeavesHintsOff) {
     test::PlayBoard play({"RRG", "GBB"}, {.refill = ""});
-    board::LevelHooks::Instance().IncreaseLife = [] {};
+    test::InstallScriptedLives([] {});
     board::Level& level = play.GetLevel();
     level.Goals = {board::Goal("bluecubegoal", 1)};
     level.DecreaseGoal(board::ItemType::SolidColor3);

@@ -1,9 +1,14 @@
 #include "board/level/level.h"
 
-#include "board/level/level_hooks.h"
+#include "board/fall/fall_manager.h"
 #include "board/level/move_limit.h"
+#include "board/taps/booster_tap_listener.h"
+#include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/time/time.h"
+#include "fixtures/board/upward_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +21,6 @@ namespace {
 
 // Records what the level asks of the scene.
 struct HookRecord {
-    int tapBlocks = 0;
-    int boosterBlocks = 0;
     int livesGiven = 0;
     std::vector<bool> ends;
     std::vector<std::string> movesTexts;
@@ -25,23 +28,65 @@ struct HookRecord {
     bool bottomPanel = true;
 };
 
+// Keeps one mechanic animation running on the frames (counted from `start`) an effect is busy:
+// all but frame 10 before frame 70.
+class BusyByFrame final : public engine::Component {
+public:
+    explicit BusyByFrame(std::int64_t start) : _start(start) {}
+
+    void Update() override {
+        const std::int64_t frame = engine::Time::FrameCount() - _start;
+        const bool busy = frame < 10 || (frame > 10 && frame < 70);
+        if (busy && !_holding) FallManager::IncreaseMechanicAnimation();
+        if (!busy && _holding) FallManager::DecreaseMechanicAnimation();
+        _holding = busy;
+    }
+
+private:
+    std::int64_t _start;
+    bool _holding = false;
+};
+
 class LevelTest : public ::testing::Test {
 protected:
+    // The scene parts the level reaches: both tap listeners, the heads-up display and the
+    // bottom panel.
+    class Hud final : public BoardHud {
+    public:
+        explicit Hud(HookRecord& record) : _record(record) {}
+        void ShowMovesText(const std::string& text) override { _record.movesTexts.push_back(text); }
+        void ShowGoalCount(int /*slot*/, int /*count*/) override {}
+        void IncreaseGoalInFlight(int /*slot*/) override {}
+        void PlayGoalHit(int /*slot*/) override {}
+
+    private:
+        HookRecord& _record;
+    };
+    class BottomPanel final : public BoardBottomPanel {
+    public:
+        explicit BottomPanel(HookRecord& record) : _record(record) {}
+        void SetBottomPanelEnabled(bool enabled) override { _record.bottomPanel = enabled; }
+
+    private:
+        HookRecord& _record;
+    };
+
     void SetUp() override {
-        LevelHooks::Reset();
-        LevelHooks& hooks = LevelHooks::Instance();
-        hooks.IncreaseTapBlock = [this] { ++record.tapBlocks; };
-        hooks.DecreaseTapBlock = [this] { --record.tapBlocks; };
-        hooks.IncreaseBoosterTapBlock = [this] { ++record.boosterBlocks; };
-        hooks.DecreaseBoosterTapBlock = [this] { --record.boosterBlocks; };
-        hooks.IncreaseLife = [this] { ++record.livesGiven; };
-        hooks.LevelEnded = [this](bool won) { record.ends.push_back(won); };
-        hooks.ShowMovesText = [this](const std::string& text) {
-            record.movesTexts.push_back(text);
-        };
-        hooks.SetBottomPanelEnabled = [this](bool on) { record.bottomPanel = on; };
+        BoardUpward::Clear();
+        engine::GameObject& listeners = engine::CreateGameObject("Listeners");
+        _taps = listeners.AddComponent<TapListener>();
+        _boosterTaps = listeners.AddComponent<BoosterTapListener>();
+        flow = &test::InstallScriptedLevelFlow();
+        flow->levelEnded = [this](bool won) { record.ends.push_back(won); };
+        test::InstallScriptedLives([this] { ++record.livesGiven; });
+        BoardUpward::Install(std::unique_ptr<BoardHud>(std::make_unique<Hud>(record)));
+        BoardUpward::Install(
+            std::unique_ptr<BoardBottomPanel>(std::make_unique<BottomPanel>(record)));
     }
-    void TearDown() override { LevelHooks::Reset(); }
+    void TearDown() override { BoardUpward::Clear(); }
+
+    [[nodiscard]] int TapBlocks() const { return _taps->BlockRequests(); }
+    [[nodiscard]] int BoosterBlocks() const { return _boosterTaps->BlockRequests(); }
 
     void StepSeconds(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f) + 2;
@@ -50,6 +95,9 @@ protected:
 
     engine::Engine engine;
     HookRecord record;
+    test::ScriptedLevelFlow* flow = nullptr;
+    engine::Handle<TapListener> _taps;
+    engine::Handle<BoosterTapListener> _boosterTaps;
 };
 
 TEST_F(LevelTest, MoveLimitKeepsTheFileCountOnlyForExcludedLevels) {
@@ -62,11 +110,11 @@ TEST_F(LevelTest, TheMoveThatUsesTheLastOneBlocksTapsOnce) {
     Level level;
     level.MaximumMovesAllowed = 2;
     level.IncreaseMoveCount();
-    EXPECT_EQ(record.tapBlocks, 0);
+    EXPECT_EQ(TapBlocks(), 0);
     EXPECT_EQ(level.MovesLeft(), 1);
     level.IncreaseMoveCount();
     EXPECT_EQ(level.MovesLeft(), 0);
-    EXPECT_EQ(record.tapBlocks, 1);
+    EXPECT_EQ(TapBlocks(), 1);
     EXPECT_FALSE(record.bottomPanel);
     EXPECT_EQ(record.movesTexts, (std::vector<std::string>{"1", "0"}));
     EXPECT_EQ(level.TurnNo(), 2);
@@ -75,7 +123,7 @@ TEST_F(LevelTest, TheMoveThatUsesTheLastOneBlocksTapsOnce) {
     empty.MaximumMovesAllowed = -3;
     empty.IncreaseMoveCount();
     empty.IncreaseMoveCount();
-    EXPECT_EQ(record.tapBlocks, 2);
+    EXPECT_EQ(TapBlocks(), 2);
 }
 
 TEST_F(LevelTest, OneLandingLowersEveryGoalOfItsTypeAndWinsOnce) {
@@ -94,8 +142,8 @@ TEST_F(LevelTest, OneLandingLowersEveryGoalOfItsTypeAndWinsOnce) {
     EXPECT_TRUE(level.LevelWon);
     EXPECT_EQ(level.MovesLeftBeforeWin, 10);
     EXPECT_EQ(record.livesGiven, 1);
-    EXPECT_EQ(record.tapBlocks, 1);
-    EXPECT_EQ(record.boosterBlocks, 1);
+    EXPECT_EQ(TapBlocks(), 1);
+    EXPECT_EQ(BoosterBlocks(), 1);
     level.DecreaseGoal(ItemType::SolidColor3);
     EXPECT_EQ(record.livesGiven, 1);
 
@@ -122,10 +170,8 @@ TEST_F(LevelTest, TheWinWaitsForItsBlocks) {
 TEST_F(LevelTest, TheWinWaitsForTheRefillThatFollowsAnEffectLettingGo) {
     // The effect lets go after the fall manager's update; its refill counts from the next frame.
     const std::int64_t start = engine::Time::FrameCount();
-    LevelHooks::Instance().AreThereActiveAnimations = [start] {
-        const std::int64_t frame = engine::Time::FrameCount() - start;
-        return frame < 10 || (frame > 10 && frame < 70);
-    };
+    engine::CreateGameObject("Falls").AddComponent<FallManager>();
+    engine::CreateGameObject("Effect").AddComponent<BusyByFrame>(start);
     Level level;
     level.Goals = {Goal("balloongoal", 1)};
     level.DecreaseGoal(ItemType::Balloon);
@@ -153,7 +199,7 @@ TEST_F(LevelTest, ALevelWithoutGoalsIsNeverWonByALanding) {
 
 TEST_F(LevelTest, OutOfMovesOffersExtraMovesAfterASecondAndTheSixthReusesTheFifth) {
     Level level;
-    LevelHooks::Instance().ShowExtraMovesOffer = [this](Level&, int dialog, int index) {
+    flow->showExtraMovesOffer = [this](Level&, int dialog, int index) {
         record.offers.emplace_back(dialog, index);
     };
     for (int offer = 1; offer <= 6; ++offer) {
@@ -181,18 +227,18 @@ TEST_F(LevelTest, ExtraMovesBalanceTheBlocks) {
     level.MaximumMovesAllowed = 1;
     level.IncreaseMoveCount();  // +1 tap block
     level.LostLevel();          // +1 on each listener
-    EXPECT_EQ(record.tapBlocks, 2);
-    record.tapBlocks -= 1;  // the offer dialog's purchase takes one away
+    EXPECT_EQ(TapBlocks(), 2);
+    _taps->DecreaseBlockRequests();  // the offer dialog's purchase takes one away
     level.ContinueLevelAfterDelay(0.2f);
     StepSeconds(0.3f);
-    EXPECT_EQ(record.tapBlocks, 0);
-    EXPECT_EQ(record.boosterBlocks, 0);
+    EXPECT_EQ(TapBlocks(), 0);
+    EXPECT_EQ(BoosterBlocks(), 0);
     EXPECT_EQ(level.MovesLeft(), Level::ExtraMoveCount);
     EXPECT_TRUE(record.bottomPanel);
     // The new last move blocks again.
     for (int i = 0; i < Level::ExtraMoveCount; ++i)
         level.IncreaseMoveCount();
-    EXPECT_EQ(record.tapBlocks, 1);
+    EXPECT_EQ(TapBlocks(), 1);
 }
 
 TEST_F(LevelTest, IntervalGroupsAnswerOnlyWhenTheLevelHasThem) {
@@ -240,7 +286,7 @@ namespace {
 
 TEST_F(LevelTest, ALevelFreedWhileItsWinWaitsLeavesItsRoutineAndCallbacksHarmless) {
     std::function<void()> winSequenceDone;
-    LevelHooks::Instance().PlayWinSequence = [&](Level&, std::function<void()> done) {
+    flow->playWinSequence = [&](Level&, std::function<void()> done) {
         winSequenceDone = std::move(done);
     };
     struct Case {

@@ -2,7 +2,7 @@
 
 #include "board/builder/level_builder.h"
 #include "board/grid/grid.h"
-#include "board/level/level_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
@@ -40,7 +40,7 @@ public:
     }
     ~GamePlayScene() {
         _engine.reset();
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         LevelBuilder::ResetStatics();
         shell::CameraHelper::Reset();
     }

@@ -124,7 +124,6 @@ TEST(ScoreManager, RaisingIsIgnoredWithoutALevelOnceCancelledAndForNoPoints) {
         {"cancelled level", true, true, 30, 0},   {"no points", true, false, 0, 0},
         {"negative points", true, false, -30, 0},
     };
-    LevelBuilder::ResetStatics();  // no level being played to fall back on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const engine::Engine engine;

@@ -11,6 +11,9 @@
 #include "engine/input/input.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
+#include "fixtures/shell/dialog_scene.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/scenes/loading_screen_displayer.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +56,17 @@ TEST(TapListener, EachInputGateStopsATapWhileFallingItemsDoNot) {
         {"a block request", [](test::PlayBoard& p) { p.Taps().IncreaseBlockRequests(); }, false},
         {"a mechanic animation", [](test::PlayBoard&) { FallManager::IncreaseMechanicAnimation(); },
          false},
-        {"an open dialog", [](test::PlayBoard& p) { p.Hooks().dialogOpen = true; }, false},
-        {"the loading screen", [](test::PlayBoard& p) { p.Hooks().loadingShown = true; }, false},
+        {"an open dialog",
+         [](test::PlayBoard&) {
+             static const engine::Prefab dialog("Dialog", test::BuildRecordingDialog);
+             (void)shell::DialogManager::Instance().ShowDialog(dialog);
+         },
+         false},
+        {"the loading screen",
+         [](test::PlayBoard&) {
+             shell::CreateLoadingScreen().ShowLoading(shell::LoadingType::Initial);
+         },
+         false},
         {"items falling", [](test::PlayBoard&) { FallManager::AddOneFall(); }, true},
     };
     for (const Gate& gate : gates) {
@@ -67,6 +79,7 @@ TEST(TapListener, EachInputGateStopsATapWhileFallingItemsDoNot) {
         engine::Input::ScriptRelease(play.ScreenOf(0, 1));
         play.Step();
         EXPECT_EQ(play.GetLevel().MovesUserPerformed, gate.tapPasses ? 1 : 0);
+        shell::DialogManager::ResetSelf();
     }
 }
 

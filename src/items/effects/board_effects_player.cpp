@@ -1,13 +1,14 @@
-#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/board_effects_player.h"
 
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_manager.h"
+#include "board/items/effect_requests.h"
 #include "board/items/special_item.h"
+#include "board/level/level.h"
 #include "board/panel/image_library.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/sorting_particle_player.h"
-#include "shell/dialogs/dialog_manager.h"
 #include "shell/pools/object_pool_extensions.h"
 
 #include <algorithm>
@@ -30,13 +31,13 @@ void AttachTrail(board::CollectAnimation& piece, const board::CollectRequest& re
 
 }  // namespace
 
-void EffectsGameplayHooks::PlayParticle(const board::ParticleRequest& request) {
+void BoardEffectsPlayer::PlayParticle(const board::ParticleRequest& request) {
     if (ParticlePool* pool = ParticlePool::Instance()) pool->Play(request);
 }
 
-void EffectsGameplayHooks::StartCollect(const board::CollectRequest& request) {
+void BoardEffectsPlayer::StartCollect(const board::CollectRequest& request) {
     if (board::CollectManager::Instance() == nullptr || request.level == nullptr) {
-        BuilderGameplayHooks::StartCollect(request);
+        if (request.level != nullptr) request.level->DecreaseGoal(request.type, true);
         return;
     }
     auto* piece = shell::ObjectPoolExtensions::Spawn<board::CollectAnimation>(
@@ -52,13 +53,13 @@ void EffectsGameplayHooks::StartCollect(const board::CollectRequest& request) {
     AttachTrail(*piece, request);
 }
 
-void EffectsGameplayHooks::PlaySpecialItemCreation(board::Item& special) {
+void BoardEffectsPlayer::PlaySpecialItemCreation(board::Item& special) {
     if (auto* item = dynamic_cast<board::SpecialItem*>(&special)) {
         item->PlaySpecialItemCreationAnimation();
     }
 }
 
-void EffectsGameplayHooks::DisplayComboHint(board::Item& special, bool show) {
+void BoardEffectsPlayer::DisplayComboHint(board::Item& special, bool show) {
     // Entries of items or glows that have gone are dropped on the way.
     std::erase_if(_hints, [](const auto& hint) { return !hint.first || !hint.second; });
     const auto shown = std::ranges::find_if(
@@ -81,10 +82,6 @@ void EffectsGameplayHooks::DisplayComboHint(board::Item& special, bool show) {
         sorted->Sort(special.GetSorting().Order + board::SpecialItem::kComboHintOrderOffset, 1);
     }
     _hints.emplace_back(special, *glow);
-}
-
-bool EffectsGameplayHooks::AreThereActiveDialogs() const {
-    return shell::DialogManager::Instance().AreThereActiveDialogs();
 }
 
 }  // namespace items

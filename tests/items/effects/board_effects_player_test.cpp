@@ -1,7 +1,6 @@
-#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/board_effects_player.h"
 
-#include "board/builder/level_builder.h"
-#include "engine/core/game_object.h"
+#include "board/upward/board_upward.h"
 #include "fixtures/board/play_board.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"
@@ -17,7 +16,7 @@
 namespace items {
 namespace {
 
-TEST(EffectsGameplayHooks, BlastedCubesPlayOneExplosionEachInTheirColour) {
+TEST(BoardEffectsPlayer, BlastedCubesPlayOneExplosionEachInTheirColour) {
     struct Case {
         const char* name;
         std::vector<std::string_view> rows;
@@ -36,11 +35,8 @@ TEST(EffectsGameplayHooks, BlastedCubesPlayOneExplosionEachInTheirColour) {
         test::PlayBoard board(c.rows, {.refill = ""});
         ParticlePool::ResetSelf();
         ParticlePool& pool = CreateParticlePool();
-        // The level builder only backs special items here; it stays asleep.
-        engine::GameObject& builderObject = engine::CreateGameObject("LevelBuilder");
-        builderObject.SetActive(false);
-        auto& builder = builderObject.AddComponent<board::LevelBuilder>();
-        board::GameplayHooks::Install(std::make_unique<EffectsGameplayHooks>(builder));
+        board::BoardUpward::Install(
+            std::unique_ptr<board::BoardEffects>(std::make_unique<BoardEffectsPlayer>()));
         board.Step();
 
         board.TapAt(c.x, c.y);

@@ -1,16 +1,21 @@
 #pragma once
 #include "board/grid/sorting.h"
 #include "board/items/item_type.h"
-#include "board/panel/image_library_tables.h"
+#include "board/matching/match_group.h"
+#include "board/matching/match_type.h"
 #include "engine/util/math.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace board {
 
 class Cell;
+class Item;
 class Level;
+// The top panel's art, by name (image_library_tables.h); only named here.
+enum class LibrarySprite : std::int32_t;
 
 // A piece that flies from the board to the goal panel.
 struct CollectRequest {
@@ -39,5 +44,11 @@ inline constexpr std::string_view kParticleSpecialItemCreation = "SpecialItemCre
 inline constexpr std::string_view kParticleDefaultExplosion = "DefaultExplosion";
 inline constexpr std::string_view kParticleSolidColorExplosion = "SolidColorExplosion";
 inline constexpr std::string_view kParticleBubbleExplode = "BubbleExplodeParticle";
+
+// The piece flies through the installed effects; without them it counts for its goal at once.
+void RequestCollect(const CollectRequest& request);
+// The special item or combo the installed makers make; none without them.
+[[nodiscard]] Item* MakeSpecialItem(ItemType type, MatchType color, Cell& cell);
+[[nodiscard]] Item* MakeComboItem(MatchGroup::Pooled group, engine::Vec3 position);
 
 }  // namespace board
