@@ -5,7 +5,7 @@
 #include "app/headless_run.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
-#include "board/play/autoplay.h"
+#include "board/scene/autoplay.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/engine.h"
@@ -162,7 +162,7 @@ int RunGame(const Options& options) {
 
     // A form over a run nobody can answer would hold its taps.
     SetAdsConsentPrompt(!headless && !options.level && options.taps.empty());
-    // Only a headless run reads the tally; every other run plays with the game's own hooks.
+    // Only a headless run reads the tally; every other run plays with the game's effects.
     RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
     StartRun(engine, options);
     std::optional<ScriptedTaps> taps;

@@ -2,7 +2,7 @@
 
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
-#include "board/play/autoplay.h"
+#include "board/scene/autoplay.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"

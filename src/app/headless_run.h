@@ -18,8 +18,8 @@ struct LevelTally {
 };
 
 // Gameplay-scene extras that keep `tally` (which must outlive the engine) for each level built:
-// the score from zero, the end not yet come. Every run uses them, so a bot's game, its replay and
-// a window see the same gameplay hooks.
+// the score from zero, the end not yet come, and the board without effects (particles, creation
+// animations, collect flights), so a bot's game and its replay play alike.
 [[nodiscard]] GameplaySceneExtras TallyingExtras(LevelTally& tally);
 
 // The headless run at the fixed step: the bot plays (--autoplay) or the --taps play, each to the

@@ -1,11 +1,12 @@
 #include "app/level_flow.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "board/upward/board_upward.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/win/win_dialog.h"
 #include "dialogs/win/win_dialog_template.h"
 #include "engine/core/engine.h"
@@ -15,6 +16,11 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -60,6 +66,9 @@ public:
     void ShowGoalsBanner(const std::vector<board::Goal>& goals,
                          std::function<void()> closed) override {
         dialogs::ShowGoalsBanner(goals, std::move(closed));
+    }
+    std::vector<board::ItemType> TakePreLevelSelectedItems() override {
+        return std::exchange(dialogs::PrelevelDialog::LatestSelectedItems(), {});
     }
     void TakeMapRoad(int levelNo) override {
         engine::LogWarning("level ", levelNo, " cannot be played; to the map road");

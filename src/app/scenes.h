@@ -1,6 +1,6 @@
 #pragma once
 #include "app/command_line.h"
-#include "board/play/game_play_scene.h"
+#include "board/scene/game_play_scene.h"
 #include "shell/scenes/scenes.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "app/focus_listener.h"
 #include "app/start_screen.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/defined_sorting.h"
+#include "board/core/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"

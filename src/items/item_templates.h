@@ -1,8 +1,8 @@
 #pragma once
-#include "board/fall/squash_and_strech_on_fall.h"
-#include "board/items/item_type.h"
-#include "board/items/sprite_slot.h"
-#include "board/items/tiled_editor_id.h"
+#include "board/core/sprite_slot.h"
+#include "board/core/squash_and_strech_on_fall.h"
+#include "board/kinds/item_type.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/util/math.h"

@@ -1,19 +1,19 @@
 #include "board/builder/level_builder.h"
 
 #include "board/builder/board_mask.h"
-#include "board/builder/board_prefabs.h"
 #include "board/builder/border_builder.h"
 #include "board/collect/collect_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/board_sprites.h"
-#include "board/items/bubble_controller.h"
-#include "board/items/column_stacking.h"
-#include "board/items/item.h"
-#include "board/items/shadows.h"
-#include "board/level/goal_list.h"
-#include "board/level/move_limit.h"
+#include "board/core/board_prefabs.h"
+#include "board/core/board_sprites.h"
+#include "board/core/bubble_controller.h"
+#include "board/core/cell.h"
+#include "board/core/column_stacking.h"
+#include "board/core/goal_list.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/shadows.h"
 #include "board/levelfile/level_checks.h"
+#include "board/levelfile/move_limit.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
 #include "board/upward/board_upward.h"
@@ -66,11 +66,6 @@ std::optional<persistence::InventoryItemType> StockOf(ItemType type) {
 
 }  // namespace
 
-std::vector<ItemType>& LevelBuilder::PreLevelSelectedItems() {
-    static std::vector<ItemType> items;
-    return items;
-}
-
 std::vector<ItemType>& LevelBuilder::EgoItems() {
     static std::vector<ItemType> items;
     return items;
@@ -84,7 +79,6 @@ void LevelBuilder::ResetStatics() {
     _activeLevel = nullptr;
     _backgroundAssetsLoaded = false;
     _shouldRemoveBackgroundImagesOnDestroy = true;
-    PreLevelSelectedItems().clear();
     EgoItems().clear();
 }
 
@@ -493,7 +487,7 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
 }
 
 void LevelBuilder::PopulateSelectedPreLevelItems(std::span<const Cell* const> avoid) {
-    const std::vector<ItemType> items = std::exchange(PreLevelSelectedItems(), {});
+    const std::vector<ItemType> items = BoardUpward::LevelFlow().TakePreLevelSelectedItems();
     if (items.empty() || !_grid) return;
     std::vector<const Cell*> cells(avoid.begin(), avoid.end());
     if (_levelNo == kLevelWithFreeCell && _grid->IsInside(kFreeCellX, kFreeCellY)) {

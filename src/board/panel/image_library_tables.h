@@ -1,7 +1,7 @@
 #pragma once
-#include "board/hints/hint_marker_sprites.h"
-#include "board/items/board_sprites.h"
-#include "board/items/item_type.h"
+#include "board/core/board_sprites.h"
+#include "board/core/hint_marker_sprites.h"
+#include "board/kinds/item_type.h"
 #include "persistence/tables/inventory_item_type.h"
 
 #include <array>

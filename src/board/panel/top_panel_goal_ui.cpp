@@ -1,6 +1,6 @@
 #include "board/panel/top_panel_goal_ui.h"
 
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "board/panel/image_library.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"

@@ -1,7 +1,7 @@
 #include "board/panel/velmora_top_panel.h"
 
-#include "board/level/goal.h"
-#include "board/level/level.h"
+#include "board/core/goal.h"
+#include "board/core/level.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"

@@ -1,6 +1,6 @@
 #include "board/score/score_manager.h"
 
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "board/score/score.h"
 #include "board/score/score_bar.h"
 #include "engine/core/game_object.h"

@@ -1,9 +1,9 @@
 #include "board/settings/settings_panel.h"
 
-#include "board/hints/hint_manager.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/core/hint_manager.h"
+#include "board/core/tap_listener.h"
 #include "board/settings/black_panel.h"
-#include "board/taps/booster_tap_listener.h"
-#include "board/taps/tap_listener.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

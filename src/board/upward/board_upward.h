@@ -13,11 +13,11 @@
 namespace board {
 
 class Cell;
+class Goal;
 class Item;
 class Level;
 class MatchGroup;
 struct CollectRequest;
-struct Goal;
 struct MatchGroupReturner;
 struct ParticleRequest;
 enum class ItemType : std::int32_t;
@@ -26,8 +26,10 @@ enum class MatchType : std::int32_t;
 // What the board asks of the systems above it: one small interface per system. This folder sits
 // at the bottom of board/ and names no other board folder, so every part of the board may call
 // through it. Each system (or app/) installs its own slot; an empty slot gives the default
-// written beside it, which is what the board does on its own in tests and headless runs.
-// Calls between the board's own parts never go through here.
+// written beside it, which is what the board does on its own in tests and headless runs. The
+// board's own top parts that its core cannot include (the scene's sounds, score and factory, the
+// top panel, the settings panel) fill their slots the same way; every other call inside the board
+// is a plain call.
 
 // Sounds: the gameplay scene installs the shell's audio manager. Empty: silence.
 class BoardSounds {
@@ -109,6 +111,9 @@ public:
     virtual void LevelEnded(bool won);
     // The goals banner; call `closed` when it closes. Empty: `closed` runs at once.
     virtual void ShowGoalsBanner(const std::vector<Goal>& goals, std::function<void()> closed);
+    // The special items chosen in the pre-level dialog, handed over (and so cleared there) when
+    // the level places them. Empty: none.
+    virtual std::vector<ItemType> TakePreLevelSelectedItems() { return {}; }
     // The level file could not be used: leave for the map. Empty: stay.
     virtual void TakeMapRoad(int /*levelNo*/) {}
 };

@@ -1,9 +1,9 @@
 #include "dialogs/ego/ego_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
+#include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
-#include "board/taps/tap_blocks.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/rewarded_video.h"

@@ -2,7 +2,7 @@
 
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "board/upward/board_upward.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_dialog.h"

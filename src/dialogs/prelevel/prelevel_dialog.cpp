@@ -1,7 +1,7 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/goal_list.h"
+#include "board/core/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
@@ -276,7 +276,7 @@ void PrelevelDialogBooster::AfterPurchase() {
 // --- the dialog
 
 std::vector<board::ItemType>& PrelevelDialog::LatestSelectedItems() {
-    return board::LevelBuilder::PreLevelSelectedItems();
+    return _latestSelectedItems;
 }
 
 void PrelevelDialog::SetBuyBoosterRoad(BuyBoosterRoad road) {
@@ -290,6 +290,7 @@ const BuyBoosterRoad& PrelevelDialog::GetBuyBoosterRoad() {
 void PrelevelDialog::ResetStatics() {
     _chosenLevel = -1;
     _chooser = nullptr;
+    _latestSelectedItems.clear();
     BuyRoad() = {};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "persistence/tables/inventory_item_type.h"
@@ -117,6 +117,8 @@ private:
     PlayRequest playRequested = PlayRequest::None;
     static inline int _chosenLevel = -1;
     static inline const PrelevelDialog* _chooser = nullptr;  // only compared, never used
+    // The level builder takes them through the board's level flow (app/).
+    static inline std::vector<board::ItemType> _latestSelectedItems;
 };
 
 [[nodiscard]] const engine::Prefab& PrelevelDialogTemplate();

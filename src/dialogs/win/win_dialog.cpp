@@ -2,10 +2,10 @@
 
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
+#include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
 #include "board/score/score_manager.h"
-#include "board/taps/tap_blocks.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"

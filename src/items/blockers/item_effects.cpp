@@ -1,6 +1,6 @@
 #include "items/blockers/item_effects.h"
 
-#include "board/items/effect_requests.h"
+#include "board/core/effect_requests.h"
 #include "board/upward/board_upward.h"
 
 namespace items {

@@ -1,6 +1,6 @@
 #include "items/blockers/watermelon_item.h"
 
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "items/blockers/item_effects.h"
 #include "items/blockers/layer_sprites.h"

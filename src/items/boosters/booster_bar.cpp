@@ -1,9 +1,9 @@
 #include "items/boosters/booster_bar.h"
 
 #include "board/builder/level_builder.h"
-#include "board/play/game_play_scene.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/scene/game_play_scene.h"
 #include "board/settings/settings_panel.h"
-#include "board/taps/booster_tap_listener.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

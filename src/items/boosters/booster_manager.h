@@ -1,7 +1,7 @@
 #pragma once
-#include "board/grid/direction.h"
-#include "board/items/explode_reason.h"
-#include "board/taps/tap_gates.h"
+#include "board/core/direction.h"
+#include "board/core/explode_reason.h"
+#include "board/core/tap_gates.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween.h"

@@ -1,6 +1,6 @@
 #include "items/colored/colored_balloon_item.h"
 
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "items/blockers/item_effects.h"

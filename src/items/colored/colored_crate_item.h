@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/tiled_editor_id.h"
-#include "board/matching/match_type.h"
+#include "board/kinds/match_type.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "items/blockers/crate_item.h"
 
 namespace items {

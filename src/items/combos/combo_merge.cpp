@@ -1,7 +1,7 @@
 #include "items/combos/combo_merge.h"
 
-#include "board/grid/cell.h"
-#include "board/items/item.h"
+#include "board/core/cell.h"
+#include "board/core/item.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/transform.h"
 #include "items/effects/particle_templates.h"

@@ -1,7 +1,7 @@
 #include "items/combos/disco_ball_and_bomb_item.h"
 
-#include "board/items/effect_requests.h"
-#include "board/items/special_item.h"
+#include "board/core/effect_requests.h"
+#include "board/core/special_item.h"
 #include "board/upward/board_upward.h"
 
 namespace items {

@@ -1,6 +1,6 @@
 #include "items/combos/double_bomb_item.h"
 
-#include "board/grid/cell.h"
+#include "board/core/cell.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

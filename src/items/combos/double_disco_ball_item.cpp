@@ -1,9 +1,9 @@
 #include "items/combos/double_disco_ball_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/grid/grid_extensions.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/grid_extensions.h"
+#include "board/core/sprite_slot.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,7 +1,7 @@
 #include "items/combos/double_rocket_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,8 +1,8 @@
 #include "items/combos/rocket_and_bomb_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/tiled_editor_id.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

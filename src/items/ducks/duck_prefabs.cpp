@@ -1,6 +1,6 @@
 #include "items/ducks/duck_prefabs.h"
 
-#include "board/fall/squash_and_strech_on_fall.h"
+#include "board/core/squash_and_strech_on_fall.h"
 #include "engine/core/prefab.h"
 #include "items/blockers/layer_sprites.h"
 #include "items/ducks/duck_item.h"

@@ -2,9 +2,9 @@
 
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_manager.h"
-#include "board/items/effect_requests.h"
-#include "board/items/special_item.h"
-#include "board/level/level.h"
+#include "board/core/effect_requests.h"
+#include "board/core/level.h"
+#include "board/core/special_item.h"
 #include "board/panel/image_library.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"

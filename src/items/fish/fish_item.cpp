@@ -1,9 +1,9 @@
 #include "items/fish/fish_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/sprite_slot.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"

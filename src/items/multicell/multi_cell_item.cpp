@@ -1,8 +1,8 @@
 #include "items/multicell/multi_cell_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/special_item.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/special_item.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

@@ -1,6 +1,6 @@
 #include "items/obstacles/frame_item.h"
 
-#include "board/items/item_capabilities.h"
+#include "board/core/item_capabilities.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "items/blockers/item_effects.h"

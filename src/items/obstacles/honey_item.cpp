@@ -1,6 +1,6 @@
 #include "items/obstacles/honey_item.h"
 
-#include "board/grid/cell.h"
+#include "board/core/cell.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "items/blockers/item_effects.h"

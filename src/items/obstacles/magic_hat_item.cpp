@@ -1,8 +1,8 @@
 #include "items/obstacles/magic_hat_item.h"
 
-#include "board/grid/defined_sorting.h"
-#include "board/items/effect_requests.h"
-#include "board/level/level.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/effect_requests.h"
+#include "board/core/level.h"
 #include "board/panel/image_library_tables.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"

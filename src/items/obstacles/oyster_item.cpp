@@ -1,7 +1,7 @@
 #include "items/obstacles/oyster_item.h"
 
-#include "board/grid/cell.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/level.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "items/blockers/item_effects.h"

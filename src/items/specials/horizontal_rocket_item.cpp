@@ -1,8 +1,8 @@
 #include "items/specials/horizontal_rocket_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item_type.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/kinds/item_type.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

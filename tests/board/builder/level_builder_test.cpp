@@ -1,10 +1,10 @@
 #include "board/builder/level_builder.h"
 
 #include "board/builder/border_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "board/items/special_item.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/special_item.h"
 #include "board/levelfile/level_file_writer.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
@@ -102,9 +102,8 @@ protected:
         ItemFactory::ResetKinds();
         engine::SeedRandom(7);
         persistence::ApplyPendingGrantsAndInitialValues();
-        test::InstallScriptedLevelFlow().takeMapRoad = [this](int levelNo) {
-            mapRoads.push_back(levelNo);
-        };
+        flow = &test::InstallScriptedLevelFlow();
+        flow->takeMapRoad = [this](int levelNo) { mapRoads.push_back(levelNo); };
     }
     void TearDown() override {
         BoardUpward::Clear();
@@ -134,6 +133,7 @@ protected:
     engine::Engine engine;
     test::TempPlayerData data;
     std::vector<int> mapRoads;
+    test::ScriptedLevelFlow* flow = nullptr;  // owned by its slot
 };
 
 TEST_F(LevelBuilderTest, BuildsTheFileCentredWithCubesHolesAndRefillCells) {
@@ -288,7 +288,7 @@ TEST_F(LevelBuilderTest, PreLevelItemsReplaceCubesOnlyAndSpendWhatTheyPlace) {
     WriteLevel(7, LevelFromRows({{1, 63}, {63, 2}}));
     persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Bomb, 5,
                                                            false);
-    LevelBuilder::PreLevelSelectedItems() = {ItemType::Bomb, ItemType::Bomb, ItemType::Bomb};
+    flow->preLevelSelectedItems = {ItemType::Bomb, ItemType::Bomb, ItemType::Bomb};
     LevelBuilder& builder = Build(7);
     Level& level = *builder.CurrentLevel();
     EXPECT_EQ(level.ItemCount(ItemType::Bomb), 2);
@@ -297,7 +297,7 @@ TEST_F(LevelBuilderTest, PreLevelItemsReplaceCubesOnlyAndSpendWhatTheyPlace) {
     EXPECT_EQ(persistence::InventoryHelper::Instance().GetItemAmount(
                   persistence::InventoryItemType::Bomb),
               3);
-    EXPECT_TRUE(LevelBuilder::PreLevelSelectedItems().empty());
+    EXPECT_TRUE(flow->preLevelSelectedItems.empty());
 }
 
 TEST_F(LevelBuilderTest, AnUnregisteredKindLogsOnceAndLeavesItsCellsEmpty) {
@@ -618,7 +618,7 @@ TEST_F(LevelBuilderTest, PreLevelItemsStayOffTheTutorialCellsAndLevelTensFreeCel
         });
         persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Bomb,
                                                                9, false);
-        LevelBuilder::PreLevelSelectedItems().assign(5, ItemType::Bomb);
+        flow->preLevelSelectedItems.assign(5, ItemType::Bomb);
         LevelBuilder& builder = Build(c.levelNo);
         Grid& grid = *builder.CurrentGrid();
         EXPECT_EQ(builder.CurrentLevel()->ItemCount(ItemType::Bomb), 4);

@@ -1,6 +1,6 @@
 #include "board/panel/velmora_top_panel.h"
 
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "board/panel/goal_slot_layout.h"
 #include "board/panel/image_library.h"
 #include "board/panel/top_panel_goal_ui.h"

@@ -1,7 +1,7 @@
 #include "board/score/score_manager.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "board/score/score.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "fixtures/board/board_rows.h"

@@ -1,0 +1,37 @@
+#include "board/core/booster_tap_listener.h"
+
+#include "board/core/tap_gates.h"
+
+namespace board {
+
+engine::Handle<BoosterTapListener> BoosterTapListener::_instance;
+
+BoosterTapListener* BoosterTapListener::Instance() {
+    return _instance.Get();
+}
+
+void BoosterTapListener::Awake() {
+    _instance = *this;
+}
+
+void BoosterTapListener::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void BoosterTapListener::SetCurrentBoosterManager(BoosterCellTarget* manager) {
+    _currentBoosterManager = manager;
+}
+
+void BoosterTapListener::TouchEnded(engine::Vec2 screen) {
+    Cell* cell = GetTouchedCell(screen);
+    BoosterCellTarget* manager = _currentBoosterManager.Get();
+    if (TapTutorialGate* tutorial = Tutorial()) {
+        if (!tutorial->CanClick(cell)) return;
+        if (manager != nullptr) manager->CellTapped(cell);
+        if (TapTutorialGate* still = Tutorial()) still->Next(cell, false);
+        return;
+    }
+    if (cell != nullptr && manager != nullptr) manager->CellTapped(cell);
+}
+
+}  // namespace board
