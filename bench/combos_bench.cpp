@@ -39,8 +39,8 @@ void BM_DoubleDiscoBallFrameOnFullBoard(benchmark::State& state) {
             play.reset();
             play.emplace(kFullBoard, test::PlayBoard::Options{.refill = "RGBY"});
             test::MakeRealCombos(*play);
-            test::PlaceSpecial(*play, 4, 4, board::ItemType::DiscoBall, test::kRedBall);
-            test::PlaceSpecial(*play, 5, 4, board::ItemType::DiscoBall, test::kRedBall);
+            test::PlaceItem(*play, 4, 4, board::ItemType::DiscoBall, test::kRedBall);
+            test::PlaceItem(*play, 5, 4, board::ItemType::DiscoBall, test::kRedBall);
             play->GetGrid().UserPerfomedTouchOnCell(&test::CellAt(play->GetGrid(), 4, 4));
             state.ResumeTiming();
         }

@@ -7,8 +7,8 @@
 #include "engine/storage/paths.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
+#include "fixtures/items/kind_legend.h"
 #include "items/specials/disco_ball_item.h"
-#include "items/specials/special_prefabs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,17 +41,10 @@ void BM_DiscoBallFrameOnFullBoard(benchmark::State& state) {
             state.PauseTiming();
             play.reset();
             play.emplace(kFullBoard, test::PlayBoard::Options{.refill = "RGBY"});
-            engine::GameObject* container = play->Hooks().itemContainer.Get();
-            board::Item* ball = items::MakeSpecialItem(
-                board::ItemType::DiscoBall,
-                static_cast<board::TiledEditorId>(
-                    static_cast<int>(board::TiledEditorId::DiscoBallColor1) + 1),
-                *container);
+            test::PlaceItem(*play, 4, 4, board::ItemType::DiscoBall,
+                            static_cast<board::TiledEditorId>(
+                                static_cast<int>(board::TiledEditorId::DiscoBallColor1) + 1));
             board::Cell& cell = test::CellAt(play->GetGrid(), 4, 4);
-            cell.CurrentItem()->RemoveSelf();
-            ball->OnItemCreated(play->GetLevel());
-            ball->transform().SetPosition(cell.GetFrozenPosition());
-            cell.SetCurrentItem(ball);
             play->GetGrid().UserPerfomedTouchOnCell(&cell);
             state.ResumeTiming();
         }

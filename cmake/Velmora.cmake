@@ -1,12 +1,21 @@
-# velmora_subsystem(NAME [DEPS ...] [EXCLUDE subfolder ...]): one static library per top folder of src/, from every
-# .cpp below it. A folder without sources yet gives an INTERFACE library so dependants still link.
+# velmora_subsystem(NAME [WHOLE] [DEPS ...] [EXCLUDE subfolder ...]): one static library per top folder of src/,
+# from every .cpp below it. A folder without sources yet gives an INTERFACE library so dependants still link.
+# WHOLE links every object of the library into whatever uses it, also those nothing calls by name: the
+# subsystem's files register themselves while the program starts (the dialogs' template rows).
 function(velmora_subsystem name)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "WHOLE" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
     foreach(folder IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${name}/${folder}/")
     endforeach()
-    if(sources)
+    if(sources AND ARG_WHOLE)
+        add_library(velmora_${name}_objects STATIC ${sources})
+        target_include_directories(velmora_${name}_objects PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(velmora_${name}_objects PUBLIC ${ARG_DEPS})
+        add_library(velmora_${name} INTERFACE)
+        target_link_libraries(velmora_${name} INTERFACE
+            "$<LINK_LIBRARY:WHOLE_ARCHIVE,velmora_${name}_objects>")
+    elseif(sources)
         add_library(velmora_${name} STATIC ${sources})
         target_include_directories(velmora_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
         target_link_libraries(velmora_${name} PUBLIC ${ARG_DEPS})

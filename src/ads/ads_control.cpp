@@ -160,7 +160,7 @@ void AdsControl::InitializeServices() {
 void AdsControl::OnMobileAdsReady(const std::string& status) {
     if (_mobileAdsReady) return;
     _mobileAdsReady = true;
-    engine::LogError("MobileAds Initialize ", status);
+    engine::LogInfo("MobileAds Initialize ", status);
     for (const AdSlot slot : {AdSlot::MobileAdsInterstitial, AdSlot::MobileAdsRewarded})
         ScheduleLoad(slot, ReloadRuleOf(slot).firstLoadSeconds);
     _mobileAdsBannerCreated = true;

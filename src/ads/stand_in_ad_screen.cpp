@@ -24,7 +24,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr std::string_view kBackdropSprite = "sprites/ui/dim.svg";
+constexpr std::string_view kBackdropSprite = shell::dialog_parts::kDimSprite;
 constexpr std::string_view kCardSprite = "sprites/ui/ad_card.svg";
 constexpr std::string_view kTimerSprite = "sprites/ui/ad_timer.svg";
 
@@ -53,11 +53,7 @@ std::string WithNumber(std::string_view key, int number) {
     return text;
 }
 
-engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
+using parts::Child;
 
 engine::TextLabel& Text(engine::GameObject& parent, std::string name, Vec3 position, float size,
                         engine::Color color, std::string_view key, bool bold = true,

@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -125,6 +126,10 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
 }  // namespace
 
 int RunGame(const Options& options) {
+    // Past a file-size limit (ulimit -f) a write fails with EFBIG, which storage reports like any
+    // failed write; the default action of the signal would end the game with the player's data
+    // half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!ApplyPaths(options)) return 1;
     // The bot plays on a throw-away player unless a data folder is given.
     std::optional<board::ScratchDataDir> scratch;

@@ -8,7 +8,6 @@
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/win/win_dialog.h"
-#include "dialogs/win/win_dialog_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
@@ -29,11 +28,9 @@ using board::LevelBuilder;
 using shell::VelmoraSceneManager;
 
 void ShowWinDialog(board::Level& level) {
-    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library == nullptr) library = &shell::DialogLibrary::Create();
-    library->WinDialog = &dialogs::WinDialogTemplate();
-    engine::GameObject* object = shell::DialogManager::Instance().ShowDialog(*library->WinDialog);
-    auto* dialog = object != nullptr ? object->GetComponent<dialogs::WinDialog>() : nullptr;
+    (void)shell::DialogLibrary::Ensure();
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<dialogs::WinDialog>(
+        shell::DialogName::WinDialog);
     if (dialog == nullptr) {
         engine::LogError("level ", level.LevelNo, " won but no win dialog could be shown");
         VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());

@@ -1,6 +1,5 @@
 #include "items/item_templates.h"
 
-#include "board/core/item_factory.h"
 #include "board/core/shadows.h"
 #include "board/core/sprite_based_item.h"
 #include "engine/core/transform.h"
@@ -30,17 +29,6 @@ void AddShadow(engine::GameObject& caster, board::SpriteSlot& reference, engine:
     shadow.SetEnabled(false);
     component.ShadowSpriteRenderer = shadow;
     component.ShadowBehindReference = reference;
-}
-
-void RegisterTemplateKinds(std::span<const board::ItemType> types, ItemMaker make) {
-    for (const board::ItemType type : types) {
-        board::ItemFactory::RegisterKind(
-            type, {[type, make](const board::ItemDescription& description,
-                                engine::GameObject& container) {
-                       return make(type, description.TiledEditorId, container);
-                   },
-                   {}});
-    }
 }
 
 }  // namespace items

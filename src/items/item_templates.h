@@ -1,13 +1,10 @@
 #pragma once
 #include "board/core/sprite_slot.h"
 #include "board/core/squash_and_strech_on_fall.h"
-#include "board/kinds/item_type.h"
-#include "board/kinds/tiled_editor_id.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/util/math.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,12 +50,5 @@ Kind* SpawnSpriteItem(std::string_view name, std::string_view sprite,
     });
     return prefab.Instantiate(&container).template GetComponent<Kind>();
 }
-
-// Makes an item of a type from its tile under the container; none for a type it does not make.
-using ItemMaker = board::Item* (*)(board::ItemType type, board::TiledEditorId tile,
-                                   engine::GameObject& container);
-
-// Registers kinds made fresh from their templates (no pools) with the item factory.
-void RegisterTemplateKinds(std::span<const board::ItemType> types, ItemMaker make);
 
 }  // namespace items

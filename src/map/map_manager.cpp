@@ -17,6 +17,7 @@
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <string>
@@ -38,12 +39,15 @@ engine::Handle<MapManager>& LiveInstance() {
     return instance;
 }
 
-shell::DialogLibrary& Library() {
-    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    return library != nullptr ? *library : shell::DialogLibrary::Create();
-}
+// The notices past the last level have no code of their own.
+[[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
+    {shell::DialogName::NewLevelsDialog,
+     {.message = shell::DialogMessage{kNewLevelsTitleKey, kNewLevelsKey}}},
+    {shell::DialogName::MoreLevelsDialog,
+     {.message = shell::DialogMessage{kMoreLevelsTitleKey, kMoreLevelsKey}}},
+});
 
-engine::GameObject* ShowMessage(std::string_view titleKey, std::string_view messageKey) {
+shell::Dialog* ShowMessage(std::string_view titleKey, std::string_view messageKey) {
     return shell::DialogManager::Instance().OnShowGenericMessageDialog(
         false, engine::Localization::Text(titleKey), engine::Localization::Text(messageKey));
 }
@@ -134,27 +138,27 @@ void MapManager::OnMapAssetLoaded() {
     }
 }
 
-engine::GameObject* MapManager::ShowLibraryDialog(const engine::Prefab* dialogTemplate,
-                                                  std::string_view titleKey) {
-    if (dialogTemplate != nullptr)
-        return shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
+shell::Dialog* MapManager::ShowLibraryDialog(shell::DialogName name, std::string_view titleKey) {
+    (void)shell::DialogLibrary::Ensure();
+    if (shell::DialogLibrary::IsFilled(name))
+        return shell::DialogManager::Instance().ShowDialog(name);
     return ShowMessage(titleKey, kComingSoonKey);
 }
 
 void MapManager::OnSettingsClick() {
-    ShowLibraryDialog(Library().SettingsDialog, "Map_Settings");
+    ShowLibraryDialog(shell::DialogName::SettingsDialog, "Map_Settings");
 }
 
 void MapManager::OnAchievementClick() {
-    ShowLibraryDialog(Library().AchievementDialog, "Map_Achievements");
+    ShowLibraryDialog(shell::DialogName::AchievementDialog, "Map_Achievements");
 }
 
 void MapManager::OnDailyLoginClick() {
-    ShowLibraryDialog(Library().DailyLoginDialog, "Map_DailyLogin");
+    ShowLibraryDialog(shell::DialogName::DailyLoginDialog, "Map_DailyLogin");
 }
 
 void MapManager::OnTurnTableClick() {
-    ShowLibraryDialog(Library().TurntableDialog, "Map_RewardWheel");
+    ShowLibraryDialog(shell::DialogName::TurntableDialog, "Map_RewardWheel");
 }
 
 void MapManager::OnLevelStopClick(int levelNo) {
@@ -165,17 +169,10 @@ void MapManager::OnLevelStopClick(int levelNo) {
 }
 
 void MapManager::ShowPastLastLevelDialog(int levelNo) {
-    shell::DialogLibrary& library = Library();
+    (void)shell::DialogLibrary::Ensure();
     const bool newLevels = levelNo < persistence::RemoteDataHelper::Instance().MaxLevel();
-    const engine::Prefab* dialogTemplate =
-        newLevels ? library.NewLevelsDialog : library.MoreLevelsDialog;
-    if (dialogTemplate != nullptr) {
-        (void)shell::DialogManager::Instance().ShowDialog(*dialogTemplate);
-    } else if (newLevels) {
-        (void)ShowMessage(kNewLevelsTitleKey, kNewLevelsKey);
-    } else {
-        (void)ShowMessage(kMoreLevelsTitleKey, kMoreLevelsKey);
-    }
+    (void)shell::DialogManager::Instance().ShowDialog(
+        newLevels ? shell::DialogName::NewLevelsDialog : shell::DialogName::MoreLevelsDialog);
 }
 
 bool MapManager::ShowLevelNotReadyNotice() {

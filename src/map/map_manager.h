@@ -6,14 +6,15 @@
 #include "persistence/player/game_levels.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 
-namespace engine {
-class GameObject;
-class Prefab;
-}  // namespace engine
+namespace shell {
+class Dialog;
+enum class DialogName : std::uint8_t;
+}  // namespace shell
 
 namespace map {
 
@@ -82,10 +83,9 @@ public:
     engine::Handle<NewMapPage> NewMapContent;
     engine::Handle<NewMapAnimationController> CurrentNewMapAnimationController;
 
-    // The library's dialog when it exists, else a message that it is on its way; the dialog
-    // shown, none when none could be.
-    static engine::GameObject* ShowLibraryDialog(const engine::Prefab* dialogTemplate,
-                                                 std::string_view titleKey);
+    // The library's dialog `name` when a dialog fills it, else a message titled `titleKey` that
+    // it is on its way; the dialog shown, none when none could be.
+    static shell::Dialog* ShowLibraryDialog(shell::DialogName name, std::string_view titleKey);
 
 private:
     engine::Routine PlayMapMusic();

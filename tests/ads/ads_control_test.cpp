@@ -89,6 +89,15 @@ TEST(AdsControl, ConsentDecidesWhetherTheServicesStart) {
     }
 }
 
+TEST(AdsControl, TheServicesReadyLineIsInformationNotAnError) {
+    engine::LogCapture log;
+    AdsHarness ads;
+    ads.StepSeconds(kWarmUpSeconds);
+    ASSERT_EQ(ads.mobileAds->InitializeCount(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MobileAds Initialize"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "MobileAds"));
+}
+
 TEST(AdsControl, NothingLoadsBeforeTheConsentAnswer) {
     AdsHarness ads;
     ads.StepFrames(1);

@@ -1,10 +1,13 @@
 #include "app/assets_folder.h"
 
+#include "app/build_version.h"
 #include "fixtures/persistence/temp_player_data.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
 
 namespace app {
 namespace {
@@ -19,9 +22,12 @@ protected:
         Fill(BuiltAssets());
         Fill(Other());
     }
+    // A folder as the build leaves it: one file and the manifest that lists it.
     static void Fill(const std::filesystem::path& dir) {
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "fenno_game_db.db") << "x";
+        std::ofstream(dir / kManifestName)
+            << "velmora-assets " << kBuildVersion << "\nfenno_game_db.db\n";
     }
     std::filesystem::path Game() const { return _root / "build" / "src" / "velmora"; }
     std::filesystem::path BuiltAssets() const { return _root / "build" / "assets"; }
@@ -69,6 +75,57 @@ TEST_F(AssetsFolderTest, AMissingOrEmptyFolderIsAnErrorNamingIt) {
     const AssetsFolder none = FindAssetsFolder(std::nullopt, std::nullopt, Game());
     ASSERT_TRUE(none.error);
     EXPECT_NE(none.error->find("no assets found beside the game"), std::string::npos);
+}
+
+TEST_F(AssetsFolderTest, AFolderThatIsNotTheBuildsAssetsIsRefusedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a stray file and a stage, no manifest",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_directories(dir / "Stages");
+             std::ofstream(dir / "notes.txt") << "x";
+             std::ofstream(dir / "Stages" / "0001_stage") << "\x01\x02\x03";
+         },
+         "has no velmora-assets.txt, so it is not the game's assets"},
+        {"another version's manifest",
+         [](const std::filesystem::path& dir) {
+             Fill(dir);
+             std::ofstream(dir / kManifestName) << "velmora-assets 0.0-old\nfenno_game_db.db\n";
+         },
+         "was made for version 0.0-old"},
+        {"a listed file missing",
+         [](const std::filesystem::path& dir) {
+             Fill(dir);
+             std::ofstream(dir / kManifestName, std::ios::app) << "Stages/0001_stage\n";
+         },
+         "lacks 1 of the 2 files its velmora-assets.txt lists (Stages/0001_stage first)"},
+        {"a manifest that is not one",
+         [](const std::filesystem::path& dir) {
+             Fill(dir);
+             std::ofstream(dir / kManifestName) << "\x7f\x45\x4c\x46";
+         },
+         "is not a manifest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path dir = _root / "tries" / c.name;
+        c.make(dir);
+        const AssetsFolder found = FindAssetsFolder(dir, std::nullopt, Game());
+        ASSERT_TRUE(found.error);
+        EXPECT_EQ(found.error->rfind("the assets folder " + dir.string() + " (--assets-dir) ", 0),
+                  0u)
+            << *found.error;
+        EXPECT_NE(found.error->find(c.reason), std::string::npos) << *found.error;
+    }
+    // A designer's copy of the build's folder, with a level changed, is taken.
+    const std::filesystem::path copy = _root / "tries" / "copy";
+    std::filesystem::copy(BuiltAssets(), copy, std::filesystem::copy_options::recursive);
+    std::ofstream(copy / "fenno_game_db.db") << "changed";
+    EXPECT_FALSE(FindAssetsFolder(copy, std::nullopt, Game()).error);
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -118,10 +122,35 @@ TEST_F(GameApp, TheBotPlaysOnTheDataFolderItIsGiven) {
     EXPECT_TRUE(std::filesystem::exists(data / "fenno_game_db.db")) << played;
 }
 
-TEST_F(GameApp, AMissingOrEmptyAssetsFolderEndsTheRunWithAnError) {
+TEST_F(GameApp, AFileSizeLimitMakesWritesFailInsteadOfEndingTheGame) {
+    Options bot;
+    bot.headless = true;
+    bot.autoplay = true;
+    bot.level = 1;
+    bot.assetsDir = _builtAssets;
+    bot.dataDir = _player->DataDir() / "limited";
+    EXPECT_EXIT(
+        {
+            // As a shell's `ulimit -f 0` leaves it: the signal's default action, no file may grow.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::exit(RunGame(bot));
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(GameApp, AMissingEmptyOrJunkAssetsFolderEndsTheRunWithAnError) {
     const std::filesystem::path empty = _player->DataDir() / "empty";
     std::filesystem::create_directories(empty);
-    for (const std::filesystem::path& dir : {empty, _player->DataDir() / "missing"}) {
+    // A stray file and a random stage: not the build's assets.
+    const std::filesystem::path junk = _player->DataDir() / "junk";
+    std::filesystem::create_directories(junk / "Stages");
+    std::ofstream(junk / "stray.txt") << "x";
+    std::ofstream(junk / "Stages" / "0001_stage") << "\x13\x37random";
+    for (const std::filesystem::path& dir : {empty, _player->DataDir() / "missing", junk}) {
         SCOPED_TRACE(dir);
         Options options;
         options.headless = true;

@@ -484,9 +484,7 @@ TEST_F(GameplayFlow, LeavingALevelWhileItsObstaclesMoveLeavesNothingBehind) {
             EXPECT_TRUE(PlayTaps(*_engine, 1));
             _engine->StepFrames(120, kFrame);
             for (const engine::LogLine& line : log.Lines()) {
-                // The ads service's ready line is an error-level line by design.
-                const bool adsReady = line.text.starts_with("MobileAds Initialize");
-                if (line.level == engine::LogLevel::Error && !adsReady) ADD_FAILURE() << line.text;
+                if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.text;
             }
         }
     }

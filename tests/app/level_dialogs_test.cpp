@@ -230,10 +230,8 @@ TEST_F(OffscreenLevel, ShortOfCoinsTheShopOpensAndWithoutLivesTheOutOfLivesDialo
 
 TEST_F(OffscreenLevel, AChestOpensAndItsCardsComeOut) {
     Start(2);
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    ASSERT_NE(library, nullptr);
-    ASSERT_TRUE(static_cast<bool>(library->ShowChestDialog));
-    library->ShowChestDialog(false, {}, {});
+    ASSERT_NE(shell::DialogLibrary::Instance(), nullptr);
+    (void)shell::DialogManager::Instance().ShowDialog(shell::DialogName::PlimChestDialog);
     _engine->StepFrames(60, kFrame);
     auto* chest = Active<dialogs::PlimChestDialog>();
     ASSERT_NE(chest, nullptr);

@@ -12,6 +12,7 @@
 #include "board/core/grid.h"
 #include "board/core/item.h"
 #include "board/core/shadows.h"
+#include "board/kinds/item_kind_table.h"
 #include "board/levelfile/level_checks.h"
 #include "board/levelfile/move_limit.h"
 #include "board/score/score_bar.h"

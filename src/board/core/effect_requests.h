@@ -2,6 +2,7 @@
 #include "board/core/match_group.h"
 #include "board/core/sorting.h"
 #include "board/kinds/item_type.h"
+#include "board/kinds/library_sprite.h"
 #include "board/kinds/match_type.h"
 #include "engine/util/math.h"
 
@@ -14,8 +15,6 @@ namespace board {
 class Cell;
 class Item;
 class Level;
-// The top panel's art, by name (image_library_tables.h); only named here.
-enum class LibrarySprite : std::int32_t;
 
 // A piece that flies from the board to the goal panel.
 struct CollectRequest {

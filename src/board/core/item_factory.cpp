@@ -6,6 +6,7 @@
 #include "board/core/item_capabilities.h"
 #include "board/core/level.h"
 #include "board/core/solid_color_item.h"
+#include "board/kinds/item_kind_table.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/util/log.h"
@@ -13,7 +14,6 @@
 #include "shell/masking/sprite_mask.h"
 #include "shell/pools/object_pool_extensions.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -26,13 +26,10 @@ constexpr int kLevelWithGiantDuckRockets = 11;
 constexpr int kRocketDrawRange = 10;
 constexpr int kRocketVerticalAbove = 4;
 
-// Kinds that never make an item, whatever is registered.
-constexpr ItemType kNeverMade[] = {
-    ItemType::None,   ItemType::Seperator,   ItemType::Bubble,         ItemType::GiantDuckFake,
-    ItemType::Carrot, ItemType::CanTossFake, ItemType::GiantFakePinata};
-
+// Parts, overlays and thrown goals; a value outside the enum falls through to "no maker".
 bool IsNeverMade(ItemType type) {
-    return std::ranges::find(kNeverMade, type) != std::end(kNeverMade);
+    const int value = ToInt(type);
+    return value >= 0 && value < kItemTypeCount && !KindOf(type).made;
 }
 
 std::map<ItemType, ItemKind>& Kinds() {

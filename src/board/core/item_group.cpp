@@ -1,9 +1,14 @@
 #include "board/core/item_group.h"
 
 #include "board/core/level.h"
+#include "board/kinds/item_kind_table.h"
+#include "board/levelfile/level_checks.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "shell/util/statistics.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace board {
 namespace {
@@ -61,8 +66,14 @@ ItemGroup::ItemGroup(const GroupMetaData& data)
 }
 
 void ItemGroup::RebuildWeights() {
-    _weights = _ratios;
-    shell::Statistics::ConvertToWeightedArray(_weights);
+    // Summed in 64 bits and held to the load checks' bound, so that a group made without them (a
+    // board built in code) cannot overflow its cumulative weights either.
+    _weights.clear();
+    std::int64_t sum = 0;
+    for (const int ratio : _ratios) {
+        sum = std::clamp<std::int64_t>(sum + ratio, -kMaxGroupWeight, kMaxGroupWeight);
+        _weights.push_back(static_cast<int>(sum));
+    }
 }
 
 bool ItemGroup::CanFall() {

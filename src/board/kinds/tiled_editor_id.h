@@ -1,8 +1,4 @@
 #pragma once
-#include "board/kinds/item_type.h"
-#include "board/kinds/match_type.h"
-
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -115,93 +111,6 @@ enum class GroupId : std::int32_t {
 
 inline constexpr int kGroupCount = 11;
 
-namespace tiled_detail {
-
-struct TileRow {
-    int first;  // ids first..last (inclusive) make `type`
-    int last;
-    ItemType type;
-};
-
-// Every named tile id, by ranges; ids outside every row are unknown to the editor.
-inline constexpr TileRow kTileRows[] = {
-    {0, 0, ItemType::None},
-    {1, 1, ItemType::SolidColor1},
-    {2, 2, ItemType::SolidColor2},
-    {3, 3, ItemType::SolidColor3},
-    {4, 4, ItemType::SolidColor4},
-    {5, 5, ItemType::SolidColor5},
-    {6, 6, ItemType::SolidColor6},
-    {9, 10, ItemType::None},
-    {21, 31, ItemType::None},
-    {41, 45, ItemType::Duck},
-    {46, 46, ItemType::Frame},
-    {61, 61, ItemType::None},
-    {62, 62, ItemType::Pinata},
-    {63, 63, ItemType::Balloon},
-    {64, 64, ItemType::LightBulb},
-    {65, 68, ItemType::Crate},
-    {69, 69, ItemType::CanToss},
-    {71, 71, ItemType::EasterEgg},
-    {72, 72, ItemType::GiantPinata},
-    {81, 82, ItemType::Rocket},
-    {83, 83, ItemType::Bomb},
-    {84, 89, ItemType::DiscoBall},
-    {90, 90, ItemType::Oyster},
-    {91, 91, ItemType::WaterMelon},
-    {92, 92, ItemType::MetalCrate},
-    {93, 94, ItemType::Fish},
-    {95, 95, ItemType::Honey},
-    {96, 97, ItemType::Diamond},
-    {103, 103, ItemType::MagicHat},
-    {104, 109, ItemType::ColoredBalloon},
-    {110, 115, ItemType::ColoredCrate},
-    {121, 121, ItemType::GiantDuck},
-    {123, 123, ItemType::Jelly},
-    {124, 135, ItemType::ColoredCrate},
-    {136, 136, ItemType::Soda},
-    {138, 138, ItemType::Soda},
-};
-
-struct TileEntry {
-    ItemType type = ItemType::None;
-    bool named = false;
-};
-
-inline constexpr int kTileTableSize = 139;
-
-constexpr std::array<TileEntry, kTileTableSize> MakeTileTable() {
-    std::array<TileEntry, kTileTableSize> table{};
-    for (const TileRow& row : kTileRows) {
-        for (int id = row.first; id <= row.last; ++id)
-            table[id] = {row.type, true};
-    }
-    return table;
-}
-
-inline constexpr std::array<TileEntry, kTileTableSize> kTileTable = MakeTileTable();
-
-}  // namespace tiled_detail
-
-// Tile id and colour conversions. Ids come straight from files, so every lookup is range-checked:
-// an id outside the table (negative, or above 138) makes no item.
-struct TiledToItemType final {
-    static constexpr ItemType AsItemType(std::int32_t id) {
-        if (id < 0 || id >= tiled_detail::kTileTableSize) return ItemType::None;
-        return tiled_detail::kTileTable[id].type;
-    }
-    static constexpr ItemType AsItemType(TiledEditorId id) {
-        return AsItemType(static_cast<std::int32_t>(id));
-    }
-    // SolidColor1..SolidColor6 give Yellow..Orange; every other type None.
-    static constexpr MatchType AsMatchType(ItemType type) { return CubeColorOf(type); }
-};
-
-// True for the ids the level editor names; an authoring check, the game itself accepts any id.
-constexpr bool IsKnownTiledEditorId(std::int32_t id) {
-    return id >= 0 && id < tiled_detail::kTileTableSize && tiled_detail::kTileTable[id].named;
-}
-
 struct TiledToGroupId final {
     // Group tiles 21..31 select Group1..Group11; every other id None.
     static constexpr GroupId AsGroupId(TiledEditorId id) {
@@ -239,9 +148,6 @@ struct TiledToGroupId final {
     }
 };
 
-static_assert(TiledToItemType::AsItemType(TiledEditorId::CrateLayer2) == ItemType::Crate);
-static_assert(TiledToItemType::AsItemType(TiledEditorId::Soda5) == ItemType::Soda);
-static_assert(TiledToItemType::AsItemType(137) == ItemType::None && !IsKnownTiledEditorId(137));
 static_assert(TiledToGroupId::AsGroupId(TiledEditorId::Group11) == GroupId::Group11);
 static_assert(TiledToGroupId::AsGroupId(std::string_view{"group11"}) == GroupId::Group11);
 

@@ -1,6 +1,7 @@
 #include "board/levelfile/level_checks.h"
 
 #include "board/kinds/goal_table.h"
+#include "board/kinds/item_kind_table.h"
 #include "board/kinds/tiled_editor_id.h"
 #include "board/levelfile/condition_text.h"
 #include "board/levelfile/move_limit.h"
@@ -245,7 +246,25 @@ private:
                             "needs an operator (<=, >=, !=, =, >, <) and a number");
                 }
             }
+            if (!Done()) GroupWeights(group, field);
             if (_authoring && !Done()) GroupContent(group, field);
+        }
+    }
+
+    // The member weights are summed into the cumulative table the refill draws from: every
+    // running sum, taken in 64 bits, must stay within the bound, or that table would overflow.
+    void GroupWeights(const GroupMetaData& group, const std::string& field) {
+        std::int64_t sum = 0;
+        for (std::size_t m = 0; m < group.Items.size(); ++m) {
+            const std::int32_t ratio = group.Items[m].Ratio;
+            sum += ratio == 0 ? 1 : ratio;
+            if (sum > kMaxGroupWeight || sum < -kMaxGroupWeight) {
+                Problem(fmt::format("{}.Items[{}].Ratio", field, m), std::to_string(ratio),
+                        fmt::format("the group's ratios add up to {} here; they may add up to "
+                                    "at most {}",
+                                    sum, kMaxGroupWeight));
+                return;
+            }
         }
     }
 

@@ -30,6 +30,10 @@ inline constexpr int kMaxBoardRows = 9;
 // its cells are looked at.
 inline constexpr int kMaxTableRows = 100;
 
+// The weights of a group's members (a ratio of 0 counts as 1) add up to at most this, so the
+// cumulative weights a refill draws from always fit an int.
+inline constexpr std::int64_t kMaxGroupWeight = 1'000'000;
+
 // The first problem with the size of a cell table of `width` x `height` holding `cellCount`
 // cells, or none. Reads no cell, so a reader can run it before it builds the model.
 [[nodiscard]] std::optional<LevelProblem> TableSizeProblem(std::int64_t width, std::int64_t height,

@@ -1,7 +1,9 @@
 #pragma once
 #include "board/core/board_sprites.h"
 #include "board/core/hint_marker_sprites.h"
+#include "board/kinds/item_kind_table.h"
 #include "board/kinds/item_type.h"
+#include "board/kinds/library_sprite.h"
 #include "persistence/tables/inventory_item_type.h"
 
 #include <array>
@@ -11,65 +13,6 @@
 #include <string_view>
 
 namespace board {
-
-// The named sprites of the image library. Frame is the frame item's icon, not a play mode.
-enum class LibrarySprite : std::int32_t {
-    Anvil,
-    Balloon,
-    WaterMelon,
-    Pinata,
-    Bomb,
-    BoxingGlove,
-    Carrot,
-    CarrotCollectingImage,
-    Coin,
-    Coins,
-    ColoredCrateGoal,
-    Crate,
-    Frame,
-    Shuffle,
-    Jelly,
-    GiantDuck,
-    EasterEggGoal,
-    ColoredBalloonGoal,
-    Hammer,
-    LightBulb,
-    Rocket,
-    Can,
-    Life,
-    OysterGoal,
-    Pearl,
-    Soda,
-    MetalCrate,
-    Bubble,
-    HoneyCube,
-    Diamond,
-    DiscoBallUi,
-    DefaultImage,
-};
-inline constexpr int kLibrarySpriteCount = 32;
-
-// The library's sets, indexed by colour (MatchType 0 to 5) or by stage.
-enum class LibrarySpriteSet : std::int32_t {
-    GiantPinata,
-    BlueCrateLayerSprites,
-    CrateLayerSprites,
-    DuckSprites,
-    ColoredBalloonSprites,
-    GreenCrateLayerSprites,
-    OrangeCrateLayerSprites,
-    PurpleCrateLayerSprites,
-    RedCrateLayerSprites,
-    SolidColorHintBombSprites,
-    SolidColorHintDiscoSprites,
-    SolidColorHintRocketSprites,
-    SolidColorSprites,
-    YellowCrateLayerSprites,
-    DiscoBallSprites,
-    EasterEggSprites,
-    MedalImages,
-};
-inline constexpr int kLibrarySpriteSetCount = 17;
 
 // Where a sprite lives. An empty path: the art does not exist yet (the item is not built).
 struct LibrarySpritePath {
@@ -193,74 +136,6 @@ inline constexpr std::array<LibrarySpriteSetPaths, kLibrarySpriteSetCount> kLibr
     {LibrarySpriteSet::MedalImages, {}},
 }};
 
-// A named sprite, or entry `index` of a set.
-struct LibrarySpriteRef {
-    std::optional<LibrarySprite> sprite;
-    LibrarySpriteSet set = LibrarySpriteSet::SolidColorSprites;
-    int index = 0;
-
-    constexpr bool operator==(const LibrarySpriteRef&) const = default;
-};
-
-constexpr LibrarySpriteRef Named(LibrarySprite sprite) {
-    return {sprite, LibrarySpriteSet::SolidColorSprites, 0};
-}
-constexpr LibrarySpriteRef InSet(LibrarySpriteSet set, int index) {
-    return {std::nullopt, set, index};
-}
-
-struct GoalSpriteRow {
-    ItemType type;
-    LibrarySpriteRef sprite;
-};
-
-// The icon of each goal kind.
-inline constexpr std::array<GoalSpriteRow, 29> kGoalSprites{{
-    {ItemType::ColoredBalloon, Named(LibrarySprite::ColoredBalloonGoal)},
-    {ItemType::Bomb, Named(LibrarySprite::Bomb)},
-    {ItemType::Rocket, Named(LibrarySprite::Rocket)},
-    {ItemType::SolidColor1, InSet(LibrarySpriteSet::SolidColorSprites, 0)},
-    {ItemType::SolidColor2, InSet(LibrarySpriteSet::SolidColorSprites, 1)},
-    {ItemType::SolidColor3, InSet(LibrarySpriteSet::SolidColorSprites, 2)},
-    {ItemType::SolidColor4, InSet(LibrarySpriteSet::SolidColorSprites, 3)},
-    {ItemType::SolidColor5, InSet(LibrarySpriteSet::SolidColorSprites, 4)},
-    {ItemType::SolidColor6, InSet(LibrarySpriteSet::SolidColorSprites, 5)},
-    {ItemType::Duck, InSet(LibrarySpriteSet::DuckSprites, 0)},
-    {ItemType::Balloon, Named(LibrarySprite::Balloon)},
-    {ItemType::Pinata, Named(LibrarySprite::Pinata)},
-    {ItemType::LightBulb, Named(LibrarySprite::LightBulb)},
-    {ItemType::Crate, Named(LibrarySprite::Crate)},
-    {ItemType::ColoredCrate, Named(LibrarySprite::ColoredCrateGoal)},
-    {ItemType::Bubble, Named(LibrarySprite::Bubble)},
-    {ItemType::GiantDuck, Named(LibrarySprite::GiantDuck)},
-    {ItemType::EasterEgg, Named(LibrarySprite::EasterEggGoal)},
-    {ItemType::Carrot, Named(LibrarySprite::Carrot)},
-    {ItemType::Jelly, Named(LibrarySprite::Jelly)},
-    {ItemType::CanToss, Named(LibrarySprite::Can)},
-    {ItemType::Frame, Named(LibrarySprite::Frame)},
-    {ItemType::GiantPinata, InSet(LibrarySpriteSet::GiantPinata, 0)},
-    {ItemType::Oyster, Named(LibrarySprite::OysterGoal)},
-    {ItemType::Soda, Named(LibrarySprite::Soda)},
-    {ItemType::WaterMelon, Named(LibrarySprite::WaterMelon)},
-    {ItemType::MetalCrate, Named(LibrarySprite::MetalCrate)},
-    {ItemType::Honey, Named(LibrarySprite::HoneyCube)},
-    {ItemType::Diamond, Named(LibrarySprite::Diamond)},
-}};
-
-struct GoalImageScaleRow {
-    ItemType type;
-    float scale;
-};
-
-// Icons drawn smaller or larger than a cube; every other kind is 1.
-inline constexpr std::array<GoalImageScaleRow, 5> kGoalImageScales{{
-    {ItemType::ColoredBalloon, 1.15f},
-    {ItemType::EasterEgg, 1.15f},
-    {ItemType::GiantDuck, 0.66f},
-    {ItemType::GiantPinata, 0.72f},
-    {ItemType::Diamond, 1.5f},
-}};
-
 struct InventorySpriteRow {
     persistence::InventoryItemType type;
     LibrarySprite sprite;
@@ -293,17 +168,12 @@ static_assert(LibraryTablesInEnumOrder());
 
 // The icon of a goal kind; none for a kind without one.
 constexpr std::optional<LibrarySpriteRef> GoalSpriteOf(ItemType type) {
-    for (const GoalSpriteRow& row : kGoalSprites) {
-        if (row.type == type) return row.sprite;
-    }
-    return std::nullopt;
+    return KindOf(type).goalIcon;
 }
 
+// Icons drawn smaller or larger than a cube; every other kind is 1.
 constexpr float GoalImageScaleOf(ItemType type) {
-    for (const GoalImageScaleRow& row : kGoalImageScales) {
-        if (row.type == type) return row.scale;
-    }
-    return 1.0f;
+    return KindOf(type).goalIconScale;
 }
 
 constexpr std::optional<LibrarySprite> InventorySpriteOf(persistence::InventoryItemType type) {

@@ -1,57 +1,20 @@
 #pragma once
+#include "board/kinds/item_kind_table.h"
 #include "board/kinds/item_type.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace board {
 
 // The enumerator's own spelling, for log lines; one per value, in order.
-inline constexpr std::array<std::string_view, kItemTypeCount> kItemTypeNames{
-    "None",
-    "Seperator",
-    "ColoredBalloon",
-    "RocketAndBomb",
-    "DiscoBallAndBomb",
-    "DiscoBallAndRocket",
-    "DoubleDiscoBall",
-    "DoubleBomb",
-    "DoubleRocket",
-    "Bomb",
-    "Rocket",
-    "DiscoBall",
-    "SolidColor1",
-    "SolidColor2",
-    "SolidColor3",
-    "SolidColor4",
-    "SolidColor5",
-    "SolidColor6",
-    "Duck",
-    "Balloon",
-    "Pinata",
-    "LightBulb",
-    "Crate",
-    "ColoredCrate",
-    "Bubble",
-    "GiantDuck",
-    "GiantDuckFake",
-    "EasterEgg",
-    "MagicHat",
-    "Carrot",
-    "Jelly",
-    "CanToss",
-    "CanTossFake",
-    "Frame",
-    "GiantPinata",
-    "GiantFakePinata",
-    "Oyster",
-    "Soda",
-    "WaterMelon",
-    "MetalCrate",
-    "Fish",
-    "Honey",
-    "Diamond",
-};
+inline constexpr std::array<std::string_view, kItemTypeCount> kItemTypeNames = [] {
+    std::array<std::string_view, kItemTypeCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kItemKinds[i].name;
+    return names;
+}();
 
 // "Unknown" for a value outside the enum (level data and casts).
 constexpr std::string_view ItemTypeName(ItemType type) {

@@ -216,12 +216,11 @@ void SettingsPanel::MusicButtonClicked() {
 
 void SettingsPanel::QuitButtonClicked() {
     if (_showing) SettingsClicked();
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library == nullptr || library->QuitDialog == nullptr) {
+    if (!shell::DialogLibrary::IsFilled(shell::DialogName::QuitDialog)) {
         engine::LogWarning("settings: no quit dialog to show");
         return;
     }
-    (void)shell::DialogManager::Instance().ShowDialog(*library->QuitDialog);
+    (void)shell::DialogManager::Instance().ShowDialog(shell::DialogName::QuitDialog);
 }
 
 void SettingsPanel::DisableSettings() {
@@ -269,7 +268,7 @@ SettingsPanel& CreateSettingsPanel() {
     engine::GameObject& dimObject = engine::CreateGameObject("BlackPanel", &root);
     dimObject.SetActive(false);
     auto& dim = dimObject.AddComponent<BlackPanel>();
-    dim.CurrentBlackwindow = AddSprite(dimObject, shell::DialogLibrary::kDimSprite, kDimOrder);
+    dim.CurrentBlackwindow = AddSprite(dimObject, shell::dialog_parts::kDimSprite, kDimOrder);
     dim.CurrentCollider = dimObject.AddComponent<engine::BoxCollider2D>();
     dimObject.SetActive(true);
 

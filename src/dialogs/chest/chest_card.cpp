@@ -123,21 +123,21 @@ void PlimChestItem::CollectRenderers() {
 PlimChestItem& MakeChestCard(engine::GameObject& parent) {
     engine::GameObject& root = engine::CreateGameObject("RewardCard", &parent);
     auto& card = root.AddComponent<PlimChestItem>();
-    engine::GameObject& sparkle = shop_parts::Child(root, "PlaceParticle", {});
+    engine::GameObject& sparkle = shell::dialog_parts::Child(root, "PlaceParticle", {});
     AddSprite(sparkle, kSparkleSprite, kCardOrder);
     sparkle.SetActive(false);
     card.PlaceParticle = sparkle;
 
-    engine::GameObject& back = shop_parts::Child(root, "BackFace", {});
+    engine::GameObject& back = shell::dialog_parts::Child(root, "BackFace", {});
     AddSprite(back, kBackSprite, kCardOrder + 1);
     card.BackFace = back;
 
-    engine::GameObject& front = shop_parts::Child(root, "FrontFace", {});
+    engine::GameObject& front = shell::dialog_parts::Child(root, "FrontFace", {});
     card.FrontFace = front;
     AddSprite(front, kFrontSprite, kCardOrder + 1);
     card.TitleText = AddText(front, "Title", kTitlePositionOnCard, 0.36f, engine::kFontBold,
                              engine::Color::White(), kCardOrder + 3);
-    engine::GameObject& picture = shop_parts::Child(front, "Reward", {});
+    engine::GameObject& picture = shell::dialog_parts::Child(front, "Reward", {});
     auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingLayerId(UiLayer());
     renderer.SetSortingOrder(kCardOrder + 2);

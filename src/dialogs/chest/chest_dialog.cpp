@@ -30,7 +30,6 @@ namespace {
 
 using namespace shell::dialog_parts;
 using persistence::InventoryItemType;
-using shop_parts::Child;
 
 constexpr std::string_view kBackdropSprite = "sprites/ui/chest_backdrop.svg";
 constexpr std::string_view kLevelChestSprite = "sprites/ui/chest_level.svg";
@@ -115,15 +114,6 @@ void BuildChestDialog(engine::GameObject& root, std::string_view titleKey,
                           })
             .gameObject();
     dialog.ClaimButton = claim;
-}
-
-const engine::Prefab& LibraryTemplate(bool star) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    const engine::Prefab* held = library == nullptr ? nullptr
-                                 : star             ? library->StarChestDialog
-                                                    : library->PlimChestDialog;
-    if (held != nullptr) return *held;
-    return star ? StarChestDialogTemplate() : PlimChestDialogTemplate();
 }
 
 }  // namespace
@@ -237,6 +227,12 @@ void PlimChestDialog::StopOpening() {
 
 void PlimChestDialog::SetContent(std::function<void()> complete) {
     onComplete = std::move(complete);
+}
+
+void PlimChestDialog::SetChestCallbacks(std::function<void()> onChestClaimed,
+                                        std::function<void()> complete) {
+    OnChestClaimed = std::move(onChestClaimed);
+    SetContent(std::move(complete));
 }
 
 void PlimChestDialog::UpdateAnimationIds() {
@@ -408,16 +404,11 @@ const engine::Prefab& StarChestDialogTemplate() {
     return kTemplate;
 }
 
-void ShowChestDialog(bool star, std::function<void()> onChestClaimed,
-                     std::function<void()> onComplete) {
-    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(LibraryTemplate(star));
-    auto* dialog = shown != nullptr ? shown->GetComponent<PlimChestDialog>() : nullptr;
-    if (dialog == nullptr) {
-        engine::LogWarning("chest: the dialog could not be shown");
-        return;
-    }
-    dialog->OnChestClaimed = std::move(onChestClaimed);
-    dialog->SetContent(std::move(onComplete));
-}
+namespace {
+[[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
+    {shell::DialogName::PlimChestDialog, {.single = PlimChestDialogTemplate}},
+    {shell::DialogName::StarChestDialog, {.single = StarChestDialogTemplate}},
+});
+}  // namespace
 
 }  // namespace dialogs

@@ -2,6 +2,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
+#include "map/displays/chest_callbacks.h"
 #include "persistence/player/chest_helper.h"
 #include "shell/dialogs/simple_dialog.h"
 
@@ -32,7 +33,7 @@ struct ChestAnimationIds {
 
 // The level chest: a tap opens it, the rewards are drawn and granted at once, then they come
 // out as cards that turn over one by one; claiming closes it.
-class PlimChestDialog : public shell::SimpleDialog {
+class PlimChestDialog : public shell::SimpleDialog, public map::ChestCallbacks {
 public:
     static constexpr float kOpenDelaySeconds = 0.5f;
     static constexpr float kCardSpacing = 3.0f;
@@ -47,6 +48,8 @@ public:
     void PlayDialogOutFast() override;
 
     void SetContent(std::function<void()> complete);
+    void SetChestCallbacks(std::function<void()> onChestClaimed,
+                           std::function<void()> onComplete) override;
     void OpenChest();
     void ClaimRewards();
 
@@ -113,9 +116,5 @@ protected:
 
 [[nodiscard]] const engine::Prefab& PlimChestDialogTemplate();
 [[nodiscard]] const engine::Prefab& StarChestDialogTemplate();
-
-// Opens the level chest, or the star chest when `star` (which has no onComplete).
-void ShowChestDialog(bool star, std::function<void()> onChestClaimed,
-                     std::function<void()> onComplete);
 
 }  // namespace dialogs

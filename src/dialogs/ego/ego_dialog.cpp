@@ -41,8 +41,6 @@ constexpr std::string_view kTitleKey = "EgoDialog_Title";
 constexpr std::string_view kInfoKey = "EgoDialog_Info";
 constexpr std::string_view kFreeKey = "EgoDialog_Free";
 constexpr std::string_view kMovesIconSprite = "sprites/ui/extra_moves.svg";
-constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
-constexpr std::string_view kVideoSprite = "sprites/ui/video.svg";
 
 constexpr engine::Vec3 kInfoPosition{0.0f, 1.45f};
 constexpr float kInfoSize = 0.36f;
@@ -169,16 +167,6 @@ void BuildEgoDialog(engine::GameObject& root, int egoId) {
     dialog.CloseButton = AddCornerCloseButton(root, dialog, [handle] {
                              if (EgoDialog* owner = handle.Get()) owner->Close();
                          }).gameObject();
-}
-
-const engine::Prefab& TemplateOf(int egoId) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    const auto index = static_cast<std::size_t>(ego_offer::EgoId(egoId) - 1);
-    if (library != nullptr && index < library->EgoDialogs.size() &&
-        library->EgoDialogs[index] != nullptr) {
-        return *library->EgoDialogs[index];
-    }
-    return EgoDialogTemplate(egoId);
 }
 
 }  // namespace
@@ -313,22 +301,19 @@ void EgoDialog::OnDialogClosed() {
     if (needsToBuyCoins) {
         // The coin shop, then the same offer again, unless the shop brought enough to buy it.
         const engine::Handle<board::Level> offered = level;
+        // The coin shop runs this as its close action: what it throws is logged there.
         (void)ShowBuyCoins([offered, id = egoId, cost = _cost](InventoryItemType bought) {
-            try {
-                board::Level* current = offered.Get();
-                if (current == nullptr) return;
-                if (bought != InventoryItemType::None &&
-                    persistence::InventoryHelper::Instance().SpendItemIfPossible(
-                        InventoryItemType::Coins, cost)) {
-                    DecreaseTapBlock();
-                    PopulateEgoList(id);
-                    current->ContinueLevelAfterDelay(kContinueDelaySeconds);
-                    return;
-                }
-                ShowExtraMovesOffer(*current, id, id);
-            } catch (const std::exception& e) {
-                engine::LogError("extra moves: offering again failed: ", e.what());
+            board::Level* current = offered.Get();
+            if (current == nullptr) return;
+            if (bought != InventoryItemType::None &&
+                persistence::InventoryHelper::Instance().SpendItemIfPossible(
+                    InventoryItemType::Coins, cost)) {
+                DecreaseTapBlock();
+                PopulateEgoList(id);
+                current->ContinueLevelAfterDelay(kContinueDelaySeconds);
+                return;
             }
+            ShowExtraMovesOffer(*current, id, id);
         });
         return;
     }
@@ -356,10 +341,19 @@ const engine::Prefab& EgoDialogTemplate(int egoId) {
     return kTemplates[static_cast<std::size_t>(ego_offer::EgoId(egoId) - 1)];
 }
 
+namespace {
+// One offer per row index; offer n is index n - 1.
+[[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(
+    shell::DialogName::EgoDialogs, {.array = [](std::size_t index) -> const engine::Prefab* {
+        if (index >= static_cast<std::size_t>(ego_offer::kOfferCount)) return nullptr;
+        return &EgoDialogTemplate(static_cast<int>(index) + 1);
+    }});
+}  // namespace
+
 void ShowExtraMovesOffer(board::Level& level, int dialogNo, int offerIndex) {
-    const engine::Prefab& offer = TemplateOf(dialogNo);
-    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(offer);
-    auto* dialog = shown != nullptr ? shown->GetComponent<EgoDialog>() : nullptr;
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<EgoDialog>(
+        shell::DialogName::EgoDialogs, {},
+        static_cast<std::size_t>(ego_offer::EgoId(dialogNo) - 1));
     if (dialog == nullptr) return;
     dialog->SetLevel(level, offerIndex);
     engine::LogInfo(

@@ -17,6 +17,7 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
+#include "shell/dialogs/default_dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -61,12 +62,6 @@ constexpr engine::Vec2 kTapAreaSize{60.0f, 60.0f};
 engine::Handle<GoalsBannerDialog>& Current() {
     static engine::Handle<GoalsBannerDialog> current;
     return current;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(position);
-    return object;
 }
 
 // Where the background's origin waits so that the strip and the mascot start wholly off screen.
@@ -294,7 +289,7 @@ void GoalsBannerDialog::PlayDialogOutFast() {
 }
 
 void GoalsBannerDialog::OnDialogClosed() {
-    if (const std::function<void()> action = std::exchange(actionToExecute, {})) action();
+    shell::RunCloseAction(*this, std::exchange(actionToExecute, {}));
 }
 
 const engine::Prefab& GoalsBannerTemplate() {
@@ -302,13 +297,15 @@ const engine::Prefab& GoalsBannerTemplate() {
     return kTemplate;
 }
 
+namespace {
+[[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(
+    shell::DialogName::GoalsBannerDialog, {.single = GoalsBannerTemplate});
+}  // namespace
+
 void ShowGoalsBanner(const std::vector<board::Goal>& goals, std::function<void()> closed) {
-    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library == nullptr) library = &shell::DialogLibrary::Create();
-    if (library->GoalsBannerDialog == nullptr) library->GoalsBannerDialog = &GoalsBannerTemplate();
-    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(
-        *library->GoalsBannerDialog, false, /*showLighterBackground=*/true);
-    auto* banner = shown != nullptr ? shown->GetComponent<GoalsBannerDialog>() : nullptr;
+    (void)shell::DialogLibrary::Ensure();
+    auto* banner = shell::DialogManager::Instance().ShowDialog<GoalsBannerDialog>(
+        shell::DialogName::GoalsBannerDialog, {.showLighterBackground = true});
     if (banner == nullptr) {
         engine::LogError("goals banner: none could be shown; the level goes on without it");
         if (closed) closed();

@@ -141,15 +141,15 @@ const engine::Prefab& LostDialogTemplate() {
     return kTemplate;
 }
 
+namespace {
+[[maybe_unused]] const bool kRow =
+    shell::DialogLibrary::Register(shell::DialogName::LostDialog, {.single = LostDialogTemplate});
+}  // namespace
+
 void ShowLostDialog(board::Level& level) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    const engine::Prefab& lostTemplate = library != nullptr && library->LostDialog != nullptr
-                                             ? *library->LostDialog
-                                             : LostDialogTemplate();
     // Filled at once: a dialog queued behind another is not handed to a before-play-in step.
-    engine::GameObject* shown =
-        shell::DialogManager::Instance().ShowDialog(lostTemplate, /*showAfterActiveIsClosed=*/true);
-    if (auto* dialog = shown != nullptr ? shown->GetComponent<LostDialog>() : nullptr)
+    if (auto* dialog = shell::DialogManager::Instance().ShowDialog<LostDialog>(
+            shell::DialogName::LostDialog, {.showAfterActiveIsClosed = true}))
         dialog->PrepareGoals(level, false);
     board::BoardUpward::LevelFlow().LevelEnded(false);
 }

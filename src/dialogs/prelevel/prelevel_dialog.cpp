@@ -6,6 +6,7 @@
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
 #include "dialogs/rewarded_video.h"
+#include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -23,10 +24,10 @@
 #include "persistence/player/once_data_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/default_dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
-#include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <algorithm>
@@ -40,9 +41,6 @@ using engine::Vec3;
 using persistence::InventoryItemType;
 using shell::VelmoraSceneManager;
 
-constexpr std::string_view kTallPanelSprite = "sprites/ui/dialog_panel_tall.svg";
-constexpr std::string_view kVideoButtonSprite = "sprites/ui/button_video.svg";
-constexpr std::string_view kPlayBadgeSprite = "sprites/ui/play_badge.svg";
 constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
 constexpr std::string_view kLockSprite = "sprites/ui/booster_lock.svg";
 constexpr std::string_view kCountBadgeSprite = "sprites/ui/booster_count.svg";
@@ -52,14 +50,9 @@ constexpr std::string_view kGoalsKey = "Prelevel_Goals";
 constexpr std::string_view kBoostersKey = "Prelevel_Boosters";
 constexpr std::string_view kPlayKey = "Prelevel_Play";
 constexpr std::string_view kFreeBoosterKey = "Prelevel_FreeBooster";
-constexpr std::string_view kShopTitleKey = "Prelevel_ShopTitle";
-constexpr std::string_view kShopMessageKey = "Map_ComingSoon";
 
-constexpr float kPanelWidth = 7.6f;
-constexpr float kPanelHeight = 9.0f;
 constexpr Vec3 kTitlePosition{0.0f, 3.66f};
 constexpr float kTitleSize = 0.62f;
-constexpr Vec3 kClosePosition{3.45f, 4.15f};
 constexpr float kCaptionSize = 0.4f;
 constexpr Vec3 kGoalsCaptionPosition{0.0f, 2.5f};
 constexpr float kGoalsY = 1.35f;
@@ -83,32 +76,14 @@ constexpr std::array<std::string_view, 3> kBoosterIcons{"sprites/specials/rocket
                                                         "sprites/specials/bomb_1.svg",
                                                         "sprites/specials/disco_ball_spin.svg"};
 
-engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
 int Owned(InventoryItemType type) {
     return persistence::InventoryHelper::Instance().GetItemAmount(type);
 }
 
-BuyBoosterRoad& BuyRoad() {
-    static BuyBoosterRoad road;
-    return road;
-}
-
-// Until the shop exists: a message, then the toggle counts its stock again.
-void BuyBoosterMessage(InventoryItemType /*type*/, std::function<void()> closed) {
-    engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, engine::Localization::Text(kShopTitleKey),
-        engine::Localization::Text(kShopMessageKey));
-    auto* message = shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
-    if (message == nullptr) {
-        if (closed) closed();
-        return;
-    }
-    message->ActionToPerformOnClose = std::move(closed);
+// The open dialog's level is its own; this only points at the dialog that has one.
+engine::Handle<PrelevelDialog>& Chooser() {
+    static engine::Handle<PrelevelDialog> chooser;
+    return chooser;
 }
 
 void AddBooster(engine::GameObject& root, PrelevelDialog& dialog, std::size_t index) {
@@ -175,12 +150,7 @@ void AddFreeBoosterButton(engine::GameObject& root, PrelevelDialog& dialog) {
 
 void BuildPrelevelDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<PrelevelDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kPanelHeight;
-    FitToScreen(root, kReferenceWidth);
-    engine::GameObject& panel = Child(root, "Panel", {});
-    (void)AddSprite(panel, kTallPanelSprite, Order::Panel);
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kPanelHeight}));
+    AddCard(root, dialog, kTallCard);
 
     dialog.TitleLabel = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
                                 kTitleColor, Order::Text);
@@ -200,11 +170,16 @@ void BuildPrelevelDialog(engine::GameObject& root) {
                       engine::Localization::Text(kPlayKey), [handle] {
                           if (PrelevelDialog* owner = handle.Get()) owner->OnPlayClick();
                       });
-    shell::EventBasedSpriteButton& close = AddCornerCloseButton(root, dialog, [handle] {
-        if (PrelevelDialog* owner = handle.Get()) owner->Close();
-    });
-    close.transform().SetLocalPosition(kClosePosition);
+    AddCornerCloseButton(
+        root, dialog,
+        [handle] {
+            if (PrelevelDialog* owner = handle.Get()) owner->Close();
+        },
+        kTallClosePosition);
 }
+
+[[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(
+    shell::DialogName::PrelevelDialog, {.single = PrelevelDialogTemplate});
 
 }  // namespace
 
@@ -253,15 +228,10 @@ void PrelevelDialogBooster::SwitchBoosterStatus() {
         Select(!IsSelected());
         return;
     }
-    const BuyBoosterRoad& road = PrelevelDialog::GetBuyBoosterRoad();
-    auto closed = [handle = engine::Handle<PrelevelDialogBooster>(*this)] {
+    ShowBuyResources(type, [handle = engine::Handle<PrelevelDialogBooster>(*this)](
+                               InventoryItemType /*bought*/) {
         if (PrelevelDialogBooster* booster = handle.Get()) booster->AfterPurchase();
-    };
-    if (road) {
-        road(type, closed);
-    } else {
-        BuyBoosterMessage(type, closed);
-    }
+    });
 }
 
 void PrelevelDialogBooster::AfterPurchase() {
@@ -279,19 +249,14 @@ std::vector<board::ItemType>& PrelevelDialog::LatestSelectedItems() {
     return _latestSelectedItems;
 }
 
-void PrelevelDialog::SetBuyBoosterRoad(BuyBoosterRoad road) {
-    BuyRoad() = std::move(road);
-}
-
-const BuyBoosterRoad& PrelevelDialog::GetBuyBoosterRoad() {
-    return BuyRoad();
+int PrelevelDialog::ChosenLevel() {
+    const PrelevelDialog* open = Chooser().Get();
+    return open != nullptr ? open->levelNo : -1;
 }
 
 void PrelevelDialog::ResetStatics() {
-    _chosenLevel = -1;
-    _chooser = nullptr;
+    Chooser() = {};
     _latestSelectedItems.clear();
-    BuyRoad() = {};
 }
 
 void PrelevelDialog::DialogCreated() {
@@ -308,19 +273,10 @@ void PrelevelDialog::PlayedIn() {
     shouldDisplayTutorial = false;
 }
 
-void PrelevelDialog::OnDestroy() {
-    // Torn down with its scene without closing: no level is chosen any more.
-    if (_chooser == this) {
-        _chooser = nullptr;
-        _chosenLevel = -1;
-    }
-}
-
 void PrelevelDialog::SetContent(int level, bool /*retry*/, std::function<void()> complete) {
     levelNo = level;
     onComplete = std::move(complete);
-    _chosenLevel = level;
-    _chooser = this;
+    Chooser() = this;
     if (TitleLabel) {
         TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " + std::to_string(level));
     }
@@ -412,8 +368,7 @@ std::vector<board::ItemType> PrelevelDialog::ChosenItems() const {
 }
 
 void PrelevelDialog::OnDialogClosed() {
-    _chosenLevel = -1;
-    if (_chooser == this) _chooser = nullptr;
+    if (Chooser().Get() == this) Chooser() = {};
     const bool inGameplay = VelmoraSceneManager::CurrentScene() == shell::Scenes::GamePlay;
     if (playRequested != PlayRequest::None) {
         LatestSelectedItems() = ChosenItems();
@@ -428,7 +383,7 @@ void PrelevelDialog::OnDialogClosed() {
         if (VelmoraSceneManager::CurrentScene() != shell::Scenes::Map)
             VelmoraSceneManager::Load(VelmoraSceneManager::MapRoad());
     }
-    if (const std::function<void()> complete = std::exchange(onComplete, {})) complete();
+    shell::RunCloseAction(*this, std::exchange(onComplete, {}));
 }
 
 const engine::Prefab& PrelevelDialogTemplate() {
@@ -438,12 +393,9 @@ const engine::Prefab& PrelevelDialogTemplate() {
 
 PrelevelDialog* ShowPrelevelDialog(int levelNo, bool afterActiveIsClosed,
                                    std::function<void()> onComplete) {
-    shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library == nullptr) library = &shell::DialogLibrary::Create();
-    if (library->PrelevelDialog == nullptr) library->PrelevelDialog = &PrelevelDialogTemplate();
-    engine::GameObject* shown =
-        shell::DialogManager::Instance().ShowDialog(*library->PrelevelDialog, afterActiveIsClosed);
-    auto* dialog = shown != nullptr ? shown->GetComponent<PrelevelDialog>() : nullptr;
+    (void)shell::DialogLibrary::Ensure();
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<PrelevelDialog>(
+        shell::DialogName::PrelevelDialog, {.showAfterActiveIsClosed = afterActiveIsClosed});
     if (dialog == nullptr) {
         engine::LogError("pre-level: no dialog for level ", levelNo);
         return nullptr;

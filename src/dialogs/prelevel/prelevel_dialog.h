@@ -20,11 +20,6 @@ class TextLabel;
 
 namespace dialogs {
 
-// Where the buy-booster road goes: shows the purchase for `type` and calls `closed` when it is
-// over, bought or not.
-using BuyBoosterRoad =
-    std::function<void(persistence::InventoryItemType type, std::function<void()> closed)>;
-
 // One booster toggle of the pre-level dialog. A chosen one hides its count and shows the check.
 class PrelevelDialogBooster final : public engine::Component {
 public:
@@ -32,7 +27,8 @@ public:
     static constexpr std::string_view kSelectedSprite = "sprites/ui/booster_toggle_on.svg";
 
     void Init(persistence::InventoryItemType boosterType, bool isLocked);
-    // A tap: toggles an owned booster, or takes the buy road for one the player has none of.
+    // A tap: toggles an owned booster, or opens the booster purchase for one the player has
+    // none of.
     void SwitchBoosterStatus();
     [[nodiscard]] bool IsSelected() const;
     [[nodiscard]] persistence::InventoryItemType Type() const { return type; }
@@ -71,21 +67,17 @@ public:
 
     enum class PlayRequest { None, Selected, FreeBooster };
 
-    // The level of the open dialog; -1 when none is open.
-    [[nodiscard]] static int ChosenLevel() { return _chosenLevel; }
+    // The level of the open dialog (filled, not yet closed); -1 when none is open.
+    [[nodiscard]] static int ChosenLevel();
     // The items the next level start places on its board (the level builder takes and clears
     // them).
     [[nodiscard]] static std::vector<board::ItemType>& LatestSelectedItems();
-    // The purchase a toggle without stock leads to; none: a message that the shop is coming.
-    static void SetBuyBoosterRoad(BuyBoosterRoad road);
-    [[nodiscard]] static const BuyBoosterRoad& GetBuyBoosterRoad();
     static void ResetStatics();
 
     void DialogCreated() override;
     void PlayDialogInAnimation() override;
     void PlayedIn() override;
     void OnDialogClosed() override;
-    void OnDestroy() override;
 
     // Fills the dialog for `levelNo`; `onComplete` runs once it has closed.
     void SetContent(int levelNo, bool retry, std::function<void()> onComplete);
@@ -115,8 +107,6 @@ private:
     std::function<void()> onComplete;
     bool shouldDisplayTutorial = false;
     PlayRequest playRequested = PlayRequest::None;
-    static inline int _chosenLevel = -1;
-    static inline const PrelevelDialog* _chooser = nullptr;  // only compared, never used
     // The level builder takes them through the board's level flow (app/).
     static inline std::vector<board::ItemType> _latestSelectedItems;
 };

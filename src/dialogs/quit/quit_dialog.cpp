@@ -13,6 +13,7 @@
 #include "engine/util/log.h"
 #include "persistence/player/player_state.h"
 #include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
@@ -116,5 +117,10 @@ const engine::Prefab& QuitDialogTemplate() {
     static const engine::Prefab kTemplate("QuitDialog", BuildQuitDialog);
     return kTemplate;
 }
+
+namespace {
+[[maybe_unused]] const bool kRow =
+    shell::DialogLibrary::Register(shell::DialogName::QuitDialog, {.single = QuitDialogTemplate});
+}  // namespace
 
 }  // namespace dialogs

@@ -13,6 +13,7 @@
 #include "persistence/player/shop_config_data.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/default_dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -26,14 +27,9 @@ namespace {
 
 using namespace shell::dialog_parts;
 using persistence::InventoryItemType;
-using shop_parts::Child;
 
 constexpr std::string_view kShopPanelSprite = "sprites/ui/shop_panel.svg";
 constexpr std::string_view kRowSprite = "sprites/ui/shop_row.svg";
-using shop_parts::kCoinSprite;
-using shop_parts::kVideoButtonSprite;
-using shop_parts::kVideoSprite;
-constexpr std::string_view kCoinStackSprite = "sprites/ui/coin_stack.svg";
 
 constexpr std::string_view kTitleKey = "BuyCoins_Title";
 constexpr std::string_view kFreeKey = "BuyCoins_Free";
@@ -42,9 +38,6 @@ constexpr std::string_view kSuccessTitleKey = "PurchaseSuccess_Title";
 constexpr std::string_view kSuccessMessageKey = "PurchaseSuccess_Message";
 constexpr std::string_view kOkKey = "GenericMessageDialog_Ok";
 
-constexpr float kTallPanelHeight = 9.0f;
-constexpr engine::Vec3 kTallTitlePosition{0.0f, 3.66f};
-constexpr engine::Vec3 kTallClosePosition{3.45f, 4.15f};
 constexpr float kFirstRowY = 2.4f;
 constexpr float kRowStep = 0.93f;
 constexpr float kRowButtonScale = 0.56f;
@@ -92,12 +85,7 @@ void AddRow(engine::GameObject& root, BuyCoinsDialog& dialog, int index) {
 
 void BuildBuyCoinsDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<BuyCoinsDialog>();
-    dialog.ReferenceWidth = kReferenceWidth;
-    dialog.ReferenceHeight = kTallPanelHeight;
-    FitToScreen(root, kReferenceWidth);
-    engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
-    AddSprite(panel, kShopPanelSprite, Order::Panel);
-    dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, kTallPanelHeight}));
+    AddCard(root, dialog, {.sprite = kShopPanelSprite, .height = kTallCard.height});
     AddText(root, "Title", kTallTitlePosition, kTitleSize, engine::kFontBold, kTitleColor,
             Order::Text)
         .SetText(engine::Localization::Text(kTitleKey));
@@ -112,12 +100,12 @@ void BuildBuyCoinsDialog(engine::GameObject& root) {
     dialog.CoinsText->SetAlignment(engine::TextAlignment::Left);
 
     const engine::Handle<BuyCoinsDialog> handle(dialog);
-    AddCornerCloseButton(root, dialog,
-                         [handle] {
-                             if (BuyCoinsDialog* owner = handle.Get()) owner->Close();
-                         })
-        .transform()
-        .SetLocalPosition(kTallClosePosition);
+    AddCornerCloseButton(
+        root, dialog,
+        [handle] {
+            if (BuyCoinsDialog* owner = handle.Get()) owner->Close();
+        },
+        kTallClosePosition);
 }
 
 void BuildPurchaseSuccessDialog(engine::GameObject& root) {
@@ -136,13 +124,6 @@ void BuildPurchaseSuccessDialog(engine::GameObject& root) {
     AddLabelledButton(root, dialog, "OkButton", kGreenButtonSprite, kSuccessOkPosition,
                       engine::Localization::Text(kOkKey), close);
     AddCornerCloseButton(root, dialog, close);
-}
-
-const engine::Prefab& SuccessTemplate() {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    return library != nullptr && library->PurchaseSuccessDialog != nullptr
-               ? *library->PurchaseSuccessDialog
-               : PurchaseSuccessDialogTemplate();
 }
 
 }  // namespace
@@ -186,14 +167,19 @@ void BuyCoinsDialog::AfterCloseDo(std::function<void(InventoryItemType)> callbac
 }
 
 void BuyCoinsDialog::OnDialogClosed() {
+    const auto reportNone = [this] {
+        shell::RunCloseAction(*this, [this] {
+            if (onClosed) onClosed(InventoryItemType::None);
+        });
+    };
     if (!showSuccess) {
-        if (onClosed) onClosed(InventoryItemType::None);
+        reportNone();
         return;
     }
-    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(SuccessTemplate());
-    auto* success = shown != nullptr ? shown->GetComponent<PurchaseSuccessDialog>() : nullptr;
+    auto* success = shell::DialogManager::Instance().ShowDialog<PurchaseSuccessDialog>(
+        shell::DialogName::PurchaseSuccessDialog);
     if (success == nullptr) {
-        if (onClosed) onClosed(InventoryItemType::None);
+        reportNone();
         return;
     }
     success->Init(InventoryItemType::None, std::move(onClosed), shell::AudioTag::UiBuyCoin);
@@ -225,7 +211,9 @@ void PurchaseSuccessDialog::PlayDialogInAnimation() {
 }
 
 void PurchaseSuccessDialog::OnDialogClosed() {
-    if (onComplete) onComplete(itemTYpe);
+    shell::RunCloseAction(*this, [this] {
+        if (onComplete) onComplete(itemTYpe);
+    });
 }
 
 const engine::Prefab& BuyCoinsDialogTemplate() {
@@ -238,13 +226,16 @@ const engine::Prefab& PurchaseSuccessDialogTemplate() {
     return kTemplate;
 }
 
+namespace {
+[[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
+    {shell::DialogName::BuyCoinsDialog, {.single = BuyCoinsDialogTemplate}},
+    {shell::DialogName::PurchaseSuccessDialog, {.single = PurchaseSuccessDialogTemplate}},
+});
+}  // namespace
+
 bool ShowBuyCoins(std::function<void(InventoryItemType)> onClosed) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    const engine::Prefab& shop = library != nullptr && library->BuyCoinsDialog != nullptr
-                                     ? *library->BuyCoinsDialog
-                                     : BuyCoinsDialogTemplate();
-    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(shop);
-    auto* dialog = shown != nullptr ? shown->GetComponent<BuyCoinsDialog>() : nullptr;
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<BuyCoinsDialog>(
+        shell::DialogName::BuyCoinsDialog);
     if (dialog == nullptr) {
         engine::LogWarning("coin shop: could not be shown");
         if (onClosed) onClosed(InventoryItemType::None);

@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dialogs/default_dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -35,8 +36,8 @@ void BuildBuyResourcesDialog(engine::GameObject& root) {
                                kTitleColor, Order::Text);
     dialog.ContentText = AddText(root, "Content", kContentPosition, 0.34f, engine::kFontBold,
                                  kMessageColor, Order::Text);
-    engine::GameObject& picture = shop_parts::Child(root, "Picture", kPicturePosition);
-    engine::GameObject& image = shop_parts::Child(picture, "Image", {});
+    engine::GameObject& picture = shell::dialog_parts::Child(root, "Picture", kPicturePosition);
+    engine::GameObject& image = shell::dialog_parts::Child(picture, "Image", {});
     auto& renderer = image.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingLayerId(UiLayer());
     renderer.SetSortingOrder(static_cast<int>(Order::Picture));
@@ -46,20 +47,13 @@ void BuildBuyResourcesDialog(engine::GameObject& root) {
     const engine::Handle<BuyResourcesDialog> handle(dialog);
     dialog.CostText =
         shop_parts::AddIconButton(root, dialog, "BuyButton", kGreenButtonSprite,
-                                  shop_parts::kCoinSprite, kBuyPosition, 1.0f, [handle] {
+                                  shell::dialog_parts::kCoinSprite, kBuyPosition, 1.0f, [handle] {
                                       if (BuyResourcesDialog* owner = handle.Get())
                                           owner->AddResources();
                                   });
     AddCornerCloseButton(root, dialog, [handle] {
         if (BuyResourcesDialog* owner = handle.Get()) owner->Close();
     });
-}
-
-const engine::Prefab& TemplateOfLibrary() {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    return library != nullptr && library->BuyResourcesDialog != nullptr
-               ? *library->BuyResourcesDialog
-               : BuyResourcesDialogTemplate();
 }
 
 }  // namespace
@@ -162,7 +156,9 @@ void BuyResourcesDialog::AddResources() {
 
 void BuyResourcesDialog::OnDialogClosed() {
     if (!needsToBuyCoins) {
-        if (onClosed) onClosed(itemsAdded ? itemType : InventoryItemType::None);
+        shell::RunCloseAction(*this, [this] {
+            if (onClosed) onClosed(itemsAdded ? itemType : InventoryItemType::None);
+        });
         return;
     }
     (void)ShowBuyCoins([type = itemType, package = package,
@@ -184,9 +180,14 @@ const engine::Prefab& BuyResourcesDialogTemplate() {
     return kTemplate;
 }
 
+namespace {
+[[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(
+    shell::DialogName::BuyResourcesDialog, {.single = BuyResourcesDialogTemplate});
+}  // namespace
+
 void ShowBuyResources(InventoryItemType type, std::function<void(InventoryItemType)> onClosed) {
-    engine::GameObject* shown = shell::DialogManager::Instance().ShowDialog(TemplateOfLibrary());
-    auto* dialog = shown != nullptr ? shown->GetComponent<BuyResourcesDialog>() : nullptr;
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<BuyResourcesDialog>(
+        shell::DialogName::BuyResourcesDialog);
     if (dialog == nullptr) {
         engine::LogWarning("buy booster: could not be shown");
         if (onClosed) onClosed(InventoryItemType::None);

@@ -12,6 +12,7 @@
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/shop_config_data.h"
+#include "shell/dialogs/default_dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -49,7 +50,7 @@ void BuildOutOfLivesDialog(engine::GameObject& root) {
     AddCard(root, dialog);
     dialog.TitleText = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
                                kTitleColor, Order::Text);
-    engine::GameObject& heart = shop_parts::Child(root, "Heart", kHeartPosition, kHeartScale);
+    engine::GameObject& heart = Child(root, "Heart", kHeartPosition, kHeartScale);
     AddSprite(heart, kHeartSprite, Order::Picture);
     dialog.LifeCountText = AddText(heart, "LifeCount", {0.0f, 0.08f}, 0.26f, engine::kFontBold,
                                    engine::Color::White(), Order::Text);
@@ -60,13 +61,14 @@ void BuildOutOfLivesDialog(engine::GameObject& root) {
                                   kMessageColor, Order::Text);
 
     const engine::Handle<OutOfLivesDialog> handle(dialog);
-    dialog.CostText =
-        shop_parts::AddIconButton(root, dialog, "BuyButton", kGreenButtonSprite,
-                                  shop_parts::kCoinSprite, kBuyPosition, kButtonScale, [handle] {
-                                      if (OutOfLivesDialog* owner = handle.Get()) owner->AddLife();
-                                  });
-    shop_parts::AddIconButton(root, dialog, "VideoButton", shop_parts::kVideoButtonSprite,
-                              shop_parts::kVideoSprite, kVideoPosition, kButtonScale,
+    dialog.CostText = shop_parts::AddIconButton(root, dialog, "BuyButton", kGreenButtonSprite,
+                                                shell::dialog_parts::kCoinSprite, kBuyPosition,
+                                                kButtonScale, [handle] {
+                                                    if (OutOfLivesDialog* owner = handle.Get())
+                                                        owner->AddLife();
+                                                });
+    shop_parts::AddIconButton(root, dialog, "VideoButton", shell::dialog_parts::kVideoButtonSprite,
+                              shell::dialog_parts::kVideoSprite, kVideoPosition, kButtonScale,
                               [handle] {
                                   if (OutOfLivesDialog* owner = handle.Get())
                                       owner->GetVideoFreeLife();
@@ -75,15 +77,6 @@ void BuildOutOfLivesDialog(engine::GameObject& root) {
     AddCornerCloseButton(root, dialog, [handle] {
         if (OutOfLivesDialog* owner = handle.Get()) owner->Close();
     });
-}
-
-const engine::Prefab& LibraryTemplate(bool fromGameplay) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    const engine::Prefab* held = library == nullptr ? nullptr
-                                 : fromGameplay     ? library->NoLivesLeftGamePlayDialog
-                                                    : library->NoLivesLeftDialog;
-    if (held != nullptr) return *held;
-    return fromGameplay ? NoLivesLeftGamePlayDialogTemplate() : NoLivesLeftDialogTemplate();
 }
 
 // A refill for coins; the coins come back when the lives cannot be stored.
@@ -168,7 +161,7 @@ void OutOfLivesDialog::GetVideoFreeLife() {
 
 void OutOfLivesDialog::OnDialogClosed() {
     if (!needsToBuyCoins) {
-        if (ActionToPerformOnClose) ActionToPerformOnClose();
+        shell::RunCloseAction(*this, ActionToPerformOnClose);
         return;
     }
     (void)ShowBuyCoins([fromGameplay = IsOpenedFromGameplay,
@@ -192,10 +185,17 @@ const engine::Prefab& NoLivesLeftGamePlayDialogTemplate() {
     return kTemplate;
 }
 
+namespace {
+[[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
+    {shell::DialogName::NoLivesLeftDialog, {.single = NoLivesLeftDialogTemplate}},
+    {shell::DialogName::NoLivesLeftGamePlayDialog, {.single = NoLivesLeftGamePlayDialogTemplate}},
+});
+}  // namespace
+
 void ShowOutOfLives(bool fromGameplay, std::function<void()> actionOnClose) {
-    engine::GameObject* shown =
-        shell::DialogManager::Instance().ShowDialog(LibraryTemplate(fromGameplay));
-    auto* dialog = shown != nullptr ? shown->GetComponent<OutOfLivesDialog>() : nullptr;
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<OutOfLivesDialog>(
+        fromGameplay ? shell::DialogName::NoLivesLeftGamePlayDialog
+                     : shell::DialogName::NoLivesLeftDialog);
     if (dialog == nullptr) {
         engine::LogWarning("out of lives: could not be shown");
         if (actionOnClose) actionOnClose();

@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_parts.h"
 
 #include <array>
@@ -47,7 +48,7 @@ void BuildPaintBrushDialog(engine::GameObject& root) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * kColorSpacing;
         const float y = i < 3 ? 0.75f : -1.25f;
         engine::GameObject& button =
-            shop_parts::Child(root, "Color" + std::to_string(i), {x, y}, kColorScale);
+            shell::dialog_parts::Child(root, "Color" + std::to_string(i), {x, y}, kColorScale);
         AddSprite(button, kColors[i].sprite, Order::Button);
         dialog.Colliders.emplace_back(AddDialogCollider(button, kColorSize / kColorScale));
         auto& click = button.AddComponent<shell::EventBasedSpriteButton>();
@@ -77,5 +78,10 @@ const engine::Prefab& PaintBrushDialogTemplate() {
     static const engine::Prefab kTemplate("PaintBrushDialog", BuildPaintBrushDialog);
     return kTemplate;
 }
+
+namespace {
+[[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(
+    shell::DialogName::PaintBrushDialog, {.single = PaintBrushDialogTemplate});
+}  // namespace
 
 }  // namespace dialogs

@@ -11,14 +11,6 @@ namespace dialogs::shop_parts {
 
 using namespace shell::dialog_parts;
 
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 at,
-                          float scale) {
-    engine::GameObject& child = engine::CreateGameObject(std::move(name), &parent);
-    child.transform().SetLocalPosition(at);
-    child.transform().SetLocalScale(scale);
-    return child;
-}
-
 engine::TextLabel& AddIconButton(engine::GameObject& root, shell::SimpleDialog& dialog,
                                  std::string name, std::string_view sprite, std::string_view icon,
                                  engine::Vec3 position, float scale,
@@ -40,7 +32,7 @@ std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType typ
     }
     switch (type) {
         case persistence::InventoryItemType::Coins:
-            return engine::LoadSprite("sprites/ui/coin_stack.svg");
+            return engine::LoadSprite(kCoinStackSprite);
         case persistence::InventoryItemType::Life:
             return engine::LoadSprite("sprites/map/heart.svg");
         default:

@@ -19,13 +19,6 @@ class SimpleDialog;
 
 namespace dialogs::shop_parts {
 
-inline constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
-inline constexpr std::string_view kVideoSprite = "sprites/ui/video.svg";
-inline constexpr std::string_view kVideoButtonSprite = "sprites/ui/button_video.svg";
-
-// A child at a local position and uniform scale.
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 at,
-                          float scale = 1.0f);
 // A button of `sprite` with `icon` before its label; answers the label to fill.
 engine::TextLabel& AddIconButton(engine::GameObject& root, shell::SimpleDialog& dialog,
                                  std::string name, std::string_view sprite, std::string_view icon,

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
+#include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_parts.h"
 
 #include <array>
@@ -23,15 +24,18 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr std::string_view kPanelSprite = "sprites/ui/dialog_panel_tall.svg";
 constexpr std::string_view kStarSprite = "sprites/ui/win_star.svg";
 constexpr std::string_view kSocketSprite = "sprites/ui/win_star_socket.svg";
 constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
 constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
-constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
-constexpr std::string_view kPlaySprite = "sprites/ui/play_badge.svg";
-constexpr std::string_view kContinueSprite = "sprites/ui/button_green.svg";
-constexpr std::string_view kVideoSprite = "sprites/ui/button_video.svg";
+using shell::dialog_parts::Child;
+using shell::dialog_parts::kCoinSprite;
+using shell::dialog_parts::kTallCard;
+using shell::dialog_parts::kTallClosePosition;
+using shell::dialog_parts::kTallTitlePosition;
+constexpr std::string_view kPlaySprite = shell::dialog_parts::kPlayBadgeSprite;
+constexpr std::string_view kContinueSprite = shell::dialog_parts::kGreenButtonSprite;
+constexpr std::string_view kVideoSprite = shell::dialog_parts::kVideoButtonSprite;
 
 constexpr std::string_view kContinueKey = "WinDialog_Continue";
 constexpr std::string_view kVideoKey = "WinDialog_Video";
@@ -57,8 +61,6 @@ constexpr int Of(Order order) {
 }
 
 // World units at scale 1.
-constexpr float kPanelHeight = 9.0f;
-constexpr Vec3 kTitlePosition{0.0f, 3.66f};
 constexpr float kTitleSize = 0.62f;
 constexpr std::array<Vec3, WinDialog::kStarCount> kStarSlots{{
     {-2.05f, 1.45f, 0.0f},
@@ -77,13 +79,6 @@ constexpr float kButtonsY = -3.3f;
 constexpr float kButtonX = 1.75f;
 constexpr Vec2 kButtonSize{3.2f, 1.2f};
 constexpr float kRewardTextSize = 0.52f;
-constexpr Vec3 kClosePosition{3.45f, 4.15f};
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name, Vec3 position) {
-    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
 
 void AddStars(engine::GameObject& root, WinDialog& dialog) {
     for (std::size_t i = 0; i < WinDialog::kStarCount; ++i) {
@@ -163,10 +158,11 @@ void OnClick(engine::GameObject& object, WinDialog& dialog, void (WinDialog::*ac
 
 void BuildWinDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<WinDialog>();
-    shell::dialog_parts::AddCard(root, dialog, {.sprite = kPanelSprite, .height = kPanelHeight});
+    shell::dialog_parts::AddCard(root, dialog, kTallCard);
 
-    dialog.TitleLabel = shell::dialog_parts::AddText(
-        root, "Title", kTitlePosition, kTitleSize, engine::kFontBold, kTitleColor, Of(Order::Text));
+    dialog.TitleLabel =
+        shell::dialog_parts::AddText(root, "Title", kTallTitlePosition, kTitleSize,
+                                     engine::kFontBold, kTitleColor, Of(Order::Text));
     AddStars(root, dialog);
     engine::GameObject& score = Child(root, "Score", kScorePosition);
     dialog.ScoreText = std::make_unique<ColorTagLine>(
@@ -186,12 +182,17 @@ void BuildWinDialog(engine::GameObject& root) {
                         kContinueCoins, kContinueKey);
     OnClick(next, dialog, &WinDialog::ContinueButton);
     (void)shell::dialog_parts::AddCornerCloseButton(
-        root, dialog, Calls(dialog, &WinDialog::ContinueButton), kClosePosition);
+        root, dialog, Calls(dialog, &WinDialog::ContinueButton), kTallClosePosition);
 }
 
 const engine::Prefab& WinDialogTemplate() {
     static const engine::Prefab kTemplate("WinDialog", BuildWinDialog);
     return kTemplate;
 }
+
+namespace {
+[[maybe_unused]] const bool kRow =
+    shell::DialogLibrary::Register(shell::DialogName::WinDialog, {.single = WinDialogTemplate});
+}  // namespace
 
 }  // namespace dialogs

@@ -6,14 +6,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -28,31 +32,40 @@ struct RwDeleter {
 };
 using RwPtr = std::unique_ptr<SDL_RWops, RwDeleter>;
 
-// SDL2_image's SVG loader sizes the picture from the width/height it is asked for, so the natural
-// size is needed first. Reading it from the root element avoids a throw-away rasterisation.
-std::optional<float> SvgLength(std::string_view tag, std::string_view attribute) {
+// A raster larger than this is refused: a hostile or mistaken size would ask for gigabytes.
+constexpr int kMaxSvgRasterSide = 16384;
+constexpr std::int64_t kMaxSvgRasterPixels = std::int64_t{1} << 25;  // 128 MiB of RGBA
+
+// A length of the root element: absent, or a positive number of pixels, or neither (a unit, a
+// sign, no number), which the caller refuses.
+struct SvgLength {
+    bool present = false;
+    std::optional<float> pixels;
+};
+
+SvgLength ReadSvgLength(std::string_view tag, std::string_view attribute) {
     std::size_t at = 0;
     while (true) {
         at = tag.find(attribute, at);
-        if (at == std::string_view::npos) return std::nullopt;
+        if (at == std::string_view::npos) return {};
         const bool startsWord =
             at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) != 0;
         at += attribute.size();
         if (startsWord && at < tag.size() && tag[at] == '=') break;
     }
     ++at;  // past '='
-    if (at >= tag.size()) return std::nullopt;
+    if (at >= tag.size()) return {.present = true};
     const char quote = tag[at];
-    if (quote != '"' && quote != '\'') return std::nullopt;
+    if (quote != '"' && quote != '\'') return {.present = true};
     const std::size_t close = tag.find(quote, at + 1);
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos) return {.present = true};
     const std::string value(tag.substr(at + 1, close - at - 1));
     char* end = nullptr;
     const float number = std::strtof(value.c_str(), &end);
-    if (end == value.c_str() || number <= 0.0f) return std::nullopt;
     const std::string_view unit(end);
-    if (!unit.empty() && unit != "px") return std::nullopt;  // %, em, mm...: let the viewBox decide
-    return number;
+    if (end == value.c_str() || !(number > 0.0f) || (!unit.empty() && unit != "px"))
+        return {.present = true};
+    return {.present = true, .pixels = number};
 }
 
 struct SvgSize {
@@ -60,20 +73,42 @@ struct SvgSize {
     float height = 0.0f;
 };
 
+// The root <svg> element, past any comment before it (a comment may mention "<svg" too).
+std::optional<std::string_view> RootSvgTag(std::string_view text) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t start = text.find("<svg", from);
+        if (start == std::string_view::npos) return std::nullopt;
+        const std::size_t comment = text.find("<!--", from);
+        if (comment != std::string_view::npos && comment < start) {
+            const std::size_t commentEnd = text.find("-->", comment + 4);
+            if (commentEnd == std::string_view::npos) return std::nullopt;
+            from = commentEnd + 3;
+            continue;
+        }
+        const std::size_t end = text.find('>', start);
+        return text.substr(start, end == std::string_view::npos ? end : end - start);
+    }
+}
+
+// SDL2_image's SVG loader sizes the picture from the width/height it is asked for, so the natural
+// size is needed first; it is read from the root element, which avoids a throw-away raster. None
+// unless width and height are positive pixel lengths, or absent with a positive viewBox: given
+// any other size, the loader keeps its parsed picture when it gives up, and leaks it.
 std::optional<SvgSize> NaturalSvgSize(std::string_view text) {
-    const std::size_t start = text.find("<svg");
-    if (start == std::string_view::npos) return std::nullopt;
-    const std::size_t end = text.find('>', start);
-    const std::string_view tag = text.substr(start, end - start);
-    const auto width = SvgLength(tag, "width");
-    const auto height = SvgLength(tag, "height");
-    if (width && height) return SvgSize{*width, *height};
+    const std::optional<std::string_view> root = RootSvgTag(text);
+    if (!root) return std::nullopt;
+    const std::string_view tag = *root;
+    const SvgLength width = ReadSvgLength(tag, "width");
+    const SvgLength height = ReadSvgLength(tag, "height");
+    if ((width.present && !width.pixels) || (height.present && !height.pixels)) return std::nullopt;
+    if (width.pixels && height.pixels) return SvgSize{*width.pixels, *height.pixels};
     const std::size_t box = tag.find("viewBox=");
     if (box == std::string_view::npos || box + 9 >= tag.size()) return std::nullopt;
     const std::string values(tag.substr(box + 9, tag.find(tag[box + 8], box + 9) - box - 9));
     float x = 0, y = 0, w = 0, h = 0;
-    if (std::sscanf(values.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) != 4 || w <= 0 ||
-        h <= 0) {
+    if (std::sscanf(values.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) != 4 ||
+        !(w > 0) || !(h > 0)) {
         return std::nullopt;
     }
     return SvgSize{w, h};
@@ -88,14 +123,24 @@ SurfacePtr LoadSurface(const std::filesystem::path& path, float& scale) {
     RwPtr rw(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())));
     if (!rw) return nullptr;
     if (IMG_isSVG(rw.get())) {
-        int width = 0;
-        int height = 0;
-        if (auto natural = NaturalSvgSize(*bytes)) {
-            width = std::max(1, static_cast<int>(std::lround(natural->width * scale)));
-            height = std::max(1, static_cast<int>(std::lround(natural->height * scale)));
+        const std::optional<SvgSize> natural = NaturalSvgSize(*bytes);
+        if (!natural) {
+            LogError("image: ", path.string(),
+                     " gives no positive size in pixels (width and height, or a viewBox); not "
+                     "drawn");
+            return nullptr;
         }
-        if (width == 0) scale = 1.0f;  // no readable size: SDL_image draws it at its own
-        SurfacePtr surface(IMG_LoadSizedSVG_RW(rw.get(), width, height));
+        const double width = std::max(1.0, std::round(double{natural->width} * scale));
+        const double height = std::max(1.0, std::round(double{natural->height} * scale));
+        if (width > kMaxSvgRasterSide || height > kMaxSvgRasterSide ||
+            width * height > static_cast<double>(kMaxSvgRasterPixels)) {
+            LogError("image: ", path.string(), " would rasterise at ", width, "x", height,
+                     " pixels, past the bound of ", kMaxSvgRasterSide, " a side and ",
+                     kMaxSvgRasterPixels, " in all; not drawn");
+            return nullptr;
+        }
+        SurfacePtr surface(
+            IMG_LoadSizedSVG_RW(rw.get(), static_cast<int>(width), static_cast<int>(height)));
         if (!surface) LogError("image: cannot rasterise ", path.string(), ": ", IMG_GetError());
         return surface;
     }

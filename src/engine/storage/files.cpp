@@ -1,13 +1,20 @@
 #include "engine/storage/files.h"
 
+#include "engine/time/wall_clock.h"
 #include "engine/util/log.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +32,12 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd >= 0) ::close(fd);
 }
 
+// "20200101-000000", in UTC.
+std::string FileStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Clock().Now());
+    return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(now));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -34,6 +47,53 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     bytes << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(bytes).str();
+}
+
+BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Not blocking on open: a FIFO would wait there for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {.status = BoundedRead::Status::Missing, .reason = "missing"};
+        return {.status = BoundedRead::Status::Unreadable, .reason = std::strerror(errno)};
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return {.status = BoundedRead::Status::Unreadable, .reason = std::strerror(errno)};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {.status = BoundedRead::Status::NotARegularFile, .reason = "not a regular file"};
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return {
+            .status = BoundedRead::Status::TooBig,
+            .reason = fmt::format("{} bytes, more than the {} allowed", info.st_size, maxBytes)};
+    }
+    // Room for one byte more than the size, which tells a file that grew after its size was
+    // looked at; it may grow up to one byte past the bound.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (true) {
+        if (got == bytes.size()) {
+            if (bytes.size() > maxBytes) break;
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            return {.status = BoundedRead::Status::Unreadable, .reason = std::strerror(errno)};
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > maxBytes) {
+        return {.status = BoundedRead::Status::TooBig,
+                .reason = fmt::format("more than the {} bytes allowed", maxBytes)};
+    }
+    bytes.resize(got);
+    return {.status = BoundedRead::Status::Ok, .bytes = std::move(bytes)};
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -66,6 +126,20 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     SyncFolder(path.parent_path());
     return true;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string_view infix, std::error_code& error) {
+    const std::string stem = path.string() + std::string(infix) + FileStamp();
+    std::filesystem::path aside = stem;
+    // One writer holds the data folder, so nothing else takes the name between check and rename.
+    for (int counter = 1; std::filesystem::exists(aside, error) || error; ++counter) {
+        if (error) return std::nullopt;
+        aside = fmt::format("{}-{}", stem, counter);
+    }
+    std::filesystem::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
 }
 
 }  // namespace engine

@@ -58,10 +58,10 @@ constexpr std::string_view kBuyMessageKey = "Booster_Buy_Message";
 
 // Until the shop's buy dialog exists: a plain message that buys nothing.
 bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItemType)> closed) {
-    engine::GameObject* shown = shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, engine::Localization::Text(kBuyTitleKey),
-        engine::Localization::Text(kBuyMessageKey));
-    auto* message = shown != nullptr ? shown->GetComponent<shell::GenericMessageDialog>() : nullptr;
+    shell::GenericMessageDialog* message =
+        shell::DialogManager::Instance().OnShowGenericMessageDialog(
+            false, engine::Localization::Text(kBuyTitleKey),
+            engine::Localization::Text(kBuyMessageKey));
     if (message == nullptr) return false;
     message->ActionToPerformOnClose = [closed = std::move(closed)] {
         closed(InventoryItemType::None);

@@ -1,10 +1,12 @@
 #include "items/colored/colored_balloon_item.h"
 
+#include "board/core/item_description.h"
 #include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
-#include "items/blockers/item_effects.h"
-#include "items/blockers/layer_sprites.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
+#include "items/layer_sprites.h"
 
 namespace items {
 
@@ -35,6 +37,17 @@ void ColoredBalloonItem::PlayExplodeAudio() {
 
 void ColoredBalloonItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::ColoredBalloon, transform().Position(), _currentMatchType);
+}
+
+board::Item* MakeColoredBalloonItem(const board::ItemDescription& description,
+                                    engine::GameObject& container) {
+    auto* balloon =
+        SpawnSpriteItem<ColoredBalloonItem>("ColoredBalloonItemTemplate", {}, container);
+    if (balloon != nullptr) {
+        balloon->SetupItem(static_cast<int>(description.TiledEditorId) -
+                           static_cast<int>(board::TiledEditorId::ColoredBallon1) + 1);
+    }
+    return balloon;
 }
 
 }  // namespace items

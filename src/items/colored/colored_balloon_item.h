@@ -2,6 +2,7 @@
 #include "board/core/item_capabilities.h"
 #include "board/core/sprite_based_item.h"
 #include "board/kinds/match_type.h"
+#include "items/item_maker.h"
 
 namespace items {
 
@@ -46,5 +47,9 @@ private:
     ColoredBalloonType _type = ColoredBalloonType::None;
     board::MatchType _currentMatchType = board::MatchType::None;
 };
+
+// A coloured balloon from its template under `container`, coloured by its tile.
+board::Item* MakeColoredBalloonItem(const board::ItemDescription& description,
+                                    engine::GameObject& container);
 
 }  // namespace items

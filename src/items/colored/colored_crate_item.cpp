@@ -1,7 +1,9 @@
 #include "items/colored/colored_crate_item.h"
 
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 #include <array>
 
@@ -60,6 +62,13 @@ void ColoredCrateItem::StartTranformationToNewLayer() {
 
 void ColoredCrateItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::ColoredCrateExploded, transform().Position(), _matchType);
+}
+
+board::Item* MakeColoredCrateItem(const board::ItemDescription& description,
+                                  engine::GameObject& container) {
+    auto* crate = SpawnSpriteItem<ColoredCrateItem>("ColoredCrateItem", {}, container);
+    if (crate != nullptr) crate->SetupItem(description.TiledEditorId);
+    return crate;
 }
 
 }  // namespace items

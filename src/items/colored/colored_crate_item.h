@@ -1,7 +1,8 @@
 #pragma once
 #include "board/kinds/match_type.h"
 #include "board/kinds/tiled_editor_id.h"
-#include "items/blockers/crate_item.h"
+#include "items/item_maker.h"
+#include "items/obstacles/crate_item.h"
 
 namespace items {
 
@@ -37,5 +38,9 @@ protected:
 private:
     board::MatchType _matchType = board::MatchType::None;
 };
+
+// A coloured crate from its template under `container`, coloured and layered by its tile.
+board::Item* MakeColoredCrateItem(const board::ItemDescription& description,
+                                  engine::GameObject& container);
 
 }  // namespace items

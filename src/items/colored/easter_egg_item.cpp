@@ -1,12 +1,14 @@
 #include "items/colored/easter_egg_item.h"
 
+#include "board/core/item_description.h"
 #include "board/core/level.h"
 #include "board/core/sprite_slot.h"
 #include "board/kinds/tiled_editor_id.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
-#include "items/blockers/item_effects.h"
-#include "items/blockers/layer_sprites.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
+#include "items/layer_sprites.h"
 
 namespace items {
 namespace {
@@ -66,6 +68,12 @@ void EasterEggItem::PlayExplodeAudio() {
 
 void EasterEggItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::EasterEggExplosion, transform().Position(), _effectiveType);
+}
+
+board::Item* MakeEasterEggItem(const board::ItemDescription& /*description*/,
+                               engine::GameObject& container) {
+    return SpawnSpriteItem<EasterEggItem>(
+        "EasterEggItem", LibrarySet(board::LibrarySpriteSet::EasterEggSprites).front(), container);
 }
 
 }  // namespace items

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/core/sprite_based_item.h"
 #include "board/kinds/match_type.h"
+#include "items/item_maker.h"
 
 namespace items {
 
@@ -39,5 +40,9 @@ private:
     // The frame the first blast coloured it: the hit that follows in that frame does not count.
     mutable std::int64_t _coloredFrame = kNeverFrame;
 };
+
+// An uncoloured easter egg from its template under `container`.
+board::Item* MakeEasterEggItem(const board::ItemDescription& description,
+                               engine::GameObject& container);
 
 }  // namespace items

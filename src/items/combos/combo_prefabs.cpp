@@ -1,7 +1,8 @@
 #include "items/combos/combo_prefabs.h"
 
 #include "board/core/defined_sorting.h"
-#include "board/core/item_factory.h"
+#include "board/core/item_description.h"
+#include "board/core/special_item.h"
 #include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -147,17 +148,11 @@ const engine::Prefab* ComboTemplate(board::ItemType type) {
     return nullptr;
 }
 
-void RegisterComboItemKinds() {
-    for (const ComboRow& row : kCombos) {
-        const engine::Prefab* prefab = &row.prefab();
-        board::ItemFactory::RegisterKind(
-            row.type,
-            {[prefab](const board::ItemDescription& /*description*/,
-                      engine::GameObject& container) -> board::Item* {
-                 return prefab->Instantiate(&container).GetComponent<board::SpecialItem>();
-             },
-             {}});
-    }
+board::Item* MakeComboItem(const board::ItemDescription& description,
+                           engine::GameObject& container) {
+    const engine::Prefab* prefab = ComboTemplate(description.ItemType);
+    if (prefab == nullptr) return nullptr;
+    return prefab->Instantiate(&container).GetComponent<board::SpecialItem>();
 }
 
 }  // namespace items

@@ -1,11 +1,12 @@
 #pragma once
 #include "board/kinds/item_type.h"
+#include "items/item_maker.h"
 
 #include <string_view>
 
 namespace engine {
 class Prefab;
-}
+}  // namespace engine
 
 namespace items {
 
@@ -21,7 +22,9 @@ inline constexpr std::string_view kBombBadgeSprite = "sprites/combos/badge_bomb.
 // is a fresh copy, destroyed when it goes.
 [[nodiscard]] const engine::Prefab* ComboTemplate(board::ItemType type);
 
-// Registers the six combos with the item factory (idempotent).
-void RegisterComboItemKinds();
+// A combo of the description's type, a fresh copy of its template under `container`; none for a
+// type that is not a combo.
+board::Item* MakeComboItem(const board::ItemDescription& description,
+                           engine::GameObject& container);
 
 }  // namespace items

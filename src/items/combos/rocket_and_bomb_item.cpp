@@ -2,6 +2,7 @@
 
 #include "board/core/cell.h"
 #include "board/core/grid.h"
+#include "board/core/item_description.h"
 #include "board/kinds/tiled_editor_id.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
@@ -130,7 +131,7 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
         const board::TiledEditorId tile = launch.horizontal ? board::TiledEditorId::RocketHorizantal
                                                             : board::TiledEditorId::RocketVertical;
         auto* rocket = dynamic_cast<HorizontalRocketItem*>(
-            MakeSpecialItem(board::ItemType::Rocket, tile, *container));
+            MakeRocketItem({board::ItemType::Rocket, tile}, *container));
         RocketRun run{.horizontal = launch.horizontal,
                       .x = launch.horizontal ? x : x + launch.line,
                       .y = launch.horizontal ? y + launch.line : y,

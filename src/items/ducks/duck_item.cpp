@@ -6,8 +6,8 @@
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "items/blockers/item_effects.h"
-#include "items/blockers/layer_sprites.h"
+#include "items/item_effects.h"
+#include "items/layer_sprites.h"
 
 #include <algorithm>
 

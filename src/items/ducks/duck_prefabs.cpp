@@ -1,20 +1,15 @@
 #include "items/ducks/duck_prefabs.h"
 
+#include "board/core/item_description.h"
 #include "board/core/squash_and_strech_on_fall.h"
 #include "engine/core/prefab.h"
-#include "items/blockers/layer_sprites.h"
 #include "items/ducks/duck_item.h"
 #include "items/item_templates.h"
+#include "items/layer_sprites.h"
 #include "items/multicell/multicell_template.h"
-
-#include <array>
 
 namespace items {
 namespace {
-
-using board::ItemType;
-
-constexpr std::array<ItemType, 2> kDuckTypes{ItemType::Duck, ItemType::GiantDuck};
 
 void BuildDuck(engine::GameObject& object) {
     const LayerSprites looks = LibrarySet(board::LibrarySpriteSet::DuckSprites);
@@ -38,25 +33,18 @@ void BuildGiantDuck(engine::GameObject& object) {
 
 }  // namespace
 
-board::Item* MakeDuckItem(board::ItemType type, board::TiledEditorId tile,
+board::Item* MakeDuckItem(const board::ItemDescription& description,
                           engine::GameObject& container) {
-    static const engine::Prefab duck("DuckItem", BuildDuck);
-    static const engine::Prefab giantDuck("GiantDuckItem", BuildGiantDuck);
-    switch (type) {
-        case ItemType::Duck: {
-            auto* made = duck.Instantiate(&container).GetComponent<DuckItem>();
-            if (made != nullptr) made->SetupItem(tile);
-            return made;
-        }
-        case ItemType::GiantDuck:
-            return giantDuck.Instantiate(&container).GetComponent<GiantDuckItem>();
-        default:
-            return nullptr;
-    }
+    static const engine::Prefab prefab("DuckItem", BuildDuck);
+    auto* made = prefab.Instantiate(&container).GetComponent<DuckItem>();
+    if (made != nullptr) made->SetupItem(description.TiledEditorId);
+    return made;
 }
 
-void RegisterDuckItemKinds() {
-    RegisterTemplateKinds(kDuckTypes, MakeDuckItem);
+board::Item* MakeGiantDuckItem(const board::ItemDescription& /*description*/,
+                               engine::GameObject& container) {
+    static const engine::Prefab prefab("GiantDuckItem", BuildGiantDuck);
+    return prefab.Instantiate(&container).GetComponent<GiantDuckItem>();
 }
 
 }  // namespace items

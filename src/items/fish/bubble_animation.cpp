@@ -9,7 +9,7 @@
 #include "engine/core/prefab.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,13 +2,15 @@
 
 #include "board/core/cell.h"
 #include "board/core/grid.h"
+#include "board/core/item_description.h"
 #include "board/core/level.h"
 #include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
 #include "items/fish/bubble_animation.h"
-#include "items/fish/fish_prefabs.h"
+#include "items/fish/fish_item.h"
+#include "items/item_templates.h"
 
 namespace items {
 namespace {
@@ -106,6 +108,14 @@ void FishItem::Sleep() {
 void FishItem::OnThrowAnimationComplete() {
     _isPlayingAnimation = false;
     if (_isSleeping) PlaySleepState();
+}
+
+board::Item* MakeFishItem(const board::ItemDescription& description,
+                          engine::GameObject& container) {
+    auto* fish = SpawnSpriteItem<FishItem>("FishItem", kFishSprite, container);
+    if (fish != nullptr)
+        fish->SetDirection(description.TiledEditorId == board::TiledEditorId::Fish2 ? 1 : 0);
+    return fish;
 }
 
 }  // namespace items

@@ -3,8 +3,14 @@
 #include "board/core/sprite_based_item.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween_sequence.h"
+#include "items/item_maker.h"
+
+#include <string_view>
 
 namespace items {
+
+inline constexpr std::string_view kFishSprite = "sprites/fish/fish.svg";
+inline constexpr std::string_view kFishSleepSprite = "sprites/fish/fish_sleep.svg";
 
 // A fish that stays on the board for good: every hit (any blast beside it, a special item, a
 // booster) throws a bubble onto a random free cell, until the bubble goal has all it needs.
@@ -47,5 +53,8 @@ private:
     bool _isPlayingAnimation = false;
     engine::Sequence _look;
 };
+
+// A fish from its template under `container`, facing right for tile 93 and left for 94.
+board::Item* MakeFishItem(const board::ItemDescription& description, engine::GameObject& container);
 
 }  // namespace items

@@ -1,12 +1,14 @@
 #include "items/jelly/jelly_item.h"
 
 #include "board/core/cell.h"
+#include "board/core/item_description.h"
 #include "board/core/item_factory.h"
 #include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 #include <utility>
 
@@ -143,6 +145,11 @@ void JellyItem::AnimationEnded() {
         swallowed->PreventRaiseScore();
         swallowed->RemoveSelf();
     }
+}
+
+board::Item* MakeJellyItem(const board::ItemDescription& /*description*/,
+                           engine::GameObject& container) {
+    return SpawnSpriteItem<JellyItem>("JellyItem", kJellySprite, container);
 }
 
 }  // namespace items

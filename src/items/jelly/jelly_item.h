@@ -3,8 +3,13 @@
 #include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
+#include "items/item_maker.h"
+
+#include <string_view>
 
 namespace items {
+
+inline constexpr std::string_view kJellySprite = "sprites/jelly/jelly.svg";
 
 // A one-hit jelly that sits still and grows: asked by the level's jelly manager, it swallows a
 // neighbouring cube, special item or empty cell and a new jelly grows there.
@@ -49,5 +54,9 @@ private:
     engine::Handle<JellyItem> _spreadedBy;
     engine::Sequence _growth;
 };
+
+// A jelly from its template under `container`.
+board::Item* MakeJellyItem(const board::ItemDescription& description,
+                           engine::GameObject& container);
 
 }  // namespace items

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
-#include "items/blockers/item_effects.h"
-#include "items/blockers/layer_sprites.h"
+#include "items/item_effects.h"
+#include "items/layer_sprites.h"
 
 #include <algorithm>
 

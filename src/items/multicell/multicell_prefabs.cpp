@@ -1,10 +1,11 @@
 #include "items/multicell/multicell_prefabs.h"
 
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
-#include "items/blockers/layer_sprites.h"
 #include "items/item_templates.h"
+#include "items/layer_sprites.h"
 #include "items/multicell/can_toss_item.h"
 #include "items/multicell/giant_pinata_item.h"
 #include "items/multicell/multicell_template.h"
@@ -16,11 +17,8 @@
 namespace items {
 namespace {
 
-using board::ItemType;
 using board::MatchType;
 
-constexpr std::array<ItemType, 3> kMultiCellTypes{ItemType::GiantPinata, ItemType::CanToss,
-                                                  ItemType::Soda};
 // The donkey picture is one cell big; it fills most of the square.
 constexpr float kDonkeyScale = 1.45f;
 
@@ -82,15 +80,6 @@ void BuildSoda(engine::GameObject& object) {
     soda.AfterPoolInit();
 }
 
-const engine::Prefab& TemplateOf(ItemType type) {
-    static const engine::Prefab pinata("GiantPinataItem", BuildGiantPinata);
-    static const engine::Prefab canToss("CanTossItem", BuildCanToss);
-    static const engine::Prefab soda("SodaItem", BuildSoda);
-    if (type == ItemType::GiantPinata) return pinata;
-    if (type == ItemType::CanToss) return canToss;
-    return soda;
-}
-
 void PlaceBottles(SodaItem& soda, int bottleCount) {
     std::vector<SodaItem::Bottle> bottles;
     for (const BottlePlace& place : kBottlePlaces) {
@@ -124,24 +113,24 @@ int SodaBottlesOf(board::TiledEditorId tile) {
     return tile == board::TiledEditorId::Soda4 ? 4 : 5;
 }
 
-board::Item* MakeMultiCellItem(board::ItemType type, board::TiledEditorId tile,
-                               engine::GameObject& container) {
-    switch (type) {
-        case ItemType::GiantPinata:
-        case ItemType::CanToss:
-            return TemplateOf(type).Instantiate(&container).GetComponent<MultiCellItem>();
-        case ItemType::Soda: {
-            auto* soda = TemplateOf(type).Instantiate(&container).GetComponent<SodaItem>();
-            if (soda != nullptr) PlaceBottles(*soda, SodaBottlesOf(tile));
-            return soda;
-        }
-        default:
-            return nullptr;
-    }
+board::Item* MakeGiantPinataItem(const board::ItemDescription& /*description*/,
+                                 engine::GameObject& container) {
+    static const engine::Prefab prefab("GiantPinataItem", BuildGiantPinata);
+    return prefab.Instantiate(&container).GetComponent<GiantPinataItem>();
 }
 
-void RegisterMultiCellItemKinds() {
-    RegisterTemplateKinds(kMultiCellTypes, MakeMultiCellItem);
+board::Item* MakeCanTossItem(const board::ItemDescription& /*description*/,
+                             engine::GameObject& container) {
+    static const engine::Prefab prefab("CanTossItem", BuildCanToss);
+    return prefab.Instantiate(&container).GetComponent<CanTossItem>();
+}
+
+board::Item* MakeSodaItem(const board::ItemDescription& description,
+                          engine::GameObject& container) {
+    static const engine::Prefab prefab("SodaItem", BuildSoda);
+    auto* soda = prefab.Instantiate(&container).GetComponent<SodaItem>();
+    if (soda != nullptr) PlaceBottles(*soda, SodaBottlesOf(description.TiledEditorId));
+    return soda;
 }
 
 }  // namespace items

@@ -2,15 +2,9 @@
 #include "board/kinds/item_type.h"
 #include "board/kinds/match_type.h"
 #include "board/kinds/tiled_editor_id.h"
+#include "items/item_maker.h"
 
 #include <string_view>
-
-namespace engine {
-class GameObject;
-}
-namespace board {
-class Item;
-}
 
 namespace items {
 
@@ -24,15 +18,14 @@ inline constexpr std::string_view kSodaCrateFrontSprite = "sprites/multicell/sod
 // The bottle of each soda colour (blue, green, red, yellow, purple).
 [[nodiscard]] std::string_view SodaBottleSprite(board::MatchType color);
 
-// A 2x2 item (giant pinata, can toss, soda) made under `container` with its three parts, set up
-// from its tile (the soda's bottle count); none for any other type.
-board::Item* MakeMultiCellItem(board::ItemType type, board::TiledEditorId tile,
-                               engine::GameObject& container);
-
+// The 2x2 items, each made under `container` with its three parts.
+board::Item* MakeGiantPinataItem(const board::ItemDescription& description,
+                                 engine::GameObject& container);
+board::Item* MakeCanTossItem(const board::ItemDescription& description,
+                             engine::GameObject& container);
+// With the bottles of its tile.
+board::Item* MakeSodaItem(const board::ItemDescription& description, engine::GameObject& container);
 // The soda's bottles for its tile: 4 for tile 136, 5 otherwise.
 [[nodiscard]] int SodaBottlesOf(board::TiledEditorId tile);
-
-// Registers the giant pinata, can toss and soda with the item factory (idempotent).
-void RegisterMultiCellItemKinds();
 
 }  // namespace items

@@ -7,7 +7,7 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/random.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
 
 #include <algorithm>
 

@@ -1,8 +1,10 @@
 #include "items/obstacles/diamond_item.h"
 
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -41,6 +43,16 @@ void DiamondItem::PlayExplodeAudio() {
 
 void DiamondItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::DiamondExplosionParticle, transform().Position());
+}
+
+board::Item* MakeDiamondItem(const board::ItemDescription& description,
+                             engine::GameObject& container) {
+    auto* diamond =
+        SpawnSpriteItem<DiamondItem>("DiamondItem", DiamondItem::kOpenSprite, container);
+    if (diamond != nullptr) {
+        diamond->UpdateView(description.TiledEditorId != board::TiledEditorId::DiamondClose, false);
+    }
+    return diamond;
 }
 
 }  // namespace items

@@ -1,4 +1,5 @@
 #pragma once
+#include "items/item_maker.h"
 #include "items/obstacles/explode_aware_item.h"
 
 #include <string_view>
@@ -35,5 +36,9 @@ public:
 private:
     bool _canBeExploded = true;
 };
+
+// A diamond from its template under `container`, its doors open but for the closed tile.
+board::Item* MakeDiamondItem(const board::ItemDescription& description,
+                             engine::GameObject& container);
 
 }  // namespace items

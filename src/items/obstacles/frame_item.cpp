@@ -1,9 +1,11 @@
 #include "items/obstacles/frame_item.h"
 
 #include "board/core/item_capabilities.h"
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -43,6 +45,11 @@ void FrameItem::PlayExplodeAudio() {
 
 void FrameItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::FrameItemExploded, transform().Position());
+}
+
+board::Item* MakeFrameItem(const board::ItemDescription& /*description*/,
+                           engine::GameObject& container) {
+    return SpawnSpriteItem<FrameItem>("FrameItem", kFrameSprite, container);
 }
 
 }  // namespace items

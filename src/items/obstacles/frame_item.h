@@ -3,10 +3,14 @@
 #include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+#include "items/item_maker.h"
 
 #include <optional>
+#include <string_view>
 
 namespace items {
+
+inline constexpr std::string_view kFrameSprite = "sprites/obstacles/frame.svg";
 
 // A one-hit cage. It may hold another item, shrunk inside it, that can be neither tapped nor
 // matched; the first hit breaks the frame and leaves that item in the cell at its own size.
@@ -40,5 +44,9 @@ private:
     engine::Handle<board::Item> _innerItem;
     std::optional<engine::Vec3> _innerItemOriginalScale;
 };
+
+// A frame from its template under `container`.
+board::Item* MakeFrameItem(const board::ItemDescription& description,
+                           engine::GameObject& container);
 
 }  // namespace items

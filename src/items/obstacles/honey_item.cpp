@@ -1,9 +1,11 @@
 #include "items/obstacles/honey_item.h"
 
 #include "board/core/cell.h"
+#include "board/core/item_description.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -35,6 +37,11 @@ void HoneyItem::PlayExplodeAudio() {
 
 void HoneyItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::HoneyExplodeParticle, transform().Position());
+}
+
+board::Item* MakeHoneyItem(const board::ItemDescription& /*description*/,
+                           engine::GameObject& container) {
+    return SpawnSpriteItem<HoneyItem>("HoneyItem", HoneyItem::kDropSprite, container);
 }
 
 }  // namespace items

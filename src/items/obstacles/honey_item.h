@@ -1,5 +1,6 @@
 #pragma once
 #include "board/core/sprite_based_item.h"
+#include "items/item_maker.h"
 
 #include <string_view>
 
@@ -31,5 +32,9 @@ public:
 private:
     bool _canFall = true;
 };
+
+// A honey drop from its template under `container`.
+board::Item* MakeHoneyItem(const board::ItemDescription& description,
+                           engine::GameObject& container);
 
 }  // namespace items

@@ -2,13 +2,14 @@
 
 #include "board/core/defined_sorting.h"
 #include "board/core/effect_requests.h"
+#include "board/core/item_description.h"
 #include "board/core/level.h"
-#include "board/panel/image_library_tables.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
-#include "items/blockers/item_effects.h"
 #include "items/effects/particle_templates.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 namespace {
@@ -84,6 +85,11 @@ void MagicHatItem::StackUnder(const board::Item& above) {
 int MagicHatItem::SpriteOrder() const {
     const board::SpriteSlot* sprite = CurrentSpriteRenderer();
     return sprite != nullptr ? sprite->GetSorting().Order : _sorting.Order + kSpriteOrderOffset;
+}
+
+board::Item* MakeMagicHatItem(const board::ItemDescription& /*description*/,
+                              engine::GameObject& container) {
+    return SpawnSpriteItem<MagicHatItem>("MagicHatItem", kMagicHatSprite, container);
 }
 
 }  // namespace items

@@ -2,8 +2,13 @@
 #include "board/core/item_capabilities.h"
 #include "board/core/sprite_based_item.h"
 #include "engine/routines/routine.h"
+#include "items/item_maker.h"
+
+#include <string_view>
 
 namespace items {
+
+inline constexpr std::string_view kMagicHatSprite = "sprites/obstacles/magic_hat.svg";
 
 // A magic hat that never leaves the board. Each counted hit (a blast of any colour beside it, a
 // special item or a booster) throws a carrot to the carrot goal and scores, while that goal is
@@ -42,5 +47,9 @@ private:
 
     board::Sorting _sorting;
 };
+
+// A magic hat from its template under `container`.
+board::Item* MakeMagicHatItem(const board::ItemDescription& description,
+                              engine::GameObject& container);
 
 }  // namespace items

@@ -1,10 +1,11 @@
 #include "items/obstacles/oyster_item.h"
 
 #include "board/core/cell.h"
+#include "board/core/item_description.h"
 #include "board/core/level.h"
-#include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
-#include "items/blockers/item_effects.h"
+#include "items/item_effects.h"
+#include "items/item_templates.h"
 
 namespace items {
 
@@ -62,6 +63,11 @@ board::CollectRequest OysterItem::GetCollectItem() {
 
 void OysterItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::OysterExplosionParticle, transform().Position());
+}
+
+board::Item* MakeOysterItem(const board::ItemDescription& /*description*/,
+                            engine::GameObject& container) {
+    return SpawnSpriteItem<OysterItem>("OysterItem", OysterItem::kClosedSprite, container);
 }
 
 }  // namespace items

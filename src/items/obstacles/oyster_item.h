@@ -1,4 +1,5 @@
 #pragma once
+#include "items/item_maker.h"
 #include "items/obstacles/explode_aware_item.h"
 
 #include <string_view>
@@ -39,5 +40,9 @@ private:
     int _latestTriggeredCount = -1;
     State _state = State::Closed;
 };
+
+// A closed oyster from its template under `container`.
+board::Item* MakeOysterItem(const board::ItemDescription& description,
+                            engine::GameObject& container);
 
 }  // namespace items

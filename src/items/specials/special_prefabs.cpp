@@ -1,14 +1,13 @@
 #include "items/specials/special_prefabs.h"
 
 #include "board/core/defined_sorting.h"
-#include "board/core/item_factory.h"
+#include "board/core/item_description.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
-#include "items/combos/combo_prefabs.h"
 #include "items/specials/bomb_item.h"
 #include "items/specials/disco_ball_item.h"
 #include "items/specials/horizontal_rocket_item.h"
@@ -154,52 +153,32 @@ const engine::Prefab& DiscoBallTemplate() {
     return prefab;
 }
 
-board::Item* MakeSpecialItem(board::ItemType type, board::TiledEditorId tile,
-                             engine::GameObject& container) {
-    using board::TiledEditorId;
-    switch (type) {
-        case board::ItemType::Rocket:
-            if (tile == TiledEditorId::RocketHorizantal) {
-                return SpawnInto(HorizontalRocketTemplate(), container);
-            }
-            if (tile == TiledEditorId::RocketVertical) {
-                return SpawnInto(VerticalRocketTemplate(), container);
-            }
-            return nullptr;
-        case board::ItemType::Bomb:
-            return SpawnInto(BombTemplate(), container);
-        case board::ItemType::DiscoBall: {
-            auto* ball = dynamic_cast<DiscoBallItem*>(SpawnInto(DiscoBallTemplate(), container));
-            if (ball == nullptr) return nullptr;
-            const int index =
-                static_cast<int>(tile) - static_cast<int>(TiledEditorId::DiscoBallColor1);
-            ball->SetTintColor(index >= 0 && index < board::kCubeColorCount
-                                   ? static_cast<board::MatchType>(index)
-                                   : board::MatchType::Yellow);
-            return ball;
-        }
-        default:
-            return nullptr;
+board::Item* MakeRocketItem(const board::ItemDescription& description,
+                            engine::GameObject& container) {
+    if (description.TiledEditorId == board::TiledEditorId::RocketHorizantal) {
+        return SpawnInto(HorizontalRocketTemplate(), container);
     }
+    if (description.TiledEditorId == board::TiledEditorId::RocketVertical) {
+        return SpawnInto(VerticalRocketTemplate(), container);
+    }
+    return nullptr;
 }
 
-void RegisterSpecialItemKinds() {
-    const auto maker = [](board::ItemType type) {
-        return [type](const board::ItemDescription& description, engine::GameObject& container) {
-            return MakeSpecialItem(type, description.TiledEditorId, container);
-        };
-    };
-    board::ItemFactory::RegisterKind(
-        board::ItemType::Rocket, {maker(board::ItemType::Rocket),
-                                  {{&HorizontalRocketTemplate(), board::kHorizontalRocketPoolSize},
-                                   {&VerticalRocketTemplate(), board::kVerticalRocketPoolSize}}});
-    board::ItemFactory::RegisterKind(
-        board::ItemType::Bomb,
-        {maker(board::ItemType::Bomb), {{&BombTemplate(), board::kBombPoolSize}}});
-    board::ItemFactory::RegisterKind(
-        board::ItemType::DiscoBall,
-        {maker(board::ItemType::DiscoBall), {{&DiscoBallTemplate(), board::kDiscoBallPoolSize}}});
-    RegisterComboItemKinds();
+board::Item* MakeBombItem(const board::ItemDescription& /*description*/,
+                          engine::GameObject& container) {
+    return SpawnInto(BombTemplate(), container);
+}
+
+board::Item* MakeDiscoBallItem(const board::ItemDescription& description,
+                               engine::GameObject& container) {
+    auto* ball = dynamic_cast<DiscoBallItem*>(SpawnInto(DiscoBallTemplate(), container));
+    if (ball == nullptr) return nullptr;
+    const int index = static_cast<int>(description.TiledEditorId) -
+                      static_cast<int>(board::TiledEditorId::DiscoBallColor1);
+    ball->SetTintColor(index >= 0 && index < board::kCubeColorCount
+                           ? static_cast<board::MatchType>(index)
+                           : board::MatchType::Yellow);
+    return ball;
 }
 
 }  // namespace items

@@ -3,17 +3,14 @@
 #include "board/kinds/match_type.h"
 #include "board/kinds/tiled_editor_id.h"
 #include "board/panel/image_library_tables.h"
+#include "items/item_maker.h"
 
 #include <array>
 #include <string_view>
 
 namespace engine {
-class GameObject;
 class Prefab;
 }  // namespace engine
-namespace board {
-class Item;
-}
 
 namespace items {
 
@@ -38,13 +35,12 @@ inline constexpr std::string_view kDiscoBallSpinLook = "sprites/specials/disco_b
 [[nodiscard]] const engine::Prefab& BombTemplate();
 [[nodiscard]] const engine::Prefab& DiscoBallTemplate();
 
-// A special item from its pool under `container`, set up from its tile (the rocket's direction,
-// the disco ball's colour); none for a tile that makes no special item.
-board::Item* MakeSpecialItem(board::ItemType type, board::TiledEditorId tile,
-                             engine::GameObject& container);
-
-// Registers the rocket, bomb and disco ball, and the combos made of them, with the item factory
-// (idempotent). Call before the gameplay scene is built, so the builder makes their pools.
-void RegisterSpecialItemKinds();
+// The special items from their pools under `container`: a rocket in the direction of its tile
+// (none for any other tile), a bomb, a disco ball of its tile's colour (yellow for any other).
+board::Item* MakeRocketItem(const board::ItemDescription& description,
+                            engine::GameObject& container);
+board::Item* MakeBombItem(const board::ItemDescription& description, engine::GameObject& container);
+board::Item* MakeDiscoBallItem(const board::ItemDescription& description,
+                               engine::GameObject& container);
 
 }  // namespace items

@@ -6,11 +6,13 @@
 #include "engine/render/text_label.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_makers.h"
+#include "map/displays/chest_callbacks.h"
 #include "map/map_manager.h"
 #include "persistence/player/chest_helper.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
 
 #include <fmt/format.h>
@@ -20,22 +22,17 @@
 namespace map {
 namespace {
 
-// The chest dialogs live above the map; the library carries their opener once they are connected.
-bool ShowChestDialog(bool star, std::function<void()> onChestClaimed,
-                     std::function<void()> onComplete) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    if (library == nullptr || !library->ShowChestDialog) return false;
-    library->ShowChestDialog(star, std::move(onChestClaimed), std::move(onComplete));
-    return true;
+// The chest dialogs live above the map: shown by name, they hear of their opener through
+// ChestCallbacks.
+void ShowChestDialog(shell::DialogName name, std::string_view titleKey,
+                     std::function<void()> onChestClaimed, std::function<void()> onComplete) {
+    auto* chest = dynamic_cast<ChestCallbacks*>(MapManager::ShowLibraryDialog(name, titleKey));
+    if (chest != nullptr)
+        chest->SetChestCallbacks(std::move(onChestClaimed), std::move(onComplete));
 }
 
 constexpr int kStarTarget = persistence::ChestHelper::StarChestCollectCount;
 constexpr int kChestEvery = 10;
-
-const engine::Prefab* LibraryTemplate(const engine::Prefab* shell::DialogLibrary::*slot) {
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    return library != nullptr ? library->*slot : nullptr;
-}
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* found = object.Get()) found->SetActive(active);
@@ -174,19 +171,16 @@ void StarChestDisplay::OnClick() {
     OnClickOnce();
     currentStarCount = StoredStars();
     if (currentStarCount < kStarTarget) {
-        (void)MapManager::ShowLibraryDialog(
-            LibraryTemplate(&shell::DialogLibrary::StarChestInfoDialog), "Map_StarChest");
+        (void)MapManager::ShowLibraryDialog(shell::DialogName::StarChestInfoDialog,
+                                            "Map_StarChest");
         return;
     }
     const engine::Handle<StarChestDisplay> self(this);
-    if (!ShowChestDialog(/*star=*/true,
-                         [self] {
-                             if (StarChestDisplay* display = self.Get()) display->UpdateDisplay();
-                         },
-                         {})) {
-        (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::StarChestDialog),
-                                            "Map_StarChest");
-    }
+    ShowChestDialog(shell::DialogName::StarChestDialog, "Map_StarChest",
+                    [self] {
+                        if (StarChestDisplay* display = self.Get()) display->UpdateDisplay();
+                    },
+                    {});
     tempCount = 0;
 }
 
@@ -236,23 +230,18 @@ void PlimChestDisplay::OnClick() {
     (void)preferences.Save();
     const engine::GameObject* open = OpenContent.Get();
     if (open == nullptr || !open->ActiveSelf()) {
-        (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::ChestInfoDialog),
-                                            "Map_LevelChest");
+        (void)MapManager::ShowLibraryDialog(shell::DialogName::ChestInfoDialog, "Map_LevelChest");
         return;
     }
     const engine::Handle<PlimChestDisplay> self(this);
-    const bool shown = ShowChestDialog(
-        /*star=*/false,
+    ShowChestDialog(
+        shell::DialogName::PlimChestDialog, "Map_LevelChest",
         [self] {
             if (PlimChestDisplay* display = self.Get()) display->ClaimCallback();
         },
         [self] {
             if (PlimChestDisplay* display = self.Get()) display->UpdateDisplay();
         });
-    if (!shown) {
-        (void)MapManager::ShowLibraryDialog(LibraryTemplate(&shell::DialogLibrary::PlimChestDialog),
-                                            "Map_LevelChest");
-    }
 }
 
 void PlimChestDisplay::ClaimCallback() {

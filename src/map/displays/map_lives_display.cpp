@@ -5,6 +5,7 @@
 #include "engine/render/text_label.h"
 #include "map/map_manager.h"
 #include "persistence/player/life_status_helper.h"
+#include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
 
 #include <algorithm>
@@ -100,18 +101,17 @@ void MapLivesDisplay::AddLifes() {
     if (HasActiveDialog()) return;
     if (ReadLivesView(persistence::LifeStatusHelper::Instance()).mode != LivesDisplayMode::TimeLeft)
         return;
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    Open(library != nullptr ? library->NoLivesLeftDialog : nullptr, "Map_NoLives");
+    Open(shell::DialogName::NoLivesLeftDialog, "Map_NoLives");
 }
 
 void MapLivesDisplay::AddCoins() {
     if (HasActiveDialog()) return;
-    const shell::DialogLibrary* library = shell::DialogLibrary::Instance();
-    Open(library != nullptr ? library->BuyCoinsDialog : nullptr, "Map_CoinShop");
+    Open(shell::DialogName::BuyCoinsDialog, "Map_CoinShop");
 }
 
-void MapLivesDisplay::Open(const engine::Prefab* dialogTemplate, std::string_view titleKey) {
-    anActiveDialog = MapManager::ShowLibraryDialog(dialogTemplate, titleKey);
+void MapLivesDisplay::Open(shell::DialogName name, std::string_view titleKey) {
+    shell::Dialog* shown = MapManager::ShowLibraryDialog(name, titleKey);
+    anActiveDialog = shown != nullptr ? &shown->gameObject() : nullptr;
 }
 
 }  // namespace map

@@ -9,12 +9,15 @@
 
 namespace engine {
 class GameObject;
-class Prefab;
 class TextLabel;
 }  // namespace engine
 
 namespace persistence {
 class LifeStatusHelper;
+}
+
+namespace shell {
+enum class DialogName : std::uint8_t;
 }
 
 namespace map {
@@ -64,7 +67,7 @@ public:
 private:
     engine::Routine RefreshEverySecond();
     void SetMode(LivesDisplayMode mode);
-    void Open(const engine::Prefab* dialogTemplate, std::string_view titleKey);
+    void Open(shell::DialogName name, std::string_view titleKey);
 
     LivesDisplayMode displayMode = LivesDisplayMode::None;
     // The dialog it opened, while that lives: every way it closes ends the wait.

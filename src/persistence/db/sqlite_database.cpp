@@ -2,19 +2,15 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
-#include "engine/time/wall_clock.h"
 #include "engine/util/log.h"
 #include "persistence/db/sqlite_exception.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -115,12 +111,6 @@ std::optional<std::string> DamageOf(sqlite3* connection) {
     const int primary = result & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return message;
     return std::nullopt;
-}
-
-// "20200101-000000": when a damaged file was set aside, in UTC.
-std::string FileStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock().Now());
-    return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(now));
 }
 
 DbValue ReadColumn(sqlite3_stmt* statement, int column) {
@@ -241,10 +231,10 @@ void SqliteDatabase::EnsureOpen() {
 
 void SqliteDatabase::ReplaceDamagedFile(std::string_view damage) {
     Close();
-    const std::string aside = _pathDb.string() + std::string(kDamagedFileInfix) + FileStamp();
     std::error_code error;
-    std::filesystem::rename(_pathDb, aside, error);
-    if (error) {
+    const std::optional<std::filesystem::path> movedTo =
+        engine::MoveAside(_pathDb, kDamagedFileInfix, error);
+    if (!movedTo) {
         engine::LogError("database: ", _pathDb.string(), " is damaged (", damage,
                          ") and cannot be moved aside (", error.message(),
                          "); nothing will be stored this run");
@@ -255,10 +245,10 @@ void SqliteDatabase::ReplaceDamagedFile(std::string_view damage) {
     for (const std::string_view suffix : kCompanionSuffixes) {
         const std::filesystem::path companion = _pathDb.string() + std::string(suffix);
         if (std::filesystem::exists(companion, error))
-            std::filesystem::rename(companion, aside + std::string(suffix), error);
+            std::filesystem::rename(companion, movedTo->string() + std::string(suffix), error);
     }
     engine::LogError("database: ", _pathDb.string(), " is damaged (", damage, "); moved it to ",
-                     aside, " and starting from a fresh copy");
+                     movedTo->string(), " and starting from a fresh copy");
     PlaceFirstRunCopy();
     if (_canExQuery) Open(_pathDb);
 }

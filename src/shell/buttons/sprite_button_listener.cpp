@@ -124,12 +124,11 @@ void SpriteButtonListener::OnBackKey() {
         dialogs.CloseCurrentDialog();
         return;
     }
-    const DialogLibrary* library = DialogLibrary::Instance();
-    if (library == nullptr || library->QuitDialog == nullptr) {
+    if (!DialogLibrary::IsFilled(DialogName::QuitDialog)) {
         engine::LogWarning("back key: no quit dialog to show");
         return;
     }
-    (void)dialogs.ShowDialog(*library->QuitDialog);
+    (void)dialogs.ShowDialog(DialogName::QuitDialog);
 }
 
 void SpriteButtonListener::Press(engine::Vec2 world) {

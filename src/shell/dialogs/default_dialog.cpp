@@ -7,17 +7,21 @@
 
 namespace shell {
 
-void DefaultDialog::OnDialogClosed() {
-    if (!OnDialogClosedAction) return;
+void RunCloseAction(const Dialog& dialog, const std::function<void()>& action) {
+    if (!action) return;
     try {
-        OnDialogClosedAction();
+        action();
     } catch (const std::exception& error) {
-        engine::LogError("dialog ", gameObject().Name(), ": its close action failed (",
+        engine::LogError("dialog ", dialog.gameObject().Name(), ": its close action failed (",
                          error.what(), "); the dialog closes anyway");
     } catch (...) {
-        engine::LogError("dialog ", gameObject().Name(),
+        engine::LogError("dialog ", dialog.gameObject().Name(),
                          ": its close action failed; the dialog closes anyway");
     }
+}
+
+void DefaultDialog::OnDialogClosed() {
+    RunCloseAction(*this, OnDialogClosedAction);
 }
 
 }  // namespace shell

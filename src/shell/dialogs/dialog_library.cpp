@@ -5,6 +5,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/generic_message_dialog_template.h"
 
 namespace shell {
@@ -13,6 +14,20 @@ namespace {
 engine::Handle<DialogLibrary>& Current() {
     static engine::Handle<DialogLibrary> library;
     return library;
+}
+
+std::size_t IndexOf(DialogName name) {
+    return static_cast<std::size_t>(name);
+}
+
+// The rows the dialogs registered; the shell's own generic message is there from the start.
+std::array<DialogRow, kDialogNameCount>& Registered() {
+    static std::array<DialogRow, kDialogNameCount> rows = [] {
+        std::array<DialogRow, kDialogNameCount> table{};
+        table[IndexOf(DialogName::GenericMessageDialog)].single = GenericMessageDialogTemplate;
+        return table;
+    }();
+    return rows;
 }
 
 // A fade of the dim's tint, dying with the dim.
@@ -33,7 +48,8 @@ DialogLibrary& DialogLibrary::Create() {
     engine::GameObject& root = engine::CreateGameObject(std::string(kObjectName));
     engine::DontDestroyOnLoad(root);
     engine::GameObject& dim = engine::CreateGameObject("DialogBackground", &root);
-    auto& sprite = dim.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(kDimSprite));
+    auto& sprite =
+        dim.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(dialog_parts::kDimSprite));
     sprite.SetSortingLayerId(
         engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi));
     sprite.SetSortingOrder(kDimSortingOrder);
@@ -41,12 +57,61 @@ DialogLibrary& DialogLibrary::Create() {
     sprite.SetEnabled(false);
     auto& library = root.AddComponent<DialogLibrary>();
     library.DialogBackground = sprite;
-    library.GenericMessageDialog = &GenericMessageDialogTemplate();
     return library;
 }
 
 DialogLibrary* DialogLibrary::Instance() {
     return Current().Get();
+}
+
+DialogLibrary& DialogLibrary::Ensure() {
+    DialogLibrary* library = Instance();
+    return library != nullptr ? *library : Create();
+}
+
+bool DialogLibrary::Register(DialogName name, DialogRow row) {
+    Registered()[IndexOf(name)] = std::move(row);
+    return true;
+}
+
+bool DialogLibrary::Register(std::initializer_list<std::pair<DialogName, DialogRow>> rows) {
+    for (const auto& [name, row] : rows)
+        Registered()[IndexOf(name)] = row;
+    return true;
+}
+
+const engine::Prefab* DialogLibrary::RegisteredTemplate(DialogName name, std::size_t index) {
+    const DialogRow& row = Registered()[IndexOf(name)];
+    if (row.single != nullptr) return index == 0 ? &row.single() : nullptr;
+    return row.array != nullptr ? row.array(index) : nullptr;
+}
+
+const DialogMessage* DialogLibrary::RegisteredMessage(DialogName name) {
+    const std::optional<DialogMessage>& message = Registered()[IndexOf(name)].message;
+    return message ? &*message : nullptr;
+}
+
+bool DialogLibrary::IsFilled(DialogName name) {
+    if (const DialogLibrary* library = Instance())
+        return library->Template(name) != nullptr || library->Message(name) != nullptr;
+    return RegisteredTemplate(name) != nullptr || RegisteredMessage(name) != nullptr;
+}
+
+const engine::Prefab* DialogLibrary::Template(DialogName name, std::size_t index) const {
+    if (const auto& own = _own[IndexOf(name)]) return index < own->size() ? (*own)[index] : nullptr;
+    return RegisteredTemplate(name, index);
+}
+
+const DialogMessage* DialogLibrary::Message(DialogName name) const {
+    return _own[IndexOf(name)] ? nullptr : RegisteredMessage(name);
+}
+
+void DialogLibrary::SetTemplate(DialogName name, const engine::Prefab* dialogTemplate) {
+    SetTemplates(name, {dialogTemplate});
+}
+
+void DialogLibrary::SetTemplates(DialogName name, std::vector<const engine::Prefab*> templates) {
+    _own[IndexOf(name)] = std::move(templates);
 }
 
 void DialogLibrary::Awake() {

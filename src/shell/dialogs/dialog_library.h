@@ -3,8 +3,13 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,23 +19,81 @@ class SpriteRenderer;
 
 namespace shell {
 
+// The dialog templates by name, in the order the game lists them. EgoDialogs is an array (one
+// template per extra-moves offer); the others are one template each.
+enum class DialogName : std::uint8_t {
+    BuyCoinsDialog,
+    PurchaseSuccessDialog,
+    PurchaseFailedDialog,
+    PurchaseRetryCompletedDialog,
+    EgoDialogs,
+    GoalsBannerDialog,
+    GenericMessageDialog,
+    LostDialog,
+    NoConnectionDialog,
+    NoVideoDialog,
+    NoLivesLeftDialog,
+    NoLivesLeftGamePlayDialog,
+    BuyResourcesDialog,
+    PaintBrushDialog,
+    PrelevelDialog,
+    QuitDialog,
+    SupportFailedDialog,
+    SupportSuccessDialog,
+    WinDialog,
+    BoosterUnlockedDialog,
+    PlimChestDialog,
+    StarChestDialog,
+    MoreLevelsDialog,
+    ChestInfoDialog,
+    StarChestInfoDialog,
+    RateUsDialog,
+    SettingsDialog,
+    NewLevelsDialog,
+    AchievementDialog,
+    DailyLoginDialog,
+    TurntableDialog,
+};
+inline constexpr std::size_t kDialogNameCount = 31;
+static_assert(static_cast<std::size_t>(DialogName::TurntableDialog) + 1 == kDialogNameCount);
+
+// A message that needs no code of its own: the generic message dialog with these texts
+// (localization keys).
+struct DialogMessage {
+    std::string_view titleKey;
+    std::string_view messageKey;
+};
+
+// One row of the template table, filled by one of its three members. Each dialog's own file
+// registers its row while the program starts, e.g.
+//     [[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(
+//         shell::DialogName::LostDialog, {.single = LostDialogTemplate});
+struct DialogRow {
+    const engine::Prefab& (*single)() = nullptr;
+    // An array row's template of `index`; none past its end.
+    const engine::Prefab* (*array)(std::size_t index) = nullptr;
+    // A dialog with no code of its own.
+    std::optional<DialogMessage> message;
+};
+
 // The persistent holder of the dialog templates and of the dim behind the dialogs: one
-// full-screen sprite whose tint fades in and out. A template not built yet is none; showing it
-// is the caller's error to report.
+// full-screen sprite whose tint fades in and out. A row no dialog fills is none; showing it is
+// the caller's error to report.
 class DialogLibrary final : public engine::Component {
 public:
     static constexpr std::string_view kObjectName = "DialogLibrary";
-    static constexpr std::string_view kDimSprite = "sprites/ui/dim.svg";
     static constexpr float kDarkAlpha = 0.8f;
     static constexpr float kLighterAlpha = 0.2f;
     static constexpr float kHideSeconds = 0.35f;
     // The dim draws on the UI layer above the heads-up display; dialogs draw above it.
     static constexpr int kDimSortingOrder = 900;
 
-    // Makes the persistent library with its dim and the templates the shell builds itself.
+    // Makes the persistent library with its dim.
     static DialogLibrary& Create();
     // None while no library lives.
     [[nodiscard]] static DialogLibrary* Instance();
+    // The live library, made first when there is none.
+    static DialogLibrary& Ensure();
 
     void Awake() override;
     void OnDestroy() override;
@@ -44,44 +107,29 @@ public:
 
     engine::Handle<engine::SpriteRenderer> DialogBackground;
 
-    // Templates live for the program; none until their dialogs are built.
-    const engine::Prefab* BuyCoinsDialog = nullptr;
-    const engine::Prefab* PurchaseSuccessDialog = nullptr;
-    const engine::Prefab* PurchaseFailedDialog = nullptr;
-    const engine::Prefab* PurchaseRetryCompletedDialog = nullptr;
-    std::vector<const engine::Prefab*> EgoDialogs;
-    const engine::Prefab* GoalsBannerDialog = nullptr;
-    const engine::Prefab* GenericMessageDialog = nullptr;
-    const engine::Prefab* LostDialog = nullptr;
-    const engine::Prefab* NoConnectionDialog = nullptr;
-    const engine::Prefab* NoVideoDialog = nullptr;
-    const engine::Prefab* NoLivesLeftDialog = nullptr;
-    const engine::Prefab* NoLivesLeftGamePlayDialog = nullptr;
-    const engine::Prefab* BuyResourcesDialog = nullptr;
-    const engine::Prefab* PaintBrushDialog = nullptr;
-    const engine::Prefab* PrelevelDialog = nullptr;
-    const engine::Prefab* QuitDialog = nullptr;
-    const engine::Prefab* SupportFailedDialog = nullptr;
-    const engine::Prefab* SupportSuccessDialog = nullptr;
-    const engine::Prefab* WinDialog = nullptr;
-    const engine::Prefab* BoosterUnlockedDialog = nullptr;
-    const engine::Prefab* PlimChestDialog = nullptr;
-    const engine::Prefab* StarChestDialog = nullptr;
-    const engine::Prefab* MoreLevelsDialog = nullptr;
-    const engine::Prefab* ChestInfoDialog = nullptr;
-    const engine::Prefab* StarChestInfoDialog = nullptr;
-    const engine::Prefab* RateUsDialog = nullptr;
-    const engine::Prefab* SettingsDialog = nullptr;
-    const engine::Prefab* NewLevelsDialog = nullptr;
-    const engine::Prefab* AchievementDialog = nullptr;
-    const engine::Prefab* DailyLoginDialog = nullptr;
-    const engine::Prefab* TurntableDialog = nullptr;
+    // The template of `name` (the `index`-th of an array row such as EgoDialogs): this
+    // library's own row when one was set, else the row its dialog registered; none when no
+    // dialog fills it or the row is a message.
+    [[nodiscard]] const engine::Prefab* Template(DialogName name, std::size_t index = 0) const;
+    // The texts of a message row; none for a row with a template of its own.
+    [[nodiscard]] const DialogMessage* Message(DialogName name) const;
+    // Puts `dialogTemplate` (none: nothing) in this library's row of `name`, over the registered
+    // one; an array row takes one template per index.
+    void SetTemplate(DialogName name, const engine::Prefab* dialogTemplate);
+    void SetTemplates(DialogName name, std::vector<const engine::Prefab*> templates);
 
-    // Opens the level chest, or the star chest when `star`, with the opener's callbacks (the star
-    // chest runs no onComplete). The dialogs set it; the map, which cannot see them, calls it.
-    std::function<void(bool star, std::function<void()> onChestClaimed,
-                       std::function<void()> onComplete)>
-        ShowChestDialog;
+    // The program-wide row of `name`, filled once by its dialog's own file while the program
+    // starts (see DialogRow). A second row for the same name replaces the first.
+    static bool Register(DialogName name, DialogRow row);
+    // Several rows of one file at once.
+    static bool Register(std::initializer_list<std::pair<DialogName, DialogRow>> rows);
+    // Whether the live library, or with none the registered row, has a template or a message
+    // for `name`.
+    [[nodiscard]] static bool IsFilled(DialogName name);
+    // What the registered row holds, with or without a live library.
+    [[nodiscard]] static const engine::Prefab* RegisteredTemplate(DialogName name,
+                                                                  std::size_t index = 0);
+    [[nodiscard]] static const DialogMessage* RegisteredMessage(DialogName name);
 
 private:
     void FitBackground();
@@ -89,6 +137,8 @@ private:
 
     bool _isBackgroundActive = false;
     engine::Tween _backgroundFadeTween;
+    // Rows set on this library; an empty optional leaves the registered row in force.
+    std::array<std::optional<std::vector<const engine::Prefab*>>, kDialogNameCount> _own;
 };
 
 // Stretches a dimming sprite over the whole view, a little past its edges.

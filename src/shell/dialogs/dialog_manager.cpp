@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
+#include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
@@ -46,16 +47,12 @@ void DialogManager::ResetSelf() {
     Slot().reset();
 }
 
-engine::GameObject* DialogManager::ShowDialog(const engine::Prefab& dialogTemplate,
-                                              bool showAfterActiveIsClosed,
-                                              bool showLighterBackground, bool readFromPool,
-                                              const std::function<void(Dialog&)>& runBeforePlayIn,
-                                              bool showDarkBackground) {
-    if (showDarkBackground) ShowBackground(showLighterBackground);
+Dialog* DialogManager::Show(const engine::Prefab& dialogTemplate, const ShowOptions& options) {
+    if (options.showDarkBackground) ShowBackground(options.showLighterBackground);
     _areThereActiveDialogs = true;
 
-    engine::GameObject& object =
-        readFromPool ? ObjectPool::Instance().Spawn(dialogTemplate) : dialogTemplate.Instantiate();
+    engine::GameObject& object = options.readFromPool ? ObjectPool::Instance().Spawn(dialogTemplate)
+                                                      : dialogTemplate.Instantiate();
     Dialog* dialog = object.GetComponent<Dialog>();
     if (dialog == nullptr) {
         engine::LogError("dialogs: template ", dialogTemplate.Name(),
@@ -70,9 +67,9 @@ engine::GameObject* DialogManager::ShowDialog(const engine::Prefab& dialogTempla
     dialog->DialogCreated();
 
     Dialog* current = _currentDialog.Get();
-    if (current != nullptr && showAfterActiveIsClosed) {
+    if (current != nullptr && options.showAfterActiveIsClosed) {
         Push(*dialog);
-        return &object;
+        return dialog;
     }
     engine::Sequence pushedAside;
     if (current != nullptr) {
@@ -84,20 +81,45 @@ engine::GameObject* DialogManager::ShowDialog(const engine::Prefab& dialogTempla
         Push(*current);
     }
     MakeCurrent(dialog);
-    if (runBeforePlayIn) runBeforePlayIn(*dialog);
+    if (options.runBeforePlayIn) options.runBeforePlayIn(*dialog);
     if (pushedAside.IsActive()) {
         pushedAside.OnComplete([] { Instance().PlayInCurrentIfWaiting(); });
     } else {
         PlayIn(*dialog);
     }
-    return &object;
+    return dialog;
 }
 
-engine::GameObject* DialogManager::OnShowGenericMessageDialog(
+Dialog* DialogManager::Show(DialogName name, const ShowOptions& options, std::size_t index) {
+    const DialogLibrary* library = DialogLibrary::Instance();
+    const engine::Prefab* dialogTemplate = library != nullptr
+                                               ? library->Template(name, index)
+                                               : DialogLibrary::RegisteredTemplate(name, index);
+    if (dialogTemplate != nullptr) return Show(*dialogTemplate, options);
+    const DialogMessage* message =
+        library != nullptr ? library->Message(name) : DialogLibrary::RegisteredMessage(name);
+    if (message != nullptr) {
+        return OnShowGenericMessageDialog(options.showAfterActiveIsClosed,
+                                          engine::Localization::Text(message->titleKey),
+                                          engine::Localization::Text(message->messageKey));
+    }
+    engine::LogError("dialogs: no template for dialog ", static_cast<int>(name), " (", index,
+                     "); nothing is shown");
+    return nullptr;
+}
+
+void DialogManager::LogWrongType(const Dialog& dialog) {
+    engine::LogError("dialogs: ", dialog.gameObject().Name(),
+                     " is not the kind of dialog its caller fills");
+}
+
+GenericMessageDialog* DialogManager::OnShowGenericMessageDialog(
     bool showAfterActiveIsClosed, const std::string& title, const std::string& content,
     std::optional<engine::Sprite> sprite) {
     const DialogLibrary* library = DialogLibrary::Instance();
-    if (library == nullptr || library->GenericMessageDialog == nullptr) {
+    const engine::Prefab* messageTemplate =
+        library != nullptr ? library->Template(DialogName::GenericMessageDialog) : nullptr;
+    if (messageTemplate == nullptr) {
         engine::LogError("dialogs: no generic message template; \"", title, "\" is not shown");
         return nullptr;
     }
@@ -110,13 +132,12 @@ engine::GameObject* DialogManager::OnShowGenericMessageDialog(
             picture->SetSprite(*sprite);
     };
     // A queued message is filled now: it waits with its texts.
-    engine::GameObject* object =
-        ShowDialog(*library->GenericMessageDialog, showAfterActiveIsClosed, false, false, fill);
-    if (object != nullptr && showAfterActiveIsClosed) {
-        if (Dialog* dialog = object->GetComponent<Dialog>(); dialog != _currentDialog.Get())
-            fill(*dialog);
-    }
-    return object;
+    auto* message = ShowDialog<GenericMessageDialog>(
+        *messageTemplate,
+        {.showAfterActiveIsClosed = showAfterActiveIsClosed, .runBeforePlayIn = fill});
+    if (message != nullptr && showAfterActiveIsClosed && message != _currentDialog.Get())
+        fill(*message);
+    return message;
 }
 
 void DialogManager::CloseDialog(Dialog* dialog) {

@@ -2,9 +2,12 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -15,6 +18,22 @@ class Prefab;
 namespace shell {
 
 class Dialog;
+class GenericMessageDialog;
+enum class DialogName : std::uint8_t;
+
+// How DialogManager::ShowDialog shows a dialog.
+struct ShowOptions {
+    // Wait on the stack until the current dialog has closed, instead of pushing it aside.
+    bool showAfterActiveIsClosed = false;
+    // The lighter dim instead of the dark one (with showDarkBackground).
+    bool showLighterBackground = false;
+    // Take the copy from the object pool (it is destroyed on close all the same).
+    bool readFromPool = false;
+    // Sees the new dialog once it is current, before its in-animation; not run for a dialog
+    // that waits.
+    std::function<void(Dialog&)> runBeforePlayIn;
+    bool showDarkBackground = true;
+};
 
 // Shows the dialogs one at a time. The current dialog is on screen; a stack (last in, first out)
 // holds those pushed aside by a newer one and those queued to follow the current one. Its flag
@@ -29,20 +48,25 @@ public:
     // Instance starts fresh.
     static void ResetSelf();
 
-    // Makes a copy of `dialogTemplate` and shows it: now, pushing the current one aside, or
-    // after the current one closes when showAfterActiveIsClosed. runBeforePlayIn sees the new
-    // dialog before its in-animation. None (after a log line) when the template builds no Dialog.
-    engine::GameObject* ShowDialog(const engine::Prefab& dialogTemplate,
-                                   bool showAfterActiveIsClosed = false,
-                                   bool showLighterBackground = false, bool readFromPool = false,
-                                   const std::function<void(Dialog&)>& runBeforePlayIn = {},
-                                   bool showDarkBackground = true);
+    // Makes a copy of `dialogTemplate` and shows it (see ShowOptions) and hands back its dialog
+    // as a T; none (after a log line) when the template builds no T.
+    template <typename T = Dialog>
+    T* ShowDialog(const engine::Prefab& dialogTemplate, const ShowOptions& options = {}) {
+        return As<T>(Show(dialogTemplate, options));
+    }
+    // The same for the library's template of `name` (the `index`-th of an array row); a message
+    // row shows the generic message with its texts. None, after a log line, when no dialog
+    // fills the row.
+    template <typename T = Dialog>
+    T* ShowDialog(DialogName name, const ShowOptions& options = {}, std::size_t index = 0) {
+        return As<T>(Show(name, options, index));
+    }
     // The library's generic message over the dark background, filled with texts already
     // localized and an optional picture.
-    engine::GameObject* OnShowGenericMessageDialog(bool showAfterActiveIsClosed,
-                                                   const std::string& title,
-                                                   const std::string& content,
-                                                   std::optional<engine::Sprite> sprite = {});
+    GenericMessageDialog* OnShowGenericMessageDialog(bool showAfterActiveIsClosed,
+                                                     const std::string& title,
+                                                     const std::string& content,
+                                                     std::optional<engine::Sprite> sprite = {});
     // Only the current dialog closes; any other call does nothing.
     void CloseDialog(Dialog* dialog);
     void CloseCurrentDialog();
@@ -63,6 +87,20 @@ public:
 
 private:
     DialogManager() = default;
+
+    Dialog* Show(const engine::Prefab& dialogTemplate, const ShowOptions& options);
+    Dialog* Show(DialogName name, const ShowOptions& options, std::size_t index);
+    template <typename T>
+    static T* As(Dialog* dialog) {
+        if constexpr (std::is_same_v<T, Dialog>) {
+            return dialog;
+        } else {
+            T* typed = dynamic_cast<T*>(dialog);
+            if (dialog != nullptr && typed == nullptr) LogWrongType(*dialog);
+            return typed;
+        }
+    }
+    static void LogWrongType(const Dialog& dialog);
 
     void Push(Dialog& dialog);
     // The live top of the stack, popped; dead entries are dropped on the way.

@@ -32,6 +32,14 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view p
     return sprite;
 }
 
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 position,
+                          float scale) {
+    engine::GameObject& child = engine::CreateGameObject(std::move(name), &parent);
+    child.transform().SetLocalPosition(position);
+    child.transform().SetLocalScale(scale);
+    return child;
+}
+
 engine::ParticleSystem& AddParticles(engine::GameObject& parent, std::string name,
                                      engine::ParticleSettings settings, int sortingOrder) {
     engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);

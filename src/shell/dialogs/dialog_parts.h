@@ -26,6 +26,14 @@ inline constexpr std::string_view kPanelSprite = "sprites/ui/dialog_panel.svg";
 inline constexpr std::string_view kGreenButtonSprite = "sprites/ui/button_green.svg";
 inline constexpr std::string_view kRedButtonSprite = "sprites/ui/button_red.svg";
 inline constexpr std::string_view kCloseButtonSprite = "sprites/ui/button_close.svg";
+inline constexpr std::string_view kTallPanelSprite = "sprites/ui/dialog_panel_tall.svg";
+inline constexpr std::string_view kVideoButtonSprite = "sprites/ui/button_video.svg";
+inline constexpr std::string_view kPlayBadgeSprite = "sprites/ui/play_badge.svg";
+inline constexpr std::string_view kVideoSprite = "sprites/ui/video.svg";
+inline constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
+inline constexpr std::string_view kCoinStackSprite = "sprites/ui/coin_stack.svg";
+// The white sprite the dims are tinted from: the dialogs', the black panel's, the ad's.
+inline constexpr std::string_view kDimSprite = "sprites/ui/dim.svg";
 inline constexpr int kFontPixels = 64;
 inline constexpr engine::Color kTitleColor = engine::Color::White();
 inline constexpr engine::Color kMessageColor = engine::Color::FromHex(0x2A3557);
@@ -52,6 +60,9 @@ inline engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string
                                          Order order) {
     return AddSprite(object, path, static_cast<int>(order));
 }
+// An empty child of `parent` at a local position and uniform scale.
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 position,
+                          float scale = 1.0f);
 // A child of `parent` with a particle system on the UI layer.
 engine::ParticleSystem& AddParticles(engine::GameObject& parent, std::string name,
                                      engine::ParticleSettings settings, int sortingOrder);
@@ -76,6 +87,11 @@ struct CardShape {
     std::string_view sprite = kPanelSprite;
     float height = kPanelHeight;
 };
+// The tall card of the dialogs with more to show (pre-level, win, coin shop); its close button
+// stands at kTallClosePosition.
+inline constexpr CardShape kTallCard{.sprite = kTallPanelSprite, .height = 9.0f};
+inline constexpr engine::Vec3 kTallTitlePosition{0.0f, 3.66f};
+inline constexpr engine::Vec3 kTallClosePosition{3.45f, 4.15f};
 // Sizes `dialog` to the card and fits it to the screen, then lays the card under everything
 // else; the card swallows touches, so a press beside a button hits nothing behind it.
 void AddCard(engine::GameObject& root, SimpleDialog& dialog, CardShape shape = {});

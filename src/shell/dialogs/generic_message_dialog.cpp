@@ -1,9 +1,11 @@
 #include "shell/dialogs/generic_message_dialog.h"
 
+#include "shell/dialogs/default_dialog.h"
+
 namespace shell {
 
 void GenericMessageDialog::OnDialogClosed() {
-    if (ActionToPerformOnClose) ActionToPerformOnClose();
+    RunCloseAction(*this, ActionToPerformOnClose);
 }
 
 }  // namespace shell

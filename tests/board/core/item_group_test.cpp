@@ -1,10 +1,12 @@
 #include "board/core/item_group.h"
 
 #include "board/core/level.h"
+#include "board/levelfile/level_checks.h"
 #include "engine/util/random.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -72,6 +74,17 @@ TEST(ItemGroup, MemberRatioZeroCountsAsOne) {
         EXPECT_EQ(group.GetRandomItemType(), expected);
         EXPECT_EQ(random->ranges, std::vector<int>{5});
     }
+}
+
+TEST(ItemGroup, RatiosPastTheBoundNeverOverflowTheWeights) {
+    // A group built without the load checks: the sum stops at the bound instead of wrapping.
+    const ItemGroup group(Group({Member(1, INT_MAX), Member(2, INT_MAX), Member(3, 1)}));
+    const auto bound = static_cast<int>(kMaxGroupWeight);
+    EXPECT_EQ(std::vector<int>(group.Weights().begin(), group.Weights().end()),
+              (std::vector<int>{bound, bound, bound}));
+    ScopedRandom random({bound - 1});
+    EXPECT_EQ(group.GetRandomItemType(), ItemType::SolidColor1);
+    EXPECT_EQ(random->ranges, std::vector<int>{bound});
 }
 
 TEST(ItemGroup, PerTurnCapRefusesUntilTheTurnChanges) {

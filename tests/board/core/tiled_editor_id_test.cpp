@@ -1,5 +1,6 @@
 #include "board/kinds/tiled_editor_id.h"
 
+#include "board/kinds/item_kind_table.h"
 #include "board/levelfile/move_limit.h"
 
 #include <gtest/gtest.h>

@@ -71,6 +71,15 @@ TEST(LevelChecks, RefuseWhatIsWrongNamingTheField) {
              l.GroupList[0].DropPosList = {0, 1};
          },
          "Width", true},
+        {"a member ratio past the group bound",
+         [](LevelMetaData& l) { l.GroupList[0].Items[0].Ratio = INT_MAX; },
+         "GroupList[0].Items[0].Ratio", true},
+        {"member ratios adding up past the group bound",
+         [](LevelMetaData& l) {
+             l.GroupList[0].Items[0].Ratio = static_cast<int>(kMaxGroupWeight) / 2 + 1;
+             l.GroupList[0].Items[1].Ratio = static_cast<int>(kMaxGroupWeight) / 2;
+         },
+         "GroupList[0].Items[1].Ratio", true},
         {"group 12", [](LevelMetaData& l) { l.GroupList[0].Name = "group12"; }, "GroupList[0].Name",
          false},
         {"unknown tile", [](LevelMetaData& l) { SetTile(l, 4, 137); }, "CellList[4].Id", false},

@@ -1,12 +1,14 @@
 #include "dialogs/chest/chest_dialog.h"
 
 #include "dialogs/chest/chest_card.h"
-#include "dialogs/shop/shop_dialogs.h"
 #include "engine/render/render_component.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
+#include "map/displays/chest_callbacks.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/life_status_helper.h"
+#include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +31,6 @@ constexpr InventoryItemType kKinds[] = {
 
 class ChestDialogTest : public test::LevelEndScene {
 protected:
-    void SetUp() override {
-        LevelEndScene::SetUp();
-        ConnectShopDialogs(_scene.library);
-    }
     static std::map<InventoryItemType, int> Stock() {
         std::map<InventoryItemType, int> stock;
         for (const InventoryItemType kind : kKinds)
@@ -46,11 +44,16 @@ protected:
         persistence::InventoryHelper::Instance().SetItemAmount(InventoryItemType::Stars, stars,
                                                                false);
     }
-    // Opens the chest through the library's entry, as the map's displays do.
+    // Opens the chest by its name in the library and hands it the opener's callbacks, as the
+    // map's displays do.
     PlimChestDialog& Open(bool star) {
-        EXPECT_TRUE(static_cast<bool>(_scene.library.ShowChestDialog));
-        _scene.library.ShowChestDialog(
-            star, [this] { calls += "claimed "; }, [this] { calls += "complete "; });
+        auto* chest = shell::DialogManager::Instance().ShowDialog<map::ChestCallbacks>(
+            star ? shell::DialogName::StarChestDialog : shell::DialogName::PlimChestDialog);
+        EXPECT_NE(chest, nullptr);
+        if (chest != nullptr) {
+            chest->SetChestCallbacks([this] { calls += "claimed "; },
+                                     [this] { calls += "complete "; });
+        }
         StepSeconds(1.0f);
         PlimChestDialog* dialog = Active<PlimChestDialog>();
         EXPECT_NE(dialog, nullptr);

@@ -9,7 +9,6 @@
 #include "fixtures/engine/audio_calls.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
-#include "shell/dialogs/generic_message_dialog_template.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,6 @@ class ExtraMovesOffer : public test::LevelEndScene {
 protected:
     void SetUp() override {
         LevelEndScene::SetUp();
-        _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
         flow->showExtraMovesOffer = ShowExtraMovesOffer;
         _networks = StartAds();
     }

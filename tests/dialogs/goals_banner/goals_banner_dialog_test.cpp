@@ -19,11 +19,6 @@ using Banner = GoalsBannerDialog;
 
 class GoalsBannerTest : public test::LevelEndScene {
 protected:
-    void SetUp() override {
-        LevelEndScene::SetUp();
-        _scene.library.GoalsBannerDialog = &GoalsBannerTemplate();
-    }
-
     Banner& Show(int goalCount = 2) {
         std::vector<board::Goal> goals;
         for (int i = 0; i < goalCount; ++i)

@@ -9,7 +9,6 @@
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/generic_message_dialog.h"
-#include "shell/dialogs/generic_message_dialog_template.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +25,7 @@ using shell::Scenes;
 
 class LostDialogTest : public test::LevelEndScene {
 protected:
-    void SetUp() override {
-        LevelEndScene::SetUp();
-        _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
-        _scene.library.LostDialog = &LostDialogTemplate();
-        _scene.library.PrelevelDialog = &PrelevelDialogTemplate();
-    }
+    void SetUp() override { LevelEndScene::SetUp(); }
 
     LostDialog& Show() {
         ShowLostDialog(*level);

@@ -1,6 +1,7 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
 
 #include "dialogs/prelevel/prelevel_rules.h"
+#include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
@@ -8,8 +9,6 @@
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/once_data_helper.h"
-#include "shell/dialogs/generic_message_dialog.h"
-#include "shell/dialogs/generic_message_dialog_template.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +30,6 @@ protected:
     void SetUp() override {
         LevelEndScene::SetUp();
         PrelevelDialog::ResetStatics();
-        _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
-        _scene.library.PrelevelDialog = &PrelevelDialogTemplate();
         persistence::LifeStatusHelper::Instance().Refill();
     }
     void TearDown() override {
@@ -203,34 +200,24 @@ TEST_F(PrelevelDialogTest, AToggleWithoutStockTakesTheBuyRoadAndABoughtBoosterIs
     for (const int bought : {0, 2}) {
         SCOPED_TRACE(bought);
         NewLevel();
-        PrelevelDialog::SetBuyBoosterRoad(
-            [&asked, bought](InventoryItemType type, std::function<void()> closed) {
-                asked.push_back(type);
-                if (bought > 0) SetStock(type, bought);
-                closed();
-            });
         PrelevelDialog& dialog = Show();
         PrelevelDialogBooster& bomb = *dialog.Boosters[1].Get();
         ASSERT_EQ(bomb.CountText->Text(), "+");
         bomb.SwitchBoosterStatus();
+        StepSeconds(1.5f);
+        auto* purchase = Active<BuyResourcesDialog>();
+        ASSERT_NE(purchase, nullptr);
+        asked.push_back(purchase->ItemType());
+        // Stock that arrives while the purchase is open (a package bought) counts on its close.
+        if (bought > 0) SetStock(purchase->ItemType(), bought);
+        purchase->Close();
+        StepSeconds(1.5f);
+        EXPECT_EQ(Active<PrelevelDialog>(), &dialog);
         EXPECT_EQ(bomb.IsSelected(), bought > 0);
         EXPECT_EQ(bomb.Count(), bought);
     }
     EXPECT_EQ(asked,
               (std::vector<InventoryItemType>{InventoryItemType::Bomb, InventoryItemType::Bomb}));
-}
-
-TEST_F(PrelevelDialogTest, WithoutAShopTheBuyRoadIsAMessageAfterWhichTheDialogIsBack) {
-    SetHighestWon(6);
-    PrelevelDialog& dialog = Show();
-    dialog.Boosters[0]->SwitchBoosterStatus();
-    StepSeconds(1.5f);
-    auto* message = Active<shell::GenericMessageDialog>();
-    ASSERT_NE(message, nullptr);
-    message->Close();
-    StepSeconds(1.5f);
-    EXPECT_EQ(Active<PrelevelDialog>(), &dialog);
-    EXPECT_FALSE(dialog.Boosters[0]->IsSelected());
 }
 
 TEST_F(PrelevelDialogTest, LevelSevenGivesThreeOfEachOnceToAPlayerFreshFromSixWins) {

@@ -1,5 +1,3 @@
-#include "dialogs/shop/shop_dialogs.h"
-
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
@@ -9,7 +7,6 @@
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/shop_config_data.h"
 #include "shell/dialogs/generic_message_dialog.h"
-#include "shell/dialogs/generic_message_dialog_template.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +21,6 @@ using persistence::LifeStatusHelper;
 
 class ShopDialogs : public test::LevelEndScene {
 protected:
-    void SetUp() override {
-        LevelEndScene::SetUp();
-        _scene.library.GenericMessageDialog = &shell::GenericMessageDialogTemplate();
-        ConnectShopDialogs(_scene.library);
-    }
     void TearDown() override { LevelEndScene::TearDown(); }
     void GrantRewards(bool grant) {
         for (ads::StandInAdNetwork* network : networks)
@@ -238,10 +230,10 @@ TEST_F(ShopDialogs, ThePaintBrushColourCountsOnlyWhenPicked) {
     for (const bool pick : {true, false}) {
         SCOPED_TRACE(pick ? "picked" : "closed");
         NewLevel();
-        engine::GameObject* shown =
-            shell::DialogManager::Instance().ShowDialog(PaintBrushDialogTemplate());
+        auto* shown = shell::DialogManager::Instance().ShowDialog<PaintBrushDialog>(
+            shell::DialogName::PaintBrushDialog);
         ASSERT_NE(shown, nullptr);
-        const engine::Handle<PaintBrushDialog> dialog(*shown->GetComponent<PaintBrushDialog>());
+        const engine::Handle<PaintBrushDialog> dialog(*shown);
         StepSeconds(1.5f);
         if (pick) {
             dialog->SelectColor(static_cast<int>(board::MatchType::Green));

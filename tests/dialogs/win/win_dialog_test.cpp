@@ -1,11 +1,11 @@
 #include "dialogs/win/win_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "dialogs/win/win_dialog_template.h"
 #include "engine/core/game_object.h"
 #include "fixtures/ads/ads_harness.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
+#include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scenes.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -37,9 +37,8 @@ protected:
     ~WinDialogTest() override { board::LevelBuilder::SetMovedToNextLevel(false); }
 
     WinDialog& ShowWin(int levelNo, int score) {
-        engine::GameObject* object =
-            shell::DialogManager::Instance().ShowDialog(dialogs::WinDialogTemplate());
-        WinDialog* dialog = object->GetComponent<WinDialog>();
+        auto* dialog =
+            shell::DialogManager::Instance().ShowDialog<WinDialog>(shell::DialogName::WinDialog);
         dialog->Win(dialogs::WonLevel{.levelNo = levelNo,
                                       .score = score,
                                       .stars = kThresholds,

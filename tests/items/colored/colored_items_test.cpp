@@ -1,13 +1,13 @@
-#include "../blockers/obstacle_board.h"
+#include "../obstacles/obstacle_board.h"
 #include "../specials/special_board.h"
 #include "board/core/grid.h"
 #include "board/core/item_group.h"
 #include "engine/util/log.h"
 #include "fixtures/board/counters_at_rest.h"
-#include "items/blockers/crate_item.h"
 #include "items/colored/colored_balloon_item.h"
 #include "items/colored/colored_crate_item.h"
 #include "items/colored/easter_egg_item.h"
+#include "items/obstacles/crate_item.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(CrateItem, ALayerCountBeyondItsLooksIsLoggedAndClamped) {
     const engine::LogCapture log;
     // One past the last crate tile: five layers, for four looks.
     auto& crate = dynamic_cast<CrateItem&>(
-        test::PlaceObstacle(board, 2, 0, ItemType::Crate, static_cast<TiledEditorId>(69)));
+        test::PlaceItem(board, 2, 0, ItemType::Crate, static_cast<TiledEditorId>(69)));
     EXPECT_EQ(crate.LayerCount(), 4);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "crate: 5 layers"));
 }
@@ -55,7 +55,7 @@ TEST(CrateItem, ALayerCountBeyondItsLooksIsLoggedAndClamped) {
 TEST(ColoredBalloonItem, APaintedBalloonAnswersOnlyToItsNewColour) {
     test::PlayBoard board({"B B -", "R R R"}, {.refill = ""});
     auto& balloon = dynamic_cast<ColoredBalloonItem&>(
-        test::PlaceObstacle(board, 2, 1, ItemType::ColoredBalloon, TiledEditorId::ColoredBallon3));
+        test::PlaceItem(board, 2, 1, ItemType::ColoredBalloon, TiledEditorId::ColoredBallon3));
     const engine::Handle<board::Item> handle(balloon);
     balloon.Paint(MatchType::Red);
     const std::string redLook = test::LookOf(balloon);
@@ -76,7 +76,7 @@ TEST(EasterEggItem, ABlueGroupColoursItARedOneLeavesItTheNextBlueOneBreaksIt) {
     // Each pair falls beside the egg once the one below it has gone.
     test::PlayBoard board({"B B G", "R R P", "B B -"}, {.refill = ""});
     auto& egg = dynamic_cast<EasterEggItem&>(
-        test::PlaceObstacle(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+        test::PlaceItem(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
     const engine::Handle<board::Item> handle(egg);
     const std::string uncoloured = test::LookOf(egg);
     board.TapAt(0, 0);
@@ -99,7 +99,7 @@ TEST(EasterEggItem, ABlueGroupColoursItARedOneLeavesItTheNextBlueOneBreaksIt) {
 TEST(EasterEggItem, SeveralCubesOfOneGroupColourItOnceAndLeaveIt) {
     test::PlayBoard board({"B -", "B B", "R Y"}, {.refill = ""});
     auto& egg = dynamic_cast<EasterEggItem&>(
-        test::PlaceObstacle(board, 1, 2, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+        test::PlaceItem(board, 1, 2, ItemType::EasterEgg, TiledEditorId::EasterEgg));
     const engine::Handle<board::Item> handle(egg);
     board.TapAt(0, 1);
     board.Settle();
@@ -111,7 +111,7 @@ TEST(EasterEggItem, SeveralCubesOfOneGroupColourItOnceAndLeaveIt) {
 TEST(EasterEggItem, OnceColouredOnlyItsColourBreaksIt) {
     test::PlayBoard board({"R R -", "Y P G"}, {.refill = ""});
     auto& egg = dynamic_cast<EasterEggItem&>(
-        test::PlaceObstacle(board, 2, 1, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+        test::PlaceItem(board, 2, 1, ItemType::EasterEgg, TiledEditorId::EasterEgg));
     const engine::Handle<board::Item> handle(egg);
     board::Cell& cell = test::CellAt(board.GetGrid(), 2, 1);
     board.Step();
@@ -149,9 +149,9 @@ TEST(EasterEggItem, ASpecialHitDrawsItsColourFromTheFirstRefillGroup) {
             board.GetLevel().CurrentItemGroups.emplace(board::GroupId::Group1,
                                                        board::ItemGroup(group));
         }
-        test::PlaceSpecial(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+        test::PlaceItem(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
         auto& egg = dynamic_cast<EasterEggItem&>(
-            test::PlaceObstacle(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+            test::PlaceItem(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
         const engine::Handle<board::Item> handle(egg);
         board.TapAt(0, 0);
         board.Settle();

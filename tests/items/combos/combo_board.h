@@ -21,7 +21,7 @@ inline constexpr auto kRedBall =
 // Merges make the real combos through an item factory on the board's container and level, and
 // big blasts and disco rays leave real special items.
 inline void MakeRealCombos(PlayBoard& board) {
-    items::RegisterSpecialItemKinds();
+    items::RegisterAllItemKinds();
     MakeRealSpecials(board);
     auto factory = std::make_shared<board::ItemFactory>();
     factory->SetItemContainer(*board.Hooks().itemContainer.Get());

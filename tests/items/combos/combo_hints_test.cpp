@@ -16,9 +16,9 @@ board::SpecialItem& Special(test::PlayBoard& board, int x, int y) {
 TEST(ComboHints, ShowOnSpecialItemsThatWouldMergeAndGoWhenTheyNoLongerTouch) {
     test::PlayBoard board({"R Y B G", "B G R Y"}, {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
-    test::PlaceSpecial(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
-    test::PlaceSpecial(board, 3, 1, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 3, 1, ItemType::Bomb, TiledEditorId::Bomb);
     // The board's hint manager shows them; its first frame is a throttled one.
     board.Step();
     board.Step();

@@ -1,4 +1,4 @@
-#include "../blockers/obstacle_board.h"
+#include "../obstacles/obstacle_board.h"
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/item_capabilities.h"
@@ -115,7 +115,7 @@ const ComboCase kComboCases[] = {
 void PlaceCase(test::PlayBoard& board, const ComboCase& c) {
     test::MakeRealCombos(board);
     for (const Special& special : c.specials)
-        test::PlaceSpecial(board, special.x, special.y, special.type, special.tile);
+        test::PlaceItem(board, special.x, special.y, special.type, special.tile);
 }
 
 TEST(Combos, EachComboHitsItsCellsRaisesOneScoreAndGivesEverythingBack) {
@@ -157,9 +157,9 @@ TEST(Combos, EachComboDeactivatedMidEffectGivesEverythingBack) {
 TEST(Combos, MergedItemsSlideIntoTheTappedCellBeforeTheComboGoesOff) {
     test::PlayBoard board({"R Y B G", "B G R Y"}, {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 1, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 1, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     const engine::Handle<board::Item> bomb(
-        test::PlaceSpecial(board, 2, 0, ItemType::Bomb, TiledEditorId::Bomb));
+        test::PlaceItem(board, 2, 0, ItemType::Bomb, TiledEditorId::Bomb));
     const float from = bomb->transform().Position().x;
     const float to = test::CellAt(board.GetGrid(), 1, 0).GetFrozenPosition().x;
     board.TapAt(1, 0);
@@ -179,8 +179,8 @@ TEST(Combos, RocketAndBombHoldsItsThreeColumnsClampedToTheBoardUntilItsScore) {
     const Rows rows = test::FullRows(4, 4, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketVertical);
-    test::PlaceSpecial(board, 0, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketVertical);
+    test::PlaceItem(board, 0, 2, ItemType::Bomb, TiledEditorId::Bomb);
     board.TapAt(0, 1);
     test::SecondsUntil(
         board, [] { return false; }, 0.8f);
@@ -199,10 +199,10 @@ TEST(Combos, ARocketTheComboSetsOffClearsItsLineToTheEdgeAndEverythingRests) {
     const Rows rows = test::FullRows(9, 5, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 4, 2, ItemType::Rocket, TiledEditorId::RocketHorizantal);
-    test::PlaceSpecial(board, 5, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 4, 2, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 5, 2, ItemType::Bomb, TiledEditorId::Bomb);
     // Met by the combo's downward rocket of column 4 while the combo's rockets still fly.
-    test::PlaceSpecial(board, 4, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 4, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     const test::HitMap hits(board.GetGrid());
     board.TapAt(4, 2);
     test::SecondsUntil(
@@ -217,8 +217,8 @@ TEST(Combos, DoubleBombLeavesAnotherEffectsHoldOnGravityInPlace) {
     const Rows rows = test::FullRows(5, 5, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 2, 2, ItemType::Bomb, TiledEditorId::Bomb);
-    test::PlaceSpecial(board, 3, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 2, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 3, 2, ItemType::Bomb, TiledEditorId::Bomb);
     board::FallManager::IncreaseWaitingFallBlocker();
     board.TapAt(2, 2);
     test::SecondsUntil(
@@ -245,8 +245,8 @@ TEST(Combos, DoubleBombAsksACanTossInItsSquareForItsSecondCan) {
     const Rows rows = test::FullRows(9, 9, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 4, 4, ItemType::Bomb, TiledEditorId::Bomb);
-    test::PlaceSpecial(board, 5, 4, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 4, 4, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 5, 4, ItemType::Bomb, TiledEditorId::Bomb);
     engine::GameObject& object =
         engine::CreateGameObject("CanToss", board.Hooks().itemContainer.Get());
     auto& canToss = object.AddComponent<CountingCanToss>();
@@ -267,8 +267,8 @@ TEST(Combos, DoubleBombAsksACanTossInItsSquareForItsSecondCan) {
 TEST(Combos, DiscoBallAndRocketWithNoCubeOfItsColourScoresTwiceAndGoes) {
     test::PlayBoard board({"Y B G Y", "B Y G B"}, {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 1, 0, ItemType::DiscoBall, test::kRedBall);
-    test::PlaceSpecial(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 1, 0, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceItem(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     board.TapAt(1, 0);
     test::SecondsUntil(
         board, [] { return false; }, 4.0f);
@@ -286,8 +286,8 @@ TEST(Combos, DiscoBallAndBombTurnsItsColourIntoBombsThatGoOffTopRowFirst) {
     test::PlayBoard board({"Y Y Y Y Y", "R Y Y Y R", "Y Y Y Y Y", "Y Y R Y Y", "Y Y Y Y Y"},
                           {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 0, 4, ItemType::DiscoBall, test::kRedBall);
-    test::PlaceSpecial(board, 1, 4, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 0, 4, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceItem(board, 1, 4, ItemType::Bomb, TiledEditorId::Bomb);
     board.TapAt(0, 4);
     auto* combo =
         dynamic_cast<DiscoBallAndRocketItem*>(test::CellAt(board.GetGrid(), 0, 4).CurrentItem());
@@ -319,8 +319,8 @@ TEST(Combos, DiscoBallAndRocketOnAFullBoardFiresEveryNewRocketInBoardOrder) {
     const Rows rows = test::FullRows(6, 6, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 0, 5, ItemType::DiscoBall, test::kRedBall);
-    test::PlaceSpecial(board, 1, 5, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 0, 5, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceItem(board, 1, 5, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     board.TapAt(0, 5);
     auto* combo =
         dynamic_cast<DiscoBallAndRocketItem*>(test::CellAt(board.GetGrid(), 0, 5).CurrentItem());
@@ -349,8 +349,8 @@ TEST(Combos, DiscoBallAndRocketOnAFullBoardFiresEveryNewRocketInBoardOrder) {
 TEST(Combos, DiscoRayLeavesACubeThatMovedIntoItsTargetsCellAlone) {
     test::PlayBoard board({"R Y R", "Y Y Y"}, {.refill = ""});
     test::MakeRealCombos(board);
-    test::PlaceSpecial(board, 0, 0, ItemType::DiscoBall, test::kRedBall);
-    test::PlaceSpecial(board, 1, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 0, 0, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceItem(board, 1, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     board.TapAt(0, 0);
     auto* combo = dynamic_cast<DiscoBallItem*>(test::CellAt(board.GetGrid(), 0, 0).CurrentItem());
     ASSERT_NE(combo, nullptr);
@@ -372,11 +372,11 @@ TEST(Combos, DiscoBallAndRocketShowsANewRocketsShadowOnlyOverAnItemThatTakesIt) 
     test::PlayBoard board({"Y Y Y Y", "R Y R R", "Y Y Y R"}, {.refill = ""});
     test::MakeRealCombos(board);
     test::MakeRealSpecials(board, TiledEditorId::RocketVertical);
-    test::PlaceSpecial(board, 0, 2, ItemType::DiscoBall, test::kRedBall);
-    test::PlaceSpecial(board, 1, 2, ItemType::Rocket, TiledEditorId::RocketHorizantal);
-    test::PlaceSpecial(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 0, 2, ItemType::DiscoBall, test::kRedBall);
+    test::PlaceItem(board, 1, 2, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
     const board::Item& balloon =
-        test::PlaceObstacle(board, 2, 2, ItemType::Balloon, TiledEditorId::Balloon);
+        test::PlaceItem(board, 2, 2, ItemType::Balloon, TiledEditorId::Balloon);
     board::UpdateShadows(board.GetGrid());
     ASSERT_TRUE(test::ShadowShown(balloon));  // on the red cube, until that turns into a rocket
     struct Made {

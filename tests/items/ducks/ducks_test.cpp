@@ -1,4 +1,4 @@
-#include "../blockers/obstacle_board.h"
+#include "../obstacles/obstacle_board.h"
 #include "../specials/special_board.h"
 #include "board/core/goal.h"
 #include "board/core/grid.h"
@@ -33,7 +33,7 @@ board::Item* ItemAt(test::PlayBoard& board, int x, int y) {
 TEST(DuckItem, ADuckReachingTheBottomRowIsRescuedOnceAndFliesToItsGoal) {
     test::PlayBoard board({"- G", "- Y", "R R"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("duckgoal", 2)};
-    auto& duck = test::PlaceObstacle(board, 0, 2, ItemType::Duck, TiledEditorId::Duck3);
+    auto& duck = test::PlaceItem(board, 0, 2, ItemType::Duck, TiledEditorId::Duck3);
     const engine::Handle<board::Item> handle(duck);
     board.Step(30);
     EXPECT_NE(handle.Get(), nullptr);  // not on the floor yet
@@ -47,8 +47,8 @@ TEST(DuckItem, ADuckReachingTheBottomRowIsRescuedOnceAndFliesToItsGoal) {
 
 TEST(DuckItem, ARocketPassingOverADuckLeavesIt) {
     test::PlayBoard board({"R - Y", "G Y B"}, {.refill = ""});
-    auto& duck = test::PlaceObstacle(board, 1, 1, ItemType::Duck, TiledEditorId::Duck1);
-    test::PlaceSpecial(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    auto& duck = test::PlaceItem(board, 1, 1, ItemType::Duck, TiledEditorId::Duck1);
+    test::PlaceItem(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketHorizantal);
     board.TapAt(0, 1);
     test::SecondsUntil(board, [&] { return !board.Hooks().scores.empty(); });
     EXPECT_EQ(ItemAt(board, 1, 1), &duck);
@@ -58,9 +58,9 @@ TEST(DuckItem, TwoDucksLandingTogetherGoATenthOfASecondApart) {
     test::PlayBoard board({"- - Y", "G B Y"}, {.refill = ""});
     DuckStagger::Reset();
     const engine::Handle<board::Item> first(
-        test::PlaceObstacle(board, 0, 0, ItemType::Duck, TiledEditorId::Duck1));
+        test::PlaceItem(board, 0, 0, ItemType::Duck, TiledEditorId::Duck1));
     const engine::Handle<board::Item> second(
-        test::PlaceObstacle(board, 1, 0, ItemType::Duck, TiledEditorId::Duck2));
+        test::PlaceItem(board, 1, 0, ItemType::Duck, TiledEditorId::Duck2));
     const float firstGone = test::SecondsUntil(board, [&] { return first.Get() == nullptr; });
     EXPECT_NE(second.Get(), nullptr);
     const float gap = test::SecondsUntil(board, [&] { return second.Get() == nullptr; });
@@ -84,7 +84,7 @@ TEST(GiantDuckItem, FallsAsOneAndIsRescuedThroughItsBottomRightPart) {
     test::PlayBoard board({"- - Y", "- - Y", "R R G", "G . B"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("giantduckgoal", 1)};
     auto& duck = dynamic_cast<MultiCellItem&>(
-        test::PlaceObstacle(board, 0, 2, ItemType::GiantDuck, TiledEditorId::GiantDuck));
+        test::PlaceItem(board, 0, 2, ItemType::GiantDuck, TiledEditorId::GiantDuck));
     const engine::Handle<board::Item> handle(duck);
     board.Step(30);
     EXPECT_EQ(ItemAt(board, 0, 2), &duck);  // the row under it is full

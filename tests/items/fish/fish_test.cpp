@@ -1,4 +1,3 @@
-#include "../jelly/jelly_board.h"
 #include "board/core/bubble_controller.h"
 #include "board/core/cell.h"
 #include "board/core/goal.h"
@@ -7,11 +6,12 @@
 #include "board/core/level.h"
 #include "board/kinds/item_type.h"
 #include "engine/util/random.h"
+#include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "fixtures/items/kind_legend.h"
 #include "items/fish/bubble_animation.h"
 #include "items/fish/fish_item.h"
-#include "items/fish/fish_prefabs.h"
-#include "items/jelly/jelly_prefabs.h"
+#include "items/item_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,7 @@ class Fish : public ::testing::Test {
 protected:
     void SetUp() override {
         board::BubbleController::Reset();
-        RegisterFishItemKinds();
-        RegisterJellyItemKinds();
+        RegisterAllItemKinds();
         engine::SeedRandom(3);
     }
     void TearDown() override {
@@ -60,7 +59,7 @@ void Hit(test::PlayBoard& board, int x, int y) {
 }
 
 TEST_F(Fish, EachHitThrowsABubbleThatLandsOnAFreeCellAndCountsAtOnce) {
-    test::JellyBoard board({"----", "FRR-", "----"}, {.refill = "", .hints = false});
+    test::KindBoard board({"----", "FRR-", "----"}, {.refill = "", .hints = false});
     board::Level& level = board->GetLevel();
     level.Goals = {board::Goal("bubblegoal", 3)};
     board->GetGrid().UserPerfomedTouchOnCell(&test::CellAt(board->GetGrid(), 1, 1));
@@ -77,7 +76,7 @@ TEST_F(Fish, EachHitThrowsABubbleThatLandsOnAFreeCellAndCountsAtOnce) {
 }
 
 TEST_F(Fish, NothingIsThrownOnceTheGoalHasEveryBubbleItNeeds) {
-    test::JellyBoard board({"---", "F--"}, {.refill = "", .hints = false});
+    test::KindBoard board({"---", "F--"}, {.refill = "", .hints = false});
     board->GetLevel().Goals = {board::Goal("bubblegoal", 2)};
     test::CellAt(board->GetGrid(), 2, 1).AddBubble(false);
     test::CellAt(board->GetGrid(), 1, 1).AddBubble(true);
@@ -88,7 +87,7 @@ TEST_F(Fish, NothingIsThrownOnceTheGoalHasEveryBubbleItNeeds) {
 }
 
 TEST_F(Fish, TwoFishHitInOneFrameThrowToTwoCellsAndTheLastNeededThrowPutsAllToSleep) {
-    test::JellyBoard board({"F--f"}, {.refill = "", .hints = false});
+    test::KindBoard board({"F--f"}, {.refill = "", .hints = false});
     board->GetLevel().Goals = {board::Goal("bubblegoal", 2)};
     Hit(*board, 0, 0);
     Hit(*board, 3, 0);
@@ -100,7 +99,7 @@ TEST_F(Fish, TwoFishHitInOneFrameThrowToTwoCellsAndTheLastNeededThrowPutsAllToSl
 }
 
 TEST_F(Fish, BubblesNeverLandOnFishOrJelliesTakeThemAndAFullBoardGivesNoCell) {
-    test::JellyBoard board({"FL-"}, {.refill = "", .hints = false});
+    test::KindBoard board({"FL-"}, {.refill = "", .hints = false});
     board::BubbleController& controller = board::BubbleController::Instance();
     // The jelly's cell may take a bubble; the fish's never.
     std::set<int> columns;
@@ -112,7 +111,7 @@ TEST_F(Fish, BubblesNeverLandOnFishOrJelliesTakeThemAndAFullBoardGivesNoCell) {
 }
 
 TEST_F(Fish, AFlightThatCannotStartLandsItsBubbleAtOnceSoTheGoalCanStillBeMet) {
-    test::JellyBoard board({"F-R"}, {.refill = "", .hints = false});
+    test::KindBoard board({"F-R"}, {.refill = "", .hints = false});
     board::Level& level = board->GetLevel();
     level.Goals = {board::Goal("bubblegoal", 1)};
     board::Cell& from = test::CellAt(board->GetGrid(), 0, 0);
@@ -131,7 +130,7 @@ TEST_F(Fish, AFlightThatCannotStartLandsItsBubbleAtOnceSoTheGoalCanStillBeMet) {
 
 TEST_F(Fish, AFishOrBoardThatGoesMidFlightLeavesNoFlightBehind) {
     {
-        test::JellyBoard board({"F---"}, {.refill = "", .hints = false});
+        test::KindBoard board({"F---"}, {.refill = "", .hints = false});
         board->GetLevel().Goals = {board::Goal("bubblegoal", 3)};
         Hit(*board, 0, 0);
         board->Step(5);
@@ -143,13 +142,13 @@ TEST_F(Fish, AFishOrBoardThatGoesMidFlightLeavesNoFlightBehind) {
         EXPECT_EQ(board::BubbleController::Instance().GeneratorCount(), 0u);
     }
     {
-        test::JellyBoard board({"F---"}, {.refill = "", .hints = false});
+        test::KindBoard board({"F---"}, {.refill = "", .hints = false});
         board->GetLevel().Goals = {board::Goal("bubblegoal", 3)};
         Hit(*board, 0, 0);
         board->Step(8);
     }
     // Under the sanitizers a flight or fish outliving its board would be read here.
-    test::JellyBoard next({"F-"}, {.refill = "", .hints = false});
+    test::KindBoard next({"F-"}, {.refill = "", .hints = false});
     next->Step(kFlightFrames);
     EXPECT_EQ(BubblesOnBoard(next->GetGrid()), 0);
 }

@@ -9,11 +9,12 @@
 #include "board/kinds/item_type.h"
 #include "engine/core/game_object.h"
 #include "engine/util/random.h"
+#include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "fixtures/items/kind_legend.h"
+#include "items/item_kinds.h"
 #include "items/jelly/jelly_item.h"
-#include "items/jelly/jelly_prefabs.h"
 #include "items/specials/special_prefabs.h"
-#include "jelly_board.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,11 @@ class Jelly : public ::testing::Test {
 protected:
     void SetUp() override {
         board::BubbleController::Reset();
-        RegisterJellyItemKinds();
-        RegisterSpecialItemKinds();
+        RegisterAllItemKinds();
         engine::SeedRandom(7);
     }
     void TearDown() override { board::ItemFactory::ResetKinds(); }
 };
-
-board::Item& PlaceRocket(test::PlayBoard& board, int x, int y) {
-    engine::GameObject& container = *board.Hooks().itemContainer.Get();
-    board::Item* rocket =
-        MakeSpecialItem(ItemType::Rocket, board::TiledEditorId::RocketHorizantal, container);
-    board::Cell& cell = test::CellAt(board.GetGrid(), x, y);
-    if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
-    rocket->OnItemCreated(board.GetLevel());
-    rocket->transform().SetPosition(cell.GetFrozenPosition());
-    cell.SetCurrentItem(rocket);
-    return *rocket;
-}
 
 JellyItem* JellyAt(test::PlayBoard& board, int x, int y) {
     return dynamic_cast<JellyItem*>(test::CellAt(board.GetGrid(), x, y).CurrentItem());
@@ -93,9 +81,9 @@ const SpreadCase kSpreadCases[] = {
 TEST_F(Jelly, GrowsOncePerMoveUnlessAJellyWentOrSpecialItemsStillAct) {
     for (const SpreadCase& c : kSpreadCases) {
         SCOPED_TRACE(c.name);
-        test::JellyBoard board(c.rows, {.refill = "", .hints = false});
+        test::KindBoard board(c.rows, {.refill = "", .hints = false});
         for (const auto& [x, y] : c.rockets)
-            PlaceRocket(*board, x, y);
+            test::PlaceItem(*board, x, y, '<');
         for (const Tap& tap : c.taps) {
             SCOPED_TRACE(testing::Message() << "tap at (" << tap.x << "," << tap.y << ")");
             board->GetGrid().UserPerfomedTouchOnCell(&test::CellAt(board->GetGrid(), tap.x, tap.y));
@@ -112,7 +100,7 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
     const std::vector<std::pair<int, int>> order{{1, 2}, {1, 0}, {0, 1}, {2, 1}};
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        test::JellyBoard board({"---", "-L-", "---"}, {.refill = "", .hints = false});
+        test::KindBoard board({"---", "-L-", "---"}, {.refill = "", .hints = false});
         engine::SeededRandom expected(seed);
         const auto [x, y] = order[static_cast<std::size_t>(expected.Range(0, 4))];
         engine::SeedRandom(seed);
@@ -123,8 +111,8 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
     }
     {
         SCOPED_TRACE("a rocket and an empty cell: the empty cell");
-        test::JellyBoard board({"XXX", "XL-", "XXX"}, {.refill = "", .hints = false});
-        PlaceRocket(*board, 1, 2);
+        test::KindBoard board({"XXX", "XL-", "XXX"}, {.refill = "", .hints = false});
+        test::PlaceItem(*board, 1, 2, '<');
         board->GetLevel().GetJellyManager().SpreadWithoutControl();
         board->Step(kGrowthFrames);
         EXPECT_EQ(JellyAt(*board, 2, 1) != nullptr, true);
@@ -132,8 +120,8 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
     }
     {
         SCOPED_TRACE("only a rocket among crates: the rocket is swallowed");
-        test::JellyBoard board({"XXX", "XLX", "XXX"}, {.refill = "", .hints = false});
-        PlaceRocket(*board, 1, 2);
+        test::KindBoard board({"XXX", "XLX", "XXX"}, {.refill = "", .hints = false});
+        test::PlaceItem(*board, 1, 2, '<');
         board->GetLevel().GetJellyManager().SpreadWithoutControl();
         board->Step(kGrowthFrames);
         EXPECT_EQ(JellyAt(*board, 1, 2) != nullptr, true);
@@ -143,7 +131,7 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
 }
 
 TEST_F(Jelly, FileJelliesRaiseNoGoalAndEveryGrownOneRaisesItEvenFromZero) {
-    test::JellyBoard board({"L-L", "---", "L-R"}, {.refill = "", .hints = false});
+    test::KindBoard board({"L-L", "---", "L-R"}, {.refill = "", .hints = false});
     board::Level& level = board->GetLevel();
     level.Goals = {board::Goal("jellygoal", 3)};
     EXPECT_EQ(level.Goals[0].Count(), 3);
@@ -159,7 +147,7 @@ TEST_F(Jelly, FileJelliesRaiseNoGoalAndEveryGrownOneRaisesItEvenFromZero) {
 }
 
 TEST_F(Jelly, OnceTheLastGoalIsMetNoJellyGrows) {
-    test::JellyBoard board({"L--", "---", "GG-"}, {.refill = "", .hints = false});
+    test::KindBoard board({"L--", "---", "GG-"}, {.refill = "", .hints = false});
     board::Level& level = board->GetLevel();
     level.Goals = {board::Goal("greencubegoal", 1)};
     // The piece about to finish the last goal stops growth before it lands.
@@ -170,7 +158,7 @@ TEST_F(Jelly, OnceTheLastGoalIsMetNoJellyGrows) {
 }
 
 TEST_F(Jelly, AfterABoosterHitTheMoveSpreadsEvenThoughAJellyWentInIt) {
-    test::JellyBoard board({"L-L", "RR-"}, {.refill = "", .hints = false});
+    test::KindBoard board({"L-L", "RR-"}, {.refill = "", .hints = false});
     board::Grid& grid = board->GetGrid();
     grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 0, 0));
     board->Settle();
@@ -230,7 +218,7 @@ TEST_F(Jelly, TheSwallowedItemIsRemovedExactlyOnceHoweverTheGrowthEnds) {
     };
     for (const GrowthEndCase& c : cases) {
         SCOPED_TRACE(c.name);
-        test::JellyBoard board({"XXXX", "XL-X", "XXXX"}, {.refill = "", .hints = false});
+        test::KindBoard board({"XXXX", "XL-X", "XXXX"}, {.refill = "", .hints = false});
         int removals = 0;
         CountedItem& swallowed = PlaceCounted(*board, 2, 1, removals);
         JellyItem& master = *JellyAt(*board, 1, 1);
@@ -275,13 +263,13 @@ TEST_F(Jelly, TheSwallowedItemIsRemovedExactlyOnceHoweverTheGrowthEnds) {
 
 TEST_F(Jelly, ABoardDroppedMidGrowthLeavesNothingBehind) {
     {
-        test::JellyBoard board({"L-", "R-"}, {.refill = "", .hints = false});
+        test::KindBoard board({"L-", "R-"}, {.refill = "", .hints = false});
         board->GetLevel().GetJellyManager().SpreadWithoutControl();
         board->Step(3);
         ASSERT_TRUE(JellyAt(*board, 0, 1)->IsCreatingJelly());
     }
     // Under the sanitizers a growth that outlived its board would read freed memory here.
-    test::JellyBoard next({"L-"}, {.refill = "", .hints = false});
+    test::KindBoard next({"L-"}, {.refill = "", .hints = false});
     next->Step(kGrowthFrames);
     EXPECT_EQ(next->GetLevel().ItemCount(ItemType::Jelly), 1);
 }

@@ -1,4 +1,4 @@
-#include "../blockers/obstacle_board.h"
+#include "../obstacles/obstacle_board.h"
 #include "../specials/special_board.h"
 #include "board/core/goal.h"
 #include "board/core/grid.h"
@@ -46,7 +46,7 @@ int GoalLeft(test::PlayBoard& board, ItemType type) {
 TEST(MultiCellItem, ItsThreePartsTakeTheCellsUpAndToTheRight) {
     test::PlayBoard board({"Y - - B", "G - - Y", "B R G P"}, {.refill = ""});
     auto& pinata = dynamic_cast<MultiCellItem&>(
-        test::PlaceObstacle(board, 1, 1, ItemType::GiantPinata, TiledEditorId::GiantPinata));
+        test::PlaceItem(board, 1, 1, ItemType::GiantPinata, TiledEditorId::GiantPinata));
     EXPECT_EQ(ItemAt(board, 1, 1), &pinata);
     for (const auto& [x, y] : {std::pair{2, 1}, std::pair{1, 2}, std::pair{2, 2}}) {
         const auto* part = dynamic_cast<const PartItem*>(ItemAt(board, x, y));
@@ -70,7 +70,7 @@ TEST(MultiCellItem, AMasterAtTheEdgeLeavesOutThePartsOffTheBoardAndNeverIndexesO
         test::PlayBoard board({"- - -", "- - -", "- - -"}, {.refill = ""});
         const engine::LogCapture log;
         auto& canToss = dynamic_cast<MultiCellItem&>(
-            test::PlaceObstacle(board, c.x, c.y, ItemType::CanToss, TiledEditorId::CanToss));
+            test::PlaceItem(board, c.x, c.y, ItemType::CanToss, TiledEditorId::CanToss));
         EXPECT_EQ(canToss.PartsOnBoard(), c.partsOnBoard);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is off the board"));
         canToss.RemoveSelf();
@@ -101,7 +101,7 @@ TEST(CanTossItem, ABlastBesideAnyOfItsFourCellsKnocksOffOneCan) {
         test::PlayBoard board(c.rows, {.refill = ""});
         board.GetLevel().Goals = {board::Goal("cangoal", 9)};
         auto& canToss = dynamic_cast<CanTossItem&>(
-            test::PlaceObstacle(board, 1, 1, ItemType::CanToss, TiledEditorId::CanToss));
+            test::PlaceItem(board, 1, 1, ItemType::CanToss, TiledEditorId::CanToss));
         board.TapAt(c.tapX, c.tapY);
         SettleAndRelease(board);
         EXPECT_EQ(canToss.CansLeft(), 8);
@@ -117,14 +117,14 @@ TEST(CanTossItem, ABombTouchingOneOfItsCellsKnocksOffTwoCans) {
     test::PlayBoard board({"Y G - -", "R Y - -", "G M B Y"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("cangoal", 9)};
     auto& canToss = dynamic_cast<CanTossItem&>(
-        test::PlaceObstacle(board, 2, 1, ItemType::CanToss, TiledEditorId::CanToss));
-    test::PlaceSpecial(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
+        test::PlaceItem(board, 2, 1, ItemType::CanToss, TiledEditorId::CanToss));
+    test::PlaceItem(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
     board.TapAt(0, 0);
     board.Settle();
     // The bomb's square (x 0..1) touches no can toss cell from (0,0): move it beside one.
     EXPECT_EQ(canToss.CansLeft(), 9);
 
-    test::PlaceSpecial(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
     board.TapAt(1, 0);
     SettleAndRelease(board);
     EXPECT_EQ(canToss.CansLeft(), 7);
@@ -136,7 +136,7 @@ TEST(CanTossItem, TheNinthCanClearsAllFourCellsAndLaterHitsWithNoGoalDoNothing) 
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("cangoal", 9), board::Goal("redcubegoal", 1)};
     auto& canToss = dynamic_cast<CanTossItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::CanToss, TiledEditorId::CanToss));
+        test::PlaceItem(board, 0, 0, ItemType::CanToss, TiledEditorId::CanToss));
     const engine::Handle<board::Item> handle(canToss);
     for (int hit = 0; hit < 9; ++hit) {
         board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), hit % 2, hit / 2 % 2), nullptr);
@@ -150,7 +150,7 @@ TEST(CanTossItem, TheNinthCanClearsAllFourCellsAndLaterHitsWithNoGoalDoNothing) 
     }
     // With the goal done a new stack takes nothing.
     auto& another = dynamic_cast<CanTossItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::CanToss, TiledEditorId::CanToss));
+        test::PlaceItem(board, 0, 0, ItemType::CanToss, TiledEditorId::CanToss));
     board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 1, 1), nullptr);
     EXPECT_EQ(another.CansLeft(), 9);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
@@ -184,12 +184,12 @@ TEST(CanTossItem, AStackOfFewerCansGoesWithItsLastOne) {
 TEST(GiantPinataItem, OneRocketOverTwoCellsCountsOnceTwoRocketsCountTwice) {
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     auto& pinata = dynamic_cast<GiantPinataItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
+        test::PlaceItem(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
     engine::GameObject& container = *board.Hooks().itemContainer.Get();
     auto* first = dynamic_cast<board::SpecialItem*>(
-        MakeSpecialItem(ItemType::Rocket, TiledEditorId::RocketHorizantal, container));
+        MakeRocketItem({ItemType::Rocket, TiledEditorId::RocketHorizantal}, container));
     auto* second = dynamic_cast<board::SpecialItem*>(
-        MakeSpecialItem(ItemType::Rocket, TiledEditorId::RocketHorizantal, container));
+        MakeRocketItem({ItemType::Rocket, TiledEditorId::RocketHorizantal}, container));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     first->ExplodeBySpecialItem(&test::CellAt(board.GetGrid(), 0, 0));
@@ -205,9 +205,9 @@ TEST(GiantPinataItem, OneRocketOverTwoCellsCountsOnceTwoRocketsCountTwice) {
 TEST(GiantPinataItem, APooledRocketBackForANewGoCountsAgainWithinTheSecond) {
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     auto& pinata = dynamic_cast<GiantPinataItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
-    auto* rocket = dynamic_cast<board::SpecialItem*>(MakeSpecialItem(
-        ItemType::Rocket, TiledEditorId::RocketHorizantal, *board.Hooks().itemContainer.Get()));
+        test::PlaceItem(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
+    auto* rocket = dynamic_cast<board::SpecialItem*>(MakeRocketItem(
+        {ItemType::Rocket, TiledEditorId::RocketHorizantal}, *board.Hooks().itemContainer.Get()));
     ASSERT_NE(rocket, nullptr);
     rocket->ExplodeBySpecialItem(&test::CellAt(board.GetGrid(), 0, 0));
     board.Step();
@@ -221,7 +221,7 @@ TEST(GiantPinataItem, AHitOnAPartSwingsByThePartsSideAndTheThirdHitBurstsIt) {
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("giantpinatagoal", 1), board::Goal("redcubegoal", 1)};
     auto& pinata = dynamic_cast<GiantPinataItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
+        test::PlaceItem(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
     const engine::Handle<board::Item> handle(pinata);
     // A booster on the top-left part: it swings down.
     board::Item* topLeft = ItemAt(board, 0, 1);
@@ -250,7 +250,7 @@ TEST(GiantPinataItem, AHitOnAPartSwingsByThePartsSideAndTheThirdHitBurstsIt) {
 TEST(GiantPinataItem, ABlastBesideItDoesNothingAndATapOnAPartShakesTheMaster) {
     test::PlayBoard board({"- - Y", "- - Y", "R R B"}, {.refill = ""});
     auto& pinata = dynamic_cast<GiantPinataItem&>(
-        test::PlaceObstacle(board, 0, 1, ItemType::GiantPinata, TiledEditorId::GiantPinata));
+        test::PlaceItem(board, 0, 1, ItemType::GiantPinata, TiledEditorId::GiantPinata));
     board.TapAt(2, 2);
     board.Settle();
     EXPECT_EQ(pinata.HitsCounted(), 0);
@@ -265,13 +265,13 @@ TEST(GiantPinataItem, ABlastBesideItDoesNothingAndATapOnAPartShakesTheMaster) {
 TEST(SodaItem, TwoRocketsRemoveTwoBottlesOneRocketOverTwoCellsOneAndTheGoalFollows) {
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("sodagoal", 9)};
-    auto& soda = dynamic_cast<SodaItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::Soda, TiledEditorId::Soda5));
+    auto& soda =
+        dynamic_cast<SodaItem&>(test::PlaceItem(board, 0, 0, ItemType::Soda, TiledEditorId::Soda5));
     engine::GameObject& container = *board.Hooks().itemContainer.Get();
     auto* first = dynamic_cast<board::SpecialItem*>(
-        MakeSpecialItem(ItemType::Rocket, TiledEditorId::RocketHorizantal, container));
+        MakeRocketItem({ItemType::Rocket, TiledEditorId::RocketHorizantal}, container));
     auto* second = dynamic_cast<board::SpecialItem*>(
-        MakeSpecialItem(ItemType::Rocket, TiledEditorId::RocketHorizantal, container));
+        MakeRocketItem({ItemType::Rocket, TiledEditorId::RocketHorizantal}, container));
     first->ExplodeBySpecialItem(&test::CellAt(board.GetGrid(), 0, 0));
     board.Step();
     first->ExplodeBySpecialItem(&test::CellAt(board.GetGrid(), 1, 0));
@@ -288,8 +288,8 @@ TEST(SodaItem, TwoRocketsRemoveTwoBottlesOneRocketOverTwoCellsOneAndTheGoalFollo
 TEST(SodaItem, AColourWithNoBottleLeftLowersTheGoalOnlyWhenAnotherBottleGoes) {
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("sodagoal", 9)};
-    auto& soda = dynamic_cast<SodaItem&>(
-        test::PlaceObstacle(board, 0, 0, ItemType::Soda, TiledEditorId::Soda4));
+    auto& soda =
+        dynamic_cast<SodaItem&>(test::PlaceItem(board, 0, 0, ItemType::Soda, TiledEditorId::Soda4));
     EXPECT_EQ(soda.BottlesLeft(), 4);
     EXPECT_FALSE(soda.CanExplodeDueToExplodeInNeigbour(MatchType::Purple));
     ASSERT_TRUE(soda.CanExplodeDueToExplodeInNeigbour(MatchType::Red));
@@ -309,8 +309,8 @@ TEST(SodaItem, AColourWithNoBottleLeftLowersTheGoalOnlyWhenAnotherBottleGoes) {
 TEST(SodaItem, AGroupBesideItTakesTheBottleOfItsColourOnce) {
     test::PlayBoard board({"B - -", "B - -", "B R G"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("sodagoal", 5)};
-    auto& soda = dynamic_cast<SodaItem&>(
-        test::PlaceObstacle(board, 1, 1, ItemType::Soda, TiledEditorId::Soda5));
+    auto& soda =
+        dynamic_cast<SodaItem&>(test::PlaceItem(board, 1, 1, ItemType::Soda, TiledEditorId::Soda5));
     board.TapAt(0, 2);
     board.Settle();
     EXPECT_FALSE(soda.HasBottle(MatchType::Blue));

@@ -3,9 +3,8 @@
 #include "board/core/grid.h"
 #include "engine/time/time.h"
 #include "fixtures/board/counters_at_rest.h"
-#include "items/blockers/blocker_prefabs.h"
-#include "items/obstacles/obstacle_prefabs.h"
-#include "obstacle_items_board.h"
+#include "items/item_kinds.h"
+#include "obstacle_board.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,7 @@ using board::TiledEditorId;
 
 class Frame : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterObstacleItemKinds();
-        RegisterBlockerItemKinds();
-    }
+    void SetUp() override { RegisterAllItemKinds(); }
 };
 
 float RootScale(const board::Item& item) {
@@ -30,7 +26,7 @@ float RootScale(const board::Item& item) {
 TEST_F(Frame, HoldsItsItemShrunkAndOutOfPlay) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
     board::Item& made =
-        test::PlaceMade(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
+        test::PlaceItem(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
     auto* frame = dynamic_cast<FrameItem*>(&made);
     ASSERT_NE(frame, nullptr);
     board::Item* balloon = frame->InnerItem();
@@ -45,7 +41,7 @@ TEST_F(Frame, HoldsItsItemShrunkAndOutOfPlay) {
 
 TEST_F(Frame, AHitReleasesItsItemAtFullSizeAndASecondHitReachesIt) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
-    test::PlaceMade(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
+    test::PlaceItem(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
     board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
     board.Step();
     EXPECT_TRUE(board.GetGrid().ExplodeCell(&cell, nullptr));
@@ -73,7 +69,7 @@ TEST_F(Frame, ABlastBesideAFramedItemBreaksOnlyTheFrame) {
     for (const auto& [type, tile] : inside) {
         SCOPED_TRACE(board::ToInt(type));
         test::PlayBoard board({"B -", "B B"}, {.refill = ""});
-        test::PlaceMade(board, 1, 1, type, tile, true);
+        test::PlaceItem(board, 1, 1, type, tile, true);
         board.TapAt(0, 0);
         board::Item* freed = test::CellAt(board.GetGrid(), 1, 1).CurrentItem();
         ASSERT_NE(freed, nullptr);
@@ -92,7 +88,7 @@ TEST_F(Frame, ABlastBesideAFramedItemBreaksOnlyTheFrame) {
 TEST_F(Frame, ATapOnAFramedCubeIsAWrongMove) {
     test::PlayBoard board({"Y Y -"}, {.refill = ""});
     board::Item& frame =
-        test::PlaceMade(board, 1, 0, ItemType::SolidColor1, TiledEditorId::None, true);
+        test::PlaceItem(board, 1, 0, ItemType::SolidColor1, TiledEditorId::None, true);
     board.TapAt(1, 0);
     EXPECT_TRUE(frame.IsWrongMovePlaying());
     EXPECT_EQ(board.GetLevel().MovesUserPerformed, 0);
@@ -102,7 +98,7 @@ TEST_F(Frame, ATapOnAFramedCubeIsAWrongMove) {
 TEST_F(Frame, RemovedWholeItTakesItsItemWithIt) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
     board::Item& frame =
-        test::PlaceMade(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
+        test::PlaceItem(board, 2, 0, ItemType::Balloon, TiledEditorId::Balloon, true);
     frame.RemoveSelf();
     board.Step();
     EXPECT_EQ(board.GetLevel().ItemCount(ItemType::Frame), 0);
@@ -111,7 +107,7 @@ TEST_F(Frame, RemovedWholeItTakesItsItemWithIt) {
 
 TEST_F(Frame, AnEmptyFrameLeavesAnEmptyCell) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
-    test::PlaceMade(board, 2, 0, ItemType::Frame, TiledEditorId::Frame);
+    test::PlaceItem(board, 2, 0, ItemType::Frame, TiledEditorId::Frame);
     board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
     board.Step();
     EXPECT_TRUE(board.GetGrid().ExplodeCell(&cell, nullptr));

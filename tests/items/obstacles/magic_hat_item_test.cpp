@@ -4,8 +4,8 @@
 #include "board/core/grid.h"
 #include "board/core/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
-#include "items/obstacles/obstacle_prefabs.h"
-#include "obstacle_items_board.h"
+#include "items/item_kinds.h"
+#include "obstacle_board.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ int ScoreSum(test::PlayBoard& board) {
 
 class MagicHat : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterObstacleItemKinds(); }
+    void SetUp() override { RegisterAllItemKinds(); }
 };
 
 struct HitCase {
@@ -58,7 +58,7 @@ TEST_F(MagicHat, ThrowsOneCarrotPerCountedHitWhileTheGoalIsOpen) {
         test::PlayBoard board({"Y B -"}, {.refill = ""});
         test::SetGoals(board.GetLevel(), {{"carrotgoal", c.carrotGoal}, {"redcubegoal", 9}});
         board::Item& hat =
-            test::PlaceMade(board, 2, 0, ItemType::MagicHat, TiledEditorId::MagicHat);
+            test::PlaceItem(board, 2, 0, ItemType::MagicHat, TiledEditorId::MagicHat);
         board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
         for (int frame = 0; frame < c.frames; ++frame) {
             board.Step();
@@ -77,7 +77,7 @@ TEST_F(MagicHat, TwoCubesOfABlastBesideItThrowOneCarrotAndAddItsScoreOnce) {
     auto tapScore = [](bool withHat) {
         test::PlayBoard board({"B -", "B B"}, {.refill = ""});
         test::SetGoals(board.GetLevel(), {{"carrotgoal", 5}});
-        if (withHat) test::PlaceMade(board, 1, 1, ItemType::MagicHat, TiledEditorId::MagicHat);
+        if (withHat) test::PlaceItem(board, 1, 1, ItemType::MagicHat, TiledEditorId::MagicHat);
         board.TapAt(0, 0);
         board.Step(kThrowFrames);
         EXPECT_EQ(Carrots(board.GetLevel()), withHat ? 4 : 5);
@@ -92,7 +92,7 @@ TEST_F(MagicHat, AMetGoalLeavesTheBlastsScoreAlone) {
     auto tapScore = [](bool withHat) {
         test::PlayBoard board({"B -", "B B"}, {.refill = ""});
         test::SetGoals(board.GetLevel(), {{"carrotgoal", 0}, {"redcubegoal", 9}});
-        if (withHat) test::PlaceMade(board, 1, 1, ItemType::MagicHat, TiledEditorId::MagicHat);
+        if (withHat) test::PlaceItem(board, 1, 1, ItemType::MagicHat, TiledEditorId::MagicHat);
         board.TapAt(0, 0);
         board.Step(kThrowFrames);
         return ScoreSum(board);
@@ -106,7 +106,7 @@ TEST_F(MagicHat, StackedHatsDrawOverTheOneAboveWhateverOrderTheyWereMadeIn) {
     std::vector<MagicHatItem*> hats;
     for (int y = 0; y < 3; ++y) {
         hats.push_back(dynamic_cast<MagicHatItem*>(
-            &test::PlaceMade(board, 0, y, ItemType::MagicHat, TiledEditorId::MagicHat)));
+            &test::PlaceItem(board, 0, y, ItemType::MagicHat, TiledEditorId::MagicHat)));
     }
     board::StackColumns(board.GetGrid());
     const int top = hats[2]->GetSorting().Order + MagicHatItem::kSpriteOrderOffset;

@@ -1,13 +1,13 @@
 #include "board/core/grid.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/effects/particle_templates.h"
+#include "items/item_kinds.h"
 #include "items/obstacles/diamond_item.h"
 #include "items/obstacles/honey_item.h"
-#include "items/obstacles/obstacle_prefabs.h"
 #include "items/obstacles/oyster_item.h"
 #include "items/specials/special_board.h"
 #include "items/specials/special_prefabs.h"
-#include "obstacle_items_board.h"
+#include "obstacle_board.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,7 @@ using board::TiledEditorId;
 
 class StateObstacles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterObstacleItemKinds();
-        RegisterSpecialItemKinds();
-    }
+    void SetUp() override { RegisterAllItemKinds(); }
 };
 
 // A script of one oyster's moves: 'h' a hit, '|' a move ends (the level's explosion ends and the
@@ -51,7 +48,7 @@ TEST_F(StateObstacles, AnOysterOpensClosesAndBreaksByMoves) {
         SCOPED_TRACE(c.name);
         test::PlayBoard board({"Y B -"}, {.refill = ""});
         auto& oyster = dynamic_cast<OysterItem&>(
-            test::PlaceMade(board, 2, 0, ItemType::Oyster, TiledEditorId::Oyster));
+            test::PlaceItem(board, 2, 0, ItemType::Oyster, TiledEditorId::Oyster));
         board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
         bool destroyed = false;
         for (const char* step = c.script; *step != '\0'; ++step) {
@@ -76,7 +73,7 @@ TEST_F(StateObstacles, AnOysterOpensClosesAndBreaksByMoves) {
 
 TEST_F(StateObstacles, ABrokenOysterFliesAsAPearl) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
-    test::PlaceMade(board, 2, 0, ItemType::Oyster, TiledEditorId::Oyster);
+    test::PlaceItem(board, 2, 0, ItemType::Oyster, TiledEditorId::Oyster);
     board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
     test::SetGoals(board.GetLevel(), {{"oystergoal", 2}});
     const test::ScopedRecordingServices recorded;
@@ -94,9 +91,9 @@ TEST_F(StateObstacles, ABrokenOysterFliesAsAPearl) {
 // it neither opens nor closes on the way out.
 TEST_F(StateObstacles, RemovedOystersAndDiamondsNoLongerSwitch) {
     test::PlayBoard board({"Y B - -"}, {.refill = ""});
-    board::Item& oyster = test::PlaceMade(board, 2, 0, ItemType::Oyster, TiledEditorId::Oyster);
+    board::Item& oyster = test::PlaceItem(board, 2, 0, ItemType::Oyster, TiledEditorId::Oyster);
     board::Item& diamond =
-        test::PlaceMade(board, 3, 0, ItemType::Diamond, TiledEditorId::DiamondClose);
+        test::PlaceItem(board, 3, 0, ItemType::Diamond, TiledEditorId::DiamondClose);
     board.Step();
     board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 2, 0), nullptr);
     board.GetLevel().IncreaseMoveCount();
@@ -112,7 +109,7 @@ TEST_F(StateObstacles, RemovedOystersAndDiamondsNoLongerSwitch) {
 TEST_F(StateObstacles, HoneySetsOnItsFirstHitAndBreaksOnItsSecond) {
     test::PlayBoard board({"Y -", "Y B"}, {.refill = ""});
     auto& honey = dynamic_cast<HoneyItem&>(
-        test::PlaceMade(board, 1, 1, ItemType::Honey, TiledEditorId::Honey));
+        test::PlaceItem(board, 1, 1, ItemType::Honey, TiledEditorId::Honey));
     board::Cell& cell = test::CellAt(board.GetGrid(), 1, 1);
     EXPECT_TRUE(honey.CanFall());
     board.Step();
@@ -132,7 +129,7 @@ TEST_F(StateObstacles, HoneySetsOnItsFirstHitAndBreaksOnItsSecond) {
 TEST_F(StateObstacles, AClosedDiamondIsUntouchedByABlastAndOpensAfterTheMove) {
     test::PlayBoard board({"B B -"}, {.refill = ""});
     auto& diamond = dynamic_cast<DiamondItem&>(
-        test::PlaceMade(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose));
+        test::PlaceItem(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose));
     EXPECT_FALSE(diamond.IsOpen());
     board.TapAt(0, 0);
     board.Settle();
@@ -144,7 +141,7 @@ TEST_F(StateObstacles, AClosedDiamondIsUntouchedByABlastAndOpensAfterTheMove) {
 TEST_F(StateObstacles, ABoosterBreaksAClosedDiamond) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
     board::Item& diamond =
-        test::PlaceMade(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose);
+        test::PlaceItem(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose);
     board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
     board.Step();
     EXPECT_FALSE(board.GetGrid().ExplodeCell(&cell, nullptr));
@@ -155,7 +152,7 @@ TEST_F(StateObstacles, ABoosterBreaksAClosedDiamond) {
 
 TEST_F(StateObstacles, ADiamondFreedFromAFrameKeepsItsDoorsForThatExplosion) {
     test::PlayBoard board({"Y B -"}, {.refill = ""});
-    test::PlaceMade(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose, true);
+    test::PlaceItem(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose, true);
     board::Cell& cell = test::CellAt(board.GetGrid(), 2, 0);
     board.Step();
     board.GetGrid().ExplodeCell(&cell, nullptr);
@@ -171,13 +168,13 @@ TEST_F(StateObstacles, ADiamondFreedFromAFrameKeepsItsDoorsForThatExplosion) {
 // A rocket that sets off a second one: the move's explosion ends once, after the last.
 TEST_F(StateObstacles, ADiamondTogglesOncePerMoveDuringAChain) {
     test::PlayBoard board({"- - - - -", "Y Y Y Y Y"}, {.refill = ""});
-    test::PlaceSpecial(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketHorizantal);
-    test::PlaceSpecial(board, 2, 1, ItemType::Rocket, TiledEditorId::RocketVertical);
+    test::PlaceItem(board, 0, 1, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 2, 1, ItemType::Rocket, TiledEditorId::RocketVertical);
     // One in the rockets' row, hit while closed; one out of their reach.
     auto& hit = dynamic_cast<DiamondItem&>(
-        test::PlaceMade(board, 4, 1, ItemType::Diamond, TiledEditorId::DiamondClose));
+        test::PlaceItem(board, 4, 1, ItemType::Diamond, TiledEditorId::DiamondClose));
     auto& apart = dynamic_cast<DiamondItem&>(
-        test::PlaceMade(board, 4, 0, ItemType::Diamond, TiledEditorId::DiamondClose));
+        test::PlaceItem(board, 4, 0, ItemType::Diamond, TiledEditorId::DiamondClose));
     const test::ScopedRecordingServices recorded;
     board.TapAt(0, 1);
     board.Settle();

@@ -18,7 +18,7 @@ using board::TiledEditorId;
 TEST(BombItem, InACornerItHitsTheFourCellsOnTheBoard) {
     test::PlayBoard board({"Y B G P", "G P Y B", "M Y B G"}, {.refill = ""});
     board.GetLevel().MaximumMovesAllowed = 5;
-    test::PlaceSpecial(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
     board.TapAt(0, 0);
     test::SecondsUntil(board, [&] { return !board.Hooks().scores.empty(); });
     // Falls are refused in the square until the release.
@@ -31,8 +31,8 @@ TEST(BombItem, InACornerItHitsTheFourCellsOnTheBoard) {
 
 TEST(BombItem, TwoBombsSideBySideRippleATenthOfASecondApart) {
     test::PlayBoard board({"Y B G P", "M M Y B"}, {.refill = ""});
-    test::PlaceSpecial(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
-    test::PlaceSpecial(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 0, 0, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb);
     board.TapAt(0, 0);
     const float first = test::SecondsUntil(board, [&] { return board.Hooks().scores.size() >= 1; });
     const float second =

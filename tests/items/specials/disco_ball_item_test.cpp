@@ -31,7 +31,7 @@ std::string CellsText(const std::vector<engine::Handle<board::Cell>>& cells) {
 
 TEST(DiscoBallItem, WithNoTargetItStillRunsAndRaisesItsThousand) {
     test::PlayBoard board({"Y B G", "B D G"}, {.refill = ""});
-    test::PlaceSpecial(board, 1, 0, ItemType::DiscoBall, kRedBall);
+    test::PlaceItem(board, 1, 0, ItemType::DiscoBall, kRedBall);
     board.TapAt(1, 0);
     const float scored = test::SecondsUntil(board, [&] { return !board.Hooks().scores.empty(); });
     ASSERT_EQ(board.Hooks().scores.size(), 1u);
@@ -57,8 +57,8 @@ struct BallRun {
 BallRun PlayBall(std::uint32_t seed) {
     engine::SeedRandom(seed);
     test::PlayBoard board({"R Y R B R", "B R G R Y", "R G D G R"}, {.refill = ""});
-    auto& ball = dynamic_cast<DiscoBallItem&>(
-        test::PlaceSpecial(board, 2, 0, ItemType::DiscoBall, kRedBall));
+    auto& ball =
+        dynamic_cast<DiscoBallItem&>(test::PlaceItem(board, 2, 0, ItemType::DiscoBall, kRedBall));
     BallRun run;
     for (board::Cell* cell : board.GetGrid().WalkOnExistings()) {
         if (!cell->HasItem() || cell->CurrentItem()->GetMatchType() != board::MatchType::Red) {
@@ -94,8 +94,8 @@ TEST(DiscoBallItem, TargetsDifferBetweenSeedsAndTheFinalHitsFollowTheRays) {
 
 TEST(DiscoBallItem, ATargetReplacedBeforeItsRayArrivesIsNotTouched) {
     test::PlayBoard board({"R Y R", "B D G"}, {.refill = ""});
-    auto& ball = dynamic_cast<DiscoBallItem&>(
-        test::PlaceSpecial(board, 1, 0, ItemType::DiscoBall, kRedBall));
+    auto& ball =
+        dynamic_cast<DiscoBallItem&>(test::PlaceItem(board, 1, 0, ItemType::DiscoBall, kRedBall));
     board.TapAt(1, 0);
     test::SecondsUntil(board, [&] { return !ball.TargetCells().empty(); });
     // Both red cubes are targets now; swap the one at (0,1) for a new cube before its ray lands.
@@ -114,7 +114,7 @@ TEST(DiscoBallItem, ATargetReplacedBeforeItsRayArrivesIsNotTouched) {
 
 TEST(DiscoBallItem, DeactivatedMidEffectItStillGivesBackEverythingItTook) {
     test::PlayBoard board({"R Y R", "B D G"}, {.refill = ""});
-    board::Item& ball = test::PlaceSpecial(board, 1, 0, ItemType::DiscoBall, kRedBall);
+    board::Item& ball = test::PlaceItem(board, 1, 0, ItemType::DiscoBall, kRedBall);
     board.TapAt(1, 0);
     test::SecondsUntil(
         board, [] { return false; }, 0.2f);

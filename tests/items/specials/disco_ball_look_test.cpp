@@ -65,7 +65,7 @@ TEST(DiscoBallLook, TheSpinningLookIsTheRedLookTurnedToTheBallsHue) {
         const auto tile = static_cast<board::TiledEditorId>(
             static_cast<int>(board::TiledEditorId::DiscoBallColor1) + static_cast<int>(i));
         auto& ball = dynamic_cast<DiscoBallItem&>(
-            test::PlaceSpecial(board, 1, 0, board::ItemType::DiscoBall, tile));
+            test::PlaceItem(board, 1, 0, board::ItemType::DiscoBall, tile));
         const board::SpriteSlot* spin = SpinLook(ball);
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->SpritePath(), kDiscoBallSpinLook);

@@ -37,7 +37,7 @@ TEST(HorizontalRocketItem, TappedItCostsAMoveAndClearsItsRowOnTime) {
         SCOPED_TRACE(c.name);
         test::PlayBoard board(c.rows, {.refill = ""});
         auto& rocket = dynamic_cast<HorizontalRocketItem&>(
-            test::PlaceSpecial(board, c.x, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal));
+            test::PlaceItem(board, c.x, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal));
         board.TapAt(c.x, 0);
         EXPECT_EQ(board.GetLevel().MovesUserPerformed, 1);
         const int width = board.GetGrid().Width();
@@ -60,8 +60,8 @@ TEST(HorizontalRocketItem, TappedItCostsAMoveAndClearsItsRowOnTime) {
 
 TEST(HorizontalRocketItem, SetsOffARocketInItsRowWithoutAddingItsScore) {
     test::PlayBoard board({"K Y B K G"}, {.refill = ""});
-    test::PlaceSpecial(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
-    test::PlaceSpecial(board, 3, 0, ItemType::Rocket, TiledEditorId::RocketVertical);
+    test::PlaceItem(board, 0, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 3, 0, ItemType::Rocket, TiledEditorId::RocketVertical);
     board.TapAt(0, 0);
     test::SecondsUntil(board, [&] { return board.Hooks().scores.size() >= 2; });
     board.Settle();
@@ -79,7 +79,7 @@ TEST(HorizontalRocketItem, SetsOffARocketInItsRowWithoutAddingItsScore) {
 TEST(HorizontalRocketItem, NothingFallsIntoItsRowUntilTheEnd) {
     test::PlayBoard board({"Y B G P", "G P Y B", "B Y K G"}, {.refill = "", .hints = false});
     auto& rocket = dynamic_cast<HorizontalRocketItem&>(
-        test::PlaceSpecial(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal));
+        test::PlaceItem(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal));
     board.TapAt(2, 0);
     while (rocket.WaitLastRocketExit()) {
         for (int x = 0; x < 4; ++x)
@@ -95,7 +95,7 @@ TEST(HorizontalRocketItem, NothingFallsIntoItsRowUntilTheEnd) {
 TEST(HorizontalRocketItem, DeactivatedMidFlightItStillGivesBackEverythingItTook) {
     test::PlayBoard board({"Y B G P", "B Y K G"}, {.refill = "", .hints = false});
     board::Item& rocket =
-        test::PlaceSpecial(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketVertical);
+        test::PlaceItem(board, 2, 0, ItemType::Rocket, TiledEditorId::RocketVertical);
     board.TapAt(2, 0);
     EXPECT_FALSE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
     rocket.gameObject().SetActive(false);

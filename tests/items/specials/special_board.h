@@ -2,6 +2,7 @@
 #include "board/core/board_prefabs.h"
 #include "board/core/cell.h"
 #include "board/core/item.h"
+#include "board/core/item_factory.h"
 #include "board/core/level.h"
 #include "board/core/solid_color_item.h"
 #include "board/kinds/item_type.h"
@@ -10,26 +11,14 @@
 #include "engine/core/transform.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
-#include "items/specials/special_prefabs.h"
+#include "fixtures/items/kind_legend.h"
+#include "items/item_kinds.h"
 
 #include <vector>
 
 namespace test {
 
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-// The special item of a tile put on the cell, counted on the board's level.
-inline board::Item& PlaceSpecial(PlayBoard& board, int x, int y, board::ItemType type,
-                                 board::TiledEditorId tile) {
-    engine::GameObject* container = board.Hooks().itemContainer.Get();
-    board::Item* item = items::MakeSpecialItem(type, tile, *container);
-    board::Cell& cell = CellAt(board.GetGrid(), x, y);
-    if (cell.HasItem()) cell.CurrentItem()->RemoveSelf();
-    item->OnItemCreated(board.GetLevel());
-    item->transform().SetPosition(cell.GetFrozenPosition());
-    cell.SetCurrentItem(item);
-    return *item;
-}
 
 // Swaps the cell's item for a new cube of the colour (a newcomer the effects never chose).
 inline board::Item& ReplaceWithNewCube(PlayBoard& board, int x, int y, board::MatchType color) {
@@ -42,10 +31,11 @@ inline board::Item& ReplaceWithNewCube(PlayBoard& board, int x, int y, board::Ma
     return newcomer;
 }
 
-// Big blasts leave real special items: rockets of the tile (horizontal unless told), bombs and
-// balls of the group's colour.
+// Big blasts leave real special items, made by the item factory: rockets of the tile (horizontal
+// unless told), bombs and balls of the group's colour.
 inline void MakeRealSpecials(PlayBoard& board,
                              board::TiledEditorId rocket = board::TiledEditorId::RocketHorizantal) {
+    items::RegisterAllItemKinds();
     board.Hooks().makeSpecial = [&board, rocket](board::ItemType type, board::MatchType color,
                                                  board::Cell& /*cell*/,
                                                  engine::GameObject& container) {
@@ -55,9 +45,10 @@ inline void MakeRealSpecials(PlayBoard& board,
             tile = static_cast<board::TiledEditorId>(
                 static_cast<int>(board::TiledEditorId::DiscoBallColor1) + static_cast<int>(color));
         }
-        board::Item* item = items::MakeSpecialItem(type, tile, container);
-        if (item != nullptr) item->OnItemCreated(board.GetLevel());
-        return item;
+        board::ItemFactory factory;
+        factory.SetItemContainer(container);
+        factory.SetCurrentLevel(&board.GetLevel());
+        return factory.CreateItem({type, tile});
     };
 }
 

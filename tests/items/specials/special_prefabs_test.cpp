@@ -2,6 +2,7 @@
 
 #include "board/core/item_factory.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "items/item_kinds.h"
 #include "special_board.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(SpecialItems, ABigGroupLeavesItsSpecialItemOnTheTappedCell) {
 }
 
 TEST(SpecialItems, RegisteringMakesTheFactoryKnowEachKind) {
-    RegisterSpecialItemKinds();
+    RegisterAllItemKinds();
     for (const board::ItemType type :
          {board::ItemType::Rocket, board::ItemType::Bomb, board::ItemType::DiscoBall}) {
         EXPECT_TRUE(board::ItemFactory::IsKindRegistered(type));

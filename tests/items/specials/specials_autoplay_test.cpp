@@ -1,6 +1,7 @@
 #include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
+#include "items/item_kinds.h"
 #include "items/specials/special_prefabs.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ class AutoplayWithSpecials : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         engine::Paths::Reset();
-        RegisterSpecialItemKinds();
+        RegisterAllItemKinds();
     }
 };
 

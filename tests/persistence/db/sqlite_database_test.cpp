@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace persistence {
 namespace {
@@ -98,6 +99,23 @@ TEST(SqliteDatabase, UnwritableDataFolderSkipsEveryStatementWithoutRaising) {
     EXPECT_FALSE(Db().ExecuteQuery("select 1"));
     EXPECT_FALSE(Db().Database().CanExecute());
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "cannot create the data folder"));
+}
+
+TEST(SqliteDatabase, DamagedFilesSetAsideWithinOneSecondEachKeepTheirCopy) {
+    TempPlayerData data;  // its clock stands still: every set-aside falls in the same second
+    std::vector<std::string> damaged;
+    for (int i = 0; i < 3; ++i) {
+        damaged.push_back("damaged copy " + std::to_string(i) + std::string(200, 'z'));
+        ASSERT_TRUE(engine::WriteFileAtomically(data.DatabasePath(), damaged.back()));
+        engine::LogCapture capture;
+        // The run's first statement finds the damage.
+        Db().ExecuteUpdate("create table if not exists kv (k text primary key, v text)");
+        data.Restart();
+    }
+    const std::string stem = data.DatabasePath().string() + ".corrupt-20200101-000000";
+    EXPECT_EQ(engine::ReadFile(stem), damaged[0]);
+    EXPECT_EQ(engine::ReadFile(stem + "-1"), damaged[1]);
+    EXPECT_EQ(engine::ReadFile(stem + "-2"), damaged[2]);
 }
 
 TEST(SqliteDatabase, CloseIsHarmlessAndTheNextStatementReopens) {

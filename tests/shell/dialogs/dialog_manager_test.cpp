@@ -185,9 +185,9 @@ TEST_F(DialogManagerTest, ClosingAnyDialogButTheCurrentDoesNothing) {
 
 TEST_F(DialogManagerTest, APooledDialogIsDestroyedOnClose) {
     ObjectPool::Instance().CreatePool(scene.dialogTemplate, 1);
-    engine::GameObject* object = manager.ShowDialog(scene.dialogTemplate, false, false, true);
-    ASSERT_NE(object, nullptr);
-    const engine::Handle<engine::GameObject> handle(object);
+    Dialog* dialog = manager.ShowDialog(scene.dialogTemplate, {.readFromPool = true});
+    ASSERT_NE(dialog, nullptr);
+    const engine::Handle<engine::GameObject> handle(dialog->gameObject());
     scene.StepSeconds(kSettled);
     manager.CloseCurrentDialog();
     scene.StepSeconds(kSettled);
@@ -223,7 +223,8 @@ TEST_F(DialogManagerTest, TheDimIsLighterWhenAskedAndAbsentWithoutADarkBackgroun
     };
     for (const DimCase& c : cases) {
         SCOPED_TRACE(c.name);
-        (void)manager.ShowDialog(scene.dialogTemplate, false, c.lighter, false, {}, c.dark);
+        (void)manager.ShowDialog(scene.dialogTemplate, {.showLighterBackground = c.lighter,
+                                                        .showDarkBackground = c.dark});
         scene.StepSeconds(kSettled);
         EXPECT_EQ(DimShows(), c.shows);
         EXPECT_FLOAT_EQ(DimAlpha(), c.alpha);
