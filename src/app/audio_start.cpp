@@ -30,8 +30,8 @@ void StartAudio() {
     if (!properties.FindValueByKey(UserSettings::kFxEnabledKey)) settings.SetFxEnabled(true);
     if (!properties.FindValueByKey(UserSettings::kMusicEnabledKey)) settings.SetMusicEnabled(true);
 
-    persistence::PersistenceUpward::Install(
-        std::unique_ptr<persistence::PlayerAudio>(std::make_unique<AudioManagerPlayerAudio>()));
+    persistence::PersistenceUpward::Install<persistence::PlayerAudio>(
+        std::make_unique<AudioManagerPlayerAudio>());
     (void)shell::AudioManager::Create();
 }
 

@@ -31,8 +31,7 @@ void ConnectQuitDialog() {
 
 void ConnectLevelDialogs() {
     (void)shell::DialogLibrary::Ensure();
-    board::BoardUpward::Install(
-        std::unique_ptr<board::BoardShop>(std::make_unique<BuyResourcesShop>()));
+    board::BoardUpward::Install<board::BoardShop>(std::make_unique<BuyResourcesShop>());
     ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }

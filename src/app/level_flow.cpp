@@ -81,8 +81,8 @@ private:
 }  // namespace
 
 void ConnectLevelFlow(std::function<void(bool won)> levelEnded) {
-    board::BoardUpward::Install(std::unique_ptr<board::BoardLevelFlow>(
-        std::make_unique<GameLevelFlow>(std::move(levelEnded))));
+    board::BoardUpward::Install<board::BoardLevelFlow>(
+        std::make_unique<GameLevelFlow>(std::move(levelEnded)));
 }
 
 void StartLevel(int levelNo, std::string_view startType) {

@@ -183,7 +183,8 @@ void LevelBuilder::PlayMusic() {
 void LevelBuilder::AfterGoalsBanner() {
     PlayMusic();
     std::vector<engine::Handle<Cell>> highlighted;
-    if (BoardTutorials* tutorials = BoardUpward::Tutorials(); tutorials && _currentLevel) {
+    if (BoardTutorials* tutorials = BoardUpward::Get<BoardTutorials>();
+        tutorials && _currentLevel) {
         highlighted = tutorials->PlayTutorial(*_currentLevel);
     }
     std::vector<const Cell*> avoid;

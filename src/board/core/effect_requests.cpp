@@ -8,7 +8,7 @@
 namespace board {
 
 void RequestCollect(const CollectRequest& request) {
-    if (BoardEffects* effects = BoardUpward::Effects()) {
+    if (BoardEffects* effects = BoardUpward::Get<BoardEffects>()) {
         effects->StartCollect(request);
     } else if (request.level != nullptr) {
         request.level->DecreaseGoal(request.type, true);
@@ -16,12 +16,12 @@ void RequestCollect(const CollectRequest& request) {
 }
 
 Item* MakeSpecialItem(ItemType type, MatchType color, Cell& cell) {
-    BoardMakers* makers = BoardUpward::Makers();
+    BoardMakers* makers = BoardUpward::Get<BoardMakers>();
     return makers != nullptr ? makers->CreateSpecialItem(type, color, cell) : nullptr;
 }
 
 Item* MakeComboItem(MatchGroup::Pooled group, engine::Vec3 position) {
-    BoardMakers* makers = BoardUpward::Makers();
+    BoardMakers* makers = BoardUpward::Get<BoardMakers>();
     return makers != nullptr ? makers->CreateComboItem(std::move(group), position) : nullptr;
 }
 

@@ -46,7 +46,8 @@ bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
         Item* old = cell->HasItem() ? cell->CurrentItem() : nullptr;
         if (old != nullptr) combo->AddScore(old->GetScore());
         cell->RemoveBubble();
-        if (BoardEffects* effects = BoardUpward::Effects(); old != nullptr && effects != nullptr) {
+        if (BoardEffects* effects = BoardUpward::Get<BoardEffects>();
+            old != nullptr && effects != nullptr) {
             effects->DisplayComboHint(*old, false);
         }
         cell->SetCurrentItem(nullptr);
@@ -166,7 +167,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
             special->transform().SetPosition(cell->GetFrozenPosition());
             cell->SetCurrentItem(special);
             UpdateShadow(*special, *cell);
-            if (BoardEffects* effects = BoardUpward::Effects())
+            if (BoardEffects* effects = BoardUpward::Get<BoardEffects>())
                 effects->PlaySpecialItemCreation(*special);
             BoardUpward::PlaySound(shell::AudioTag::ItemSpecialCreate, shell::PlayMode::Frame);
         }

@@ -34,7 +34,7 @@ bool IsCountable(ItemType type) {
 }
 
 void ShowMovesText(int movesLeft) {
-    if (BoardHud* hud = BoardUpward::Hud())
+    if (BoardHud* hud = BoardUpward::Get<BoardHud>())
         hud->ShowMovesText(shell::IntExtensions::FormatInt(movesLeft));
 }
 
@@ -106,7 +106,7 @@ void Level::PreCheckDecreaseGoal(ItemType type) {
 }
 
 void Level::IncreaseGoal(ItemType type) {
-    BoardHud* hud = BoardUpward::Hud();
+    BoardHud* hud = BoardUpward::Get<BoardHud>();
     for (std::size_t i = 0; i < Goals.size(); ++i) {
         if (Goals[i].Type() != type) continue;
         Goals[i].Increase(1);
@@ -115,7 +115,7 @@ void Level::IncreaseGoal(ItemType type) {
 }
 
 void Level::DecreaseGoal(ItemType type, bool collectCOunterIsManagedByCaller) {
-    BoardHud* hud = BoardUpward::Hud();
+    BoardHud* hud = BoardUpward::Get<BoardHud>();
     for (std::size_t i = 0; i < Goals.size(); ++i) {
         Goal& goal = Goals[i];
         if (goal.Type() != type || Cancelled) continue;
@@ -209,7 +209,7 @@ void Level::WinLevel() {
     LevelWon = true;
     _jellyManager.Disable();
     MovesLeftBeforeWin = MovesLeft();
-    if (BoardLives* lives = BoardUpward::Lives()) {
+    if (BoardLives* lives = BoardUpward::Get<BoardLives>()) {
         lives->IncreaseLife();
     } else {
         persistence::LifeStatusHelper::Instance().IncreaseLife();

@@ -156,7 +156,8 @@ engine::Tween SpecialItem::MoveToComboItem(Cell& target) {
 void SpecialItem::DisplayComboHint(bool show) {
     if (show == _comboHintShown) return;
     _comboHintShown = show;
-    if (BoardEffects* effects = BoardUpward::Effects()) effects->DisplayComboHint(*this, show);
+    if (BoardEffects* effects = BoardUpward::Get<BoardEffects>())
+        effects->DisplayComboHint(*this, show);
     // The sprite sorts over the hint while it shows.
     if (CurrentCell() != nullptr) OnCellChanged();
 }

@@ -113,7 +113,7 @@ private:
 
 void ConnectTopPanel(VelmoraTopPanel& panel) {
     VelmoraTopPanel::_instance = panel;
-    BoardUpward::Install(std::unique_ptr<BoardHud>(std::make_unique<TopPanelHud>(panel)));
+    BoardUpward::Install<BoardHud>(std::make_unique<TopPanelHud>(panel));
 }
 
 }  // namespace board

@@ -194,11 +194,12 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
 
     bool ended = false;
     bool won = false;
-    BoardUpward::Install(std::make_unique<EndListener>([&ended, &won, &result](bool levelWon) {
-        ended = true;
-        won = levelWon;
-        result.score = AutoplayScore();
-    }));
+    BoardUpward::Install<BoardLevelFlow>(
+        std::make_unique<EndListener>([&ended, &won, &result](bool levelWon) {
+            ended = true;
+            won = levelWon;
+            result.score = AutoplayScore();
+        }));
 
     AutoplayBot bot;
     result.outcome = AutoplayOutcome::TimedOut;

@@ -28,11 +28,11 @@ void BoardPlaySetup::Awake() {
     _boosters = boosters.AddComponent<BoosterTapListener>();
     boosters.SetActive(false);
     LevelBuilder* builder = _builder.Get();
-    BoardUpward::Install(std::unique_ptr<BoardSounds>(std::make_unique<AudioManagerSounds>()));
-    BoardUpward::Install(std::unique_ptr<BoardScore>(std::make_unique<ScoreManagerScore>()));
+    BoardUpward::Install<BoardSounds>(std::make_unique<AudioManagerSounds>());
+    BoardUpward::Install<BoardScore>(std::make_unique<ScoreManagerScore>());
     BoardUpward::Install(std::move(_effects));
     if (builder == nullptr) return;
-    BoardUpward::Install(std::unique_ptr<BoardMakers>(std::make_unique<BuilderMakers>(*builder)));
+    BoardUpward::Install<BoardMakers>(std::make_unique<BuilderMakers>(*builder));
 
     const engine::Handle<BoardPlaySetup> self(*this);
     builder->LevelBuilt.push_back([self](LevelBuilder& built) {
@@ -45,10 +45,10 @@ void BoardPlaySetup::Awake() {
 }
 
 void BoardPlaySetup::OnDestroy() {
-    BoardUpward::Install(std::unique_ptr<BoardSounds>());
-    BoardUpward::Install(std::unique_ptr<BoardScore>());
-    BoardUpward::Install(std::unique_ptr<BoardEffects>());
-    BoardUpward::Install(std::unique_ptr<BoardMakers>());
+    BoardUpward::Install<BoardSounds>(nullptr);
+    BoardUpward::Install<BoardScore>(nullptr);
+    BoardUpward::Install<BoardEffects>(nullptr);
+    BoardUpward::Install<BoardMakers>(nullptr);
 }
 
 void BoardPlaySetup::SetUpFor(Level& level) {

@@ -308,8 +308,7 @@ SettingsPanel& CreateSettingsPanel() {
     holder.SetActive(false);
     root.SetActive(true);
 
-    BoardUpward::Install(
-        std::unique_ptr<BoardBottomPanel>(std::make_unique<SettingsBottomPanel>(self)));
+    BoardUpward::Install<BoardBottomPanel>(std::make_unique<SettingsBottomPanel>(self));
     return panel;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace board {
@@ -146,50 +148,49 @@ public:
     virtual std::vector<engine::Handle<Cell>> PlayTutorial(Level& level) = 0;
 };
 
-// The installed slots. A gameplay scene starts from empty slots (Clear); whoever installs one
-// owns what it installs until it is replaced or cleared.
+// The installed slots, one per interface above. A gameplay scene starts from empty slots
+// (Clear); whoever installs one owns what it installs until it is replaced or cleared.
 class BoardUpward final {
 public:
-    [[nodiscard]] static BoardSounds* Sounds();
-    [[nodiscard]] static BoardEffects* Effects();
-    [[nodiscard]] static BoardMakers* Makers();
-    [[nodiscard]] static BoardScore* Score();
-    [[nodiscard]] static BoardHud* Hud();
-    [[nodiscard]] static BoardBottomPanel* BottomPanel();
+    using Slots = std::tuple<std::unique_ptr<BoardSounds>, std::unique_ptr<BoardEffects>,
+                             std::unique_ptr<BoardMakers>, std::unique_ptr<BoardScore>,
+                             std::unique_ptr<BoardHud>, std::unique_ptr<BoardBottomPanel>,
+                             std::unique_ptr<BoardLevelFlow>, std::unique_ptr<BoardShop>,
+                             std::unique_ptr<BoardLives>, std::unique_ptr<BoardTutorials>>;
+
+    // The slot of one system; none when empty.
+    template <class Slot>
+    [[nodiscard]] static Slot* Get() {
+        return std::get<std::unique_ptr<Slot>>(Installed()).get();
+    }
+    // Returns the slot it replaces; none empties the slot.
+    template <class Slot>
+    static std::unique_ptr<Slot> Install(std::unique_ptr<Slot> slot) {
+        return std::exchange(std::get<std::unique_ptr<Slot>>(Installed()), std::move(slot));
+    }
     // Never empty: the level flow's own defaults stand in.
     [[nodiscard]] static BoardLevelFlow& LevelFlow();
-    [[nodiscard]] static BoardShop* Shop();
-    [[nodiscard]] static BoardLives* Lives();
-    [[nodiscard]] static BoardTutorials* Tutorials();
-
-    // Each returns the slot it replaces; none empties the slot.
-    static std::unique_ptr<BoardSounds> Install(std::unique_ptr<BoardSounds> slot);
-    static std::unique_ptr<BoardEffects> Install(std::unique_ptr<BoardEffects> slot);
-    static std::unique_ptr<BoardMakers> Install(std::unique_ptr<BoardMakers> slot);
-    static std::unique_ptr<BoardScore> Install(std::unique_ptr<BoardScore> slot);
-    static std::unique_ptr<BoardHud> Install(std::unique_ptr<BoardHud> slot);
-    static std::unique_ptr<BoardBottomPanel> Install(std::unique_ptr<BoardBottomPanel> slot);
-    static std::unique_ptr<BoardLevelFlow> Install(std::unique_ptr<BoardLevelFlow> slot);
-    static std::unique_ptr<BoardShop> Install(std::unique_ptr<BoardShop> slot);
-    static std::unique_ptr<BoardLives> Install(std::unique_ptr<BoardLives> slot);
-    static std::unique_ptr<BoardTutorials> Install(std::unique_ptr<BoardTutorials> slot);
-
     // Empties every slot (a new gameplay scene, tests).
     static void Clear();
 
     // The board's sound requests, dropped while no sounds are installed.
     static void PlaySound(shell::AudioTag tag, shell::PlayMode mode) {
-        if (BoardSounds* sounds = Sounds()) sounds->PlaySound(tag, mode);
+        if (BoardSounds* sounds = Get<BoardSounds>()) sounds->PlaySound(tag, mode);
     }
     static void PlayParticle(const ParticleRequest& request) {
-        if (BoardEffects* effects = Effects()) effects->PlayParticle(request);
+        if (BoardEffects* effects = Get<BoardEffects>()) effects->PlayParticle(request);
     }
     static void RaiseScore(Level* level, int score, engine::Vec3 position, MatchType color) {
-        if (BoardScore* scores = Score()) scores->RaiseScore(level, score, position, color);
+        if (BoardScore* scores = Get<BoardScore>())
+            scores->RaiseScore(level, score, position, color);
     }
     static void SetBottomPanelEnabled(bool enabled) {
-        if (BoardBottomPanel* panel = BottomPanel()) panel->SetBottomPanelEnabled(enabled);
+        if (BoardBottomPanel* panel = Get<BoardBottomPanel>())
+            panel->SetBottomPanelEnabled(enabled);
     }
+
+private:
+    [[nodiscard]] static Slots& Installed();
 };
 
 }  // namespace board

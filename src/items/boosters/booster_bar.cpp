@@ -312,8 +312,8 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     if (board::SettingsPanel* settings = board::SettingsPanel::Instance()) {
         settings->SetBoosterButtons = switchButtons;
     } else {
-        board::BoardUpward::Install(std::unique_ptr<board::BoardBottomPanel>(
-            std::make_unique<BarBottomPanel>(switchButtons)));
+        board::BoardUpward::Install<board::BoardBottomPanel>(
+            std::make_unique<BarBottomPanel>(switchButtons));
     }
     builder->LevelBuilt.push_back([self](board::LevelBuilder&) {
         if (BoosterManager* bar = self.Get()) bar->SceneReloadedSetups();

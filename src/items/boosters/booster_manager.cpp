@@ -158,7 +158,7 @@ void BoosterManager::CreateNotEnoughResourcesDialog(InventoryItemType item) {
     auto closed = [self](InventoryItemType bought) {
         if (BoosterManager* manager = self.Get()) manager->OnNotEnoughDialogClosed(bought);
     };
-    board::BoardShop* shop = board::BoardUpward::Shop();
+    board::BoardShop* shop = board::BoardUpward::Get<board::BoardShop>();
     const bool shown =
         shop != nullptr ? shop->ShowBuyBooster(item, closed) : ShowBuyMessage(item, closed);
     if (!shown) return;

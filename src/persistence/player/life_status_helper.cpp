@@ -39,7 +39,7 @@ LifeStatusHelper::LifeStatusHelper() : _dao(SimpleDbPropertyDao::Instance()) {
 
 const std::string& LifeStatusHelper::LeftText() {
     if (_leftText.empty()) {
-        PlayerLocale* locale = PersistenceUpward::Locale();
+        PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
         _leftText = " " + (locale != nullptr ? locale->Localize("timeLeft") : std::string("left"));
     }
     return _leftText;
@@ -115,7 +115,7 @@ bool LifeStatusHelper::IncreaseLife() {
 }
 
 bool LifeStatusHelper::Refill() {
-    if (PlayerAudio* audio = PersistenceUpward::Audio()) audio->PlayLifeFillSound();
+    if (PlayerAudio* audio = PersistenceUpward::Get<PlayerAudio>()) audio->PlayLifeFillSound();
     VelmoraDateTime::ResetTime();
     const int lives = _lifeCount;
     _lifeCount = MaximumLifes;

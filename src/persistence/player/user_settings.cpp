@@ -34,7 +34,7 @@ UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {
 
 std::string UserSettings::GetLanguage() {
     if (auto stored = _dao.FindValueByKey(kSelectedLangKey)) return *stored;
-    PlayerLocale* locale = PersistenceUpward::Locale();
+    PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
     const std::string device = locale != nullptr ? locale->SystemLanguage() : EnvironmentLanguage();
     return device == "tr" ? "tr" : "en";
 }
@@ -53,12 +53,12 @@ bool UserSettings::IsFxEnabled() {
 
 void UserSettings::SetMusicEnabled(bool on) {
     _dao.UpdateOrCreateValueByKey(kMusicEnabledKey, on ? "t" : "f");
-    if (PlayerAudio* audio = PersistenceUpward::Audio()) audio->SetMusicEnabled(on);
+    if (PlayerAudio* audio = PersistenceUpward::Get<PlayerAudio>()) audio->SetMusicEnabled(on);
 }
 
 void UserSettings::SetFxEnabled(bool on) {
     _dao.UpdateOrCreateValueByKey(kFxEnabledKey, on ? "t" : "f");
-    if (PlayerAudio* audio = PersistenceUpward::Audio()) audio->SetFxEnabled(on);
+    if (PlayerAudio* audio = PersistenceUpward::Get<PlayerAudio>()) audio->SetFxEnabled(on);
 }
 
 }  // namespace persistence

@@ -2,37 +2,12 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <utility>
 
 namespace persistence {
-namespace {
 
-struct Slots {
-    std::unique_ptr<PlayerAudio> audio;
-    std::unique_ptr<PlayerLocale> locale;
-};
-
-Slots& Installed() {
+PersistenceUpward::Slots& PersistenceUpward::Installed() {
     static Slots slots;
     return slots;
-}
-
-}  // namespace
-
-PlayerAudio* PersistenceUpward::Audio() {
-    return Installed().audio.get();
-}
-
-PlayerLocale* PersistenceUpward::Locale() {
-    return Installed().locale.get();
-}
-
-std::unique_ptr<PlayerAudio> PersistenceUpward::Install(std::unique_ptr<PlayerAudio> slot) {
-    return std::exchange(Installed().audio, std::move(slot));
-}
-
-std::unique_ptr<PlayerLocale> PersistenceUpward::Install(std::unique_ptr<PlayerLocale> slot) {
-    return std::exchange(Installed().locale, std::move(slot));
 }
 
 void PersistenceUpward::Clear() {

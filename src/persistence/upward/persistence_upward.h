@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace persistence {
 
@@ -31,16 +33,25 @@ public:
     [[nodiscard]] virtual std::string SystemLanguage() = 0;
 };
 
-// The installed slots; PlayerState::ResetStatics empties them.
+// The installed slots, one per interface above; ResetPlayerState empties them.
 class PersistenceUpward final {
 public:
-    [[nodiscard]] static PlayerAudio* Audio();
-    [[nodiscard]] static PlayerLocale* Locale();
+    using Slots = std::tuple<std::unique_ptr<PlayerAudio>, std::unique_ptr<PlayerLocale>>;
 
-    // Each returns the slot it replaces; none empties the slot.
-    static std::unique_ptr<PlayerAudio> Install(std::unique_ptr<PlayerAudio> slot);
-    static std::unique_ptr<PlayerLocale> Install(std::unique_ptr<PlayerLocale> slot);
+    // The slot of one system; none when empty.
+    template <class Slot>
+    [[nodiscard]] static Slot* Get() {
+        return std::get<std::unique_ptr<Slot>>(Installed()).get();
+    }
+    // Returns the slot it replaces; none empties the slot.
+    template <class Slot>
+    static std::unique_ptr<Slot> Install(std::unique_ptr<Slot> slot) {
+        return std::exchange(std::get<std::unique_ptr<Slot>>(Installed()), std::move(slot));
+    }
     static void Clear();
+
+private:
+    [[nodiscard]] static Slots& Installed();
 };
 
 // The two-letter code of the device language by the default rule ("en" when none is set).

@@ -230,7 +230,7 @@ TEST(GridTaps, TouchingSpecialItemsMergeIntoOneComboOnTheTappedCell) {
     test::PlayBoard play({"KM", "GB"}, {.refill = ""});
     auto makers = std::make_unique<ComboMakers>();
     ComboMakers& combo = *makers;
-    BoardUpward::Install(std::unique_ptr<BoardMakers>(std::move(makers)));
+    BoardUpward::Install<BoardMakers>(std::move(makers));
     Grid& grid = play.GetGrid();
     grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 1, 1));
     ASSERT_NE(combo.made.Get(), nullptr);

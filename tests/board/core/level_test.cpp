@@ -79,9 +79,8 @@ protected:
         flow = &test::InstallScriptedLevelFlow();
         flow->levelEnded = [this](bool won) { record.ends.push_back(won); };
         test::InstallScriptedLives([this] { ++record.livesGiven; });
-        BoardUpward::Install(std::unique_ptr<BoardHud>(std::make_unique<Hud>(record)));
-        BoardUpward::Install(
-            std::unique_ptr<BoardBottomPanel>(std::make_unique<BottomPanel>(record)));
+        BoardUpward::Install<BoardHud>(std::make_unique<Hud>(record));
+        BoardUpward::Install<BoardBottomPanel>(std::make_unique<BottomPanel>(record));
     }
     void TearDown() override { BoardUpward::Clear(); }
 

@@ -142,7 +142,7 @@ TEST_F(TopPanelTest, CheckShowsOnlyAfterTheLastPieceLandsAndOnce) {
 
 TEST_F(TopPanelTest, TheBoardsHeadsUpDisplayIsThePanel) {
     panel->PlaceGoals(std::vector<Goal>{Goal("redcubegoal", 4), Goal("bluecubegoal", 4)});
-    BoardHud& hud = *BoardUpward::Hud();
+    BoardHud& hud = *BoardUpward::Get<BoardHud>();
     hud.ShowMovesText("12");
     hud.ShowGoalCount(1, 3);
     hud.IncreaseGoalInFlight(1);

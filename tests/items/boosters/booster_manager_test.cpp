@@ -237,8 +237,7 @@ TEST(BoosterManager, NoneOwnedOffersToBuyAndABoughtBoosterIsArmedAtOnce) {
         std::vector<InventoryItemType>& _offered;
         std::function<void(InventoryItemType)>& _close;
     };
-    board::BoardUpward::Install(
-        std::unique_ptr<board::BoardShop>(std::make_unique<Shop>(offered, close)));
+    board::BoardUpward::Install<board::BoardShop>(std::make_unique<Shop>(offered, close));
     board.Arm(InventoryItemType::Anvil);
     ASSERT_EQ(offered, std::vector<InventoryItemType>{InventoryItemType::Anvil});
     EXPECT_EQ(board.BoosterTaps().BlockRequests(), 1);
@@ -253,7 +252,7 @@ TEST(BoosterManager, NoneOwnedOffersToBuyAndABoughtBoosterIsArmedAtOnce) {
     close(InventoryItemType::Anvil);
     EXPECT_EQ(board.BoosterTaps().BlockRequests(), 0);
     EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InAnvil);
-    board::BoardUpward::Install(std::unique_ptr<board::BoardShop>());
+    board::BoardUpward::Install<board::BoardShop>(nullptr);
 }
 
 TEST(BoosterManager, PressesDoNothingOnceTheLevelIsOverOrWhileLocked) {

@@ -35,8 +35,7 @@ TEST(BoardEffectsPlayer, BlastedCubesPlayOneExplosionEachInTheirColour) {
         test::PlayBoard board(c.rows, {.refill = ""});
         ParticlePool::ResetSelf();
         ParticlePool& pool = CreateParticlePool();
-        board::BoardUpward::Install(
-            std::unique_ptr<board::BoardEffects>(std::make_unique<BoardEffectsPlayer>()));
+        board::BoardUpward::Install<board::BoardEffects>(std::make_unique<BoardEffectsPlayer>());
         board.Step();
 
         board.TapAt(c.x, c.y);
