@@ -4,10 +4,12 @@
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/render/null/null_renderer.h"
+#include "engine/platform/graphics.h"
+#include "engine/platform/window.h"
 #include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/engine/pixel_sink.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "map/map_manager.h"
 #include "map/new_map_page.h"
@@ -16,6 +18,7 @@
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,53 +30,22 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr engine::Vec2 kDrawable{540, 960};  // the window's default size
-constexpr int kLevelsWon = 120;
-
-// Takes pixels like a GPU backend, so sprites are rasterised and packed as in a window run; what
-// the GPU would then draw is not timed.
-class PixelSink final : public engine::Renderer {
-public:
-    engine::TextureId CreateTexture(const engine::Image& image, std::string_view name) override {
-        return _null.CreateTexture(image, name);
-    }
-    engine::TextureId CreateBlankTexture(int width, int height, std::string_view name) override {
-        return _null.CreateBlankTexture(width, height, name);
-    }
-    void UpdateTexture(engine::TextureId texture, const engine::Image& image) override {
-        _null.UpdateTexture(texture, image);
-    }
-    void UpdateTextureRegion(engine::TextureId texture, int x, int y,
-                             const engine::Image& pixels) override {
-        _null.UpdateTextureRegion(texture, x, y, pixels);
-    }
-    void GrowTexture(engine::TextureId texture, int width, int height) override {
-        _null.GrowTexture(texture, width, height);
-    }
-    void DestroyTexture(engine::TextureId texture) override { _null.DestroyTexture(texture); }
-    void Render(std::span<engine::DrawCommand> commands, const engine::Camera2D& camera,
-                engine::Color clear, const engine::SortingLayers& layers) override {
-        _null.Render(commands, camera, clear, layers);
-    }
-    std::optional<engine::Image> ReadPixels() override { return std::nullopt; }
-    int LastDrawCalls() const override { return _null.LastDrawCalls(); }
-    bool HasPixels() const override { return true; }
-
-private:
-    engine::NullRenderer _null;
-};
+// The next level (42) is the last one built.
+constexpr int kLevelsWon = 41;
 
 // A returning player who has won the first levels, the run's services up, an engine drawing into
-// a pixel-taking backend. Everything is put back on destruction.
+// `renderer` (by default a pixel-taking backend that draws nothing). Everything is put back on
+// destruction.
 class ReturningPlayer {
 public:
-    ReturningPlayer() {
+    explicit ReturningPlayer(std::unique_ptr<engine::Renderer> renderer = nullptr) {
         // The player's fixture finds the packed database where the tests' runner points.
         setenv("VELMORA_ASSETS_DIR", VELMORA_BUILD_ASSETS_DIR, 1);
         _player.emplace();
         engine::Paths::SetAssetsDir(VELMORA_BUILD_ASSETS_DIR);
         test::ResetRunStatics();
-        engine.GetService<engine::RenderService>().UseRenderer(std::make_unique<PixelSink>(),
-                                                               kDrawable);
+        if (!renderer) renderer = std::make_unique<test::PixelSink>();
+        engine.GetService<engine::RenderService>().UseRenderer(std::move(renderer), kDrawable);
         app::RegisterScenes(engine, app::Options{}, {});
         app::BringUpRunServices();
         for (int levelNo = 1; levelNo <= kLevelsWon; ++levelNo)
@@ -146,13 +118,16 @@ void BM_ReturningPlayerOpensNextLevel(benchmark::State& state) {
 BENCHMARK(BM_ReturningPlayerOpensNextLevel)->Unit(benchmark::kMillisecond);
 
 // One frame of a finger dragging the road, sweeping from level 1 to the last and back: every
-// episode's art comes into view on the way. The worst frame is reported beside the mean.
+// episode's art comes into view on the way; the frame's drawing is collected and compared as a
+// window's is (the GPU's part is the GL benchmarks' below). The worst frame is reported beside
+// the mean.
 void BM_MapDragFrame(benchmark::State& state) {
     ReturningPlayer player;
     if (!player.Open(shell::Scenes::Map)) {
         state.SkipWithError("the map never got ready");
         return;
     }
+    player.engine.GetService<engine::RenderService>().SetRenderEveryFrame(true);
     map::NewMapPage* page = player.engine.FindObjectOfType<map::NewMapPage>();
     const auto screen = [](float y) { return engine::MainCamera().WorldToScreen({0, y}); };
     constexpr float kReach = 4.0f;  // the finger's travel up and down the screen
@@ -188,5 +163,63 @@ void BM_MapDragFrame(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_MapDragFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The map through the real GL in a hidden offscreen window: a second of frames as a window run
+// draws them, or each repainted whole. Reports the process's CPU per frame (the driver's
+// threads included) and the pixels repainted per frame.
+void MapSecondThroughGl(benchmark::State& state, bool whole) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Graphics graphics = engine::OpenGraphics(
+        {.title = "bench", .width = 540, .height = 960, .hidden = true}, false);
+    if (graphics.IsHeadless()) {
+        state.SkipWithError("no GL context here");
+        return;
+    }
+    auto player = std::make_unique<ReturningPlayer>(std::move(graphics.renderer));
+    engine::RenderService& render = player->engine.GetService<engine::RenderService>();
+    if (!player->Open(shell::Scenes::Map)) {
+        state.SkipWithError("the map never got ready");
+        return;
+    }
+    render.SetRenderEveryFrame(true);
+    player->engine.StepFrames(30, kFrame);  // the map's own flow has settled
+    double cpu = 0;
+    double pixels = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        for (int frame = 0; frame < 60; ++frame) {
+            player->engine.Step(kFrame);
+            if (whole) render.RenderFrame();
+            if (render.DrewLastFrame() || whole) {
+                graphics.window->SwapBuffers();
+                pixels += static_cast<double>(render.GetRenderer().LastRepaintedPixels());
+            }
+        }
+        cpu += CpuSeconds() - start;
+        frames += 60;
+    }
+    state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3;
+    state.counters["pixels_per_frame"] = pixels / frames;
+    player.reset();
+}
+
+// The current level's ring pulsing, drawn as a window draws: only what changed.
+void BM_MapSecondGl(benchmark::State& state) {
+    MapSecondThroughGl(state, false);
+}
+BENCHMARK(BM_MapSecondGl)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every frame of that second repainted whole: what one repaint of the window costs.
+void BM_MapSecondGlWholeRepaints(benchmark::State& state) {
+    MapSecondThroughGl(state, true);
+}
+BENCHMARK(BM_MapSecondGlWholeRepaints)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,102 +1,90 @@
-#include "app/command_line.h"
-#include "app/player_data_start.h"
-#include "app/scenes.h"
-#include "board/builder/level_builder.h"
-#include "board/upward/board_upward.h"
-#include "engine/core/engine.h"
-#include "engine/storage/paths.h"
-#include "engine/storage/preferences.h"
-#include "persistence/player/player_state.h"
-#include "persistence/upward/persistence_upward.h"
-#include "shell/audio/audio_manager.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// A first run: an empty data folder next to the build's assets, every game static put back
-// afterwards.
-class FreshRun {
-public:
-    FreshRun() : _dataDir(MakeDataDir()) {
-        persistence::ResetPlayerState();
-        engine::Preferences::Reset();
-        engine::Paths::Reset();
-        engine::Paths::SetAssetsDir(VELMORA_BUILD_ASSETS_DIR);
-        engine::Paths::SetDataDir(_dataDir);
-        shell::AudioManager::ResetStatics();
-    }
-    ~FreshRun() {
-        shell::AudioManager::ResetStatics();
-        persistence::PersistenceUpward::Clear();
-        board::BoardUpward::Clear();
-        board::LevelBuilder::ResetStatics();
-        persistence::ResetPlayerState();
-        engine::Preferences::Reset();
-        engine::Paths::Reset();
-        std::error_code error;
-        std::filesystem::remove_all(_dataDir, error);
-    }
-    FreshRun(const FreshRun&) = delete;
-    FreshRun& operator=(const FreshRun&) = delete;
-
-private:
-    static std::filesystem::path MakeDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-start-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("startup_bench: no temporary data folder");
-            std::abort();
-        }
-        return pattern;
-    }
-
-    std::filesystem::path _dataDir;
+// What one start of the game reported: from its exec to its first frame that takes input.
+struct Start {
+    double readyMs = 0;
+    double cpuMs = 0;
+    bool ok = false;
 };
 
-// The window run's way to its first picture, renderer aside: the engine, the start screen built
-// and stepped into its first drawn frame. The player's data opens after it (see the next one).
-void BM_StartToFirstStartScreenFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<FreshRun>();
-        state.ResumeTiming();
-        {
-            engine::Engine engine;
-            app::RegisterScenes(engine, app::Options{}, {});
-            engine.LoadScene(app::FirstScene(app::Options{}));
-            engine.Step(0.0f);
-            engine.Step(kFrame);
-            state.PauseTiming();
-            if (engine.Find("StartScreenInput") == nullptr) state.SkipWithError("no start screen");
-        }
-        run.reset();
-        state.ResumeTiming();
-    }
+// Runs the built game as a player starts it, in an offscreen window (no display needed), with
+// `dataDir` as its data folder and the cache folder inside it, until its first frame that takes
+// input.
+Start RunGame(const std::filesystem::path& dataDir) {
+    std::filesystem::path output = dataDir / "start.txt";
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" +
+                                (dataDir / "cache").string() + "' " + VELMORA_GAME_BINARY +
+                                " --quit-when-ready --assets-dir '" VELMORA_BUILD_ASSETS_DIR
+                                "' --data-dir '" +
+                                dataDir.string() + "' > '" + output.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return {};
+    Start start;
+    FILE* file = std::fopen(output.c_str(), "r");
+    if (file == nullptr) return {};
+    start.ok = std::fscanf(file, "ready for input %lf ms after the start, %lf ms of CPU",
+                           &start.readyMs, &start.cpuMs) == 2;
+    std::fclose(file);
+    return start;
 }
-BENCHMARK(BM_StartToFirstStartScreenFrame)->Unit(benchmark::kMillisecond);
 
-// What the first frame no longer waits for: a first run's database placed and opened, the
-// first-run grants and the audio manager's start.
-void BM_FirstRunPlayerDataStart(benchmark::State& state) {
+std::filesystem::path FreshDataDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "velmora-start-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("startup_bench: no temporary data folder");
+        std::abort();
+    }
+    return pattern;
+}
+
+// Times repeated starts; `returning` keeps the data folder (and the raster cache) between them.
+void TimeStarts(benchmark::State& state, bool returning) {
+    const std::filesystem::path kept = FreshDataDir();
+    double ready = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<FreshRun>();
-        engine::Engine engine;
-        state.ResumeTiming();
-        app::StartPlayerData();
-        state.PauseTiming();
-        run.reset();
-        state.ResumeTiming();
+        const std::filesystem::path dir = returning ? kept : FreshDataDir();
+        const Start start = RunGame(dir);
+        if (!returning) std::filesystem::remove_all(dir);
+        if (!start.ok) {
+            state.SkipWithError("the game did not report its first frame that takes input");
+            break;
+        }
+        state.SetIterationTime(start.readyMs / 1e3);
+        ready += start.readyMs;
+        cpu += start.cpuMs;
+    }
+    std::filesystem::remove_all(kept);
+    const auto runs = static_cast<double>(state.iterations());
+    if (runs > 0) {
+        state.counters["exec_to_input_ms"] = ready / runs;
+        state.counters["cpu_until_then_ms"] = cpu / runs;
     }
 }
-BENCHMARK(BM_FirstRunPlayerDataStart)->Unit(benchmark::kMillisecond);
+
+// A first start: nothing cached, a new player's database.
+void BM_ExecToFirstInputFrameFirstRun(benchmark::State& state) {
+    TimeStarts(state, false);
+}
+BENCHMARK(BM_ExecToFirstInputFrameFirstRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The same player starting again.
+void BM_ExecToFirstInputFrameAgain(benchmark::State& state) {
+    TimeStarts(state, true);
+}
+BENCHMARK(BM_ExecToFirstInputFrameAgain)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -73,6 +73,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* dataOption = cli.add_option("--data-dir", dataDir, "the player's data folder");
     auto* assetsOption = cli.add_option("--assets-dir", assetsDir, "the packaged assets folder");
     cli.add_option("--seed", options.seed, "seed the random source (default 1)");
+    cli.add_flag("--quit-when-ready", options.quitWhenReady,
+                 "in a window: quit at the first frame that takes input, printing the time since "
+                 "the start and the CPU spent");
     auto* windowOption =
         cli.add_option("--window", window, "the window's size WxH in points (default 540x960)");
     try {

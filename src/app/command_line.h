@@ -35,6 +35,9 @@ struct Options {
     std::optional<std::filesystem::path> assetsDir;
     std::optional<WindowSize> window;  // none: the default portrait window
     std::uint32_t seed = kDefaultSeed;
+    // A window run ends at its first frame that takes input, printing how long that took since
+    // the program started and the CPU spent until then (the start-up bench reads it).
+    bool quitWhenReady = false;
 };
 
 // The frames a screenshot run writes: --frames, or the first frame alone.

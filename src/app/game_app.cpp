@@ -5,6 +5,7 @@
 #include "app/headless_run.h"
 #include "app/scenes.h"
 #include "app/scripted_taps.h"
+#include "app/start_scene_controller.h"
 #include "board/scene/autoplay.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
@@ -13,19 +14,28 @@
 #include "engine/platform/frame_limiter.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/graphics.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "shell/scenes/velmora_scene_manager.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 
 namespace app {
 namespace {
@@ -76,10 +86,49 @@ float StepSeconds(float realDelta, const ScriptedTaps* taps) {
     return realDelta;
 }
 
+// The scene on screen answers taps: the first scene change is over and no loading screen covers
+// it.
+bool TakesInput(const engine::Engine& engine) {
+    return engine.ActiveSceneName() != kInitialScene && !shell::VelmoraSceneManager::IsInLoading();
+}
+
+// Seconds since this process started, and the CPU its threads spent so far, in seconds.
+struct SinceStart {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+SinceStart MeasureSinceStart() {
+    SinceStart since;
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) {
+        since.cpuSeconds =
+            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    // The start time is the 22nd field of /proc/self/stat, in clock ticks since boot; the
+    // command's name before it may hold spaces, so fields count from its closing parenthesis.
+    std::ifstream stat("/proc/self/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), {});
+    const std::size_t name = line.rfind(')');
+    if (name == std::string::npos) return since;
+    std::istringstream fields(line.substr(name + 2));
+    std::string field;
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+        if (index != 22) continue;
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        const double boot =
+            static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+        since.seconds = boot - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return since;
+}
+
 // Presents only frames that drew something new; with nothing to do it sleeps on events until the
 // engine's next timed wake. Scripted taps still to come keep it awake, frame by frame.
 int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render,
-              const ScriptedTaps* taps) {
+              const ScriptedTaps* taps, bool quitWhenReady) {
     engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
     engine::SteadyPacingClock clock;
     engine::FrameLimiter limiter(clock);
@@ -104,6 +153,12 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
         engine::Time::AddIdleTime(time.idleSeconds);
         engine.Step(StepSeconds(time.deltaSeconds, taps));
         if (render.DrewLastFrame()) graphics.window->SwapBuffers();
+        if (quitWhenReady && render.DrewLastFrame() && TakesInput(engine)) {
+            const SinceStart since = MeasureSinceStart();
+            std::printf("ready for input %.1f ms after the start, %.1f ms of CPU\n",
+                        since.seconds * 1e3, since.cpuSeconds * 1e3);
+            break;
+        }
         std::optional<double> secondsToWake;
         if (taps != nullptr && taps->Pending()) {
             secondsToWake = 0.0;
@@ -146,7 +201,8 @@ int RunGame(const Options& options) {
     }
     engine::Graphics graphics = engine::OpenGraphics(windowOptions, headless);
     const bool noDisplay = graphics.IsHeadless() || graphics.window->IsOffscreen();
-    if (!headless && !options.screenshot && noDisplay) {
+    // A run that only times its start needs no one to see it.
+    if (!headless && !options.screenshot && !options.quitWhenReady && noDisplay) {
         std::fprintf(stderr,
                      "velmora: no display to open a window on; try --headless or --screenshot\n");
         return 1;
@@ -155,6 +211,8 @@ int RunGame(const Options& options) {
     LevelTally tally;  // outlives the engine, whose scenes write to it
     engine::Engine engine;
     engine::RenderService& render = engine.GetService<engine::RenderService>();
+    // A player's run keeps its sprite rasters for the next start.
+    if (!graphics.IsHeadless()) render.SetRasterCacheDir(engine::RasterCache::DefaultDir());
     if (graphics.renderer)
         render.UseRenderer(std::move(graphics.renderer), graphics.DrawableSize());
     render.SetRenderEveryFrame(!graphics.IsHeadless() && !options.screenshot);
@@ -184,7 +242,7 @@ int RunGame(const Options& options) {
     } else if (headless) {
         exitCode = RunHeadless(options, engine, script, tally);
     } else {
-        exitCode = RunWindow(engine, graphics, render, script);
+        exitCode = RunWindow(engine, graphics, render, script, options.quitWhenReady);
         if (script != nullptr && script->Failed()) exitCode = 1;
     }
     if (options.screenshot || headless) engine.SendApplicationQuit();

@@ -8,11 +8,13 @@
 #include "board/core/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/localization/localization.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/player_state.h"
+#include "persistence/player/user_settings.h"
 #include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/scenes.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -41,6 +43,7 @@ void BringUpRunServices() {
     if (shell::VelmoraSceneManager::Instance() != nullptr) return;
     persistence::DatabaseManager::Instance().Init();
     board::DefinedSortingsExtensions::Init();
+    engine::Localization::SetLanguageOrDefault(persistence::UserSettings::Instance().GetLanguage());
     FocusListener::Create();
     persistence::ApplyPendingGrantsAndInitialValues();
     StartAudio();

@@ -51,42 +51,49 @@ void MapLevelNode::Show(LevelNodeState state, int stars, bool lockedLook) {
 }
 
 void MapLevelNode::ShowCurrentExtras(bool show) {
+    _showsExtras = show;
+    if (engine::GameObject* ring = Ring.Get()) ring->SetActive(show);
+    if (engine::GameObject* marker = Marker.Get()) marker->SetActive(show);
+    RestExtras();
+    if (show && _inView) MoveExtras();
+}
+
+void MapLevelNode::RestExtras() {
     _ringPulse.Kill();
     _markerBob.Kill();
+    if (engine::GameObject* ring = Ring.Get()) ring->transform().SetLocalScale(1.0f);
+    if (engine::GameObject* marker = Marker.Get())
+        marker->transform().SetLocalPosition(MarkerRest());
+}
+
+engine::Vec3 MapLevelNode::MarkerRest() const {
+    const float towardNext =
+        MapLayout::LevelPosition(_levelNo + 1).x - MapLayout::LevelPosition(_levelNo).x;
+    return {towardNext > 0 ? -kMarkerAt.x : kMarkerAt.x, kMarkerAt.y, 0};
+}
+
+void MapLevelNode::MoveExtras() {
+    // A few swings each time the node comes into sight, then both rest where they began, so an
+    // untouched map lets the frame loop sleep.
+    constexpr int kSwings = 2 * kExtrasCycles;
     if (engine::GameObject* ring = Ring.Get()) {
-        ring->SetActive(show);
-        ring->transform().SetLocalScale(1.0f);
-        if (show) {
-            _ringPulse = engine::ScaleTween(*ring, kRingPulseScale, kRingPulseSeconds)
-                             .SetEase(engine::AutoEaseType::SineInOut)
-                             .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
-        }
+        _ringPulse = engine::ScaleTween(*ring, kRingPulseScale, kRingPulseSeconds)
+                         .SetEase(engine::AutoEaseType::SineInOut)
+                         .SetLoops(kSwings, engine::LoopType::Yoyo);
     }
     if (engine::GameObject* marker = Marker.Get()) {
-        marker->SetActive(show);
-        const float towardNext =
-            MapLayout::LevelPosition(_levelNo + 1).x - MapLayout::LevelPosition(_levelNo).x;
-        const engine::Vec3 at{towardNext > 0 ? -kMarkerAt.x : kMarkerAt.x, kMarkerAt.y, 0};
-        marker->transform().SetLocalPosition(at);
-        if (show) {
-            _markerBob = engine::LocalMoveYTween(*marker, at.y + kMarkerBob, kMarkerBobSeconds)
-                             .SetEase(engine::AutoEaseType::SineInOut)
-                             .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
-        }
+        _markerBob =
+            engine::LocalMoveYTween(*marker, MarkerRest().y + kMarkerBob, kMarkerBobSeconds)
+                .SetEase(engine::AutoEaseType::SineInOut)
+                .SetLoops(kSwings, engine::LoopType::Yoyo);
     }
-    SetInView(_inView);
 }
 
 void MapLevelNode::SetInView(bool inView) {
+    if (inView == _inView) return;
     _inView = inView;
-    for (engine::Tween* loop : {&_ringPulse, &_markerBob}) {
-        if (!loop->IsActive()) continue;
-        if (inView) {
-            loop->Play();
-        } else {
-            loop->Pause();
-        }
-    }
+    RestExtras();
+    if (inView && _showsExtras) MoveExtras();
 }
 
 void MapLevelNode::PlayUnlock() {

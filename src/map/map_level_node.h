@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "engine/util/math.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     static constexpr std::string_view kUnlockState = "LevelButtonUnlockAnimation";
     static constexpr std::string_view kIdleState = "Idle";
     static constexpr int kMaxStars = 3;
+    static constexpr int kExtrasCycles = 3;
 
     explicit MapLevelNode(int levelNo) : _levelNo(levelNo) {}
 
@@ -41,8 +43,9 @@ public:
     void Show(LevelNodeState state, int stars, bool lockedLook = false);
     void PlayUnlock();
     void OnClick();
-    // The current level's ring and pin move only while the node is seen (on screen, no dialog
-    // over it), so a road scrolled away or covered lets the loop sleep.
+    // The current level's ring and pin move only while the node is seen (on screen, nothing
+    // over it), and then for kExtrasCycles only, so a road scrolled away, covered or left
+    // untouched lets the loop sleep. Coming into sight again, they start over.
     void SetInView(bool inView);
     [[nodiscard]] bool InView() const { return _inView; }
 
@@ -58,11 +61,15 @@ public:
 
 private:
     void ShowCurrentExtras(bool show);
+    void RestExtras();
+    void MoveExtras();
+    [[nodiscard]] engine::Vec3 MarkerRest() const;
 
     int _levelNo;
     LevelNodeState _state = LevelNodeState::Locked;
     int _stars = 0;
     bool _inView = true;
+    bool _showsExtras = false;
     engine::Tween _ringPulse;
     engine::Tween _markerBob;
 };

@@ -9,6 +9,7 @@
 #include "map/map_level_node.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 
@@ -28,8 +29,10 @@ constexpr float kExtrasReach = 1.2f;
 }  // namespace
 
 void NewMapPage::LateUpdate() {
-    // The current level sits behind a dialog's panel: its ring and pin rest while one shows.
-    if (const bool dialogUp = shell::DialogManager::Instance().AreThereActiveDialogs();
+    // The current level sits behind a dialog's panel or a full-screen ad: its ring and pin rest
+    // while one shows.
+    if (const bool dialogUp = shell::DialogManager::Instance().AreThereActiveDialogs() ||
+                              shell::SpriteButtonListener::IsScreenOwned();
         dialogUp != _dialogUp) {
         _dialogUp = dialogUp;
         ShowCurrentExtras();

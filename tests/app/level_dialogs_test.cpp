@@ -20,6 +20,7 @@
 #include "engine/render/render_service.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
+#include "fixtures/app/offscreen_game.h"
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player/inventory_helper.h"
@@ -44,41 +45,14 @@ namespace app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 // The card's cream face.
 constexpr unsigned kCardFace = 0xF8F3E7;
 constexpr int kNear = 40 * 40;
 
 // The game in an offscreen window on a throw-away player, its pictures written as PNGs beside
 // the test's temporary files (VELMORA_SCREENSHOT_DIR keeps them elsewhere for a look).
-class OffscreenLevel : public ::testing::Test {
+class OffscreenLevel : public test::OffscreenGame {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-        engine::Paths::Reset();
-        const std::filesystem::path builtAssets = engine::Paths::AssetsDir();
-        _player = std::make_unique<test::TempPlayerData>();
-        engine::Paths::SetAssetsDir(builtAssets);
-        shell::AudioManager::ResetStatics();
-        _graphics = engine::OpenGraphics(
-            {.title = "test", .width = kWidth, .height = kHeight, .hidden = true}, false);
-        if (_graphics.IsHeadless()) GTEST_SKIP() << "no GL context here (see the log); skipped";
-        _engine = std::make_unique<engine::Engine>();
-        _render = &_engine->GetService<engine::RenderService>();
-        _render->UseRenderer(std::move(_graphics.renderer), _graphics.DrawableSize());
-    }
-    void TearDown() override {
-        _engine.reset();
-        _graphics = {};
-        shell::DialogManager::ResetSelf();
-        shell::AudioManager::ResetStatics();
-        board::BoardUpward::Clear();
-        board::LevelBuilder::ResetStatics();
-        _player.reset();
-        engine::Paths::Reset();
-    }
-
     void Start(int levelNo) {
         Options options;
         options.level = levelNo;
@@ -158,10 +132,6 @@ protected:
     }
 
     std::optional<engine::Image> _pixels;  // the last picture taken
-    std::unique_ptr<test::TempPlayerData> _player;
-    engine::Graphics _graphics;  // its window outlives the engine drawing into it
-    std::unique_ptr<engine::Engine> _engine;
-    engine::RenderService* _render = nullptr;
 };
 
 TEST_F(OffscreenLevel, TheQuitQuestionShowsOverTheDimmedBoard) {

@@ -234,6 +234,35 @@ TEST_F(MapScene, TheCurrentLevelsRingPulsesOnlyWhileOnScreen) {
     EXPECT_TRUE(AnyTweenPlays()) << "back in view, they move again";
 }
 
+TEST_F(MapScene, TheCurrentLevelsRingAndPinRestAfterAFewCyclesAndTheLoopMaySleep) {
+    Win(120);
+    Open();
+    ASSERT_TRUE(AnyTweenPlays());
+    _engine->StepFrames(6 * 60, kFrame);
+    EXPECT_FALSE(AnyTweenPlays()) << "an untouched map comes to rest";
+    EXPECT_FLOAT_EQ(Node(121).Ring->transform().LocalScale().x, 1.0f) << "the ring at rest size";
+    const std::optional<double> wake = _engine->NextWake();
+    if (wake) {
+        EXPECT_GT(*wake - engine::Time::UnscaledNow(), 2.0 * kFrame) << "the loop may sleep";
+    }
+
+    DragRoadDown(9.0f);
+    DragRoadDown(-9.0f);
+    EXPECT_TRUE(AnyTweenPlays()) << "back in view, they move again";
+}
+
+TEST_F(MapScene, TheCurrentLevelsRingRestsWhileAFullScreenAdCoversTheMap) {
+    Win(120);
+    Open();
+    bool covered = true;
+    shell::SpriteButtonListener::SetScreenOwnedQuery([&covered] { return covered; });
+    _engine->StepFrames(2, kFrame);
+    EXPECT_FALSE(AnyTweenPlays()) << "the ring sits behind the ad";
+    covered = false;
+    _engine->StepFrames(2, kFrame);
+    EXPECT_TRUE(AnyTweenPlays()) << "the ad gone, the ring pulses again";
+}
+
 TEST_F(MapScene, TheCurrentLevelsRingRestsWhileADialogCoversTheMap) {
     Win(120);
     Open();

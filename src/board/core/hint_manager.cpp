@@ -15,8 +15,10 @@
 #include "board/core/sprite_slot.h"
 #include "board/core/tap_listener.h"
 #include "board/upward/board_upward.h"
+#include "engine/core/engine.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/util/slow_check_time.h"
 
@@ -157,7 +159,11 @@ void HintManager::RemoveActiveHint(SharedShinyHintAnimation& shine) {
 void HintManager::Update() {
     Level* level = _currentLevel;
     if (!IsEnabled() || level == nullptr || level->CurrentGrid == nullptr) return;
-    if (shell::SlowCheckTime::ShouldPass() || IsTutorialRunning()) return;
+    if (IsTutorialRunning()) return;
+    // The idle time runs out on its own: a window loop asleep on a still board wakes for it.
+    engine::Engine::Current().WakeAfter(_lastTimeHintDisplayed + kIdleSecondsBeforeHint -
+                                        engine::Time::Now());
+    if (shell::SlowCheckTime::ShouldPass()) return;
     Evaluate(*level);
 }
 
@@ -231,7 +237,9 @@ bool HintManager::CheckStuckOrLost(Level& level, int playable) {
 }
 
 void HintManager::ShowHint() {
-    if (!_candidateHints.empty() && !shell::DialogManager::Instance().AreThereActiveDialogs()) {
+    // A full-screen ad or the consent question covers the board as a dialog does.
+    if (!_candidateHints.empty() && !shell::DialogManager::Instance().AreThereActiveDialogs() &&
+        !shell::SpriteButtonListener::IsScreenOwned()) {
         const int count = static_cast<int>(_candidateHints.size());
         auto chosen = static_cast<std::size_t>(engine::Random().Range(0, count));
         if (_showGoalSpecificHints) chosen = GoalBiasedCandidate(chosen);

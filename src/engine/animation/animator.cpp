@@ -136,6 +136,11 @@ void Animator::Play(std::string_view state) {
     Enter(index);
 }
 
+void Animator::SetStateLoop(std::string_view state, bool loop) {
+    if (const int index = StateIndex(state); index >= 0)
+        _controller.states[static_cast<std::size_t>(index)].clip.loop = loop;
+}
+
 std::string_view Animator::CurrentState() const {
     if (_state < 0) return {};
     return _controller.states[static_cast<std::size_t>(_state)].name;

@@ -99,6 +99,8 @@ public:
     void ResetTrigger(std::string_view name);
     // Jumps into the state from its start; an unknown name logs and keeps the current one.
     void Play(std::string_view state);
+    // Whether the state's clip repeats from now on; an unknown name changes nothing.
+    void SetStateLoop(std::string_view state, bool loop);
 
     [[nodiscard]] std::string_view CurrentState() const;
     [[nodiscard]] bool IsInState(std::string_view state) const { return CurrentState() == state; }

@@ -95,6 +95,17 @@ std::unique_ptr<MixerAudio> MixerAudio::Open() {
         LogWarning("audio: no audio device (", SDL_GetError(), "); sound is off");
         return nullptr;
     }
+    // The game ships Ogg music and WAV effects only: the mixer's other decoders and synths (MIDI
+    // among them, with its sound fonts and threads) are never opened.
+    for (const char* other :
+         {"SDL_MIXER_DISABLE_FLUIDSYNTH", "SDL_MIXER_DISABLE_TIMIDITY",
+          "SDL_MIXER_DISABLE_NATIVEMIDI", "SDL_MIXER_DISABLE_MODPLUG", "SDL_MIXER_DISABLE_XMP",
+          "SDL_MIXER_DISABLE_MPG123", "SDL_MIXER_DISABLE_MINIMP3", "SDL_MIXER_DISABLE_OPUS",
+          "SDL_MIXER_DISABLE_FLAC", "SDL_MIXER_DISABLE_DRFLAC", "SDL_MIXER_DISABLE_WAVPACK",
+          "SDL_MIXER_DISABLE_GME", "SDL_MIXER_DISABLE_CMD"})
+        SDL_SetHint(other, "1");
+    if ((Mix().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        LogWarning("audio: no Ogg decoder (", SDL_GetError(), "); the music stays silent");
     if (Mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
         LogWarning("audio: cannot open the device (", SDL_GetError(), "); sound is off");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

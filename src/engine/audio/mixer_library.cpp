@@ -24,20 +24,20 @@ std::optional<MixerLibrary> Open() {
         return std::nullopt;
     }
     MixerLibrary mix;
-    const bool bound = Bind(library, "Mix_OpenAudio", mix.OpenAudio) &&
-                       Bind(library, "Mix_CloseAudio", mix.CloseAudio) &&
-                       Bind(library, "Mix_AllocateChannels", mix.AllocateChannels) &&
-                       Bind(library, "Mix_ReserveChannels", mix.ReserveChannels) &&
-                       Bind(library, "Mix_LoadMUS", mix.LoadMUS) &&
-                       Bind(library, "Mix_MusicDuration", mix.MusicDuration) &&
-                       Bind(library, "Mix_FreeMusic", mix.FreeMusic) &&
-                       Bind(library, "Mix_LoadWAV_RW", mix.LoadWAV_RW) &&
-                       Bind(library, "Mix_FreeChunk", mix.FreeChunk) &&
-                       Bind(library, "Mix_PlayChannelTimed", mix.PlayChannelTimed) &&
-                       Bind(library, "Mix_HaltChannel", mix.HaltChannel) &&
-                       Bind(library, "Mix_Volume", mix.Volume) &&
-                       Bind(library, "Mix_Playing", mix.Playing) &&
-                       Bind(library, "Mix_GetChunk", mix.GetChunk);
+    const bool bound =
+        Bind(library, "Mix_Init", mix.Init) && Bind(library, "Mix_OpenAudio", mix.OpenAudio) &&
+        Bind(library, "Mix_CloseAudio", mix.CloseAudio) &&
+        Bind(library, "Mix_AllocateChannels", mix.AllocateChannels) &&
+        Bind(library, "Mix_ReserveChannels", mix.ReserveChannels) &&
+        Bind(library, "Mix_LoadMUS", mix.LoadMUS) &&
+        Bind(library, "Mix_MusicDuration", mix.MusicDuration) &&
+        Bind(library, "Mix_FreeMusic", mix.FreeMusic) &&
+        Bind(library, "Mix_LoadWAV_RW", mix.LoadWAV_RW) &&
+        Bind(library, "Mix_FreeChunk", mix.FreeChunk) &&
+        Bind(library, "Mix_PlayChannelTimed", mix.PlayChannelTimed) &&
+        Bind(library, "Mix_HaltChannel", mix.HaltChannel) &&
+        Bind(library, "Mix_Volume", mix.Volume) && Bind(library, "Mix_Playing", mix.Playing) &&
+        Bind(library, "Mix_GetChunk", mix.GetChunk);
     if (!bound) {
         LogWarning("audio: ", kLibraryFile, " lacks a function we use (", SDL_GetError(),
                    "); sound is off");

@@ -7,6 +7,7 @@ namespace engine {
 // and the codec and synth libraries it pulls in (more than a dozen) stay out of runs that never
 // sound, and off the way to the first frame. Loaded once, kept for the process.
 struct MixerLibrary {
+    decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;

@@ -218,6 +218,7 @@ bool Engine::IsLive(const Component& component) {
 
 void Engine::Step(float unscaledDelta) {
     _inFrame = true;
+    _polledWake.reset();
     Time::BeginFrame(_frame, unscaledDelta);
     Input::BeginFrame();
     RunSystems(FramePhase::Input);
@@ -442,8 +443,20 @@ std::optional<double> Engine::NextWake() const {
     if (const auto* tweens = FindService<TweenRunner>();
         tweens != nullptr && tweens->IsAnyPlaying())
         return now;
-    if (const auto* routines = FindService<RoutineRunner>()) return routines->NextWake();
-    return std::nullopt;
+    std::optional<double> wake = _polledWake;
+    if (const auto* routines = FindService<RoutineRunner>()) {
+        if (const std::optional<double> at = routines->NextWake(); at && (!wake || *at < *wake))
+            wake = at;
+    }
+    return wake;
+}
+
+void Engine::WakeAfter(double gameSeconds) {
+    // Paused time never brings the deadline nearer.
+    if (Time::TimeScale() <= 0) return;
+    const double now = Time::UnscaledNow();
+    const double at = now + std::max(0.0, gameSeconds) / Time::TimeScale();
+    if (!_polledWake || at < *_polledWake) _polledWake = at;
 }
 
 }  // namespace engine

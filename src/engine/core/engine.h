@@ -110,8 +110,12 @@ public:
     // Between frames: when the next frame is needed, on the Time::UnscaledNow() clock. Now while
     // input, a scene load, a destroy, a component's Start, a playing tween or a routine that
     // checks every frame waits; else the earliest timed wait's deadline; none when only an
-    // outside event can change anything. Update hooks are not asked (see FramePacer).
+    // outside event can change anything. Update hooks are not asked (see FramePacer): a timer
+    // one polls tells WakeAfter.
     [[nodiscard]] std::optional<double> NextWake() const;
+    // Called from an Update hook that polls a timer: that many scaled seconds on, the hook wants
+    // a frame. Holds for the frame that said it, so a hook says it again each frame it polls.
+    void WakeAfter(double gameSeconds);
 
     // --- scenes
     void RegisterScene(std::string name, std::function<void()> build);
@@ -204,6 +208,7 @@ private:
     std::int64_t _frame = 0;
     bool _inFrame = false;
     bool _quitRequested = false;
+    std::optional<double> _polledWake;  // on the unscaled clock; this frame's WakeAfter
     Engine* _previous = nullptr;
 };
 

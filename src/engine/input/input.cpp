@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, Cancel, Back, Idle };
+enum class EventKind { Down, Move, Up, Cancel, Back, Developer, Idle };
 
 struct PointerEvent {
     EventKind kind;
@@ -17,6 +17,7 @@ struct PointerEvent {
 struct State {
     std::optional<Touch> touch;
     bool backKeyDown = false;
+    bool developerKeyDown = false;
     std::deque<PointerEvent> platform;  // coalesced per frame
     std::deque<PointerEvent> script;    // one step per frame
 };
@@ -64,6 +65,9 @@ void PlayStep(State& state, const PointerEvent& step) {
         case EventKind::Back:
             state.backKeyDown = true;
             break;
+        case EventKind::Developer:
+            state.developerKeyDown = true;
+            break;
         case EventKind::Idle:
             break;
     }
@@ -74,8 +78,8 @@ void PlayStep(State& state, const PointerEvent& step) {
 void PlayPlatform(State& state) {
     while (!state.platform.empty()) {
         const PointerEvent event = state.platform.front();
-        if (event.kind == EventKind::Back) {
-            state.backKeyDown = true;
+        if (event.kind == EventKind::Back || event.kind == EventKind::Developer) {
+            (event.kind == EventKind::Back ? state.backKeyDown : state.developerKeyDown) = true;
             state.platform.pop_front();
             continue;
         }
@@ -101,6 +105,7 @@ void PlayPlatform(State& state) {
                 Release(state, state.touch->position, TouchPhase::Canceled);
                 return;
             case EventKind::Back:
+            case EventKind::Developer:
             case EventKind::Idle:
                 break;
         }
@@ -124,9 +129,14 @@ bool Input::BackKeyDown() {
     return Current().backKeyDown;
 }
 
+bool Input::DeveloperKeyDown() {
+    return Current().developerKeyDown;
+}
+
 void Input::BeginFrame() {
     State& state = Current();
     state.backKeyDown = false;
+    state.developerKeyDown = false;
     if (state.touch) {
         if (!IsDown(state.touch)) {
             state.touch.reset();
@@ -162,6 +172,9 @@ void Input::PointerCancel() {
 void Input::BackKey() {
     Current().platform.push_back({EventKind::Back, {}});
 }
+void Input::DeveloperKey() {
+    Current().platform.push_back({EventKind::Developer, {}});
+}
 
 void Input::ScriptPress(Vec2 screen) {
     Current().script.push_back({EventKind::Down, screen});
@@ -179,6 +192,9 @@ void Input::ScriptTap(Vec2 screen) {
 void Input::ScriptBackKey() {
     Current().script.push_back({EventKind::Back, {}});
 }
+void Input::ScriptDeveloperKey() {
+    Current().script.push_back({EventKind::Developer, {}});
+}
 void Input::ScriptIdle(int frames) {
     for (int i = 0; i < frames; ++i)
         Current().script.push_back({EventKind::Idle, {}});
@@ -188,7 +204,8 @@ bool Input::HasScript() {
 }
 bool Input::IsIdle() {
     const State& state = Current();
-    return !state.touch && !state.backKeyDown && state.platform.empty() && state.script.empty();
+    return !state.touch && !state.backKeyDown && !state.developerKeyDown &&
+           state.platform.empty() && state.script.empty();
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     // Index 0 only; any other index (or no touch) gives a default touch and an assert in debug.
     [[nodiscard]] static Touch GetTouch(int index);
     [[nodiscard]] static bool BackKeyDown();
+    // The developers' key (F2 on the desktop): shows the game-speed slider.
+    [[nodiscard]] static bool DeveloperKeyDown();
 
     static void BeginFrame();
     // Forgets all state and queued events (tests, scene resets).
@@ -39,6 +41,7 @@ public:
     // The touch is lost (app sent to the background, window lost focus mid-press).
     static void PointerCancel();
     static void BackKey();
+    static void DeveloperKey();
 
     // Scripted input: every step plays out in its own frame, in order, after what is queued.
     static void ScriptPress(Vec2 screen);
@@ -47,6 +50,7 @@ public:
     // Press, then release at the same place one frame later.
     static void ScriptTap(Vec2 screen);
     static void ScriptBackKey();
+    static void ScriptDeveloperKey();
     // Frames with no scripted change (a held touch stays Stationary).
     static void ScriptIdle(int frames);
     // True while scripted steps are left to play.

@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -59,6 +62,28 @@ void Localization::SetLanguage(std::string_view code) {
     table.language = std::string(code);
     table.texts.reset();
     table.reportedMissing.clear();
+}
+
+bool Localization::HasLanguage(std::string_view code) {
+    constexpr std::size_t kLongestCode = 16;
+    if (code.empty() || code.size() > kLongestCode) return false;
+    const bool plain = std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    });
+    if (!plain) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        Paths::Asset(std::string(kStringsFolder) + std::string(code) + ".json"), error);
+}
+
+void Localization::SetLanguageOrDefault(std::string_view code) {
+    if (HasLanguage(code)) {
+        SetLanguage(code);
+        return;
+    }
+    LogInfo("localization: no \"", code, "\" table; using ", kDefaultLanguage);
+    SetLanguage(kDefaultLanguage);
 }
 
 std::string Localization::Text(std::string_view key) {

@@ -16,6 +16,11 @@ public:
     [[nodiscard]] static const std::string& Language();
     // Switches the table; the next lookup reads the new one.
     static void SetLanguage(std::string_view code);
+    // Whether `code` names a table under assets. Only short codes of letters, digits, '-' and '_'
+    // can: the code comes from stored settings and must never reach outside the strings folder.
+    [[nodiscard]] static bool HasLanguage(std::string_view code);
+    // The table for `code` when there is one, else the default language.
+    static void SetLanguageOrDefault(std::string_view code);
     [[nodiscard]] static std::string Text(std::string_view key);
     // Back to the default language with nothing read (tests).
     static void Reset();

@@ -85,6 +85,7 @@ PlatformEvents EventPump::Pump() {
                     (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                     Input::BackKey();
                 }
+                if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F2) Input::DeveloperKey();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which == SDL_TOUCH_MOUSEID ||

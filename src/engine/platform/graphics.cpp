@@ -17,8 +17,16 @@ Graphics OpenGraphics(const WindowOptions& options, bool headless) {
     if (!headless) {
         graphics.window = Window::Create(options);
         if (graphics.window) {
-            graphics.renderer = GlRenderer::Create();
-            if (!graphics.renderer) graphics.window.reset();
+            auto gl = GlRenderer::Create();
+            if (gl) {
+                const bool kept = graphics.window->KeepsBackBuffer();
+                LogInfo("window: ", kept ? "a swap keeps the frame: frames repaint what changed"
+                                         : "a swap loses the frame: frames repaint whole");
+                gl->SetBackBufferKept(kept);
+                graphics.renderer = std::move(gl);
+            } else {
+                graphics.window.reset();
+            }
         }
     }
     if (!graphics.renderer) graphics.renderer = std::make_unique<NullRenderer>();

@@ -2,8 +2,11 @@
 
 #include "engine/util/log.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -31,6 +34,36 @@ bool StartVideo() {
     }();
     return started;
 }
+
+// Whether a swap leaves the frame just shown in the back buffer (a copying swap, or a single
+// buffer), so the next frame may repaint only part of it. No portable query says so here: three
+// swaps each mark one corner pixel with another colour, and a swap that flips buffers hands
+// back a buffer without the latest mark.
+bool SwapKeepsBackBuffer(SDL_Window* window) {
+    constexpr std::array<std::array<std::uint8_t, 4>, 3> kMarks{
+        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}};
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    bool kept = true;
+    for (const auto& mark : kMarks) {
+        glClearColor(mark[0] / 255.0f, mark[1] / 255.0f, mark[2] / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        std::array<std::uint8_t, 4> read{};
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+        kept = kept && read == mark;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return kept;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -70,11 +103,15 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(handles->window, handles->context);
+    SDL_GL_SetSwapInterval(0);
+    const bool keepsBackBuffer = SwapKeepsBackBuffer(handles->window);
     // Vsync paces a real display; offscreen the frame cap alone does.
     if (!offscreen && SDL_GL_SetSwapInterval(1) != 0) {
         LogWarning("window: no vsync (", SDL_GetError(), "); the frame cap paces frames");
     }
-    return std::unique_ptr<Window>(new Window(std::move(handles), offscreen));
+    auto window = std::unique_ptr<Window>(new Window(std::move(handles), offscreen));
+    window->_keepsBackBuffer = keepsBackBuffer;
+    return window;
 }
 
 Window::Window(std::unique_ptr<Handles> handles, bool offscreen)

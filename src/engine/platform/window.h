@@ -33,12 +33,15 @@ public:
     [[nodiscard]] bool IsOffscreen() const { return _offscreen; }
     // The SDL window id, for matching events.
     [[nodiscard]] unsigned Id() const;
+    // A swap leaves the frame it showed in the back buffer (probed when the window opens).
+    [[nodiscard]] bool KeepsBackBuffer() const { return _keepsBackBuffer; }
 
 private:
     struct Handles;
     Window(std::unique_ptr<Handles> handles, bool offscreen);
     std::unique_ptr<Handles> _handles;
     bool _offscreen = false;
+    bool _keepsBackBuffer = false;
 };
 
 }  // namespace engine

@@ -60,6 +60,9 @@ struct DrawCommand {
     MaterialId material = MaterialId::Default;
     StencilMode stencil;
     int renderQueue = kDefaultRenderQueue;  // the material's
+    // Covers its quad with solid pixels (a solid sprite at full colour through the plain sprite
+    // shader): drawn without blending, and what it covers whole need not be drawn.
+    bool opaque = false;
 
     // The four corners in world space: bottom-left, bottom-right, top-right, top-left.
     void Corners(std::span<Vec2, 4> out) const;

@@ -6,6 +6,7 @@
 #include "engine/render/sorting_layers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -34,10 +35,16 @@ void RenderService::UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawabl
     _sprites.reset();
     _renderer = std::move(renderer);
     _sprites = std::make_unique<SpriteCache>(*_renderer, kAuthoredPixelsPerUnit);
+    _sprites->UseDiskCache(_rasterCacheDir);
     _fonts = std::make_unique<Fonts>(*_renderer);
     _camera.SetViewportPixels(drawablePixels);
     _rasterDrawableHeight = drawablePixels.y;
     _redraw = true;
+}
+
+void RenderService::SetRasterCacheDir(std::optional<std::filesystem::path> dir) {
+    _rasterCacheDir = std::move(dir);
+    _sprites->UseDiskCache(_rasterCacheDir);
 }
 
 void RenderService::SetDrawableSize(Vec2 drawablePixels) {
@@ -95,16 +102,92 @@ void RenderService::RenderFrame() {
 
 bool RenderService::RenderIfChanged() {
     CollectFrame();
-    if (!_redraw && _camera == _drawnCamera && _clear == _drawnClear &&
-        _commands == _drawnCommands) {
-        return false;
+    const bool whole = _redraw || !_partialRepaint || !(_camera == _drawnCamera) ||
+                       !(_clear == _drawnClear) || _engine.ActiveSceneId() != _drawnScene;
+    if (!whole && _commands == _drawnCommands) return false;
+    std::optional<Rect> area;
+    if (!whole) {
+        area = ChangedArea();
+        const Rect view = _camera.WorldBounds();
+        // Changes out of sight change no pixel.
+        if (!area || area->x > view.x + view.width || area->x + area->width < view.x ||
+            area->y > view.y + view.height || area->y + area->height < view.y) {
+            _drawnCommands.assign(_commands.begin(), _commands.end());
+            return false;
+        }
     }
     _redraw = false;
     _drawnCommands.assign(_commands.begin(), _commands.end());
     _drawnCamera = _camera;
     _drawnClear = _clear;
-    _renderer->Render(_commands, _camera, _clear, SortingLayers::Instance());
+    _drawnScene = _engine.ActiveSceneId();
+    if (area) {
+        _renderer->RenderArea(_commands, _camera, _clear, SortingLayers::Instance(), *area);
+    } else {
+        _renderer->Render(_commands, _camera, _clear, SortingLayers::Instance());
+    }
     return true;
+}
+
+std::optional<Rect> RenderService::ChangedArea() {
+    // A renderer's quads share its sequence and come in the order it emits them, so (sequence,
+    // place among them) names a quad from one frame to the next.
+    const auto order = [](const std::vector<DrawCommand>& commands,
+                          std::vector<std::uint32_t>& out) {
+        out.resize(commands.size());
+        for (std::uint32_t i = 0; i < out.size(); ++i)
+            out[i] = i;
+        std::stable_sort(out.begin(), out.end(), [&commands](std::uint32_t a, std::uint32_t b) {
+            return commands[a].sequence < commands[b].sequence;
+        });
+    };
+    order(_drawnCommands, _drawnOrder);
+    order(_commands, _order);
+    std::optional<Rect> area;
+    const auto add = [&area](const DrawCommand& command) {
+        std::array<Vec2, 4> corners;
+        command.Corners(corners);
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2 corner : corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        if (area) {
+            minX = std::min(minX, area->x);
+            minY = std::min(minY, area->y);
+            maxX = std::max(maxX, area->x + area->width);
+            maxY = std::max(maxY, area->y + area->height);
+        }
+        area = Rect{minX, minY, maxX - minX, maxY - minY};
+    };
+    // Both walked in step: quads of one sequence pair off in their order.
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < _drawnOrder.size() || now < _order.size()) {
+        const DrawCommand* before =
+            old < _drawnOrder.size() ? &_drawnCommands[_drawnOrder[old]] : nullptr;
+        const DrawCommand* after = now < _order.size() ? &_commands[_order[now]] : nullptr;
+        if (before != nullptr && after != nullptr && before->sequence == after->sequence) {
+            if (!(*before == *after)) {
+                add(*before);
+                add(*after);
+            }
+            ++old;
+            ++now;
+            continue;
+        }
+        // A quad only one frame has: gone, or new.
+        if (after == nullptr || (before != nullptr && before->sequence < after->sequence)) {
+            add(*before);
+            ++old;
+        } else {
+            add(*after);
+            ++now;
+        }
+    }
+    return area;
 }
 
 bool RenderService::SaveScreenshot(const std::filesystem::path& file) {

@@ -6,8 +6,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -41,12 +43,17 @@ public:
     // frame stalls on a first decode.
     void PreloadSprites(std::span<const std::string_view> paths);
 
+    // Sprite rasters are kept in this folder across runs (see RasterCache); none: not kept.
+    void SetRasterCacheDir(std::optional<std::filesystem::path> dir);
+
     [[nodiscard]] Color ClearColor() const { return _clear; }
     void SetClearColor(Color color) { _clear = color; }
 
     // The render phase draws only when asked (a window or a screenshot); headless runs skip it.
     // Asked, it draws only a frame whose picture (draw commands, camera, clear colour) differs
-    // from the last one drawn: the window presents only then.
+    // from the last one drawn: the window presents only then. It repaints only the area of the
+    // commands that changed (their old and new places), unless the camera, the clear colour or
+    // the scene changed or a redraw was asked.
     void SetRenderEveryFrame(bool render) { _renderEveryFrame = render; }
     // Draws now, changed or not.
     void RenderFrame();
@@ -54,6 +61,8 @@ public:
     void RequestRedraw() { _redraw = true; }
     // True when the render phase of the last frame drew.
     [[nodiscard]] bool DrewLastFrame() const { return _drewLastFrame; }
+    // Off: every frame drawn is repainted whole (to compare against).
+    void SetPartialRepaint(bool partial) { _partialRepaint = partial; }
     // Renders the current scene once more and writes it as PNG; false when there are no pixels.
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -63,6 +72,8 @@ private:
     [[nodiscard]] float RasterScale() const;
     // Draws unless the picture is the one drawn last (and no redraw was asked); true when it drew.
     bool RenderIfChanged();
+    // The world area the changed commands cover, before and after; none when nothing differs.
+    [[nodiscard]] std::optional<Rect> ChangedArea();
 
     Engine& _engine;
     std::unique_ptr<Renderer> _renderer;
@@ -70,13 +81,19 @@ private:
     std::unique_ptr<Fonts> _fonts;
     Camera2D _camera;
     float _rasterDrawableHeight = 0;  // the drawable height the cached rasters were made for
+    std::optional<std::filesystem::path> _rasterCacheDir;
     Color _clear = Color::Black();
     std::vector<DrawCommand> _commands;  // reused every frame
     // What was drawn last, unsorted as collected (the renderer sorts _commands in place).
     std::vector<DrawCommand> _drawnCommands;
     Camera2D _drawnCamera;
     Color _drawnClear;
+    int _drawnScene = -1;
+    // Scratch for ChangedArea: command indices ordered by (sequence, place among its quads).
+    std::vector<std::uint32_t> _drawnOrder;
+    std::vector<std::uint32_t> _order;
     bool _redraw = true;
+    bool _partialRepaint = true;
     bool _drewLastFrame = false;
     int _systemId = 0;
     bool _renderEveryFrame = false;

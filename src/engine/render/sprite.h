@@ -25,6 +25,8 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  // in [0, 1] of the region, (0, 0) bottom-left
     float pixelsPerUnit = 100.0f;
     SpriteSource source;
+    // Every pixel of the region is solid: drawn at full colour, it needs no blending.
+    bool opaque = false;
 
     [[nodiscard]] bool IsEmpty() const { return pixelRect.width <= 0 || pixelRect.height <= 0; }
     // Size in world units.
@@ -41,10 +43,10 @@ struct Sprite {
     // A sprite over the whole texture.
     static Sprite Whole(TextureId texture, int width, int height, float pixelsPerUnit,
                         Vec2 pivot = {0.5f, 0.5f}) {
-        return {texture,       width,
-                height,        {0, 0, static_cast<float>(width), static_cast<float>(height)},
-                pivot,         pixelsPerUnit,
-                SpriteSource{}};
+        return {texture,        width,
+                height,         {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                pivot,          pixelsPerUnit,
+                SpriteSource{}, false};
     }
 };
 

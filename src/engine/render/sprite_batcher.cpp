@@ -41,9 +41,10 @@ void SpriteBatcher::Build(std::span<const DrawCommand> sorted) {
         // Per-object materials with equal values (two balls of one colour) still share a call.
         const bool sameState = !_batches.empty() && _batches.back().texture == command.texture &&
                                _batches.back().stencil == command.stencil &&
+                               _batches.back().opaque == command.opaque &&
                                materials.DrawAlike(_batches.back().material, command.material);
         if (!sameState) {
-            _batches.push_back({command.texture, command.material, command.stencil,
+            _batches.push_back({command.texture, command.material, command.stencil, command.opaque,
                                 static_cast<std::uint32_t>(_vertices.size() / 4), 0});
         }
         ++_batches.back().quadCount;

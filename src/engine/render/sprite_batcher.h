@@ -27,6 +27,7 @@ struct SpriteBatch {
     TextureId texture = TextureId::None;
     MaterialId material = MaterialId::Default;
     StencilMode stencil;
+    bool opaque = false;  // every quad of it is (DrawCommand::opaque)
     std::uint32_t firstQuad = 0;
     std::uint32_t quadCount = 0;
 };

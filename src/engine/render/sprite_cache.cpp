@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 
 #include <fmt/format.h>
@@ -64,6 +65,15 @@ Image Extruded(const Image& image) {
         }
     }
     return padded;
+}
+
+// Decoded pixels, every one of them of full alpha (a size-only image has none).
+bool IsSolid(const Image& image) {
+    if (image.rgba.empty()) return false;
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) {
+        if (image.rgba[alpha] != 255) return false;
+    }
+    return true;
 }
 
 int RoundUp(int value, int step) {
@@ -137,7 +147,7 @@ Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot)
         }
     }
     if (!image) {
-        image = LoadImageFile(file, scale);
+        image = Decode(file, scale);
         if (image && stamp) {
             KnownSizes().insert_or_assign(
                 std::move(sizeKey),
@@ -148,8 +158,27 @@ Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot)
         sprite = Place(*image, path);
         sprite.pixelsPerUnit = _pixelsPerUnit * image->scale;
         sprite.source = {_id, slot + 1, 0};
+        sprite.opaque = IsSolid(*image);
     }
     return sprite;
+}
+
+void SpriteCache::UseDiskCache(std::optional<std::filesystem::path> dir) {
+    _disk.reset();
+    if (dir) _disk.emplace(std::move(*dir));
+}
+
+std::optional<Image> SpriteCache::Decode(const std::filesystem::path& file, float scale) const {
+    if (!_disk || !_renderer.HasPixels() || file.extension() != ".svg")
+        return LoadImageFile(file, scale);
+    const std::optional<std::string> source = ReadFile(file);
+    if (!source) return LoadImageFile(file, scale);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(source->data()),
+                                              source->size());
+    if (std::optional<Image> cached = _disk->Find(bytes, scale)) return cached;
+    std::optional<Image> image = LoadImageFile(file, scale);
+    if (image && !image->IsEmpty()) (void)_disk->Store(bytes, scale, *image);
+    return image;
 }
 
 Sprite SpriteCache::Place(const Image& image, std::string_view path) {

@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/render/raster_cache.h"
 #include "engine/render/sprite.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +43,10 @@ public:
     // Textures the cache holds: atlas pages plus sprites too large for one.
     [[nodiscard]] std::size_t TextureCount() const;
 
+    // SVG rasters come from and go to this folder's raster cache from now on (none: decoded
+    // every time). Only a backend with pixels uses it.
+    void UseDiskCache(std::optional<std::filesystem::path> dir);
+
     // Raster scales come in steps, so a slightly resized window reuses the rasters it has.
     [[nodiscard]] static float SnapScale(float scale);
 
@@ -60,6 +67,7 @@ private:
     };
 
     [[nodiscard]] Sprite Load(std::string_view path, float scale, std::uint32_t slot);
+    [[nodiscard]] std::optional<Image> Decode(const std::filesystem::path& file, float scale) const;
     [[nodiscard]] Sprite Place(const Image& image, std::string_view path);
     [[nodiscard]] Sprite PlaceOnPage(Page& page, const Image& image);
     void GrowPage(Page& page, int height);
@@ -73,6 +81,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<Page> _pages;
     std::vector<TextureId> _ownTextures;  // sprites too large for a page
+    std::optional<RasterCache> _disk;
 };
 
 }  // namespace engine

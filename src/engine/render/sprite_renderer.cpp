@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/material.h"
+#include "engine/render/materials.h"
 #include "engine/render/sprite_cache.h"
 
 namespace engine {
@@ -16,6 +18,10 @@ void SpriteRenderer::AppendDrawCommands(std::vector<DrawCommand>& out, DrawConte
     command.color = _color;
     command.flipX = _flipX;
     command.flipY = _flipY;
+    command.opaque =
+        _sprite.opaque && _color.a >= 1.0f && command.stencil.colorWrite &&
+        !command.stencil.write &&
+        Materials::Instance().GetOrDefault(command.material).Shader() == kDefaultSpriteShader;
     out.push_back(command);
 }
 

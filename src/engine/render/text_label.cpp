@@ -63,17 +63,23 @@ std::span<const DrawCommand> TextLabel::GlyphQuads() {
     return _glyphs;
 }
 
+void TextLabel::SetGlyphWarps(std::span<const Affine2D> warps) {
+    _warps.assign(warps.begin(), warps.end());
+}
+
 void TextLabel::AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) {
     GlyphAtlas& atlas = context.fonts.Get(_font, _pixelSize);
     if (_dirty || atlas.Revision() != _atlasRevision) Layout(atlas);
     const DrawCommand base = BaseCommand();
-    for (const DrawCommand& glyph : _glyphs) {
+    for (std::size_t i = 0; i < _glyphs.size(); ++i) {
+        const DrawCommand& glyph = _glyphs[i];
         DrawCommand command = base;
         command.texture = glyph.texture;
         command.uv = glyph.uv;
         command.size = glyph.size;
         command.pivot = glyph.pivot;
-        command.transform = glyph.transform.Then(base.transform);
+        command.transform = i < _warps.size() ? glyph.transform.Then(_warps[i]).Then(base.transform)
+                                              : glyph.transform.Then(base.transform);
         command.color = _color;
         out.push_back(command);
     }

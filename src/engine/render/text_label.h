@@ -34,6 +34,11 @@ public:
     [[nodiscard]] Vec2 Size();
     // One quad per visible glyph, in the label's own space.
     [[nodiscard]] std::span<const DrawCommand> GlyphQuads();
+    // Moves each glyph quad by its own map in the label's space (text effects bend and pop the
+    // letters this way); warps past the glyph count are ignored, missing ones leave a glyph be.
+    void SetGlyphWarps(std::span<const Affine2D> warps);
+    void ClearGlyphWarps() { _warps.clear(); }
+    [[nodiscard]] std::span<const Affine2D> GlyphWarps() const { return _warps; }
 
     void AppendDrawCommands(std::vector<DrawCommand>& out, DrawContext& context) override;
 
@@ -52,6 +57,7 @@ private:
     bool _dirty = true;
     int _atlasRevision = -1;           // of the atlas the quads were laid out on
     std::vector<DrawCommand> _glyphs;  // in the label's own space
+    std::vector<Affine2D> _warps;      // per glyph, applied before the label's transform
     Vec2 _size;
 };
 

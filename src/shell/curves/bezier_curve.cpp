@@ -35,7 +35,8 @@ void BezierCurve::AddPoint(BezierPoint& point) {
 void BezierCurve::RemovePoint(BezierPoint& point) {
     std::erase_if(points,
                   [&point](const engine::Handle<BezierPoint>& h) { return h.Get() == &point; });
-    _dirty = false;
+    // The cached length included the removed anchor: measure again on the next ask.
+    _dirty = true;
 }
 
 BezierPoint& BezierCurve::AddPointAt(engine::Vec3 position) {

@@ -5,9 +5,14 @@
 namespace shell {
 
 int Statistics::GetRandomWeightedIndex(std::span<const int> cumulativeWeights) {
+    return GetRandomWeightedIndex(cumulativeWeights, engine::Random());
+}
+
+int Statistics::GetRandomWeightedIndex(std::span<const int> cumulativeWeights,
+                                       engine::RandomSource& source) {
     if (cumulativeWeights.empty()) return -1;
     if (cumulativeWeights.size() == 1) return 0;
-    const int r = engine::Random().Range(0, cumulativeWeights.back());
+    const int r = source.Range(0, cumulativeWeights.back());
     for (std::size_t i = 0; i < cumulativeWeights.size(); ++i) {
         if (cumulativeWeights[i] > r) return static_cast<int>(i);
     }

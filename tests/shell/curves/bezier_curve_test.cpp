@@ -146,5 +146,17 @@ TEST(BezierCurve, ArrayFormIsTheBernsteinSum) {
     EXPECT_DOUBLE_EQ(BezierCurve::Factoral(5), 120.0);
 }
 
+TEST(BezierCurve, RemovingAnAnchorMeasuresTheLengthAgain) {
+    Fixture f;
+    f.curve.AddPointAt({0, 0, 0});
+    f.curve.AddPointAt({3, 0, 0});
+    BezierPoint& last = f.curve.AddPointAt({3, 4, 0});
+    EXPECT_NEAR(f.curve.length(), 7.0f, 1e-4f);
+    f.curve.RemovePoint(last);
+    EXPECT_TRUE(f.curve.dirty());
+    EXPECT_NEAR(f.curve.length(), 3.0f, 1e-4f);
+    ExpectNear(f.curve.GetPointAt(0.5f), {1.5f, 0, 0});
+}
+
 }  // namespace
 }  // namespace shell

@@ -33,7 +33,21 @@ void main() {
 }
 )";
 
+// No discard: a software rasteriser shades a quad without one much faster.
 constexpr std::string_view kSpriteFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// The sprite shader for stencil masks, which write only where their sprite is solid, not over
+// their whole quad.
+constexpr std::string_view kMaskWriteFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 uniform float uAlphaClip;
@@ -42,10 +56,10 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vUv) * vColor;
-    // A stencil mask writes only where its sprite is solid, not over its whole quad.
     if (fragColor.a < uAlphaClip) discard;
 }
 )";
+constexpr std::string_view kMaskWriteProgram = "sprite mask write";
 
 // Fragments of a stencil-writing quad below this alpha leave the stencil alone.
 constexpr float kMaskAlphaClip = 0.5f;
@@ -175,6 +189,59 @@ void SetSampling(GLenum filter) {
 }
 
 // A texture with undefined pixels; callers clear or fill it.
+// The pixels a world rectangle touches, GL's way up (y from the bottom), a pixel wider each side
+// so nothing a quad's edge reaches is left out; clamped to the viewport.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+PixelBox PixelsOf(const Rect& world, const Camera2D& camera) {
+    const Vec2 viewport = camera.ViewportPixels();
+    const float perUnit = camera.UnitsPerPixel() > 0 ? 1.0f / camera.UnitsPerPixel() : 0.0f;
+    const float left = camera.Position().x - camera.HalfWidth();
+    const float bottom = camera.Position().y - camera.HalfHeight();
+    const auto edge = [](float value, float limit) {
+        return static_cast<int>(std::clamp(value, 0.0f, limit));
+    };
+    const int x0 = edge(std::floor((world.x - left) * perUnit) - 1, viewport.x);
+    const int y0 = edge(std::floor((world.y - bottom) * perUnit) - 1, viewport.y);
+    const int x1 = edge(std::ceil((world.x + world.width - left) * perUnit) + 1, viewport.x);
+    const int y1 = edge(std::ceil((world.y + world.height - bottom) * perUnit) + 1, viewport.y);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// An opaque quad, upright, over every pixel the camera shows.
+bool CoversView(const DrawCommand& command, const Camera2D& camera) {
+    if (!command.opaque || !command.stencil.IsOff()) return false;
+    std::array<Vec2, 4> corners;
+    command.Corners(corners);
+    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                         corners[2].y == corners[3].y && corners[3].x == corners[0].x;
+    if (!upright) return false;
+    const Rect view = camera.WorldBounds();
+    const float minX = std::min(corners[0].x, corners[2].x);
+    const float maxX = std::max(corners[0].x, corners[2].x);
+    const float minY = std::min(corners[0].y, corners[2].y);
+    const float maxY = std::max(corners[0].y, corners[2].y);
+    return minX <= view.x && maxX >= view.x + view.width && minY <= view.y &&
+           maxY >= view.y + view.height;
+}
+
+// The first command worth drawing: the last that covers the whole view hides all before it,
+// unless one of those leaves a stencil mask for later ones.
+std::size_t FirstVisible(std::span<const DrawCommand> sorted, const Camera2D& camera) {
+    for (std::size_t i = sorted.size(); i-- > 0;) {
+        if (!CoversView(sorted[i], camera)) continue;
+        const bool masks = std::any_of(sorted.begin(), sorted.begin() + static_cast<long>(i),
+                                       [](const DrawCommand& c) { return c.stencil.write; });
+        return masks ? 0 : i;
+    }
+    return 0;
+}
+
 GLuint AllocateTexture(int width, int height) {
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -214,6 +281,14 @@ struct GlRenderer::State {
     int viewportWidth = 0;
     int viewportHeight = 0;
     int lastDrawCalls = 0;
+    long lastRepaintedPixels = 0;
+    std::optional<Program> maskWrite;
+    // The window's framebuffer still holds the last frame after a swap (see SetBackBufferKept).
+    bool backBufferKept = false;
+    // It holds the last frame drawn, of this size, and no texture changed under its pixels since.
+    bool keptCurrent = false;
+    int keptWidth = 0;
+    int keptHeight = 0;
     std::string description;
 
     // Builds a lazy shader on its first use; none when `name` is unknown or doesn't build.
@@ -378,6 +453,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     auto sprite = LinkProgram(kDefaultSpriteShader, kSpriteVertexShader, kSpriteFragmentShader);
     if (!sprite) return nullptr;
     state->programs.push_back(std::move(*sprite));
+    state->maskWrite =
+        LinkProgram(kMaskWriteProgram, kSpriteVertexShader, kMaskWriteFragmentShader);
+    if (!state->maskWrite) return nullptr;
 
     glGenVertexArrays(1, &state->vertexArray);
     glGenBuffers(1, &state->vertexBuffer);
@@ -423,6 +501,7 @@ GlRenderer::~GlRenderer() {
     }
     for (const Program& program : _state->programs)
         glDeleteProgram(program.id);
+    if (_state->maskWrite) glDeleteProgram(_state->maskWrite->id);
     if (_state->framebuffer != 0) glDeleteFramebuffers(1, &_state->framebuffer);
     glDeleteBuffers(1, &_state->vertexBuffer);
     glDeleteBuffers(1, &_state->indexBuffer);
@@ -498,6 +577,7 @@ TextureId GlRenderer::CreateBlankTexture(int width, int height, std::string_view
 void GlRenderer::UpdateTexture(TextureId texture, const Image& image) {
     Texture* target = _state->Find(texture);
     if (target == nullptr || image.IsEmpty()) return;
+    _state->keptCurrent = false;
     UploadPixels(target->id, image);
     target->width = image.width;
     target->height = image.height;
@@ -511,6 +591,7 @@ void GlRenderer::UpdateTextureRegion(TextureId texture, int x, int y, const Imag
                  ") does not fit a ", target->width, "x", target->height, " texture");
         return;
     }
+    _state->keptCurrent = false;
     const std::vector<std::uint8_t> bottomUp = PremultipliedBottomUp(pixels);
     glBindTexture(GL_TEXTURE_2D, target->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -521,6 +602,7 @@ void GlRenderer::UpdateTextureRegion(TextureId texture, int x, int y, const Imag
 void GlRenderer::GrowTexture(TextureId texture, int width, int height) {
     Texture* target = _state->Find(texture);
     if (target == nullptr || (width <= target->width && height <= target->height)) return;
+    _state->keptCurrent = false;
     const int newWidth = std::max(width, target->width);
     const int newHeight = std::max(height, target->height);
     const GLuint grown = AllocateTexture(newWidth, newHeight);
@@ -537,17 +619,46 @@ void GlRenderer::GrowTexture(TextureId texture, int width, int height) {
 void GlRenderer::DestroyTexture(TextureId texture) {
     const auto index = static_cast<std::size_t>(texture);
     if (index == 0 || index >= _state->textures.size() || _state->textures[index].id == 0) return;
+    _state->keptCurrent = false;
     glDeleteTextures(1, &_state->textures[index].id);
     _state->textures[index] = Texture{};
 }
 
 void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                         const SortingLayers& layers) {
+    Draw(commands, camera, clear, layers, std::nullopt);
+}
+
+void GlRenderer::RenderArea(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
+                            const SortingLayers& layers, Rect worldArea) {
+    Draw(commands, camera, clear, layers, worldArea);
+}
+
+long GlRenderer::LastRepaintedPixels() const {
+    return _state->lastRepaintedPixels;
+}
+
+void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
+                      const SortingLayers& layers, std::optional<Rect> worldArea) {
     State& state = *_state;
     const Vec2 viewport = camera.ViewportPixels();
     state.viewportWidth = static_cast<int>(viewport.x);
     state.viewportHeight = static_cast<int>(viewport.y);
+    // Inside the scissor everything is drawn as a whole repaint would, so those pixels come out
+    // the same; outside it the framebuffer already holds them.
+    const bool partial = state.backBufferKept && state.keptCurrent && worldArea.has_value() &&
+                         state.keptWidth == state.viewportWidth &&
+                         state.keptHeight == state.viewportHeight;
+    PixelBox box{0, 0, state.viewportWidth, state.viewportHeight};
+    if (partial) box = PixelsOf(*worldArea, camera);
+    state.lastRepaintedPixels = static_cast<long>(box.width) * box.height;
     glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+    if (partial) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
@@ -555,14 +666,27 @@ void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera,
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     SortForDrawing(commands, layers);
-    state.batcher.Build(commands);
+    state.batcher.Build(commands.subspan(FirstVisible(commands, camera)));
     state.lastDrawCalls = 0;
-    if (state.batcher.QuadCount() == 0) return;
+    if (state.batcher.QuadCount() > 0 && box.width > 0 && box.height > 0) DrawBatches(camera);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    state.keptCurrent = true;
+    state.keptWidth = state.viewportWidth;
+    state.keptHeight = state.viewportHeight;
+}
 
+void GlRenderer::SetBackBufferKept(bool kept) {
+    _state->backBufferKept = kept;
+    _state->keptCurrent = false;
+}
+
+void GlRenderer::DrawBatches(const Camera2D& camera) {
+    State& state = *_state;
     glBindVertexArray(state.vertexArray);
     state.UploadVertices(state.batcher.Vertices());
     state.EnsureIndices(state.batcher.QuadCount());
@@ -575,24 +699,37 @@ void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera,
     glActiveTexture(GL_TEXTURE0);
     // By GL name: building a lazy shader mid-frame may move the programs.
     GLuint bound = 0;
+    bool blending = false;
+    glDisable(GL_BLEND);
     const Materials& materials = Materials::Instance();
     for (const SpriteBatch& batch : state.batcher.Batches()) {
         const Material& material = materials.GetOrDefault(batch.material);
-        Program& program = state.ProgramFor(material);
-        if (program.id != bound) {
-            glUseProgram(program.id);
-            glUniform4fv(program.view, 1, view.data());
-            glUniform1i(program.texture, 0);
-            program.boundAlphaClip = kNoAlphaClip;
-            glUniform1f(program.alphaClip, kNoAlphaClip);
-            bound = program.id;
+        Program* program = &state.ProgramFor(material);
+        if (batch.stencil.write && program->id == state.programs.front().id)
+            program = &*state.maskWrite;
+        if (program->id != bound) {
+            glUseProgram(program->id);
+            glUniform4fv(program->view, 1, view.data());
+            glUniform1i(program->texture, 0);
+            program->boundAlphaClip = kNoAlphaClip;
+            if (program->alphaClip >= 0) glUniform1f(program->alphaClip, kNoAlphaClip);
+            bound = program->id;
         }
         const float alphaClip = batch.stencil.write ? kMaskAlphaClip : kNoAlphaClip;
-        if (program.alphaClip >= 0 && alphaClip != program.boundAlphaClip) {
-            glUniform1f(program.alphaClip, alphaClip);
-            program.boundAlphaClip = alphaClip;
+        if (program->alphaClip >= 0 && alphaClip != program->boundAlphaClip) {
+            glUniform1f(program->alphaClip, alphaClip);
+            program->boundAlphaClip = alphaClip;
         }
-        state.ApplyProperties(program, material);
+        // Solid pixels replace what is under them: blending them would give the same colours.
+        if (blending == batch.opaque) {
+            blending = !batch.opaque;
+            if (blending) {
+                glEnable(GL_BLEND);
+            } else {
+                glDisable(GL_BLEND);
+            }
+        }
+        state.ApplyProperties(*program, material);
         const Texture* texture = state.Find(batch.texture);
         glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->id : state.textures[0].id);
         State::ApplyStencil(batch.stencil);
@@ -600,8 +737,7 @@ void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));
         ++state.lastDrawCalls;
     }
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
 }
 
 std::optional<Image> GlRenderer::ReadPixels() {

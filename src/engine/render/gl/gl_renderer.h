@@ -10,8 +10,10 @@ namespace engine {
 
 // OpenGL ES 3.0 backend. Needs a current GL context (the Window makes one) for its whole life.
 // Blending is premultiplied alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied on
-// upload and vertex colours by the batcher, so scaled sprites get no dark fringes. Quads that
-// share texture, material and stencil state go out in one draw call.
+// upload and vertex colours by the batcher, so scaled sprites get no dark fringes; opaque quads
+// don't blend, and what an opaque quad over the whole view hides is not drawn. Quads that share
+// texture, material and stencil state go out in one draw call. Where the window's framebuffer
+// keeps its frame across a swap, a frame may repaint only the area that changed.
 class GlRenderer final : public Renderer {
 public:
     // None (with the GL or shader error logged) when the context can't run our shaders.
@@ -29,6 +31,13 @@ public:
     void DestroyTexture(TextureId texture) override;
     void Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                 const SortingLayers& layers) override;
+    void RenderArea(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
+                    const SortingLayers& layers, Rect worldArea) override;
+    [[nodiscard]] long LastRepaintedPixels() const override;
+    // Whether the framebuffer still holds the last frame when the next one begins (a window
+    // whose swap keeps its back buffer, see Window::KeepsBackBuffer); only then may a frame
+    // repaint part of it. Off until said.
+    void SetBackBufferKept(bool kept);
     [[nodiscard]] std::optional<Image> ReadPixels() override;
     [[nodiscard]] bool HasPixels() const override { return true; }
 
@@ -60,6 +69,11 @@ public:
 private:
     struct State;
     explicit GlRenderer(std::unique_ptr<State> state);
+    // Draws the frame, only inside the scissor around `worldArea` when one is given and the
+    // framebuffer holds the last frame.
+    void Draw(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
+              const SortingLayers& layers, std::optional<Rect> worldArea);
+    void DrawBatches(const Camera2D& camera);
     std::unique_ptr<State> _state;
 };
 
