@@ -13,8 +13,6 @@
 
 namespace ads {
 namespace {
-engine::Handle<AdsControl> instance;
-
 // What the diagnosis log says about each slot's ads.
 struct SlotLog {
     std::string_view loadFailed;
@@ -60,7 +58,7 @@ AdsControl::AdsControl(AdsSettings settings, Backends backends)
     if (!_backends.mobileAds)
         _backends.mobileAds = std::make_unique<StandInAdNetwork>("mobile-ads");
     if (!_backends.mediation) _backends.mediation = std::make_unique<StandInAdNetwork>("mediation");
-    if (!instance) instance = engine::Handle<AdsControl>(*this);
+    (void)ClaimInstance();
 
     _backends.consent->Connect(MakePost());
     const engine::Handle<AdsControl> self(*this);
@@ -72,10 +70,6 @@ AdsControl::AdsControl(AdsSettings settings, Backends backends)
 }
 
 AdsControl::~AdsControl() = default;
-
-AdsControl* AdsControl::Instance() {
-    return instance.Get();
-}
 
 AdNetwork& AdsControl::Network(Service service) const {
     return service == Service::MobileAds ? *_backends.mobileAds : *_backends.mediation;

@@ -3,7 +3,7 @@
 #include "app/ads_start.h"
 #include "app/assets_folder.h"
 #include "app/headless_run.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "app/start_scene_controller.h"
 #include "board/scene/autoplay.h"

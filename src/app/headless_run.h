@@ -1,6 +1,6 @@
 #pragma once
 #include "app/command_line.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 
 namespace engine {
 class Engine;

@@ -4,6 +4,7 @@
 #include "app/audio_start.h"
 #include "app/focus_listener.h"
 #include "app/start_screen.h"
+#include "app/storage_notice.h"
 #include "board/builder/level_builder.h"
 #include "board/core/defined_sorting.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,8 @@ engine::Routine InitialSceneController::LoadStartScene() {
 
 void BringUpRunServices() {
     if (shell::VelmoraSceneManager::Instance() != nullptr) return;
+    // Before the database is made: a read-only data folder is found there and told at once.
+    StorageNotice::Create();
     persistence::DatabaseManager::Instance().Init();
     board::DefinedSortingsExtensions::Init();
     engine::Localization::SetLanguageOrDefault(persistence::UserSettings::Instance().GetLanguage());

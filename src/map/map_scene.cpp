@@ -252,10 +252,6 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& mana
         engine::GameObject& artObject =
             SpriteObject("Art", stretch, engine::Sprite{}, {0, (bottom + top) * 0.5f, 0}, "Default",
                          At(RoadOrder::Art));
-        const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
-        const float to =
-            std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
-        if (to > from) BuildRoadPieces(stretch, from, to);
         // Each episode's ground runs a little over the one before it, in a wave.
         if (first > 1 && first <= kLevels && GetLevelsForEpisode(episode).first == first) {
             engine::GameObject& edge = SpriteObject("EpisodeEdge", artObject, art::kEpisodeEdge,
@@ -263,19 +259,37 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& mana
                                                     "Default", At(RoadOrder::EpisodeEdge));
             edge.GetComponent<engine::SpriteRenderer>()->SetColor(art::Episode(episode).sky);
         }
-        for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
-             ++levelNo) {
-            page.Nodes[static_cast<std::size_t>(levelNo - 1)] =
-                engine::Handle<MapLevelNode>(BuildNode(levelNo, stretch, manager, levelButton));
-            if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
-                BuildSign(stretch, GetMapIdForLevel(levelNo));
-        }
+        // The road, its buttons and signs are made once the stretch comes near the view.
+        const auto build = [first, pageHandle = engine::Handle<NewMapPage>(page),
+                            stretchHandle = engine::Handle<engine::GameObject>(stretch),
+                            managerHandle = engine::Handle<MapManager>(manager),
+                            buttonHandle = engine::Handle<LevelButton>(levelButton)] {
+            NewMapPage* owner = pageHandle.Get();
+            engine::GameObject* object = stretchHandle.Get();
+            MapManager* mapManager = managerHandle.Get();
+            LevelButton* button = buttonHandle.Get();
+            if (owner == nullptr || object == nullptr || mapManager == nullptr || button == nullptr)
+                return;
+            const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
+            const float to =
+                std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
+            if (to > from) BuildRoadPieces(*object, from, to);
+            for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
+                 ++levelNo) {
+                owner->Nodes[static_cast<std::size_t>(levelNo - 1)] =
+                    engine::Handle<MapLevelNode>(BuildNode(levelNo, *object, *mapManager, *button));
+                if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
+                    BuildSign(*object, GetMapIdForLevel(levelNo));
+            }
+        };
         page.Stretches.push_back({.object = engine::Handle<engine::GameObject>(stretch),
                                   .art = engine::Handle<engine::GameObject>(artObject),
                                   .bottom = bottom,
                                   .top = top,
                                   .artPath = art::EpisodeBackground(episode),
-                                  .artLoaded = false});
+                                  .artLoaded = false,
+                                  .build = build,
+                                  .built = false});
     }
 }
 
@@ -438,6 +452,7 @@ void BuildMapScene(MapHooks hooks) {
     engine::GameObject& backdrop = engine::CreateGameObject("Backdrop", &pageObject);
     page.BackgroundImage =
         AddSprite(backdrop, art::EpisodeBackground(episode), "Default", At(RoadOrder::Backdrop));
+    page.BackdropPath = art::EpisodeBackground(episode);
     engine::GameObject& road = engine::CreateGameObject("Road", &pageObject);
     engine::GameObject& top = engine::CreateGameObject("TopContainer", &pageObject);
     engine::GameObject& bottom = engine::CreateGameObject("BottomContainer", &pageObject);

@@ -1,6 +1,7 @@
 #include "map/new_map_page.h"
 
 #include "board/builder/level_builder.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float kAwakeMargin = 2.0f;
 // The level to play sits this far below the middle of the view.
 constexpr float kCurrentBelowMiddle = 1.0f;
+// Episode art is let go this many views beyond the view.
+constexpr float kArtKeptViews = 2.0f;
 // How far the current level's ring and pin reach from its centre.
 constexpr float kExtrasReach = 1.2f;
 
@@ -47,29 +50,28 @@ void NewMapPage::LateUpdate() {
 void NewMapPage::Prepare(int levelNo, float scale) {
     const bool movedOn = board::LevelBuilder::MovedToNextLevel();
     _currentLevelNo = levelNo;
+    const std::map<std::int32_t, std::int32_t> stars =
+        persistence::LevelHelper::Instance().GetLevelStars().value_or(
+            std::map<std::int32_t, std::int32_t>{});
+    _looks.assign(Nodes.size(), {});
+    for (int n = 1; n <= static_cast<int>(_looks.size()); ++n) {
+        NodeLook& look = _looks[static_cast<std::size_t>(n - 1)];
+        if (n < levelNo) {
+            const auto found = stars.find(n);
+            look = {LevelNodeState::Won, found != stars.end() ? found->second : 0, false};
+        } else if (n == levelNo) {
+            look = {LevelNodeState::Current, 0, movedOn};
+        }
+    }
+    for (const engine::Handle<MapLevelNode>& handle : Nodes) {
+        if (MapLevelNode* node = handle.Get()) ShowLook(*node);
+    }
     LevelButton* button = CurrentLevelButton.Get();
     MapManager* manager = CurrentMapManager.Get();
     if (button != nullptr && manager != nullptr) {
         button->PrepareButton(levelNo, *manager);
         button->UpdateButtonText(!movedOn);
         button->CurrentNode = engine::Handle<MapLevelNode>(NodeOf(levelNo));
-    }
-
-    const std::map<std::int32_t, std::int32_t> stars =
-        persistence::LevelHelper::Instance().GetLevelStars().value_or(
-            std::map<std::int32_t, std::int32_t>{});
-    for (const engine::Handle<MapLevelNode>& handle : Nodes) {
-        MapLevelNode* node = handle.Get();
-        if (node == nullptr) continue;
-        const int n = node->LevelNo();
-        if (n < levelNo) {
-            const auto found = stars.find(n);
-            node->Show(LevelNodeState::Won, found != stars.end() ? found->second : 0);
-        } else if (n == levelNo) {
-            node->Show(LevelNodeState::Current, 0, /*lockedLook=*/movedOn);
-        } else {
-            node->Show(LevelNodeState::Locked, 0);
-        }
     }
 
     LayOut(scale);
@@ -133,15 +135,53 @@ void NewMapPage::ApplyScroll() {
     const float offset = _scroll->Offset();
     if (engine::GameObject* container = Container.Get())
         container->transform().SetLocalPosition({0, offset, 0});
-    const float half = engine::MainCamera().HalfHeight() + kAwakeMargin;
+    const float view = engine::MainCamera().HalfHeight();
+    const float half = view + kAwakeMargin;
+    const float keep = view + kArtKeptViews * 2 * view;
     for (Stretch& stretch : Stretches) {
         engine::GameObject* object = stretch.object.Get();
         if (object == nullptr) continue;
         const bool near = stretch.top + offset > -half && stretch.bottom + offset < half;
+        if (near) Build(stretch);
         if (near && !stretch.artLoaded) LoadArt(stretch);
         if (object->ActiveSelf() != near) object->SetActive(near);
+        const bool far = stretch.top + offset < -keep || stretch.bottom + offset > keep;
+        if (far && stretch.artLoaded) ReleaseArt(stretch);
     }
     ShowCurrentExtras();
+}
+
+void NewMapPage::Build(Stretch& stretch) {
+    if (stretch.built) return;
+    stretch.built = true;
+    if (stretch.build) stretch.build();
+    // Stretch k + 1 holds levels k * kLevelsPerTile + 1 onwards.
+    const auto index = static_cast<int>(&stretch - Stretches.data());
+    const int first = (index - 1) * MapLayout::kLevelsPerTile + 1;
+    for (int levelNo = first; levelNo < first + MapLayout::kLevelsPerTile; ++levelNo) {
+        if (levelNo < 1 || levelNo > static_cast<int>(Nodes.size())) continue;
+        if (MapLevelNode* node = Nodes[static_cast<std::size_t>(levelNo - 1)].Get())
+            ShowLook(*node);
+    }
+}
+
+void NewMapPage::ShowLook(MapLevelNode& node) const {
+    const auto index = static_cast<std::size_t>(node.LevelNo() - 1);
+    if (index >= _looks.size()) return;
+    const NodeLook& look = _looks[index];
+    node.Show(look.state, look.stars, look.lockedLook);
+}
+
+void NewMapPage::ReleaseArt(Stretch& stretch) const {
+    stretch.artLoaded = false;
+    engine::GameObject* art = stretch.art.Get();
+    engine::SpriteRenderer* sprite =
+        art != nullptr ? art->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite != nullptr) sprite->SetSprite(engine::Sprite{});
+    // The backdrop shows the current episode's art: that stays.
+    if (stretch.artPath != BackdropPath)
+        engine::Engine::Current().GetService<engine::RenderService>().ReleaseSprite(
+            stretch.artPath);
 }
 
 void NewMapPage::ShowCurrentExtras() {
@@ -160,8 +200,13 @@ void NewMapPage::LoadArt(Stretch& stretch) {
     if (sprite != nullptr) sprite->SetSprite(engine::LoadSprite(stretch.artPath));
 }
 
-MapLevelNode* NewMapPage::NodeOf(int levelNo) const {
+MapLevelNode* NewMapPage::NodeOf(int levelNo) {
     if (levelNo < 1 || levelNo > static_cast<int>(Nodes.size())) return nullptr;
+    MapLevelNode* node = Nodes[static_cast<std::size_t>(levelNo - 1)].Get();
+    if (node != nullptr) return node;
+    // Stretches start one below level 1.
+    const auto stretch = static_cast<std::size_t>((levelNo - 1) / MapLayout::kLevelsPerTile + 1);
+    if (stretch < Stretches.size()) Build(Stretches[stretch]);
     return Nodes[static_cast<std::size_t>(levelNo - 1)].Get();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "map/map_layout.h"
+#include "map/map_level_node.h"
 
 #include <functional>
 #include <optional>
@@ -28,8 +29,9 @@ public:
     static constexpr float kTopInset = 0.8f;
     static constexpr float kBottomInset = 1.05f;
 
-    // One stretch of road: its art, road pieces and buttons. The art is decoded the first time
-    // the stretch comes near the view, so episodes the player never scrolls to cost nothing.
+    // One stretch of road: its art, road pieces and buttons. The road and its buttons are made
+    // and the art decoded the first time the stretch comes near the view, so episodes the player
+    // never scrolls to cost nothing; art far from the view is let go again.
     struct Stretch {
         engine::Handle<engine::GameObject> object;
         engine::Handle<engine::GameObject> art;  // widened to cover a wide screen
@@ -37,6 +39,8 @@ public:
         float top = 0;
         std::string artPath;
         bool artLoaded = false;
+        std::function<void()> build;  // makes the road pieces, the buttons and the signs
+        bool built = false;
     };
 
     void LateUpdate() override;
@@ -51,11 +55,13 @@ public:
     [[nodiscard]] DragScroll& Scroll() { return *_scroll; }
     // Moves the road to the scroll's offset and wakes the stretches in view.
     void ApplyScroll();
-    [[nodiscard]] MapLevelNode* NodeOf(int levelNo) const;
+    // Makes the node's stretch first when it is not made yet; none outside the road.
+    [[nodiscard]] MapLevelNode* NodeOf(int levelNo);
     // Scales the backdrop to cover the view.
     void FitBackdrop();
 
     engine::Handle<engine::SpriteRenderer> BackgroundImage;  // the backdrop behind the road
+    std::string BackdropPath;                                // its art, which always stays
     engine::Handle<engine::GameObject> Container;            // the road, moved by the drag
     engine::Handle<engine::GameObject> TopContainer;
     engine::Handle<engine::GameObject> BottomContainer;
@@ -71,11 +77,22 @@ private:
     void LayOut(float scale);
     void ResetScroll();
     static void LoadArt(Stretch& stretch);
+    void ReleaseArt(Stretch& stretch) const;
+    // Makes the stretch's road and buttons, showing the progress Prepare last set.
+    void Build(Stretch& stretch);
+    void ShowLook(MapLevelNode& node) const;
     // The current level's ring and pin move while it is on screen and no dialog covers the map.
     void ShowCurrentExtras();
 
+    struct NodeLook {
+        LevelNodeState state = LevelNodeState::Locked;
+        int stars = 0;
+        bool lockedLook = false;
+    };
+
     bool _isReady = false;
     int _currentLevelNo = 0;
+    std::vector<NodeLook> _looks;  // level n at n - 1, from Prepare
     bool _dialogUp = false;
     std::optional<DragScroll> _scroll;
     float _fittedHalfHeight = 0;

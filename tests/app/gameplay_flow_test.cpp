@@ -2,7 +2,7 @@
 #include "app/audio_start.h"
 #include "app/command_line.h"
 #include "app/level_flow.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/core/cell.h"

@@ -293,5 +293,45 @@ TEST_F(MapScene, AnEpisodesArtIsDecodedOnlyOnceTheRoadNearsIt) {
     EXPECT_GT(_engine->GetService<engine::RenderService>().Sprites().Size(), opened);
 }
 
+TEST_F(MapScene, EpisodeArtFarFromTheViewIsLetGoAndComesBackWhenNear) {
+    Open();
+    const auto art = [this](std::size_t stretch) {
+        return Page().Stretches[stretch].art->GetComponent<engine::SpriteRenderer>();
+    };
+    // The first stretch of the second episode: not the backdrop's art.
+    std::size_t later = 0;
+    while (later < Page().Stretches.size() &&
+           Page().Stretches[later].artPath == Page().BackdropPath)
+        ++later;
+    ASSERT_LT(later, Page().Stretches.size());
+    for (int drag = 0; drag < 60 && art(later)->GetSprite().IsEmpty(); ++drag)
+        DragRoadDown(5.0f);
+    ASSERT_FALSE(art(later)->GetSprite().IsEmpty()) << "scrolled past, its art was decoded";
+    engine::SpriteCache& sprites = _engine->GetService<engine::RenderService>().Sprites();
+    for (int drag = 0; drag < 60 && Page().Scroll().Offset() > Page().Scroll().MinOffset(); ++drag)
+        DragRoadDown(10.0f);
+    EXPECT_TRUE(art(later)->GetSprite().IsEmpty()) << "far behind, it is let go";
+    const std::size_t texturesFar = sprites.TextureCount();
+
+    for (int drag = 0; drag < 60 && Page().Scroll().Offset() < Page().Scroll().MaxOffset(); ++drag)
+        DragRoadDown(-10.0f);
+    EXPECT_FALSE(art(later)->GetSprite().IsEmpty()) << "near again, it shows once more";
+    EXPECT_FALSE(art(0)->GetSprite().IsEmpty()) << "the road's foot kept its art";
+    EXPECT_LE(sprites.TextureCount(), texturesFar + 3);
+}
+
+TEST_F(MapScene, OnlyTheRoadNearTheViewIsBuiltAtOpening) {
+    Win(120);
+    Open();
+    const auto built = [this] {
+        return std::count_if(Page().Stretches.begin(), Page().Stretches.end(),
+                             [](const NewMapPage::Stretch& s) { return s.built; });
+    };
+    EXPECT_LT(built(), 5) << "of " << Page().Stretches.size() << " stretches";
+    EXPECT_EQ(Node(450).State(), LevelNodeState::Locked) << "a far node is made when asked for";
+    EXPECT_EQ(Node(60).State(), LevelNodeState::Won);
+    EXPECT_EQ(Node(60).Stars(), 1 + 60 % 3);
+}
+
 }  // namespace
 }  // namespace map

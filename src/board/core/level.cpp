@@ -212,7 +212,8 @@ void Level::WinLevel() {
     if (BoardLives* lives = BoardUpward::Get<BoardLives>()) {
         lives->IncreaseLife();
     } else {
-        persistence::LifeStatusHelper::Instance().IncreaseLife();
+        // Stored with the level's result, in one transaction, when the win dialog records it.
+        persistence::LifeStatusHelper::Instance().GiveBackLifeOfWonLevel();
     }
     BlockBothListeners();
     BoardUpward::SetBottomPanelEnabled(false);

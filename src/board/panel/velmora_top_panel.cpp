@@ -11,14 +11,8 @@
 
 namespace board {
 
-engine::Handle<VelmoraTopPanel> VelmoraTopPanel::_instance;
-
-VelmoraTopPanel* VelmoraTopPanel::Instance() {
-    return _instance.Get();
-}
-
 void VelmoraTopPanel::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
+    LeaveInstance();
 }
 
 void VelmoraTopPanel::SceneReloadedSetups(Level* level) {
@@ -112,7 +106,7 @@ private:
 }  // namespace
 
 void ConnectTopPanel(VelmoraTopPanel& panel) {
-    VelmoraTopPanel::_instance = panel;
+    panel.BecomeInstance();
     BoardUpward::Install<BoardHud>(std::make_unique<TopPanelHud>(panel));
 }
 

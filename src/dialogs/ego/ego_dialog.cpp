@@ -28,6 +28,7 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/util/int_extensions.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -187,26 +188,20 @@ void EgoDialog::DialogCreated() {
 }
 
 void EgoDialog::PlayDialogInAnimation() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
+    KillInAnimation();
     const engine::Handle<EgoDialog> me(this);
     _inAnimation = engine::MakeSequence();
     _inAnimation
         .Append(engine::MoveXTween(gameObject(), 0.0f, kInSeconds)
                     .SetEase(engine::Ease::Back(engine::EaseMode::Out, kOvershoot)))
-        .InsertCallback(kCollidersOnSeconds,
-                        [me] {
-                            if (EgoDialog* dialog = me.Get()) dialog->EnableColliders();
-                        })
-        .SetEase(engine::AutoEaseType::Linear)
-        .BindTo(gameObject())
-        .OnComplete([me] {
-            if (EgoDialog* dialog = me.Get()) dialog->_inAnimation = {};
+        .InsertCallback(kCollidersOnSeconds, [me] {
+            if (EgoDialog* dialog = me.Get()) dialog->EnableColliders();
         });
+    StartInAnimation();
 }
 
 engine::Sequence EgoDialog::PlayDialogOutAnimation() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
-    _inAnimation = {};
+    KillInAnimation();
     DisableColliders();
     engine::Sequence out = engine::MakeSequence();
     out.Append(engine::MoveXTween(gameObject(),
@@ -218,8 +213,7 @@ engine::Sequence EgoDialog::PlayDialogOutAnimation() {
 }
 
 void EgoDialog::PlayDialogOutFast() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
-    _inAnimation = {};
+    KillInAnimation();
     DisableColliders();
     transform().SetPosition(
         {shell::CameraHelper::Right().x + shell::CameraHelper::Width(), 0.0f, kZ});
@@ -235,7 +229,7 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
     const int won = persistence::LevelHelper::Instance().GetHighestLevelUserWon();
     _cost = ego_offer::Cost(egoId, won);
 
-    const int coins =
+    const std::int64_t coins =
         persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
     if (UserCoins) UserCoins->SetText(shell::IntExtensions::FormatInt(coins));
     if (CostText) CostText->SetText(std::to_string(_cost));

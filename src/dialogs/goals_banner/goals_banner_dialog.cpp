@@ -59,11 +59,6 @@ constexpr int kMascotOrder = kStripOrder + 4;
 // Taps anywhere skip the banner.
 constexpr engine::Vec2 kTapAreaSize{60.0f, 60.0f};
 
-engine::Handle<GoalsBannerDialog>& Current() {
-    static engine::Handle<GoalsBannerDialog> current;
-    return current;
-}
-
 // Where the background's origin waits so that the strip and the mascot start wholly off screen.
 float StartX() {
     const float halfStrip = (CameraHelper::Width() + kStripOverhang) / 2.0f;
@@ -124,16 +119,12 @@ void BuildGoalsBanner(engine::GameObject& root) {
 
 }  // namespace
 
-GoalsBannerDialog* GoalsBannerDialog::Instance() {
-    return Current().Get();
-}
-
 void GoalsBannerDialog::Awake() {
-    Current() = engine::Handle<GoalsBannerDialog>(*this);
+    BecomeInstance();
 }
 
 void GoalsBannerDialog::OnDestroy() {
-    if (Current().Get() == this) Current() = {};
+    LeaveInstance();
     if (bannerAnimation.IsActive()) bannerAnimation.Kill();
 }
 

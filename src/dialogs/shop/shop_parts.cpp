@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
+#include "map/map_art.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_parts.h"
 
@@ -34,7 +35,7 @@ std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType typ
         case persistence::InventoryItemType::Coins:
             return engine::LoadSprite(kCoinStackSprite);
         case persistence::InventoryItemType::Life:
-            return engine::LoadSprite("sprites/map/heart.svg");
+            return engine::LoadSprite(map::art::kHeart);
         default:
             return std::nullopt;
     }

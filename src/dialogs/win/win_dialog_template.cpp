@@ -26,10 +26,10 @@ using engine::Vec3;
 
 constexpr std::string_view kStarSprite = "sprites/ui/win_star.svg";
 constexpr std::string_view kSocketSprite = "sprites/ui/win_star_socket.svg";
-constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
-constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
 using shell::dialog_parts::Child;
+using shell::dialog_parts::kCheckSprite;
 using shell::dialog_parts::kCoinSprite;
+using shell::dialog_parts::kSparkleSprite;
 using shell::dialog_parts::kTallCard;
 using shell::dialog_parts::kTallClosePosition;
 using shell::dialog_parts::kTallTitlePosition;

@@ -80,6 +80,10 @@ Sprite RenderService::LoadSprite(std::string_view path) {
     return _sprites->Get(path, RasterScale());
 }
 
+void RenderService::ReleaseSprite(std::string_view path) {
+    _sprites->Release(path, RasterScale());
+}
+
 void RenderService::PreloadSprites(std::span<const std::string_view> paths) {
     _sprites->Preload(paths, RasterScale());
 }

@@ -39,6 +39,8 @@ public:
     // pixel density (twice the pixels on a 1080x1920 drawable as on a 540x960 one), or sharper
     // when the camera zooms in closer than the default view.
     [[nodiscard]] Sprite LoadSprite(std::string_view path);
+    // Frees a large sprite LoadSprite gave (see SpriteCache::Release) until it is loaded again.
+    void ReleaseSprite(std::string_view path);
     // Loads the sprites now as LoadSprite would later: a level calls it while it builds, so no
     // frame stalls on a first decode.
     void PreloadSprites(std::span<const std::string_view> paths);

@@ -71,14 +71,8 @@ bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItem
 
 }  // namespace
 
-engine::Handle<BoosterManager> BoosterManager::_instance;
-
-BoosterManager* BoosterManager::Instance() {
-    return _instance.Get();
-}
-
 void BoosterManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
 }
 
 void BoosterManager::Start() {
@@ -90,7 +84,7 @@ void BoosterManager::Start() {
 }
 
 void BoosterManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
     if (_hideAnimation.IsActive()) _hideAnimation.Kill();
     if (_useTimeline.IsActive()) _useTimeline.Kill();
     ReleaseHolds();

@@ -1,5 +1,6 @@
 #include "persistence/player/life_status_helper.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/lazy_instance.h"
@@ -24,11 +25,11 @@ std::int64_t WholeSeconds(TimeSpan span) {
 }  // namespace
 
 LifeStatusHelper& LifeStatusHelper::Instance() {
-    return LazyInstance<LifeStatusHelper>::Get();
+    return engine::LazyInstance<LifeStatusHelper>::Get();
 }
 
 void LifeStatusHelper::ResetInstance() {
-    LazyInstance<LifeStatusHelper>::Reset();
+    engine::LazyInstance<LifeStatusHelper>::Reset();
     _leftText.clear();
 }
 
@@ -54,7 +55,7 @@ void LifeStatusHelper::ReInit() {
 
 int LifeStatusHelper::GetNumberOfLives() {
     if (_lifeCount < 0)
-        _lifeCount = InventoryHelper::Instance().GetItemAmount(InventoryItemType::Life);
+        _lifeCount = ClampToInt(InventoryHelper::Instance().GetItemAmount(InventoryItemType::Life));
     return _lifeCount;
 }
 
@@ -112,6 +113,18 @@ bool LifeStatusHelper::IncreaseLife() {
     if (SaveLifeCount()) return true;
     _lifeCount = lives;
     return false;
+}
+
+void LifeStatusHelper::GiveBackLifeOfWonLevel() {
+    _lifeCount = std::min(MaximumLifes, GetNumberOfLives() + 1);
+    _wonLifeUnstored = true;
+}
+
+bool LifeStatusHelper::StoreLifeOfWonLevel() {
+    if (!_wonLifeUnstored) return true;
+    if (!SaveLifeCount()) return false;
+    _wonLifeUnstored = false;
+    return true;
 }
 
 bool LifeStatusHelper::Refill() {

@@ -1,5 +1,6 @@
 #include "persistence/player/user_settings.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/player/lazy_instance.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/saturating.h"
@@ -15,11 +16,11 @@
 namespace persistence {
 
 UserSettings& UserSettings::Instance() {
-    return LazyInstance<UserSettings>::Get();
+    return engine::LazyInstance<UserSettings>::Get();
 }
 
 void UserSettings::ResetInstance() {
-    LazyInstance<UserSettings>::Reset();
+    engine::LazyInstance<UserSettings>::Reset();
 }
 
 UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {

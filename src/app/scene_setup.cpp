@@ -1,9 +1,10 @@
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 
 #include "app/level_dialogs.h"
 #include "app/level_flow.h"
 #include "app/start_scene_controller.h"
 #include "board/builder/level_builder.h"
+#include "board/collect/collect_manager.h"
 #include "board/core/fall_manager.h"
 #include "board/core/hint_manager.h"
 #include "board/panel/top_panel_prefab.h"
@@ -30,28 +31,25 @@ static_assert(shell::GetSceneName(shell::Scenes::GamePlay) == board::kGamePlaySc
 
 void RegisterSceneResets() {
     using shell::SceneResetList;
-    using shell::SceneResetStep;
-    SceneResetList::Set(SceneResetStep::ParticlePool,
-                        [](shell::Scenes) { items::ParticlePool::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::ScoreManager,
-                        [](shell::Scenes) { board::ScoreManager::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::FallManager,
-                        [](shell::Scenes) { board::FallManager::ResetSelf(); });
-    // A state reset, not ResetSelf: the load may be asked from inside the manager (a dialog's
-    // close action), which must not be freed under its own call.
-    SceneResetList::Set(SceneResetStep::DialogManager,
-                        [](shell::Scenes) { shell::DialogManager::Instance().Reset(); });
-    SceneResetList::Set(SceneResetStep::HintManager,
-                        [](shell::Scenes) { board::HintManager::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::BlackPanel,
-                        [](shell::Scenes) { board::BlackPanel::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::SettingsPanel,
-                        [](shell::Scenes) { board::SettingsPanel::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
-        board::LevelBuilder::SetBackgroundAssetsLoaded(false);
-        if (target != shell::Scenes::GamePlay) {
-            board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
-        }
+    // In this order: the board's managers, then the dialogs, then the panels.
+    SceneResetList::Set({
+        SceneResetList::ResetSelfOf<items::ParticlePool>("particle pool"),
+        SceneResetList::ResetSelfOf<board::ScoreManager>("score manager"),
+        SceneResetList::ResetSelfOf<board::FallManager>("fall manager"),
+        // A state reset, not ResetSelf: the load may be asked from inside the manager (a
+        // dialog's close action), which must not be freed under its own call.
+        {"dialog manager", [](shell::Scenes) { shell::DialogManager::Instance().Reset(); }},
+        SceneResetList::ResetSelfOf<board::HintManager>("hint manager"),
+        SceneResetList::ResetSelfOf<board::BlackPanel>("black panel"),
+        SceneResetList::ResetSelfOf<board::SettingsPanel>("settings panel"),
+        SceneResetList::ResetSelfOf<board::CollectManager>("collect manager"),
+        {"level builder flags",
+         [](shell::Scenes target) {
+             board::LevelBuilder::SetBackgroundAssetsLoaded(false);
+             if (target != shell::Scenes::GamePlay) {
+                 board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
+             }
+         }},
     });
     // The builder reports ready on its failure road too (no board: ready, then the map road).
     shell::VelmoraSceneManager::SetReadyCheck(
