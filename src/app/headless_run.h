@@ -18,9 +18,9 @@ struct LevelTally {
 };
 
 // Gameplay-scene extras that keep `tally` (which must outlive the engine) for each level built:
-// the score from zero, the end not yet come, and the board without effects (particles, creation
-// animations, collect flights), so a bot's game and its replay play alike.
-[[nodiscard]] GameplaySceneExtras TallyingExtras(LevelTally& tally);
+// the score from zero, the end not yet come. The board plays with effects (particles, creation
+// animations, collect flights) only when told; either way it plays the same game.
+[[nodiscard]] GameplaySceneExtras TallyingExtras(LevelTally& tally, bool withEffects = false);
 
 // The headless run at the fixed step: the bot plays (--autoplay) or the --taps play, each to the
 // level's end, and the result is printed, the bot's with the taps it made as a --taps list; else
