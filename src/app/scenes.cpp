@@ -4,6 +4,7 @@
 #include "app/level_flow.h"
 #include "app/start_scene_controller.h"
 #include "board/builder/level_builder.h"
+#include "board/collect/collect_manager.h"
 #include "board/fall/fall_manager.h"
 #include "board/hints/hint_manager.h"
 #include "board/level/level_hooks.h"
@@ -38,21 +39,28 @@ void RegisterSceneResets() {
                         [](shell::Scenes) { board::ScoreManager::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::FallManager,
                         [](shell::Scenes) { board::FallManager::ResetSelf(); });
-    // A state reset, not ResetSelf: the load may be asked from inside the manager (a dialog's
-    // close action), which must not be freed under its own call.
+    // ClearAll, not ResetSelf: the load may be asked from inside the manager (a dialog's close
+    // action), which must not be freed under its own call; a close that cleared everything
+    // touches nothing after its action.
     SceneResetList::Set(SceneResetStep::DialogManager,
-                        [](shell::Scenes) { shell::DialogManager::Instance().Reset(); });
+                        [](shell::Scenes) { shell::DialogManager::Instance().ClearAll(); });
     SceneResetList::Set(SceneResetStep::HintManager,
                         [](shell::Scenes) { board::HintManager::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::BlackPanel,
                         [](shell::Scenes) { board::BlackPanel::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::SettingsPanel,
                         [](shell::Scenes) { board::SettingsPanel::ResetSelf(); });
+    SceneResetList::Set(SceneResetStep::CollectManager,
+                        [](shell::Scenes) { board::CollectManager::ResetSelf(); });
     SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
         board::LevelBuilder::SetBackgroundAssetsLoaded(false);
         if (target != shell::Scenes::GamePlay) {
             board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
         }
+    });
+    // A dialog coming up stops the board's hint shine behind it.
+    shell::DialogManager::SetOnDialogShow([] {
+        if (board::HintManager* hints = board::HintManager::Instance()) hints->StopHintAnimations();
     });
     // The builder reports ready on its failure road too (no board: ready, then the map road).
     shell::VelmoraSceneManager::SetReadyCheck(

@@ -39,10 +39,29 @@ struct Entry {
     int frame = 0;
     int first = 0;
     int second = 0;
+    std::optional<WindowPoint> to;  // a drag's end (presses only)
+    int frames = kFramesPerTap;     // held from its frame on
 };
 
-// One "FRAME:A,B" token, or the message for it.
-std::variant<Entry, std::string> ParseEntry(std::string_view token, const Grammar& grammar) {
+// One "FRAME:A,B" token, or the message for it; a press may end in ">X2,Y2", a drag.
+std::variant<Entry, std::string> ParseEntry(std::string_view token, const Grammar& grammar,
+                                            bool dragsAllowed) {
+    if (const std::size_t arrow = token.find('>');
+        dragsAllowed && arrow != std::string_view::npos) {
+        auto start = ParseEntry(token.substr(0, arrow), grammar, false);
+        if (std::holds_alternative<std::string>(start)) return start;
+        const std::string_view end = token.substr(arrow + 1);
+        const std::size_t comma = end.find(',');
+        const std::optional<int> x =
+            comma == std::string_view::npos ? std::nullopt : WholeNumber(end.substr(0, comma));
+        const std::optional<int> y =
+            comma == std::string_view::npos ? std::nullopt : WholeNumber(end.substr(comma + 1));
+        if (!x || !y) return fmt::format("\"{}\": a drag ends at X,Y after '>'", token);
+        Entry drag = std::get<Entry>(start);
+        drag.to = WindowPoint{*x, *y};
+        drag.frames = kDragMoveFrames + 2;
+        return drag;
+    }
     const std::size_t colon = token.find(':');
     const std::size_t comma = token.find(',', colon == std::string_view::npos ? 0 : colon);
     if (colon == std::string_view::npos || comma == std::string_view::npos ||
@@ -62,7 +81,8 @@ std::variant<Entry, std::string> ParseEntry(std::string_view token, const Gramma
 // The entries of a list in frame order, each a press and a release after the one before; or the
 // message saying what is wrong.
 std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
-                                                        const Grammar& grammar) {
+                                                        const Grammar& grammar,
+                                                        bool dragsAllowed = false) {
     std::vector<Entry> entries;
     std::size_t pos = text.find_first_not_of(kSpaces);
     while (pos != std::string_view::npos) {
@@ -70,18 +90,18 @@ std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
         const std::string_view token =
             text.substr(pos, end == std::string_view::npos ? end : end - pos);
         pos = text.find_first_not_of(kSpaces, end == std::string_view::npos ? text.size() : end);
-        auto entry = ParseEntry(token, grammar);
+        auto entry = ParseEntry(token, grammar, dragsAllowed);
         if (auto* message = std::get_if<std::string>(&entry)) return std::move(*message);
         const Entry& next = std::get<Entry>(entry);
-        if (!entries.empty() && next.frame < entries.back().frame + kFramesPerTap) {
+        if (!entries.empty() && next.frame < entries.back().frame + entries.back().frames) {
             if (next.frame <= entries.back().frame) {
                 return fmt::format("\"{}\" is not after the {} before it; list {} in frame order",
                                    token, grammar.entry, grammar.entries);
             }
             return fmt::format(
                 "\"{}\" is {} frame after the {} before it; a {} takes {} frames (press, release)",
-                token, next.frame - entries.back().frame, grammar.entry, grammar.entry,
-                kFramesPerTap);
+                token, next.frame - entries.back().frame, grammar.entry,
+                entries.back().to ? "drag" : grammar.entry, entries.back().frames);
         }
         entries.push_back(next);
     }
@@ -104,11 +124,11 @@ TapListParse ParseTapList(std::string_view text) {
 }
 
 PressListParse ParsePressList(std::string_view text) {
-    auto entries = ParseList(text, kPresses);
+    auto entries = ParseList(text, kPresses, /*dragsAllowed=*/true);
     if (auto* message = std::get_if<std::string>(&entries)) return {{}, std::move(*message)};
     PressListParse parsed;
     for (const Entry& e : std::get<std::vector<Entry>>(entries))
-        parsed.presses.push_back({.frame = e.frame, .x = e.first, .y = e.second});
+        parsed.presses.push_back({.frame = e.frame, .x = e.first, .y = e.second, .to = e.to});
     return parsed;
 }
 

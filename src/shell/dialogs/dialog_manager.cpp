@@ -11,6 +11,7 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/pools/object_pool.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <memory>
 
@@ -22,6 +23,11 @@ std::unique_ptr<DialogManager>& Slot() {
     return instance;
 }
 
+std::function<void()>& OnShow() {
+    static std::function<void()> onShow;
+    return onShow;
+}
+
 void ShowBackground(bool lighter) {
     if (DialogLibrary* library = DialogLibrary::Instance())
         library->ShowDialogBackground(lighter, DialogManager::kBackgroundFadeSeconds, 0.0f);
@@ -29,6 +35,13 @@ void ShowBackground(bool lighter) {
 
 void HideBackground() {
     if (DialogLibrary* library = DialogLibrary::Instance()) library->HideDialogBackground();
+}
+
+// Every dialog has left: the scrollers move again.
+void AllClosed(bool& areThereActiveDialogs) {
+    areThereActiveDialogs = false;
+    VerticalScrollController::UnlockAllScrolls();
+    HideBackground();
 }
 
 void DestroyDialog(Dialog* dialog) {
@@ -47,7 +60,14 @@ void DialogManager::ResetSelf() {
     Slot().reset();
 }
 
+void DialogManager::SetOnDialogShow(std::function<void()> onShow) {
+    OnShow() = std::move(onShow);
+}
+
 Dialog* DialogManager::Show(const engine::Prefab& dialogTemplate, const ShowOptions& options) {
+    VerticalScrollController::LockAllScrolls();
+    VerticalScrollController::InvalidateScrolls();
+    if (const std::function<void()> onShow = OnShow()) onShow();
     if (options.showDarkBackground) ShowBackground(options.showLighterBackground);
     _areThereActiveDialogs = true;
 
@@ -58,10 +78,7 @@ Dialog* DialogManager::Show(const engine::Prefab& dialogTemplate, const ShowOpti
         engine::LogError("dialogs: template ", dialogTemplate.Name(),
                          " has no Dialog component; nothing is shown");
         engine::Destroy(object);
-        if (!_currentDialog && WaitingCount() == 0) {
-            _areThereActiveDialogs = false;
-            HideBackground();
-        }
+        if (!_currentDialog && WaitingCount() == 0) AllClosed(_areThereActiveDialogs);
         return nullptr;
     }
     dialog->DialogCreated();
@@ -165,18 +182,18 @@ void DialogManager::KillDialog(Dialog& dialog) {
 void DialogManager::OnDialogOut(Dialog& dialog) {
     // A dialog shown while this one left keeps its dim and its buttons: only when nothing is
     // current and nothing waits is everything put back.
-    if (!_currentDialog && WaitingCount() == 0) {
-        _areThereActiveDialogs = false;
-        HideBackground();
-    }
+    if (!_currentDialog && WaitingCount() == 0) AllClosed(_areThereActiveDialogs);
+    const int clears = _clears;
+    const engine::Handle<Dialog> closing(dialog);
     dialog.OnDialogClosed();
-    DestroyDialog(&dialog);
+    DestroyDialog(closing.Get());
+    // The close action may have cleared everything (a change of scene): all is done then.
+    if (_clears != clears) return;
 
     if (_currentDialog || !_areThereActiveDialogs) return;
     Dialog* next = PopLive();
     if (next == nullptr) {
-        _areThereActiveDialogs = false;
-        HideBackground();
+        AllClosed(_areThereActiveDialogs);
         return;
     }
     MakeCurrent(next);
@@ -187,6 +204,7 @@ void DialogManager::OnDialogOut(Dialog& dialog) {
 }
 
 void DialogManager::ClearAll() {
+    ++_clears;
     while (Dialog* waiting = PopLive())
         DestroyDialog(waiting);
     HideBackground();
