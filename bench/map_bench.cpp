@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "app/start_scene_controller.h"
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"

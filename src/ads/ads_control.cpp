@@ -13,8 +13,6 @@
 
 namespace ads {
 namespace {
-engine::Handle<AdsControl> instance;
-
 // What the diagnosis log says about each slot's ads.
 struct SlotLog {
     std::string_view loadFailed;
@@ -29,12 +27,11 @@ constexpr std::array<SlotLog, kAdSlotCount> kSlotLogs{{
     {"Rewarded ad failed to load an ad with error : ", "Rewarded ad loaded with response : ",
      "Rewarded Ad full screen content closed.",
      "Rewarded ad failed to open full screen content with error : "},
-    {"OnInterstitialFailedEvent ",
-     "Interstitial ad loaded with response : ", "Interstitial Ad full screen content closed.",
-     "Interstitial ad failed to open full screen content with error : "},
-    {"Rewarded ad failed to load an ad with error : ", "Rewarded ad loaded with response : ",
-     "Rewarded Ad full screen content closed.",
-     "Rewarded ad failed to open full screen content with error : "},
+    // The mediation service's own lines, so that one load reads as one line.
+    {"OnInterstitialFailedEvent ", "Mediation interstitial ad loaded: ",
+     "Mediation interstitial ad hidden.", "Mediation interstitial ad failed to display: "},
+    {"Mediation rewarded ad failed to load: ", "Mediation rewarded ad loaded: ",
+     "Mediation rewarded ad hidden.", "Mediation rewarded ad failed to display: "},
 }};
 
 [[nodiscard]] constexpr AdFormat FormatOf(AdSlot slot) {
@@ -60,7 +57,7 @@ AdsControl::AdsControl(AdsSettings settings, Backends backends)
     if (!_backends.mobileAds)
         _backends.mobileAds = std::make_unique<StandInAdNetwork>("mobile-ads");
     if (!_backends.mediation) _backends.mediation = std::make_unique<StandInAdNetwork>("mediation");
-    if (!instance) instance = engine::Handle<AdsControl>(*this);
+    (void)ClaimInstance();
 
     _backends.consent->Connect(MakePost());
     const engine::Handle<AdsControl> self(*this);
@@ -72,10 +69,6 @@ AdsControl::AdsControl(AdsSettings settings, Backends backends)
 }
 
 AdsControl::~AdsControl() = default;
-
-AdsControl* AdsControl::Instance() {
-    return instance.Get();
-}
 
 AdNetwork& AdsControl::Network(Service service) const {
     return service == Service::MobileAds ? *_backends.mobileAds : *_backends.mediation;

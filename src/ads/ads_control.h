@@ -3,6 +3,7 @@
 #include "ads/ad_reload.h"
 #include "ads/ads_settings.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct RewardedRequestOptions {
 // and a banner of each loaded (plus the mediation medium rectangle and app-open ad), and reloads
 // each after it is shown or fails. Every network answer reaches it from its own routines, so
 // none arrives once it is gone. The first one created is Instance().
-class AdsControl final : public engine::Component {
+class AdsControl final : public engine::Component, public engine::LiveInstance<AdsControl> {
 public:
     static constexpr float kRewardDelaySeconds = 0.25f;
     static constexpr float kFullScreenAdCoolSeconds = 45.0f;
@@ -44,9 +45,6 @@ public:
 
     AdsControl(AdsSettings settings, Backends backends);
     ~AdsControl() override;
-
-    // None while no controller lives.
-    [[nodiscard]] static AdsControl* Instance();
 
     void ShowRewardedAds(std::function<void()> displayAction, std::function<void()> rewardCallback,
                          RewardedRequestOptions options = {});

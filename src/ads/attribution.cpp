@@ -1,23 +1,17 @@
 #include "ads/attribution.h"
 
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 
 namespace ads {
-namespace {
-std::unique_ptr<Attribution>& Slot() {
-    static std::unique_ptr<Attribution> service;
-    return service;
-}
-}  // namespace
 
 Attribution& Attribution::Instance() {
-    std::unique_ptr<Attribution>& slot = Slot();
-    if (!slot) slot = std::make_unique<LoggingAttribution>();
-    return *slot;
+    return engine::LazyInstance<Attribution>::Get(
+        [] { return std::make_unique<LoggingAttribution>(); });
 }
 
 void Attribution::Set(std::unique_ptr<Attribution> service) {
-    Slot() = std::move(service);
+    engine::LazyInstance<Attribution>::Set(std::move(service));
 }
 
 void LoggingAttribution::onEventStageLV(int levelNo) {

@@ -4,6 +4,7 @@
 #include "app/audio_start.h"
 #include "app/focus_listener.h"
 #include "app/start_screen.h"
+#include "app/storage_notice.h"
 #include "board/builder/level_builder.h"
 #include "board/grid/defined_sorting.h"
 #include "engine/core/engine.h"
@@ -49,6 +50,9 @@ void BringUpRunServices() {
     StartAudio();
     StartAds();
     shell::LoadingScreenDisplayer& overlay = shell::CreateLoadingScreen();
+    // After the loading screen, so that it draws over it; a notice already due (a read-only
+    // folder is found as the database is made) shows at once.
+    StorageNotice::Create();
     (void)shell::VelmoraSceneManager::Create(overlay);
 }
 

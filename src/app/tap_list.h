@@ -42,6 +42,20 @@ struct ScriptedPress {
     [[nodiscard]] int Frames() const { return to ? kDragMoveFrames + 2 : kFramesPerTap; }
 };
 
+// The last frame a --taps, --press or --frames list may name (about 28 minutes at 60 Hz).
+inline constexpr int kLastScriptFrame = 100000;
+
+// A key a --keys list can press.
+enum class ScriptedKeyName { Back };
+
+// One key of a --keys list, pressed in `frame` (counted from 1): the back key (Escape) closes
+// the top dialog or asks before quitting.
+struct ScriptedKey {
+    int frame = 0;
+    ScriptedKeyName key = ScriptedKeyName::Back;
+    bool operator==(const ScriptedKey&) const = default;
+};
+
 // A parsed list, or the message saying what is wrong with it.
 struct TapListParse {
     std::vector<ScriptedTap> taps;
@@ -56,6 +70,15 @@ struct PressListParse {
 // Reads "FRAME:X,Y" presses and "FRAME:X,Y>X2,Y2" drags separated by spaces
 // ("60:270,880 120:270,700>270,300"), in frame order.
 [[nodiscard]] PressListParse ParsePressList(std::string_view text);
+
+struct KeyListParse {
+    std::vector<ScriptedKey> keys;
+    std::optional<std::string> error;
+};
+
+// Reads "FRAME:KEY" keys separated by spaces ("300:back 400:back"), in frame order; the keys
+// are "back".
+[[nodiscard]] KeyListParse ParseKeyList(std::string_view text);
 
 // Reads "FRAME:COLUMN,ROW" taps separated by spaces ("40:3,4 100:5,0"), in frame order.
 [[nodiscard]] TapListParse ParseTapList(std::string_view text);

@@ -34,11 +34,6 @@ constexpr std::string_view kNewLevelsKey = "Map_NewLevels_Message";
 constexpr std::string_view kMoreLevelsTitleKey = "Map_MoreLevels_Title";
 constexpr std::string_view kMoreLevelsKey = "Map_MoreLevels_Message";
 
-engine::Handle<MapManager>& LiveInstance() {
-    static engine::Handle<MapManager> instance;
-    return instance;
-}
-
 // The notices past the last level have no code of their own.
 [[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
     {shell::DialogName::NewLevelsDialog,
@@ -54,14 +49,6 @@ shell::Dialog* ShowMessage(std::string_view titleKey, std::string_view messageKe
 
 }  // namespace
 
-MapManager* MapManager::Instance() {
-    return LiveInstance().Get();
-}
-
-void MapManager::ResetSelf() {
-    LiveInstance() = {};
-}
-
 void MapManager::ResetStatics() {
     ResetSelf();
     IsFirstTime = true;
@@ -74,7 +61,7 @@ void MapManager::TellLevelNotReady(int levelNo) {
 }
 
 void MapManager::Awake() {
-    LiveInstance() = engine::Handle<MapManager>(*this);
+    BecomeInstance();
     if (NewMapPage* page = NewMapContent.Get()) page->gameObject().SetActive(false);
     _currentLevelNo = persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1;
     _currentEpisodeNo = GetMapIdForLevel(_currentLevelNo);
@@ -94,7 +81,7 @@ void MapManager::Start() {
 }
 
 void MapManager::OnDestroy() {
-    if (LiveInstance().Get() == this) ResetSelf();
+    LeaveInstance();
 }
 
 engine::Routine MapManager::PlayMapMusic() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "map/episodes.h"
@@ -29,7 +30,7 @@ struct MapHooks {
 
 // The map scene's controller: the current level and episode, the page's set-up and the hand-over
 // to the animation flow once the page is ready, and the header and level buttons' handlers.
-class MapManager final : public engine::Component {
+class MapManager final : public engine::Component, public engine::LiveInstance<MapManager> {
 public:
     static constexpr int TOTAL_LEVEL_COUNT = persistence::TOTAL_LEVEL_COUNT;
     static constexpr const std::array<int, 9>& CL_EXCLUDED_LEVELS = persistence::CL_EXCLUDED_LEVELS;
@@ -41,8 +42,6 @@ public:
 
     explicit MapManager(MapHooks hooks) : _hooks(std::move(hooks)) {}
 
-    [[nodiscard]] static MapManager* Instance();
-    static void ResetSelf();
     // Puts the run-long statics back (tests).
     static void ResetStatics();
 

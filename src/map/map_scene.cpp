@@ -219,10 +219,11 @@ void BuildSign(engine::GameObject& parent, int episodeNo) {
     }
     engine::GameObject& sign = SpriteObject(fmt::format("Sign_{}", episodeNo), parent, art::kSign,
                                             {kSignSide, at.y, 0}, "Default", At(RoadOrder::Sign));
-    engine::TextLabel& title = AddText("Episode", sign, {0, 0.2f, 0}, 0.2f, engine::kFontBold,
+    // Both lines on the board's light face, which spans y -0.06 to 0.47 of the sign.
+    engine::TextLabel& title = AddText("Episode", sign, {0, 0.31f, 0}, 0.19f, engine::kFontBold,
                                        kSignText, "Default", At(RoadOrder::SignText));
     title.SetText(fmt::format("{} {}", engine::Localization::Text("Map_Episode"), episodeNo));
-    engine::TextLabel& name = AddText("Name", sign, {0, -0.06f, 0}, 0.15f, engine::kFontBold,
+    engine::TextLabel& name = AddText("Name", sign, {0, 0.09f, 0}, 0.14f, engine::kFontBold,
                                       kSignText, "Default", At(RoadOrder::SignText));
     name.SetText(std::string(art::Episode(episodeNo).name));
 }
@@ -242,10 +243,6 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container) {
         engine::GameObject& artObject =
             SpriteObject("Art", stretch, engine::Sprite{}, {0, (bottom + top) * 0.5f, 0}, "Default",
                          At(RoadOrder::Art));
-        const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
-        const float to =
-            std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
-        if (to > from) BuildRoadPieces(stretch, from, to);
         // Each episode's ground runs a little over the one before it, in a wave.
         if (first > 1 && first <= kLevels && GetLevelsForEpisode(episode).first == first) {
             engine::GameObject& edge = SpriteObject("EpisodeEdge", artObject, art::kEpisodeEdge,
@@ -253,17 +250,29 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container) {
                                                     "Default", At(RoadOrder::EpisodeEdge));
             edge.GetComponent<engine::SpriteRenderer>()->SetColor(art::Episode(episode).sky);
         }
-        for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
-             ++levelNo) {
-            if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
-                BuildSign(stretch, GetMapIdForLevel(levelNo));
-        }
+        // The road and its signs are made once the stretch comes near the view; its level
+        // buttons are the pooled rows of the page's list.
+        const auto build = [first, stretchHandle = engine::Handle<engine::GameObject>(stretch)] {
+            engine::GameObject* object = stretchHandle.Get();
+            if (object == nullptr) return;
+            const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
+            const float to =
+                std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
+            if (to > from) BuildRoadPieces(*object, from, to);
+            for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
+                 ++levelNo) {
+                if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
+                    BuildSign(*object, GetMapIdForLevel(levelNo));
+            }
+        };
         page.Stretches.push_back({.object = engine::Handle<engine::GameObject>(stretch),
                                   .art = engine::Handle<engine::GameObject>(artObject),
                                   .bottom = bottom,
                                   .top = top,
                                   .artPath = art::EpisodeBackground(episode),
-                                  .artLoaded = false});
+                                  .artLoaded = false,
+                                  .build = build,
+                                  .built = false});
     }
 }
 
@@ -426,6 +435,7 @@ void BuildMapScene(MapHooks hooks) {
     engine::GameObject& backdrop = engine::CreateGameObject("Backdrop", &pageObject);
     page.BackgroundImage =
         AddSprite(backdrop, art::EpisodeBackground(episode), "Default", At(RoadOrder::Backdrop));
+    page.BackdropPath = art::EpisodeBackground(episode);
     engine::GameObject& road = engine::CreateGameObject("Road", &pageObject);
     engine::GameObject& top = engine::CreateGameObject("TopContainer", &pageObject);
     engine::GameObject& bottom = engine::CreateGameObject("BottomContainer", &pageObject);

@@ -1,6 +1,7 @@
 #include "map/new_map_page.h"
 
 #include "board/builder/level_builder.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/physics/box_collider_2d.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kAwakeMargin = 2.0f;
 // The level to play sits this far below the middle of the view.
 constexpr float kCurrentBelowMiddle = 1.0f;
+// Episode art is let go this many views beyond the view.
+constexpr float kArtKeptViews = 2.0f;
 // How far the current level's ring and pin reach from its centre.
 constexpr float kExtrasReach = 1.2f;
 constexpr int kLevels = MapManager::TOTAL_LEVEL_COUNT;
@@ -219,15 +222,38 @@ void NewMapPage::ApplyScroll() {
     const float offset = Offset();
     if (_appliedOffset && *_appliedOffset == offset) return;
     _appliedOffset = offset;
-    const float half = engine::MainCamera().HalfHeight() + kAwakeMargin;
+    const float view = engine::MainCamera().HalfHeight();
+    const float half = view + kAwakeMargin;
+    const float keep = view + kArtKeptViews * 2 * view;
     for (Stretch& stretch : Stretches) {
         engine::GameObject* object = stretch.object.Get();
         if (object == nullptr) continue;
         const bool near = stretch.top + offset > -half && stretch.bottom + offset < half;
+        if (near) Build(stretch);
         if (near && !stretch.artLoaded) LoadArt(stretch);
         if (object->ActiveSelf() != near) object->SetActive(near);
+        const bool far = stretch.top + offset < -keep || stretch.bottom + offset > keep;
+        if (far && stretch.artLoaded) ReleaseArt(stretch);
     }
     ShowCurrentExtras();
+}
+
+void NewMapPage::Build(Stretch& stretch) {
+    if (stretch.built) return;
+    stretch.built = true;
+    if (stretch.build) stretch.build();
+}
+
+void NewMapPage::ReleaseArt(Stretch& stretch) const {
+    stretch.artLoaded = false;
+    engine::GameObject* art = stretch.art.Get();
+    engine::SpriteRenderer* sprite =
+        art != nullptr ? art->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite != nullptr) sprite->SetSprite(engine::Sprite{});
+    // The backdrop shows the current episode's art: that stays.
+    if (stretch.artPath != BackdropPath)
+        engine::Engine::Current().GetService<engine::RenderService>().ReleaseSprite(
+            stretch.artPath);
 }
 
 void NewMapPage::ShowCurrentExtras() {

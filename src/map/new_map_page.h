@@ -40,8 +40,9 @@ public:
     // Rows kept alive beyond the view's edges, in world units: a button never pops in sight.
     static constexpr float kRowMargin = 1.5f;
 
-    // One stretch of road: its art, road pieces and buttons. The art is decoded the first time
-    // the stretch comes near the view, so episodes the player never scrolls to cost nothing.
+    // One stretch of road: its art, road pieces and signs. The road and signs are made and the
+    // art decoded the first time the stretch comes near the view, so episodes the player never
+    // scrolls to cost nothing; art far from the view is let go again.
     struct Stretch {
         engine::Handle<engine::GameObject> object;
         engine::Handle<engine::GameObject> art;  // widened to cover a wide screen
@@ -49,6 +50,8 @@ public:
         float top = 0;
         std::string artPath;
         bool artLoaded = false;
+        std::function<void()> build;  // makes the road pieces and the signs
+        bool built = false;
     };
 
     void LateUpdate() override;
@@ -77,6 +80,7 @@ public:
     void FitBackdrop();
 
     engine::Handle<engine::SpriteRenderer> BackgroundImage;  // the backdrop behind the road
+    std::string BackdropPath;                                // its art, which always stays
     engine::Handle<engine::GameObject> Container;            // the road, moved by the drag
     engine::Handle<engine::GameObject> TopContainer;
     engine::Handle<engine::GameObject> BottomContainer;
@@ -100,6 +104,8 @@ private:
     // Taps off (the map's flow runs): the road holds still, unless a dialog already holds it.
     void HoldScrollWhileTapsAreOff();
     static void LoadArt(Stretch& stretch);
+    void ReleaseArt(Stretch& stretch) const;
+    static void Build(Stretch& stretch);
     // The current level's ring and pin move while it is on screen and no dialog covers the map.
     void ShowCurrentExtras();
 

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/hints/hint_manager.h"
 #include "engine/core/engine.h"

@@ -1,7 +1,7 @@
 #include "app/level_dialogs.h"
 
 #include "app/command_line.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/grid/cell.h"
 #include "board/grid/grid.h"
@@ -18,6 +18,7 @@
 #include "engine/platform/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "fixtures/app/offscreen_game.h"
@@ -114,7 +115,7 @@ protected:
         board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
         if (builder == nullptr || builder->CurrentLevel() == nullptr) return nullptr;
         board::Level& level = *builder->CurrentLevel();
-        level.MaximumMovesAllowed = 1;
+        level.MaximumMovesAllowed = level.MovesUserPerformed + 1;
         std::vector<board::MatchGroup::Pooled> groups;
         level.CurrentGrid->PopulateAllMatchesIntoList(groups);
         const auto group =
@@ -167,6 +168,76 @@ TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBo
         dynamic_cast<dialogs::LostDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
         nullptr);
     ExpectDialogShown("lost_dialog.png", {-3.3f, -1.2f});
+}
+
+// The booster bar is centred under the board: its outermost painted pixels stand alike about the
+// screen's middle. The settings row that slides out of the corner stays under the bar's slots.
+TEST_F(OffscreenLevel, TheBoosterBarStandsCentredAndClearOfTheSettingsRow) {
+    Start(23);
+    const engine::GameObject* first = _engine->Find("BoosterButton0");
+    const engine::GameObject* last = _engine->Find("BoosterButton3");
+    const engine::GameObject* gear = _engine->Find("SettingButton");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(gear, nullptr);
+    _render->RenderFrame();
+    const std::optional<engine::Image> pixels = _render->GetRenderer().ReadPixels();
+    ASSERT_TRUE(pixels.has_value());
+    const engine::Vec2 slot =
+        engine::MainCamera().WorldToScreen(first->transform().Position().XY());
+    const int row = static_cast<int>(slot.y);
+    const std::uint32_t background = pixels->PixelRgba(2, row);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < pixels->width; ++x) {
+        if (test::ColorDistance(pixels->PixelRgba(x, row), background >> 8) < kNear) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0) << "the bar is drawn";
+    EXPECT_NEAR(left + right, kWidth - 1, 4) << left << " .. " << right;
+
+    // Slots are 1.45 units square on the bottom panel; the settings buttons 0.95 across.
+    const float slotBottom =
+        first->transform().Position().y - 0.725f * first->transform().LossyScale().y;
+    const float gearTop = gear->transform().Position().y + 0.475f;
+    EXPECT_GT(slotBottom, gearTop) << "the settings row passes under the slots";
+}
+
+// The third offer of a level adds a rocket and a bomb: the card stands centred on the screen,
+// its close button inside it, and the moves and the items make one row centred on the card.
+TEST_F(OffscreenLevel, TheThirdOfferWithItsItemsStandsCentred) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           5000, false);
+    Start(2);
+    dialogs::EgoDialog* offer = nullptr;
+    for (int bought = 0; bought < 2; ++bought) {
+        offer = RunOutOfMoves();
+        ASSERT_NE(offer, nullptr) << "offer " << bought + 1;
+        ASSERT_TRUE(offer->BuyButton->ActiveSelf());
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(offer->BuyButton->transform().Position().XY()));
+        _engine->StepFrames(240, kFrame);
+    }
+    offer = RunOutOfMoves();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->ItemIcons[1]->gameObject().ActiveSelf()) << "the rocket and the bomb";
+    const auto colourAt = Shoot("third_extra_moves_dialog.png");
+    ASSERT_TRUE(static_cast<bool>(colourAt));
+    // Both sides of the card's face, and the screen's middle is the card's.
+    EXPECT_LT(test::ColorDistance(colourAt({-3.3f, -1.2f}), kCardFace), kNear);
+    EXPECT_LT(test::ColorDistance(colourAt({3.3f, -1.2f}), kCardFace), kNear);
+    const engine::Vec2 middle =
+        engine::MainCamera().WorldToScreen(offer->transform().Position().XY());
+    EXPECT_NEAR(middle.x, kWidth / 2.0f, 1.0f);
+    const engine::Vec2 close =
+        engine::MainCamera().WorldToScreen(offer->CloseButton->transform().Position().XY());
+    EXPECT_LT(close.x, kWidth - 20.0f) << "the close button stands inside the screen";
+    const float moves = offer->MovesIcon->transform().LocalPosition().x;
+    const engine::Transform& lastItem = offer->ItemIcons[1]->transform();
+    const float last = offer->transform().InverseTransformPoint(lastItem.Position().XY()).x;
+    EXPECT_NEAR(moves + last, 0.0f, 0.6f) << "the row's ends stand alike about the middle";
 }
 
 TEST_F(OffscreenLevel, ShortOfCoinsTheShopOpensAndWithoutLivesTheOutOfLivesDialog) {

@@ -1,6 +1,6 @@
 #include "app/ads_start.h"
 #include "app/command_line.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level.h"
 #include "board/level/level_hooks.h"

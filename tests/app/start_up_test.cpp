@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/focus_listener.h"
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_hooks.h"

@@ -60,7 +60,7 @@ const RowCase kRows[] = {
 TEST(DialogRows, EveryDialogFillsItsOwnRowWithATemplateOfItsKind) {
     engine::Engine engine;
     for (const RowCase& row : kRows) {
-        SCOPED_TRACE(static_cast<int>(row.name));
+        SCOPED_TRACE(shell::NameOf(row.name));
         const engine::Prefab* dialogTemplate = DialogLibrary::RegisteredTemplate(row.name);
         ASSERT_NE(dialogTemplate, nullptr);
         EXPECT_TRUE(row.builds(*dialogTemplate));

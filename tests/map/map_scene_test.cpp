@@ -379,5 +379,47 @@ TEST_F(MapScene, AnEpisodesArtIsDecodedOnlyOnceTheRoadNearsIt) {
     EXPECT_GT(_engine->GetService<engine::RenderService>().Sprites().Size(), opened);
 }
 
+TEST_F(MapScene, EpisodeArtFarFromTheViewIsLetGoAndComesBackWhenNear) {
+    Open();
+    const auto art = [this](std::size_t stretch) {
+        return Page().Stretches[stretch].art->GetComponent<engine::SpriteRenderer>();
+    };
+    // The first stretch of the second episode: not the backdrop's art.
+    std::size_t later = 0;
+    while (later < Page().Stretches.size() &&
+           Page().Stretches[later].artPath == Page().BackdropPath)
+        ++later;
+    ASSERT_LT(later, Page().Stretches.size());
+    for (int drag = 0; drag < 60 && art(later)->GetSprite().IsEmpty(); ++drag)
+        DragRoadDown(5.0f);
+    ASSERT_FALSE(art(later)->GetSprite().IsEmpty()) << "scrolled past, its art was decoded";
+    engine::SpriteCache& sprites = _engine->GetService<engine::RenderService>().Sprites();
+    for (int drag = 0; drag < 60 && Page().Offset() > Scroller().Bottom(); ++drag)
+        DragRoadDown(10.0f);
+    EXPECT_TRUE(art(later)->GetSprite().IsEmpty()) << "far behind, it is let go";
+    const std::size_t texturesFar = sprites.TextureCount();
+
+    // Up from clear of the Level button, which holds a press against a scroll.
+    for (int drag = 0; drag < 90 && Page().Offset() < Scroller().Top(); ++drag)
+        DragRoadDown(-8.0f);
+    EXPECT_FALSE(art(later)->GetSprite().IsEmpty()) << "near again, it shows once more";
+    EXPECT_FALSE(art(0)->GetSprite().IsEmpty()) << "the road's foot kept its art";
+    EXPECT_LE(sprites.TextureCount(), texturesFar + 3);
+}
+
+TEST_F(MapScene, OnlyTheRoadNearTheViewIsBuiltAtOpening) {
+    Win(120);
+    Open();
+    const auto built = [this] {
+        return std::count_if(Page().Stretches.begin(), Page().Stretches.end(),
+                             [](const NewMapPage::Stretch& s) { return s.built; });
+    };
+    EXPECT_LT(built(), 5) << "of " << Page().Stretches.size() << " stretches";
+    EXPECT_EQ(StateOf(450), LevelNodeState::Locked) << "a far level's look is known, unbuilt";
+    EXPECT_EQ(Page().NodeOf(450), nullptr) << "and it has no button out of view";
+    EXPECT_EQ(StateOf(60), LevelNodeState::Won);
+    EXPECT_EQ(Page().NodeData(60)->stars, 1 + 60 % 3);
+}
+
 }  // namespace
 }  // namespace map

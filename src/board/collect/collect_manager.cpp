@@ -18,24 +18,14 @@ constexpr int kBatchOrderOffset = -50;
 
 }  // namespace
 
-engine::Handle<CollectManager> CollectManager::_instance;
-
-CollectManager* CollectManager::Instance() {
-    return _instance.Get();
-}
-
-void CollectManager::ResetSelf() {
-    _instance = {};
-}
-
 void CollectManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
     shell::ObjectPoolExtensions::CreatePool(CollectAnimation::Template(),
                                             CollectAnimation::kPoolSize);
 }
 
 void CollectManager::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
+    LeaveInstance();
 }
 
 void CollectManager::Register(CollectAnimation& piece) {

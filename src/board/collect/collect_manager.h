@@ -1,6 +1,7 @@
 #pragma once
 #include "board/panel/goal_slot_layout.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 
 #include <array>
@@ -13,11 +14,8 @@ class CollectAnimation;
 // Gathers the collect pieces launched in one frame, per goal slot, and staggers them by board
 // position at the end of that frame (before their flights start on the next), so a blast sends
 // a tidy stream. One per gameplay scene; it makes the pieces' pool.
-class CollectManager final : public engine::Component {
+class CollectManager final : public engine::Component, public engine::LiveInstance<CollectManager> {
 public:
-    [[nodiscard]] static CollectManager* Instance();
-    static void ResetSelf();
-
     void Awake() override;
     void OnDestroy() override;
     void LateUpdate() override;
@@ -27,7 +25,6 @@ public:
     void RecycleAll();
 
 private:
-    static engine::Handle<CollectManager> _instance;
     std::array<std::vector<engine::Handle<CollectAnimation>>, kGoalSlotCount> _collects;
     bool _dirty = false;
 };

@@ -14,12 +14,6 @@
 
 namespace board {
 
-engine::Handle<FallManager> FallManager::_instance;
-
-FallManager* FallManager::Instance() {
-    return _instance.Get();
-}
-
 void FallManager::IncreaseWaitingFallBlocker() {
     if (FallManager* manager = Instance()) ++manager->_fallBlockerCounter;
 }
@@ -87,12 +81,8 @@ void FallManager::StartRunning() {
     if (FallManager* manager = Instance()) manager->_started = true;
 }
 
-void FallManager::ResetSelf() {
-    _instance.Reset();
-}
-
 void FallManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
 }
 
 void FallManager::Start() {
@@ -100,7 +90,7 @@ void FallManager::Start() {
 }
 
 void FallManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void FallManager::SetFallReference(engine::GameObject& reference) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class Level;
 // the motion at its own pace. The static operations work on the live manager and do nothing
 // without one (queries then answer false). Every increase of a counter must be paired with a
 // decrease on every path, or taps or gravity stay stopped for the rest of the level.
-class FallManager final : public engine::Component {
+class FallManager final : public engine::Component, public engine::LiveInstance<FallManager> {
 public:
     // What a refill cell takes; none leaves it empty this frame.
     using RefillSource = std::function<Item*(Cell&)>;
@@ -30,8 +31,6 @@ public:
     // this far below the spawn height.
     static constexpr float kSpawnZoneDepth = 0.2f;
     static constexpr float kStackedSpawnGap = 1.0f;
-
-    [[nodiscard]] static FallManager* Instance();
 
     static void IncreaseWaitingFallBlocker();
     static void DecreaseWaitingFallBlocker();
@@ -49,8 +48,6 @@ public:
     [[nodiscard]] static bool AreThereActiveAnimations();
     // Called by every item removal: the level's first one starts gravity.
     static void StartRunning();
-    // Forgets the live manager (before a scene load).
-    static void ResetSelf();
 
     void Awake() override;
     void Start() override;
@@ -81,8 +78,6 @@ private:
     void Refill();
     [[nodiscard]] float SpawnHeight(const Cell& cell) const;
     void ReadFallPoint();
-
-    static engine::Handle<FallManager> _instance;
 
     engine::Handle<engine::GameObject> _fallReference;
     Level* _currentLevel = nullptr;  // owned by the builder; set again at every build

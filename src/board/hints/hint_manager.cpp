@@ -63,25 +63,15 @@ bool IsTutorialRunning() {
 
 }  // namespace
 
-engine::Handle<HintManager> HintManager::_instance;
-
-HintManager* HintManager::Instance() {
-    return _instance.Get();
-}
-
-void HintManager::ResetSelf() {
-    _instance.Reset();
-}
-
 void HintManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
     _allMatches.reserve(MatchGroup::Capacity);
     _candidateHints.reserve(MatchGroup::Capacity);
     _hintAnimations.reserve(kHintAnimationCapacity);
 }
 
 void HintManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void HintManager::SceneReloadedSetups(Level& level) {

@@ -2,6 +2,7 @@
 #include "board/matching/match_group.h"
 #include "board/matching/match_type.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class SharedShinyHintAnimation;
 // idle time, shuffles a board with no move, and is the only place that decides a level is lost.
 // The board reaches it through Instance(); hints are off while any DisableHints is not yet
 // given back, so one owner switching back on can't undo another's switch-off (the win's stays).
-class HintManager final : public engine::Component {
+class HintManager final : public engine::Component, public engine::LiveInstance<HintManager> {
 public:
     static constexpr float kIdleSecondsBeforeHint = 5.0f;
     // Added to the idle time once, at level start: the first hint comes after 7 s.
@@ -26,11 +27,6 @@ public:
     static constexpr int kGoalHintLevelLimit = 6;
     static constexpr int kHintAnimationCapacity = 10;
     static constexpr std::int64_t kNoLostCheck = -2;
-
-    // The manager of the scene; none outside gameplay.
-    [[nodiscard]] static HintManager* Instance();
-    // Forgets the live manager (before a scene load).
-    static void ResetSelf();
 
     void Awake() override;
     void OnDestroy() override;
@@ -67,8 +63,6 @@ private:
     void ShowHint();
     [[nodiscard]] std::size_t GoalBiasedCandidate(std::size_t drawn) const;
     void ShowMarkers(const MatchGroup& group) const;
-
-    static engine::Handle<HintManager> _instance;
 
     Level* _currentLevel = nullptr;  // owned by the builder; set again at every build
     int _disableRequests = 0;

@@ -5,6 +5,7 @@
 #include "board/items/item.h"
 #include "board/items/item_type.h"
 #include "engine/time/time.h"
+#include "engine/util/lazy_instance.h"
 #include "shell/util/list_extensions.h"
 
 #include <algorithm>
@@ -30,12 +31,11 @@ bool CanTakeBubble(const Cell& cell) {
 }  // namespace
 
 BubbleController& BubbleController::Instance() {
-    static BubbleController controller;
-    return controller;
+    return engine::LazyInstance<BubbleController>::Get();
 }
 
 void BubbleController::Reset() {
-    Instance() = BubbleController();
+    engine::LazyInstance<BubbleController>::Reset();
 }
 
 void BubbleController::AddBubbleGeneratorItem(Item& fish) {

@@ -222,7 +222,8 @@ void Level::WinLevel() {
     if (hooks.IncreaseLife) {
         hooks.IncreaseLife();
     } else {
-        persistence::LifeStatusHelper::Instance().IncreaseLife();
+        // Stored with the level's result, in one transaction, when the win dialog records it.
+        persistence::LifeStatusHelper::Instance().GiveBackLifeOfWonLevel();
     }
     BlockBothListeners();
     Call(hooks.SetBottomPanelEnabled, false);

@@ -10,27 +10,16 @@
 
 namespace board {
 
-engine::Handle<ImageLibrary> ImageLibrary::_instance;
-
-ImageLibrary* ImageLibrary::Instance() {
-    return _instance.Get();
-}
-
-void ImageLibrary::ResetSelf() {
-    _instance = {};
-}
-
 void ImageLibrary::Awake() {
-    if (ImageLibrary* live = Instance(); live != nullptr && live != this) {
+    if (!ClaimInstance()) {
         engine::Destroy(gameObject());
         return;
     }
-    _instance = *this;
     engine::DontDestroyOnLoad(gameObject());
 }
 
 void ImageLibrary::OnDestroy() {
-    if (Instance() == this) _instance = {};
+    LeaveInstance();
 }
 
 std::optional<engine::Sprite> ImageLibrary::GetGoalSpriteByItemType(ItemType type) {

@@ -2,6 +2,7 @@
 #include "board/items/item_type.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "persistence/tables/inventory_item_type.h"
@@ -17,14 +18,10 @@ namespace board {
 // The icons of goals, items and inventory kinds for the top panel, the collect flights, hints and
 // dialogs. The first library lives across scene loads; a later copy destroys itself. Sprites load
 // on first use, so the library costs nothing until something asks.
-class ImageLibrary final : public engine::Component {
+class ImageLibrary final : public engine::Component, public engine::LiveInstance<ImageLibrary> {
 public:
     static constexpr std::string_view kUnknownGoalError =
         "GetSpriteByItemType > ItemType:{0} cannot be found!";
-
-    [[nodiscard]] static ImageLibrary* Instance();
-    // Forgets the live library (tests).
-    static void ResetSelf();
 
     void Awake() override;
     void OnDestroy() override;
@@ -43,7 +40,6 @@ public:
 private:
     [[nodiscard]] std::optional<engine::Sprite> Load(LibrarySpriteRef ref);
 
-    static engine::Handle<ImageLibrary> _instance;
     std::bitset<kItemTypeCount + 1> _reportedTypes;  // the last bit: values outside the enum
 };
 

@@ -12,14 +12,8 @@
 
 namespace board {
 
-engine::Handle<VelmoraTopPanel> VelmoraTopPanel::_instance;
-
-VelmoraTopPanel* VelmoraTopPanel::Instance() {
-    return _instance.Get();
-}
-
 void VelmoraTopPanel::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
+    LeaveInstance();
 }
 
 void VelmoraTopPanel::SceneReloadedSetups() {
@@ -88,7 +82,7 @@ void VelmoraTopPanel::PlayGoalCollectHit(int slot) {
 }
 
 void ConnectTopPanel(VelmoraTopPanel& panel) {
-    VelmoraTopPanel::_instance = panel;
+    panel.BecomeInstance();
     LevelHooks& hooks = LevelHooks::Instance();
     const engine::Handle<VelmoraTopPanel> handle(panel);
     hooks.ShowMovesText = [handle](const std::string& text) {

@@ -2,6 +2,7 @@
 #include "board/items/item_type.h"
 #include "board/panel/goal_slot_layout.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 
 #include <array>
@@ -24,11 +25,10 @@ class TopPanelGoalUI;
 // The gameplay screen's top panel: the moves left, up to four goal slots and the score's star
 // bar. The scene sets its parts; it is set up again at every level start. Slot indexes follow
 // the level's goal list.
-class VelmoraTopPanel final : public engine::Component {
+class VelmoraTopPanel final : public engine::Component,
+                              public engine::LiveInstance<VelmoraTopPanel> {
 public:
     void OnDestroy() override;
-
-    [[nodiscard]] static VelmoraTopPanel* Instance();
 
     // At level start: goal types, slots and the moves text for the builder's level.
     void SceneReloadedSetups();
@@ -58,7 +58,6 @@ public:
     std::array<ItemType, kGoalSlotCount> GoalTypes{};
 
 private:
-    static engine::Handle<VelmoraTopPanel> _instance;
     friend void ConnectTopPanel(VelmoraTopPanel& panel);
     Level* _currentLevel = nullptr;  // owned by the builder; set again at every level start
 };

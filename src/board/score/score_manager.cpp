@@ -9,16 +9,7 @@
 
 namespace board {
 
-engine::Handle<ScoreManager> ScoreManager::_instance;
 ScoreDigitSlots ScoreManager::SharedArray{};
-
-ScoreManager* ScoreManager::Instance() {
-    return _instance.Get();
-}
-
-void ScoreManager::ResetSelf() {
-    _instance.Reset();
-}
 
 int ScoreManager::Score() {
     const ScoreManager* manager = Instance();
@@ -30,12 +21,12 @@ const engine::Prefab& ScoreManager::ScoreTemplate() {
 }
 
 void ScoreManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
     shell::ObjectPoolExtensions::CreatePool(ScoreTemplate(), kScorePoolSize);
 }
 
 void ScoreManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void ScoreManager::SceneReloadedSetups(Level& level) {

@@ -2,6 +2,7 @@
 #include "board/matching/match_type.h"
 #include "board/score/score_digits.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 
@@ -17,13 +18,10 @@ class ScoreBar;
 // The running score of the level being played, one per gameplay scene: it shows a pop-up where
 // points are earned and drives the top panel's star bar. The static operations work on the live
 // manager and do nothing without one. The level builder sets it up at every level start.
-class ScoreManager final : public engine::Component {
+class ScoreManager final : public engine::Component, public engine::LiveInstance<ScoreManager> {
 public:
     static constexpr int kScorePoolSize = 50;
 
-    [[nodiscard]] static ScoreManager* Instance();
-    // Forgets the live manager (before a scene load).
-    static void ResetSelf();
     // The current score; -1 when no manager exists (outside the gameplay scene).
     [[nodiscard]] static int Score();
     // Adds `score` points and shows them rising from a world position. Nothing happens without a
@@ -48,7 +46,6 @@ public:
     [[nodiscard]] Level* CurrentLevel() const { return _currentLevel; }
 
 private:
-    static engine::Handle<ScoreManager> _instance;
     // The digits of the pop-up being raised. Each pop-up takes its digits at once, so the slots
     // are free again before the next one, and they hold every digit an int can have.
     static ScoreDigitSlots SharedArray;

@@ -8,25 +8,15 @@
 
 namespace board {
 
-engine::Handle<BlackPanel> BlackPanel::_instance;
-
-BlackPanel* BlackPanel::Instance() {
-    return _instance.Get();
-}
-
-void BlackPanel::ResetSelf() {
-    _instance.Reset();
-}
-
 void BlackPanel::Awake() {
-    _instance = engine::Handle<BlackPanel>(this);
+    BecomeInstance();
     if (engine::SpriteRenderer* dim = CurrentBlackwindow.Get()) dim->SetEnabled(false);
     if (engine::BoxCollider2D* collider = CurrentCollider.Get()) collider->SetEnabled(false);
 }
 
 void BlackPanel::OnDestroy() {
     _backgroundFadeTween.Kill();
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void BlackPanel::LateUpdate() {

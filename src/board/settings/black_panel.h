@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
@@ -12,14 +13,10 @@ namespace board {
 
 // Dims the board behind the in-game settings; while shown its collider takes the touches that
 // land on it.
-class BlackPanel final : public engine::Component {
+class BlackPanel final : public engine::Component, public engine::LiveInstance<BlackPanel> {
 public:
     static constexpr float kShownAlpha = 0.8f;
     static constexpr float kFadeSeconds = 0.35f;
-
-    // The panel of the scene; none outside gameplay.
-    [[nodiscard]] static BlackPanel* Instance();
-    static void ResetSelf();
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,7 +35,6 @@ private:
     // Replaces any fade under way.
     engine::Tween FadeTo(engine::SpriteRenderer& dim, float alpha);
 
-    static engine::Handle<BlackPanel> _instance;
     engine::Tween _backgroundFadeTween;
     bool _shown = false;
 };

@@ -79,23 +79,13 @@ public:
 
 }  // namespace
 
-engine::Handle<SettingsPanel> SettingsPanel::_instance;
-
-SettingsPanel* SettingsPanel::Instance() {
-    return _instance.Get();
-}
-
-void SettingsPanel::ResetSelf() {
-    _instance.Reset();
-}
-
 void SettingsPanel::Awake() {
-    _instance = engine::Handle<SettingsPanel>(this);
+    BecomeInstance();
 }
 
 void SettingsPanel::OnDestroy() {
     _panelAnimation.Kill();
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 std::array<AbstractTapListener*, 2> SettingsPanel::Listeners() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 
@@ -22,7 +23,7 @@ class AbstractTapListener;
 // music and quit from the left edge. It also switches the whole bottom panel (this button and
 // the booster bar) for the level's last move, the win and after extra moves. While open both
 // board listeners hold one block request; every way it closes gives them back.
-class SettingsPanel final : public engine::Component {
+class SettingsPanel final : public engine::Component, public engine::LiveInstance<SettingsPanel> {
 public:
     static constexpr float kOpenStartX = -1.7f;  // past the screen's left edge
     static constexpr float kClosedX = -1.9f;
@@ -33,10 +34,6 @@ public:
     static constexpr float kCloseHideSeconds = 0.3f;
     static constexpr float kHideBottomSeconds = 1.0f;
     static constexpr std::array<float, 3> kButtonLag{1.5f, 1.0f, 0.0f};
-
-    // The panel of the scene; none outside gameplay.
-    [[nodiscard]] static SettingsPanel* Instance();
-    static void ResetSelf();
 
     void Awake() override;
     void OnDestroy() override;
@@ -73,7 +70,6 @@ private:
     // Both board listeners; none outside a playable scene.
     [[nodiscard]] static std::array<AbstractTapListener*, 2> Listeners();
 
-    static engine::Handle<SettingsPanel> _instance;
     bool _showing = false;
     bool _disabled = false;
     engine::Sequence _panelAnimation;

@@ -36,19 +36,17 @@ std::optional<std::array<Cell*, 2>> FindPair(const std::vector<Cell*>& cells) {
 
 }  // namespace
 
-engine::Handle<ShuffleManager> ShuffleManager::_instance;
-
 bool ShuffleManager::TryShuffle(Grid& grid) {
-    ShuffleManager* manager = _instance.Get();
+    ShuffleManager* manager = Instance();
     return manager != nullptr && manager->Shuffle(grid);
 }
 
 void ShuffleManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
 }
 
 void ShuffleManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 bool ShuffleManager::Shuffle(Grid& grid) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/shuffle/shuffle_item.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 
@@ -15,7 +16,7 @@ class Grid;
 // one drawn colour end side by side, and no other item stays put where it can be helped. The
 // new places are decided at once; each item's shuffle move shows it. Hints stay off from a
 // started shuffle until its items have nearly arrived.
-class ShuffleManager final : public engine::Component {
+class ShuffleManager final : public engine::Component, public engine::LiveInstance<ShuffleManager> {
 public:
     static constexpr float kHintsBackSeconds = 0.8f;
 
@@ -31,8 +32,6 @@ public:
 
 private:
     static engine::Routine HintsBackAfterDelay();
-
-    static engine::Handle<ShuffleManager> _instance;
 };
 
 }  // namespace board

@@ -4,18 +4,12 @@
 
 namespace board {
 
-engine::Handle<BoosterTapListener> BoosterTapListener::_instance;
-
-BoosterTapListener* BoosterTapListener::Instance() {
-    return _instance.Get();
-}
-
 void BoosterTapListener::Awake() {
-    _instance = *this;
+    BecomeInstance();
 }
 
 void BoosterTapListener::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void BoosterTapListener::SetCurrentBoosterManager(BoosterCellTarget* manager) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "board/taps/abstract_tap_listener.h"
+#include "engine/core/live_instance.h"
 
 namespace board {
 
@@ -7,10 +8,9 @@ class BoosterCellTarget;
 
 // The board's touch while a booster is armed: the cell the finger is lifted on goes to the
 // booster manager. Active instead of the normal listener, never with it.
-class BoosterTapListener final : public AbstractTapListener {
+class BoosterTapListener final : public AbstractTapListener,
+                                 public engine::LiveInstance<BoosterTapListener> {
 public:
-    [[nodiscard]] static BoosterTapListener* Instance();
-
     void Awake() override;
     void OnDestroy() override;
 
@@ -22,8 +22,6 @@ protected:
     void TouchEnded(engine::Vec2 screen) override;
 
 private:
-    static engine::Handle<BoosterTapListener> _instance;
-
     engine::Handle<BoosterCellTarget> _currentBoosterManager;
 };
 

@@ -6,18 +6,12 @@
 
 namespace board {
 
-engine::Handle<TapListener> TapListener::_instance;
-
-TapListener* TapListener::Instance() {
-    return _instance.Get();
-}
-
 void TapListener::Awake() {
-    _instance = *this;
+    BecomeInstance();
 }
 
 void TapListener::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void TapListener::TouchStarted(engine::Vec2 screen) {

@@ -1,14 +1,13 @@
 #pragma once
 #include "board/taps/abstract_tap_listener.h"
+#include "engine/core/live_instance.h"
 
 namespace board {
 
 // The board's touch in normal play: the group under the finger lights up, and lifting the finger
 // hands the cell to the grid's tap handling. A running tutorial may refuse the cell.
-class TapListener final : public AbstractTapListener {
+class TapListener final : public AbstractTapListener, public engine::LiveInstance<TapListener> {
 public:
-    [[nodiscard]] static TapListener* Instance();
-
     void Awake() override;
     void OnDestroy() override;
 
@@ -18,8 +17,6 @@ protected:
     void TouchEnded(engine::Vec2 screen) override;
 
 private:
-    static engine::Handle<TapListener> _instance;
-
     engine::Handle<Cell> _latestCell;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/tween/tween_makers.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace dialogs {
@@ -19,7 +21,6 @@ using persistence::InventoryItemType;
 
 constexpr std::string_view kBackSprite = "sprites/ui/chest_card_back.svg";
 constexpr std::string_view kFrontSprite = "sprites/ui/chest_card_front.svg";
-constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
 constexpr std::string_view kFullKey = "Full";
 // The table's places are measured from the card's foot; ours from its middle.
 constexpr float kFootToMiddle = 1.9f;
@@ -71,7 +72,7 @@ void PlimChestItem::SetContent(InventoryItemType type, int count) {
     const CardLook look = CardLookOf(type);
     if (engine::TextLabel* text = CountText.Get()) {
         const bool life = type == InventoryItemType::Life;
-        text->SetText(life ? engine::Localization::Text(kFullKey) : "+" + std::to_string(count));
+        text->SetText(life ? engine::Localization::Text(kFullKey) : fmt::format("+{}", count));
         text->SetAlignment(life ? engine::TextAlignment::Center : engine::TextAlignment::Right);
         text->transform().SetLocalPosition(life ? kCountCentre : kCountRight);
         text->transform().SetLocalScale(look.countScale);
@@ -123,21 +124,21 @@ void PlimChestItem::CollectRenderers() {
 PlimChestItem& MakeChestCard(engine::GameObject& parent) {
     engine::GameObject& root = engine::CreateGameObject("RewardCard", &parent);
     auto& card = root.AddComponent<PlimChestItem>();
-    engine::GameObject& sparkle = shell::dialog_parts::Child(root, "PlaceParticle", {});
+    engine::GameObject& sparkle = Child(root, "PlaceParticle", {});
     AddSprite(sparkle, kSparkleSprite, kCardOrder);
     sparkle.SetActive(false);
     card.PlaceParticle = sparkle;
 
-    engine::GameObject& back = shell::dialog_parts::Child(root, "BackFace", {});
+    engine::GameObject& back = Child(root, "BackFace", {});
     AddSprite(back, kBackSprite, kCardOrder + 1);
     card.BackFace = back;
 
-    engine::GameObject& front = shell::dialog_parts::Child(root, "FrontFace", {});
+    engine::GameObject& front = Child(root, "FrontFace", {});
     card.FrontFace = front;
     AddSprite(front, kFrontSprite, kCardOrder + 1);
     card.TitleText = AddText(front, "Title", kTitlePositionOnCard, 0.36f, engine::kFontBold,
                              engine::Color::White(), kCardOrder + 3);
-    engine::GameObject& picture = shell::dialog_parts::Child(front, "Reward", {});
+    engine::GameObject& picture = Child(front, "Reward", {});
     auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingLayerId(UiLayer());
     renderer.SetSortingOrder(kCardOrder + 2);

@@ -158,7 +158,7 @@ void PlimChestDialog::DialogCreated() {
 }
 
 void PlimChestDialog::PlayDialogInAnimation() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
+    KillInAnimation();
     const engine::Handle<PlimChestDialog> me(this);
     _inAnimation = engine::MakeSequence();
     if (engine::SpriteRenderer* backdrop = BackgroundSpriteRenderer.Get())
@@ -176,17 +176,12 @@ void PlimChestDialog::PlayDialogInAnimation() {
             dialog->EnableColliders();
             shell::AudioManager::Play(shell::AudioTag::ChestFly, shell::PlayMode::Frame);
         })
-        .AppendInterval(0.2f)
-        .SetEase(engine::AutoEaseType::Linear)
-        .BindTo(gameObject())
-        .OnComplete([me] {
-            if (PlimChestDialog* dialog = me.Get()) dialog->_inAnimation = {};
-        });
+        .AppendInterval(0.2f);
+    StartInAnimation();
 }
 
 engine::Sequence PlimChestDialog::PlayDialogOutAnimation() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
-    _inAnimation = {};
+    KillInAnimation();
     StopOpening();
     DisableColliders();
     engine::Sequence out = engine::MakeSequence();
@@ -212,8 +207,7 @@ engine::Sequence PlimChestDialog::PlayDialogOutAnimation() {
 }
 
 void PlimChestDialog::PlayDialogOutFast() {
-    if (_inAnimation.IsActive()) _inAnimation.Kill();
-    _inAnimation = {};
+    KillInAnimation();
     StopOpening();
     DisableColliders();
     gameObject().SetActive(false);

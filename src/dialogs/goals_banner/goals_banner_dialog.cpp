@@ -61,11 +61,6 @@ constexpr int kMascotOrder = kStripOrder + 4;
 // Taps anywhere skip the banner.
 constexpr engine::Vec2 kTapAreaSize{60.0f, 60.0f};
 
-engine::Handle<GoalsBannerDialog>& Current() {
-    static engine::Handle<GoalsBannerDialog> current;
-    return current;
-}
-
 constexpr std::string_view kMascotIdle = "Idle";
 constexpr std::string_view kMascotBounce = "Bounce";
 constexpr std::string_view kMascotTilt = "Tilt";
@@ -153,16 +148,12 @@ void BuildGoalsBanner(engine::GameObject& root) {
 
 }  // namespace
 
-GoalsBannerDialog* GoalsBannerDialog::Instance() {
-    return Current().Get();
-}
-
 void GoalsBannerDialog::Awake() {
-    Current() = engine::Handle<GoalsBannerDialog>(*this);
+    BecomeInstance();
 }
 
 void GoalsBannerDialog::OnDestroy() {
-    if (Current().Get() == this) Current() = {};
+    LeaveInstance();
     if (bannerAnimation.IsActive()) bannerAnimation.Kill();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/level/goal.h"
 #include "dialogs/goal_slots.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "shell/dialogs/simple_dialog.h"
@@ -27,7 +28,8 @@ namespace dialogs {
 // The strip that carries the level's goals across the screen as the level opens, with the
 // mascot driving along; the board takes taps once it has gone. A player who has won a level
 // may tap it away.
-class GoalsBannerDialog final : public shell::SimpleDialog {
+class GoalsBannerDialog final : public shell::SimpleDialog,
+                                public engine::LiveInstance<GoalsBannerDialog> {
 public:
     static constexpr int kMaxGoals = 4;
     static constexpr float kSlotSpacing = 0.9f;
@@ -49,9 +51,6 @@ public:
     static constexpr float kSkipSeconds = 0.5f;
     static constexpr float kTotalSeconds = kFirstWaitSeconds + kInSeconds + kShowSeconds +
                                            kMascotOutSeconds + kEmptyWaitSeconds + kStripOutSeconds;
-
-    // The banner on screen, if any.
-    [[nodiscard]] static GoalsBannerDialog* Instance();
 
     void Awake() override;
     void OnDestroy() override;

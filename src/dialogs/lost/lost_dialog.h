@@ -2,6 +2,7 @@
 #include "dialogs/goal_slots.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/simple_dialog.h"
 
 #include <array>
@@ -42,7 +43,7 @@ public:
     static constexpr engine::Vec3 checkPos{0.4f, -0.419f, 0.0f};
     static constexpr engine::Vec3 crossPos{0.472f, -0.439f, 0.0f};
     static constexpr float kSlotSpacing = 1.2f;
-    static constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
+    static constexpr std::string_view kCheckSprite = shell::dialog_parts::kCheckSprite;
     static constexpr std::string_view kCrossSprite = "sprites/ui/goal_cross.svg";
 
     void DialogCreated() override;

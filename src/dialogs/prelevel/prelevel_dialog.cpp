@@ -41,7 +41,6 @@ using engine::Vec3;
 using persistence::InventoryItemType;
 using shell::VelmoraSceneManager;
 
-constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
 constexpr std::string_view kLockSprite = "sprites/ui/booster_lock.svg";
 constexpr std::string_view kCountBadgeSprite = "sprites/ui/booster_count.svg";
 

@@ -15,6 +15,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace dialogs {
@@ -36,8 +38,8 @@ void BuildBuyResourcesDialog(engine::GameObject& root) {
                                kTitleColor, Order::Text);
     dialog.ContentText = AddText(root, "Content", kContentPosition, 0.34f, engine::kFontBold,
                                  kMessageColor, Order::Text);
-    engine::GameObject& picture = shell::dialog_parts::Child(root, "Picture", kPicturePosition);
-    engine::GameObject& image = shell::dialog_parts::Child(picture, "Image", {});
+    engine::GameObject& picture = Child(root, "Picture", kPicturePosition);
+    engine::GameObject& image = Child(picture, "Image", {});
     auto& renderer = image.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingLayerId(UiLayer());
     renderer.SetSortingOrder(static_cast<int>(Order::Picture));
@@ -45,12 +47,11 @@ void BuildBuyResourcesDialog(engine::GameObject& root) {
     dialog.CountText =
         AddText(root, "Count", kCountPosition, 0.6f, engine::kFontBold, kMessageColor, Order::Text);
     const engine::Handle<BuyResourcesDialog> handle(dialog);
-    dialog.CostText =
-        shop_parts::AddIconButton(root, dialog, "BuyButton", kGreenButtonSprite,
-                                  shell::dialog_parts::kCoinSprite, kBuyPosition, 1.0f, [handle] {
-                                      if (BuyResourcesDialog* owner = handle.Get())
-                                          owner->AddResources();
-                                  });
+    dialog.CostText = shop_parts::AddIconButton(root, dialog, "BuyButton", kGreenButtonSprite,
+                                                kCoinSprite, kBuyPosition, 1.0f, [handle] {
+                                                    if (BuyResourcesDialog* owner = handle.Get())
+                                                        owner->AddResources();
+                                                });
     AddCornerCloseButton(root, dialog, [handle] {
         if (BuyResourcesDialog* owner = handle.Get()) owner->Close();
     });
@@ -132,7 +133,7 @@ void BuyResourcesDialog::SetResourceItem(InventoryItemType type,
                                  : engine::Localization::Text(look.contentTerm));
     }
     if (CostText) CostText->SetText(std::to_string(package.CostInCoins));
-    if (CountText) CountText->SetText("x" + std::to_string(package.Count));
+    if (CountText) CountText->SetText(fmt::format("x{}", package.Count));
     if (engine::SpriteRenderer* image = InventoryItemImage.Get()) {
         if (const std::optional<engine::Sprite> sprite = shop_parts::InventorySprite(type))
             image->SetSprite(*sprite);

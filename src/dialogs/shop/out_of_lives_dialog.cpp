@@ -9,6 +9,7 @@
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
+#include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/shop_config_data.h"
@@ -25,7 +26,7 @@ using namespace shell::dialog_parts;
 using persistence::InventoryItemType;
 using persistence::LifeStatusHelper;
 
-constexpr std::string_view kHeartSprite = "sprites/map/heart.svg";
+constexpr std::string_view kHeartSprite = map::art::kHeart;
 constexpr std::string_view kNoLivesKey = "NoLives_Title";
 constexpr std::string_view kMoreLivesKey = "MoreLives";
 constexpr std::string_view kFullKey = "Full";
@@ -61,13 +62,12 @@ void BuildOutOfLivesDialog(engine::GameObject& root) {
 
     const engine::Handle<OutOfLivesDialog> handle(dialog);
     dialog.CostText = shop_parts::AddIconButton(root, dialog, "BuyButton", kGreenButtonSprite,
-                                                shell::dialog_parts::kCoinSprite, kBuyPosition,
-                                                kButtonScale, [handle] {
+                                                kCoinSprite, kBuyPosition, kButtonScale, [handle] {
                                                     if (OutOfLivesDialog* owner = handle.Get())
                                                         owner->AddLife();
                                                 });
-    shop_parts::AddIconButton(root, dialog, "VideoButton", shell::dialog_parts::kVideoButtonSprite,
-                              shell::dialog_parts::kVideoSprite, kVideoPosition, kButtonScale,
+    shop_parts::AddIconButton(root, dialog, "VideoButton", kVideoButtonSprite, kVideoSprite,
+                              kVideoPosition, kButtonScale,
                               [handle] {
                                   if (OutOfLivesDialog* owner = handle.Get())
                                       owner->GetVideoFreeLife();

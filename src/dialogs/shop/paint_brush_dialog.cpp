@@ -47,8 +47,7 @@ void BuildPaintBrushDialog(engine::GameObject& root) {
     for (std::size_t i = 0; i < kColors.size(); ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * kColorSpacing;
         const float y = i < 3 ? 0.75f : -1.25f;
-        engine::GameObject& button =
-            shell::dialog_parts::Child(root, "Color" + std::to_string(i), {x, y}, kColorScale);
+        engine::GameObject& button = Child(root, "Color" + std::to_string(i), {x, y}, kColorScale);
         AddSprite(button, kColors[i].sprite, Order::Button);
         dialog.Colliders.emplace_back(AddDialogCollider(button, kColorSize / kColorScale));
         auto& click = button.AddComponent<shell::EventBasedSpriteButton>();

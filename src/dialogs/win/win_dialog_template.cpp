@@ -15,6 +15,8 @@
 #include "shell/text_effects/star_slider.h"
 #include "shell/text_effects/text_wave_scale.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -28,10 +30,10 @@ using engine::Vec3;
 
 constexpr std::string_view kStarSprite = "sprites/ui/win_star.svg";
 constexpr std::string_view kSocketSprite = "sprites/ui/win_star_socket.svg";
-constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
-constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
 using shell::dialog_parts::Child;
+using shell::dialog_parts::kCheckSprite;
 using shell::dialog_parts::kCoinSprite;
+using shell::dialog_parts::kSparkleSprite;
 using shell::dialog_parts::kTallCard;
 using shell::dialog_parts::kTallClosePosition;
 using shell::dialog_parts::kTallTitlePosition;
@@ -148,7 +150,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
                                                 kRewardTextSize, engine::kFontBold,
                                                 engine::Color::White(), Of(Order::ButtonText));
-    amount.SetText("+" + std::to_string(coins));
+    amount.SetText(fmt::format("+{}", coins));
     return button;
 }
 

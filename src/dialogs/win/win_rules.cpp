@@ -2,10 +2,14 @@
 
 #include "ads/attribution.h"
 #include "board/builder/level_builder.h"
+#include "engine/util/log.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/db/scoped_transaction.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/chest_helper.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
+#include "persistence/player/life_status_helper.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <fmt/format.h>
@@ -42,7 +46,19 @@ WinRecord RecordWin(int levelNo, int score, std::span<const int> thresholds,
         persistence::AchievementUtils::RecordAchieveFinish(
             persistence::AchievementType::Type_Stage_Pass, 1);
     }
-    (void)levels.SaveOrUpdateLevel(levelNo, score, record.stars, movesLeftBeforeWin);
+    {
+        // The result and the life the win gave back are kept together or not at all; a failed
+        // disk keeps both in memory until a save can store them.
+        persistence::ScopedTransaction transaction(persistence::DatabaseManager::Instance());
+        const bool stored =
+            levels.SaveOrUpdateLevel(levelNo, score, record.stars, movesLeftBeforeWin) &&
+            persistence::LifeStatusHelper::Instance().StoreLifeOfWonLevel();
+        if (stored) {
+            (void)transaction.Commit();
+        } else {
+            engine::LogError("win: level ", levelNo, "'s result could not be stored");
+        }
+    }
     record.highestLevelWon = levels.GetHighestLevelUserWon();
 
     const int gained = record.stars - stored.Stars;

@@ -1,16 +1,17 @@
 #include "engine/render/materials.h"
 
+#include "engine/util/lazy_instance.h"
+
 #include <string>
 
 namespace engine {
 
 Materials& Materials::Instance() {
-    static Materials materials;
-    return materials;
+    return LazyInstance<Materials>::Get();
 }
 
 void Materials::Reset() {
-    Instance() = Materials();
+    LazyInstance<Materials>::Reset();
 }
 
 Materials::Materials() {

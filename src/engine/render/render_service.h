@@ -29,6 +29,9 @@ public:
     // The target changed size (window resize, a HiDPI screen reporting its real pixels): the
     // camera's viewport follows, and sprites are rasterised again when the density moved a step.
     void SetDrawableSize(Vec2 drawablePixels);
+    // A portrait game: a drawable as wide as it is tall or wider shows it upright in a centred
+    // area of the portrait design's aspect, with black bars beside it. Off by default.
+    void SetPortraitOnly(bool portraitOnly);
 
     [[nodiscard]] Renderer& GetRenderer() { return *_renderer; }
     [[nodiscard]] Camera2D& MainCamera() { return _camera; }
@@ -39,6 +42,8 @@ public:
     // pixel density (twice the pixels on a 1080x1920 drawable as on a 540x960 one), or sharper
     // when the camera zooms in closer than the default view.
     [[nodiscard]] Sprite LoadSprite(std::string_view path);
+    // Frees a large sprite LoadSprite gave (see SpriteCache::Release) until it is loaded again.
+    void ReleaseSprite(std::string_view path);
     // Loads the sprites now as LoadSprite would later: a level calls it while it builds, so no
     // frame stalls on a first decode.
     void PreloadSprites(std::span<const std::string_view> paths);
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<Fonts> _fonts;
     Camera2D _camera;
+    bool _portraitOnly = false;
     float _rasterDrawableHeight = 0;  // the drawable height the cached rasters were made for
     std::optional<std::filesystem::path> _rasterCacheDir;
     Color _clear = Color::Black();

@@ -1,5 +1,6 @@
 #include "engine/render/sorting_layers.h"
 
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 
 #include <algorithm>
@@ -7,12 +8,11 @@
 namespace engine {
 
 SortingLayers& SortingLayers::Instance() {
-    static SortingLayers layers;
-    return layers;
+    return LazyInstance<SortingLayers>::Get();
 }
 
 void SortingLayers::Reset() {
-    Instance() = SortingLayers();
+    LazyInstance<SortingLayers>::Reset();
 }
 
 SortingLayers::SortingLayers() {

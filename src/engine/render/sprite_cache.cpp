@@ -42,6 +42,8 @@ constexpr int kFirstPageHeight = 128;
 constexpr int kMaxPageHeight = 2048;
 constexpr int kGrowStepPixels = 64;
 constexpr int kGutterPixels = 1;
+// Art this large on a side gets a texture of its own, which Release can free.
+constexpr int kOwnTextureSide = 512;
 constexpr float kScaleStep = 0.25f;
 
 std::uint32_t gNextCacheId = 1;
@@ -184,7 +186,8 @@ std::optional<Image> SpriteCache::Decode(const std::filesystem::path& file, floa
 Sprite SpriteCache::Place(const Image& image, std::string_view path) {
     const int cellWidth = image.width + 2 * kGutterPixels;
     const int cellHeight = image.height + 2 * kGutterPixels;
-    if (cellWidth > kPageWidth || cellHeight > kMaxPageHeight) {
+    if (cellWidth > kPageWidth || cellHeight > kMaxPageHeight || image.width > kOwnTextureSide ||
+        image.height > kOwnTextureSide) {
         const TextureId texture =
             image.rgba.empty() ? _renderer.CreateBlankTexture(image.width, image.height, path)
                                : _renderer.CreateTexture(image, path);
@@ -257,6 +260,7 @@ void SpriteCache::Rescale(float factor) {
     _slots.clear();
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
+        if (entry.released) continue;
         entry.scale = SnapScale(entry.requestedScale);
         entry.sprite = Load(entry.path, entry.scale, static_cast<std::uint32_t>(slot));
         _slots.insert_or_assign(fmt::format("{}@{}", entry.path, entry.scale),
@@ -289,6 +293,21 @@ void SpriteCache::DestroyTextures() {
         _renderer.DestroyTexture(texture);
     _pages.clear();
     _ownTextures.clear();
+}
+
+void SpriteCache::Release(std::string_view path, float scale) {
+    const auto found = _slots.find(fmt::format("{}@{}", path, scale));
+    if (found == _slots.end()) return;
+    Entry& entry = _entries[found->second];
+    const auto own = std::find(_ownTextures.begin(), _ownTextures.end(), entry.sprite.texture);
+    if (entry.sprite.texture == TextureId::None || own == _ownTextures.end()) return;
+    _renderer.DestroyTexture(entry.sprite.texture);
+    _ownTextures.erase(own);
+    entry.sprite = Sprite{};
+    entry.released = true;
+    _slots.erase(found);
+    // Sprites handed out find the emptied entry on their next Refresh.
+    ++_revision;
 }
 
 void SpriteCache::Clear() {

@@ -37,9 +37,13 @@ public:
     void Rescale(float factor);
     // The current form of a sprite this cache handed out; any other sprite as it is.
     [[nodiscard]] Sprite Refresh(const Sprite& sprite) const;
+    // Frees a sprite with a texture of its own (large art) until it is asked for again; sprites
+    // handed out before draw nothing from then on. One on a shared page stays.
+    void Release(std::string_view path, float scale = 1.0f);
     // Drops every sprite and its texture; sprites handed out before stay as they were.
     void Clear();
-    [[nodiscard]] std::size_t Size() const { return _slots.size(); }
+    // Sprites decoded so far, released ones included.
+    [[nodiscard]] std::size_t Size() const { return _entries.size(); }
     // Textures the cache holds: atlas pages plus sprites too large for one.
     [[nodiscard]] std::size_t TextureCount() const;
 
@@ -56,6 +60,7 @@ private:
         float requestedScale = 1.0f;  // unsnapped, so repeated rescales don't drift
         float scale = 1.0f;
         Sprite sprite;
+        bool released = false;  // by Release: loaded again as a new entry when asked
     };
     struct Page {
         TextureId texture = TextureId::None;

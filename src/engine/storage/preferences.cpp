@@ -1,8 +1,13 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,79 +16,117 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
-std::unique_ptr<Preferences>& Current() {
-    static std::unique_ptr<Preferences> instance;
-    return instance;
-}
+// At most this much is read: a real file holds a few dozen short keys. A larger one (or an
+// endless device behind a link) is not the game's.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+constexpr std::string_view kUnreadableInfix = ".corrupt-";
 
-// Collects the scalars of a top-level JSON object and skips whatever is nested, without building
-// it: the store only holds scalars, and a deeply nested file must not exhaust the stack when it
-// is built, copied, written or freed.
-class TopLevelScalars final : public nlohmann::json_sax<nlohmann::json> {
+// The pairs of a top-level JSON object, read one by one: each value is parsed alone, so a bad one
+// costs only its key, and a nested one is skipped without being built (a deeply nested file must
+// not exhaust the stack when it is built, copied, written or freed).
+struct TopLevelPairs {
+    nlohmann::json values = nlohmann::json::object();
+    std::vector<std::string> badKeys;
+    bool droppedNested = false;
+    bool isObject = false;  // false: the text is not one JSON object, and nothing of it is kept
+};
+
+class PairScanner final {
 public:
-    bool null() override { return Keep(nullptr); }
-    bool boolean(bool value) override { return Keep(value); }
-    bool number_integer(number_integer_t value) override { return Keep(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Keep(value); }
-    bool number_float(number_float_t value, const string_t& /*text*/) override {
-        return Keep(value);
-    }
-    bool string(string_t& value) override { return Keep(std::move(value)); }
-    bool binary(binary_t& /*value*/) override { return Keep(nullptr); }
-    bool start_object(std::size_t /*elements*/) override { return Open(); }
-    bool key(string_t& key) override {
-        if (_depth == 1) _key = std::move(key);
-        return true;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t /*elements*/) override {
-        if (_depth == 0) return Fail();  // the top level must be an object
-        return Open();
-    }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override {
-        return Fail();
-    }
+    explicit PairScanner(std::string_view text) : _text(text) {}
 
-    // None when the text is not one JSON object.
-    [[nodiscard]] std::optional<nlohmann::json> Result() && {
-        if (_failed || !_sawObject) return std::nullopt;
-        return std::move(_values);
+    TopLevelPairs Read() && {
+        TopLevelPairs pairs;
+        if (!Eat('{')) return pairs;
+        if (!Eat('}')) {
+            do {
+                const std::optional<std::string_view> keyToken = StringToken();
+                if (!keyToken || !Eat(':')) return {};
+                const auto key = nlohmann::json::parse(*keyToken, nullptr, false);
+                const std::optional<std::string_view> value = ValueToken();
+                if (key.is_discarded() || !value) return {};
+                const std::string name = key.get<std::string>();
+                if (value->front() == '{' || value->front() == '[') {
+                    pairs.droppedNested = true;
+                    continue;
+                }
+                auto parsed = nlohmann::json::parse(*value, nullptr, false);
+                if (parsed.is_discarded()) {
+                    pairs.badKeys.push_back(name);
+                    pairs.values.erase(name);
+                } else {
+                    pairs.values[name] = std::move(parsed);
+                }
+            } while (Eat(','));
+            if (!Eat('}')) return {};
+        }
+        SkipSpace();
+        if (_at != _text.size()) return {};  // something after the object
+        pairs.isObject = true;
+        return pairs;
     }
-    [[nodiscard]] bool DroppedNested() const { return _droppedNested; }
 
 private:
-    template <class Value>
-    bool Keep(Value&& value) {
-        if (_depth == 0) return Fail();
-        if (_depth == 1) _values[_key] = std::forward<Value>(value);
+    void SkipSpace() {
+        while (_at < _text.size() && (_text[_at] == ' ' || _text[_at] == '\t' ||
+                                      _text[_at] == '\n' || _text[_at] == '\r')) {
+            ++_at;
+        }
+    }
+    bool Eat(char c) {
+        SkipSpace();
+        if (_at >= _text.size() || _text[_at] != c) return false;
+        ++_at;
         return true;
     }
-    bool Open() {
-        if (_depth == 0) _sawObject = true;
-        if (_depth == 1) _droppedNested = true;
-        ++_depth;
-        return true;
+    // A string with its quotes, its escapes skipped over (not checked: the parse does that).
+    std::optional<std::string_view> StringToken() {
+        SkipSpace();
+        if (_at >= _text.size() || _text[_at] != '"') return std::nullopt;
+        const std::size_t start = _at++;
+        while (_at < _text.size() && _text[_at] != '"')
+            _at += _text[_at] == '\\' ? 2 : 1;
+        if (_at >= _text.size()) return std::nullopt;
+        ++_at;
+        return _text.substr(start, _at - start);
     }
-    bool Close() {
-        --_depth;
-        return true;
-    }
-    bool Fail() {
-        _failed = true;
-        return false;
+    // One value: a string, a bracketed value (nested brackets and strings skipped over) or a
+    // bare word up to the next separator.
+    std::optional<std::string_view> ValueToken() {
+        SkipSpace();
+        if (_at >= _text.size()) return std::nullopt;
+        if (_text[_at] == '"') return StringToken();
+        const std::size_t start = _at;
+        if (_text[_at] == '{' || _text[_at] == '[') {
+            std::size_t depth = 0;
+            while (_at < _text.size()) {
+                const char c = _text[_at];
+                if (c == '"') {
+                    if (!StringToken()) return std::nullopt;
+                    continue;
+                }
+                ++_at;
+                if (c == '{' || c == '[') ++depth;
+                if ((c == '}' || c == ']') && --depth == 0) return _text.substr(start, _at - start);
+            }
+            return std::nullopt;
+        }
+        while (_at < _text.size() && _text[_at] != ',' && _text[_at] != '}' && _text[_at] != ' ' &&
+               _text[_at] != '\t' && _text[_at] != '\n' && _text[_at] != '\r') {
+            ++_at;
+        }
+        if (_at == start) return std::nullopt;
+        return _text.substr(start, _at - start);
     }
 
-    nlohmann::json _values = nlohmann::json::object();
-    std::string _key;
-    std::size_t _depth = 0;
-    bool _sawObject = false;
-    bool _failed = false;
-    bool _droppedNested = false;
+    std::string_view _text;
+    std::size_t _at = 0;
 };
 
 int ClampedInt(const nlohmann::json& value, int defaultValue) {
@@ -105,31 +148,56 @@ int ClampedInt(const nlohmann::json& value, int defaultValue) {
 }  // namespace
 
 Preferences& Preferences::Instance() {
-    auto& instance = Current();
-    if (!instance) instance = std::make_unique<Preferences>(Paths::DataDir() / kFileName);
-    return *instance;
+    return LazyInstance<Preferences>::Get([] {
+        return std::make_unique<Preferences>(Paths::DataDir() / kFileName,
+                                             /*guardedByDataFolder=*/true);
+    });
 }
 
 void Preferences::Reset() {
-    Current().reset();
+    LazyInstance<Preferences>::Reset();
 }
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    const auto text = ReadFile(_file);
-    if (!text) return;  // first run
-    TopLevelScalars reader;
-    (void)nlohmann::json::sax_parse(*text, &reader);
-    const bool droppedNested = reader.DroppedNested();
-    auto values = std::move(reader).Result();
-    if (!values) {
-        LogWarning("preferences: ", _file.string(), " is not a JSON object; starting empty");
+Preferences::Preferences(std::filesystem::path file, bool guardedByDataFolder)
+    : _file(std::move(file)), _guarded(guardedByDataFolder) {
+    const BoundedRead read = ReadRegularFile(_file, kMaxFileBytes);
+    if (read.status == BoundedRead::Status::Missing) return;  // first run
+    if (read.status != BoundedRead::Status::Ok) {
+        SetAside(read.reason);
         return;
     }
-    if (droppedNested) {
+    TopLevelPairs pairs = PairScanner(read.bytes).Read();
+    if (!pairs.isObject) {
+        SetAside("is not a JSON object");
+        return;
+    }
+    if (pairs.droppedNested) {
         LogWarning("preferences: ", _file.string(),
                    " holds nested values, which no key can read; dropping them");
     }
-    _values = std::move(*values);
+    if (!pairs.badKeys.empty()) {
+        LogWarning("preferences: ", _file.string(), " holds values that cannot be read under ",
+                   fmt::format("\"{}\"", fmt::join(pairs.badKeys, "\", \"")),
+                   "; dropping those keys, keeping the others");
+    }
+    _values = std::move(pairs.values);
+}
+
+void Preferences::SetAside(std::string_view reason) {
+    // Moved out of the way like a damaged database, so the next save writes a sound file and the
+    // player's old one stays for a look.
+    if (_guarded && !DataFolder::Instance().MayWrite()) {
+        LogWarning("preferences: ", _file.string(), " ", reason, "; starting empty");
+        return;
+    }
+    std::error_code error;
+    if (const auto aside = MoveAside(_file, kUnreadableInfix, error)) {
+        LogWarning("preferences: ", _file.string(), " ", reason, "; moved it to ", aside->string(),
+                   " and starting empty");
+    } else {
+        LogWarning("preferences: ", _file.string(), " ", reason, " and cannot be moved aside (",
+                   error.message(), "); starting empty");
+    }
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
@@ -180,7 +248,17 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!_dirty) return true;
-    if (!WriteFileAtomically(_file, _values.dump(2))) return false;
+    if (_guarded) {
+        // Another game process, or a read-only folder: this run writes nothing there.
+        DataFolder& folder = DataFolder::Instance();
+        if (!folder.MayWrite()) return false;
+        if (!WriteFileAtomically(_file, _values.dump(2))) {
+            folder.ReportWriteFailure(kFileName);
+            return false;  // still dirty: the next save tries again
+        }
+    } else if (!WriteFileAtomically(_file, _values.dump(2))) {
+        return false;
+    }
     _dirty = false;
     return true;
 }

@@ -76,18 +76,12 @@ bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItem
 
 }  // namespace
 
-engine::Handle<BoosterManager> BoosterManager::_instance;
-
 void BoosterManager::SetBuyDialogShower(BuyDialogShower shower) {
     Shower() = std::move(shower);
 }
 
-BoosterManager* BoosterManager::Instance() {
-    return _instance.Get();
-}
-
 void BoosterManager::Awake() {
-    _instance = *this;
+    BecomeInstance();
 }
 
 void BoosterManager::Start() {
@@ -109,7 +103,7 @@ void BoosterManager::ShowTimeScale() {
 }
 
 void BoosterManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
     if (_hideAnimation.IsActive()) _hideAnimation.Kill();
     if (_useTimeline.IsActive()) _useTimeline.Kill();
     ReleaseHolds();

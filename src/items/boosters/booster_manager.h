@@ -2,6 +2,7 @@
 #include "board/grid/direction.h"
 #include "board/items/explode_reason.h"
 #include "board/taps/tap_gates.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween.h"
@@ -43,7 +44,8 @@ class BoosterUseBackgroundPanel;
 // tap listener), a second press disarms it, a press with none owned offers to buy. A tapped cell
 // spends one booster, costs a turn but no move, and plays the booster on the board. Every hold it
 // takes (board taps, gravity, hints) goes back when play resumes or when the bar goes.
-class BoosterManager final : public board::BoosterCellTarget {
+class BoosterManager final : public board::BoosterCellTarget,
+                             public engine::LiveInstance<BoosterManager> {
 public:
     struct Slot {
         engine::Handle<shell::EventBasedSpriteButton> Button;
@@ -64,7 +66,6 @@ public:
 
     // Empty puts back the plain message shown until the shop's dialog exists.
     static void SetBuyDialogShower(BuyDialogShower shower);
-    [[nodiscard]] static BoosterManager* Instance();
 
     void Awake() override;
     void Start() override;
@@ -162,8 +163,6 @@ private:
     engine::Tween _hideAnimation;
     engine::Tween _useTimeline;
     std::vector<engine::Handle<board::ShakeAnimation>> _shakes;
-
-    static engine::Handle<BoosterManager> _instance;
 };
 
 }  // namespace items

@@ -25,25 +25,15 @@ std::vector<std::string>& ReportedUnknown() {
 
 }  // namespace
 
-engine::Handle<ParticlePool> ParticlePool::_instance;
-
-ParticlePool* ParticlePool::Instance() {
-    return _instance.Get();
-}
-
-void ParticlePool::ResetSelf() {
-    _instance.Reset();
-}
-
 void ParticlePool::Awake() {
-    _instance = *this;
+    BecomeInstance();
     for (const ParticleTemplateRow& row : kParticleTemplates) {
         CreatePool(ParticlePrefab(row.id), row.prewarmCount);
     }
 }
 
 void ParticlePool::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
 }
 
 void ParticlePool::CreatePool(const engine::Prefab& prefab, int count) {

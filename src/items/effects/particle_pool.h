@@ -1,6 +1,7 @@
 #pragma once
 #include "board/play/gameplay_requests.h"
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "items/effects/particle_templates.h"
@@ -21,12 +22,8 @@ class ParticlePlayer;
 // The gameplay scene's holder of effect templates: on waking it makes one object pool per
 // template with its pre-warm count, in table order, then hands effects out at a world position
 // or attached to an item. Reach it through Instance(); with none, effects are skipped.
-class ParticlePool final : public engine::Component {
+class ParticlePool final : public engine::Component, public engine::LiveInstance<ParticlePool> {
 public:
-    [[nodiscard]] static ParticlePool* Instance();
-    // Forgets the holder (the scene manager calls it before every scene load).
-    static void ResetSelf();
-
     void Awake() override;
     void OnDestroy() override;
 
@@ -52,7 +49,6 @@ public:
     void Play(const board::ParticleRequest& request);
 
 private:
-    static engine::Handle<ParticlePool> _instance;
 };
 
 // Adds the particle pool to the current scene (an object "ParticlePool").

@@ -1,6 +1,8 @@
 #include "persistence/db/data_table.h"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace persistence {
 
@@ -19,7 +21,15 @@ bool DataRow::IsNull(std::string_view column) const {
 }
 
 std::optional<std::int32_t> DataRow::Int(std::string_view column) const {
-    const auto* value = std::get_if<std::int32_t>(&(*this)[column]);
+    const auto value = Int64(column);
+    if (!value) return std::nullopt;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(*value, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<std::int64_t> DataRow::Int64(std::string_view column) const {
+    const auto* value = std::get_if<std::int64_t>(&(*this)[column]);
     return value ? std::optional(*value) : std::nullopt;
 }
 

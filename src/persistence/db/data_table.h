@@ -10,9 +10,9 @@
 
 namespace persistence {
 
-// One SQL value: NULL, INTEGER (read as 32 bits), FLOAT, TEXT or BLOB. Also what statements bind.
+// One SQL value: NULL, INTEGER (all 64 bits), FLOAT, TEXT or BLOB. Also what statements bind.
 using DbValue =
-    std::variant<std::monostate, std::int32_t, double, std::string, std::vector<std::byte>>;
+    std::variant<std::monostate, std::int64_t, double, std::string, std::vector<std::byte>>;
 
 // One result row: column name -> value. A column that is not in the row reads as NULL.
 class DataRow final {
@@ -21,8 +21,11 @@ public:
     void Set(std::string column, DbValue value);
 
     [[nodiscard]] bool IsNull(std::string_view column) const;
-    // The INTEGER value of the column; none when it is NULL, missing or of another type.
+    // The INTEGER value of the column, pinned to the ends of int32; none when it is NULL,
+    // missing or of another type.
     [[nodiscard]] std::optional<std::int32_t> Int(std::string_view column) const;
+    // The same in full.
+    [[nodiscard]] std::optional<std::int64_t> Int64(std::string_view column) const;
     // The TEXT value of the column; none when it is NULL, missing or of another type.
     [[nodiscard]] std::optional<std::string> Text(std::string_view column) const;
 

@@ -1,16 +1,13 @@
 #include "persistence/db/database_manager.h"
 
 #include "engine/storage/paths.h"
+#include "engine/util/lazy_instance.h"
 #include "persistence/db/sqlite_exception.h"
 
 #include <memory>
 
 namespace persistence {
 namespace {
-std::unique_ptr<DatabaseManager>& Current() {
-    static std::unique_ptr<DatabaseManager> instance;
-    return instance;
-}
 std::filesystem::path& StoredFullDbPath() {
     static std::filesystem::path path;
     return path;
@@ -18,16 +15,14 @@ std::filesystem::path& StoredFullDbPath() {
 }  // namespace
 
 DatabaseManager& DatabaseManager::Instance() {
-    auto& instance = Current();
-    if (!instance) {
+    return engine::LazyInstance<DatabaseManager>::Get([] {
         StoredFullDbPath() = engine::Paths::DataDir() / DbName;
-        instance = std::make_unique<DatabaseManager>();
-    }
-    return *instance;
+        return std::make_unique<DatabaseManager>();
+    });
 }
 
 void DatabaseManager::ResetInstance() {
-    Current().reset();
+    engine::LazyInstance<DatabaseManager>::Reset();
 }
 
 const std::filesystem::path& DatabaseManager::FullDbPath() {

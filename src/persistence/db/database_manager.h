@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace persistence {
 
-// The run's one database ("fenno_game_db.db" in the data folder). Making the instance locks the
-// file for this process (a second game process on the same folder stores nothing) and places it
-// on first run; statements open the connection when it is closed. Statements raise
+// The run's one database ("fenno_game_db.db" in the data folder). Making the instance takes the
+// data folder (a second game process on the same folder stores nothing) and places the file on
+// first run; statements open the connection when it is closed. Statements raise
 // SqliteException; callers above the entity layer never see it.
 class DatabaseManager final {
 public:
@@ -35,16 +37,25 @@ public:
                                                         std::span<const DbValue> parameters = {});
     // Called on pause and quit; the next statement reopens the connection.
     void Close();
+    // Stores what the run kept in memory after a failed write; true when nothing is left
+    // unstored. Called at every save: pause, quit and a level's result.
+    bool StoreKeptChanges() { return _database.StoreKeptChanges(); }
 
     [[nodiscard]] SqliteDatabase& Database() { return _database; }
     [[nodiscard]] std::int64_t LastInsertRowId() const { return _database.LastInsertRowId(); }
     [[nodiscard]] int Changes() const { return _database.Changes(); }
     // Statements that raised since the instance was made (lets a transaction see a failed step).
     [[nodiscard]] int FailedStatements() const { return _failedStatements; }
+    // True the first time `what` is asked about in this run: one log line per odd row, however
+    // often it is read.
+    [[nodiscard]] bool FirstReportOf(const std::string& what) {
+        return _reported.insert(what).second;
+    }
 
 private:
     SqliteDatabase _database;
     int _failedStatements = 0;
+    std::set<std::string> _reported;
 };
 
 }  // namespace persistence

@@ -23,6 +23,8 @@ bool ScopedTransaction::Commit() {
     try {
         _database.ExecuteUpdate("COMMIT");
         _active = false;
+        // A save is the moment to store what an earlier failed write left in memory.
+        (void)_database.StoreKeptChanges();
         return true;
     } catch (const SqliteException& error) {
         engine::LogError("database: commit failed, rolling back: ", error.what());

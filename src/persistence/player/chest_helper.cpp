@@ -1,8 +1,8 @@
 #include "persistence/player/chest_helper.h"
 
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/tables/cache_sync_properties_db_manager.h"
@@ -58,11 +58,11 @@ T Pick(const std::vector<T>& choices) {
 }  // namespace
 
 ChestHelper& ChestHelper::Instance() {
-    return LazyInstance<ChestHelper>::Get();
+    return engine::LazyInstance<ChestHelper>::Get();
 }
 
 void ChestHelper::ResetInstance() {
-    LazyInstance<ChestHelper>::Reset();
+    engine::LazyInstance<ChestHelper>::Reset();
 }
 
 ChestHelper::ChestHelper()

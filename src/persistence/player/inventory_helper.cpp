@@ -1,18 +1,19 @@
 #include "persistence/player/inventory_helper.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/player/achievement_utils.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/saturating.h"
+#include "persistence/tables/stored_range.h"
 
 namespace persistence {
 
 InventoryHelper& InventoryHelper::Instance() {
-    return LazyInstance<InventoryHelper>::Get();
+    return engine::LazyInstance<InventoryHelper>::Get();
 }
 
 void InventoryHelper::ResetInstance() {
-    LazyInstance<InventoryHelper>::Reset();
+    engine::LazyInstance<InventoryHelper>::Reset();
 }
 
 InventoryHelper::InventoryHelper() : _dao(InventoryDao::Instance()) {
@@ -23,35 +24,38 @@ void InventoryHelper::ReloadCachedCoin() {
     _cachedCoin = GetItemAmount(InventoryItemType::Coins);
 }
 
-int InventoryHelper::GetItemAmount(InventoryItemType type) {
+std::int64_t InventoryHelper::GetItemAmount(InventoryItemType type) {
     return _dao.GetInventoryItemCount(type);
 }
 
-int InventoryHelper::AddItemAmount(InventoryItemType type, int amount) {
+std::int64_t InventoryHelper::AddItemAmount(InventoryItemType type, std::int64_t amount) {
     if (amount <= 0) return GetItemAmount(type);
     auto entity = _dao.ReadInventoryItemEntity(type);
     if (!entity) return GetItemAmount(type);
-    const int before = entity->Amount;
-    if (!Store(*entity, SaturatingAdd(before, amount), 0)) return before;
+    const std::int64_t before = entity->Amount;
+    const std::int64_t ceiling =
+        type == InventoryItemType::Coins ? kMaxStoredCoins : kMaxStoredCount;
+    const std::int64_t total = amount > ceiling - before ? ceiling : before + amount;
+    if (!Store(*entity, total, 0)) return before;
     if (type == InventoryItemType::Coins) {
-        AchievementUtils::RecordAchieveFinish(AchievementType::Type_Earn_Coin, amount);
+        AchievementUtils::RecordAchieveFinish(AchievementType::Type_Earn_Coin, ClampToInt(amount));
     }
     return entity->Amount;
 }
 
-bool InventoryHelper::SetItemAmount(InventoryItemType type, int amount, bool nonSynced) {
+bool InventoryHelper::SetItemAmount(InventoryItemType type, std::int64_t amount, bool nonSynced) {
     auto entity = _dao.ReadInventoryItemEntity(type);
     return entity && Store(*entity, amount, nonSynced ? 0 : 1);
 }
 
-bool InventoryHelper::SpendItemIfPossible(InventoryItemType type, int amount) {
+bool InventoryHelper::SpendItemIfPossible(InventoryItemType type, std::int64_t amount) {
     if (amount < 0) return false;  // a negative spend would add stock
     auto entity = _dao.ReadInventoryItemEntity(type);
     if (!entity || entity->Amount < amount) return false;
     return Store(*entity, entity->Amount - amount, 0);
 }
 
-bool InventoryHelper::Store(InventoryItemEntity& entity, int amount, std::int32_t synced) {
+bool InventoryHelper::Store(InventoryItemEntity& entity, std::int64_t amount, std::int32_t synced) {
     entity.Amount = amount;
     entity.Synced = synced;
     if (!_dao.CreateOrUpdate(entity)) return false;

@@ -11,12 +11,12 @@ struct InventoryItemEntity;
 // An item type and an amount.
 struct InventoryItem final {
     InventoryItemType ItemType = InventoryItemType::None;
-    int Amount = 0;
+    std::int64_t Amount = 0;
 };
 
 // The player's stock per item type (table "Cache"), with the coin count kept in memory for the
 // map's coin display. Every change is written at once; a change that cannot be stored changes
-// nothing, the cached count included.
+// nothing, the cached count included. Amounts are 64-bit: coins may take the whole range.
 class InventoryHelper final {
 public:
     static constexpr int DEFAULT_USER_COINS = 300;
@@ -28,16 +28,16 @@ public:
     InventoryHelper();
 
     // 0 when the type has no row.
-    [[nodiscard]] int GetItemAmount(InventoryItemType type);
-    // Adds a positive amount, stopping at the largest int (stored coins also count toward the coin
-    // achievement); returns the stored total.
-    int AddItemAmount(InventoryItemType type, int amount);
+    [[nodiscard]] std::int64_t GetItemAmount(InventoryItemType type);
+    // Adds a positive amount, stopping at the end of the item's range (stored coins also count
+    // toward the coin achievement); returns the stored total.
+    std::int64_t AddItemAmount(InventoryItemType type, std::int64_t amount);
     // Stores the absolute amount, marked unsynced when `nonSynced` is set, synced otherwise; true
     // when stored.
-    bool SetItemAmount(InventoryItemType type, int amount, bool nonSynced);
+    bool SetItemAmount(InventoryItemType type, std::int64_t amount, bool nonSynced);
     // False, changing nothing, when the stock is short, the amount is negative or the spend
     // cannot be stored.
-    bool SpendItemIfPossible(InventoryItemType type, int amount);
+    bool SpendItemIfPossible(InventoryItemType type, std::int64_t amount);
     // 300 coins and 5 lives where their rows are missing; run at every start.
     void SetInitialValues();
 
@@ -47,20 +47,20 @@ public:
     // Deletes every row.
     void Reset();
 
-    [[nodiscard]] int CachedCoin() const { return _cachedCoin; }
+    [[nodiscard]] std::int64_t CachedCoin() const { return _cachedCoin; }
     // Coins counted but not yet shown: the map shows CachedCoin - DelayedCoins.
-    [[nodiscard]] int DelayedCoins() const { return _delayedCoins; }
-    void SetDelayedCoins(int coins) { _delayedCoins = coins; }
+    [[nodiscard]] std::int64_t DelayedCoins() const { return _delayedCoins; }
+    void SetDelayedCoins(std::int64_t coins) { _delayedCoins = coins; }
     // Reads the coin count from the table again.
     void ReloadCachedCoin();
 
 private:
     // Writes the row with its new amount; the coin cache follows only a stored write.
-    bool Store(InventoryItemEntity& entity, int amount, std::int32_t synced);
+    bool Store(InventoryItemEntity& entity, std::int64_t amount, std::int32_t synced);
 
     InventoryDao& _dao;
-    int _cachedCoin = 0;
-    int _delayedCoins = 0;
+    std::int64_t _cachedCoin = 0;
+    std::int64_t _delayedCoins = 0;
 };
 
 }  // namespace persistence

@@ -1,15 +1,15 @@
 #include "persistence/player/level_helper.h"
 
-#include "persistence/player/lazy_instance.h"
+#include "engine/util/lazy_instance.h"
 
 namespace persistence {
 
 LevelHelper& LevelHelper::Instance() {
-    return LazyInstance<LevelHelper>::Get();
+    return engine::LazyInstance<LevelHelper>::Get();
 }
 
 void LevelHelper::ResetInstance() {
-    LazyInstance<LevelHelper>::Reset();
+    engine::LazyInstance<LevelHelper>::Reset();
 }
 
 int LevelHelper::GetHighestLevelUserWon() {

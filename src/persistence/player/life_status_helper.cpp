@@ -1,8 +1,8 @@
 #include "persistence/player/life_status_helper.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/player/inventory_helper.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/player/player_state_hooks.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "persistence/tables/number_text.h"
@@ -24,11 +24,11 @@ std::int64_t WholeSeconds(TimeSpan span) {
 }  // namespace
 
 LifeStatusHelper& LifeStatusHelper::Instance() {
-    return LazyInstance<LifeStatusHelper>::Get();
+    return engine::LazyInstance<LifeStatusHelper>::Get();
 }
 
 void LifeStatusHelper::ResetInstance() {
-    LazyInstance<LifeStatusHelper>::Reset();
+    engine::LazyInstance<LifeStatusHelper>::Reset();
     _leftText.clear();
 }
 
@@ -40,7 +40,7 @@ LifeStatusHelper::LifeStatusHelper() : _dao(SimpleDbPropertyDao::Instance()) {
 const std::string& LifeStatusHelper::LeftText() {
     if (_leftText.empty()) {
         const auto& localize = Hooks().localize;
-        _leftText = " " + (localize ? localize("timeLeft") : std::string("left"));
+        _leftText = fmt::format(" {}", localize ? localize("timeLeft") : std::string("left"));
     }
     return _leftText;
 }
@@ -54,7 +54,7 @@ void LifeStatusHelper::ReInit() {
 
 int LifeStatusHelper::GetNumberOfLives() {
     if (_lifeCount < 0)
-        _lifeCount = InventoryHelper::Instance().GetItemAmount(InventoryItemType::Life);
+        _lifeCount = ClampToInt(InventoryHelper::Instance().GetItemAmount(InventoryItemType::Life));
     return _lifeCount;
 }
 
@@ -112,6 +112,18 @@ bool LifeStatusHelper::IncreaseLife() {
     if (SaveLifeCount()) return true;
     _lifeCount = lives;
     return false;
+}
+
+void LifeStatusHelper::GiveBackLifeOfWonLevel() {
+    _lifeCount = std::min(MaximumLifes, GetNumberOfLives() + 1);
+    _wonLifeUnstored = true;
+}
+
+bool LifeStatusHelper::StoreLifeOfWonLevel() {
+    if (!_wonLifeUnstored) return true;
+    if (!SaveLifeCount()) return false;
+    _wonLifeUnstored = false;
+    return true;
 }
 
 bool LifeStatusHelper::Refill() {

@@ -40,6 +40,12 @@ public:
     // Gives the life of a won level back (never above 5); the regeneration time is kept.
     // Both answer whether the new count was stored; when not, nothing changes.
     bool IncreaseLife();
+    // The life of a won level, given back at once in the count but stored with the level's result
+    // (StoreLifeOfWonLevel inside the result's transaction), so that either both are kept or
+    // neither is. Stored at quit when no result came.
+    void GiveBackLifeOfWonLevel();
+    // Stores a life given back by GiveBackLifeOfWonLevel; true when none is left unstored.
+    bool StoreLifeOfWonLevel();
     bool Refill();
     void AddUnlimitedLife(int hours);
     [[nodiscard]] bool HasInfinitiveLifes();
@@ -76,6 +82,7 @@ private:
 
     SimpleDbPropertyDao& _dao;
     int _lifeCount = -1;  // -1: not loaded yet
+    bool _wonLifeUnstored = false;
     DoubleDate _lastLifeSpentDate;
     DoubleDate _unlimitedLifesDate;
     int _currentFillDuration = DefaultNumberOfSecondsForRefill;

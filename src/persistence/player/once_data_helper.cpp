@@ -1,6 +1,6 @@
 #include "persistence/player/once_data_helper.h"
 
-#include "persistence/player/lazy_instance.h"
+#include "engine/util/lazy_instance.h"
 #include "persistence/tables/cache_operation_once_db_manager.h"
 #include "persistence/tables/saturating.h"
 #include "persistence/tables/simple_db_property_dao.h"
@@ -8,11 +8,11 @@
 namespace persistence {
 
 OnceDataHelper& OnceDataHelper::Instance() {
-    return LazyInstance<OnceDataHelper>::Get();
+    return engine::LazyInstance<OnceDataHelper>::Get();
 }
 
 void OnceDataHelper::ResetInstance() {
-    LazyInstance<OnceDataHelper>::Reset();
+    engine::LazyInstance<OnceDataHelper>::Reset();
 }
 
 OnceDataHelper::OnceDataHelper()

@@ -1,5 +1,6 @@
 #include "persistence/player/player_state.h"
 
+#include "engine/util/log.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/player/chest_helper.h"
@@ -26,11 +27,19 @@ void ApplyPendingGrantsAndInitialValues() {
 
 void SavePlayerStateForPause() {
     LifeStatusHelper::Instance().SaveBeforeFocus();
-    DatabaseManager::Instance().Close();
+    DatabaseManager& database = DatabaseManager::Instance();
+    (void)database.StoreKeptChanges();
+    database.Close();
 }
 
 void ClosePlayerStateForQuit() {
-    DatabaseManager::Instance().Close();
+    DatabaseManager& database = DatabaseManager::Instance();
+    LifeStatusHelper::Instance().StoreLifeOfWonLevel();
+    if (!database.StoreKeptChanges() && !database.Database().IsReadOnly()) {
+        engine::LogError("database: the progress of this run could not be stored in ",
+                         DatabaseManager::FullDbPath().string());
+    }
+    database.Close();
 }
 
 void ResetPlayerState() {

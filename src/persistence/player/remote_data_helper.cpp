@@ -1,17 +1,17 @@
 #include "persistence/player/remote_data_helper.h"
 
-#include "persistence/player/lazy_instance.h"
+#include "engine/util/lazy_instance.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/simple_db_property_dao.h"
 
 namespace persistence {
 
 RemoteDataHelper& RemoteDataHelper::Instance() {
-    return LazyInstance<RemoteDataHelper>::Get();
+    return engine::LazyInstance<RemoteDataHelper>::Get();
 }
 
 void RemoteDataHelper::ResetInstance() {
-    LazyInstance<RemoteDataHelper>::Reset();
+    engine::LazyInstance<RemoteDataHelper>::Reset();
 }
 
 RemoteDataHelper::RemoteDataHelper() {

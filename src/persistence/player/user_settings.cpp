@@ -1,6 +1,6 @@
 #include "persistence/player/user_settings.h"
 
-#include "persistence/player/lazy_instance.h"
+#include "engine/util/lazy_instance.h"
 #include "persistence/player/player_state_hooks.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/saturating.h"
@@ -15,11 +15,11 @@
 namespace persistence {
 
 UserSettings& UserSettings::Instance() {
-    return LazyInstance<UserSettings>::Get();
+    return engine::LazyInstance<UserSettings>::Get();
 }
 
 void UserSettings::ResetInstance() {
-    LazyInstance<UserSettings>::Reset();
+    engine::LazyInstance<UserSettings>::Reset();
 }
 
 UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {

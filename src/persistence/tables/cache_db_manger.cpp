@@ -1,19 +1,19 @@
 #include "persistence/tables/cache_db_manger.h"
 
+#include "engine/util/lazy_instance.h"
 #include "persistence/db/scoped_transaction.h"
+#include "persistence/db/table_schemas.h"
 #include "persistence/player/inventory_helper.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/player/life_status_helper.h"
-#include "persistence/tables/table_schemas.h"
 
 namespace persistence {
 
 CacheDBManger& CacheDBManger::Instance() {
-    return LazyInstance<CacheDBManger>::Get();
+    return engine::LazyInstance<CacheDBManger>::Get();
 }
 
 void CacheDBManger::ResetInstance() {
-    LazyInstance<CacheDBManger>::Reset();
+    engine::LazyInstance<CacheDBManger>::Reset();
 }
 
 CacheDBManger::CacheDBManger() : GenericDBEntity("CacheDBManger") {
@@ -79,7 +79,7 @@ CacheDBManger::UpdateValues CacheDBManger::CreateUpdateValue(const InventoryItem
 }
 
 InventoryItemEntity CacheDBManger::CreateEntityFromRow(const DataRow& row) const {
-    return inventory_columns::FromRow(row);
+    return inventory_columns::FromRow(row, GetTableName());
 }
 
 }  // namespace persistence

@@ -1,8 +1,12 @@
 #include "persistence/tables/cache_level_db_manager.h"
 
-#include "persistence/tables/table_schemas.h"
+#include "persistence/db/table_schemas.h"
+#include "persistence/tables/stored_range.h"
 
 namespace persistence {
+namespace {
+constexpr StoredRange kLevelNoRange{.min = kFirstStoredLevelNo, .max = kLastStoredLevelNo};
+}  // namespace
 
 CacheLevelDBManager::CacheLevelDBManager() : GenericDBEntity("CacheLevelDBManager") {
     CreateTable();
@@ -21,18 +25,20 @@ std::optional<LevelEntity> CacheLevelDBManager::ReadLevelEntity(std::int32_t lev
 
 std::int32_t CacheLevelDBManager::GetHighestLevelUserWon() {
     const auto table = ExecuteSimpleQuery(
-        fmt::format("select levelNo from {} order by levelNo DESC limit 1", GetTableName()));
+        fmt::format("select id,levelNo from {} order by levelNo DESC limit 1", GetTableName()));
     if (!table || table->Rows.empty()) return 0;
-    return table->Rows.front().Int("levelNo").value_or(0);
+    return static_cast<std::int32_t>(ReadInRange(table->Rows.front(), GetTableName(), "levelNo",
+                                                 kLevelNoRange, kFirstStoredLevelNo));
 }
 
 std::optional<std::map<std::int32_t, std::int32_t>> CacheLevelDBManager::GetAllLevelStars() {
     const auto table = ExecuteSimpleQuery(
-        fmt::format("select levelNo,stars from {} order by levelNo ASC", GetTableName()));
+        fmt::format("select id,levelNo,stars from {} order by levelNo ASC", GetTableName()));
     if (!table || table->Rows.empty()) return std::nullopt;
     std::map<std::int32_t, std::int32_t> stars;
     for (const DataRow& row : table->Rows) {
-        stars[row.Int("levelNo").value_or(0)] = row.Int("stars").value_or(0);
+        const LevelEntity entity = CreateEntityFromRow(row);
+        stars[entity.LevelNo] = entity.Stars;
     }
     return stars;
 }
@@ -74,8 +80,12 @@ CacheLevelDBManager::UpdateValues CacheLevelDBManager::CreateUpdateValue(
 }
 
 LevelEntity CacheLevelDBManager::CreateEntityFromRow(const DataRow& row) const {
-    return LevelEntity(row.Int("id"), row.Int("levelNo").value_or(0), row.Int("score").value_or(0),
-                       row.Int("stars").value_or(0), row.Int("synced").value_or(0));
+    const auto read = [&](std::string_view column, StoredRange range, std::int64_t fallback) {
+        return static_cast<std::int32_t>(ReadInRange(row, GetTableName(), column, range, fallback));
+    };
+    return LevelEntity(row.Int("id"), read("levelNo", kLevelNoRange, kFirstStoredLevelNo),
+                       read("score", {}, 0), read("stars", {.max = kMaxStoredStars}, 0),
+                       row.Int("synced").value_or(0));
 }
 
 }  // namespace persistence

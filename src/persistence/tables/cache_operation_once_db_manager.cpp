@@ -1,7 +1,7 @@
 #include "persistence/tables/cache_operation_once_db_manager.h"
 
-#include "persistence/player/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "engine/util/lazy_instance.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 
@@ -11,11 +11,11 @@ std::string OnceEntity::ToString() const {
 }
 
 CacheOperationOnceDBManager& CacheOperationOnceDBManager::Instance() {
-    return LazyInstance<CacheOperationOnceDBManager>::Get();
+    return engine::LazyInstance<CacheOperationOnceDBManager>::Get();
 }
 
 void CacheOperationOnceDBManager::ResetInstance() {
-    LazyInstance<CacheOperationOnceDBManager>::Reset();
+    engine::LazyInstance<CacheOperationOnceDBManager>::Reset();
 }
 
 CacheOperationOnceDBManager::CacheOperationOnceDBManager()

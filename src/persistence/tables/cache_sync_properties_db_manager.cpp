@@ -1,7 +1,7 @@
 #include "persistence/tables/cache_sync_properties_db_manager.h"
 
-#include "persistence/player/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "engine/util/lazy_instance.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 namespace {
@@ -16,11 +16,11 @@ std::string SimpleSyncEntity::ToString() const {
 }
 
 CacheSyncPropertiesDBManager& CacheSyncPropertiesDBManager::Instance() {
-    return LazyInstance<CacheSyncPropertiesDBManager>::Get();
+    return engine::LazyInstance<CacheSyncPropertiesDBManager>::Get();
 }
 
 void CacheSyncPropertiesDBManager::ResetInstance() {
-    LazyInstance<CacheSyncPropertiesDBManager>::Reset();
+    engine::LazyInstance<CacheSyncPropertiesDBManager>::Reset();
 }
 
 CacheSyncPropertiesDBManager::CacheSyncPropertiesDBManager()

@@ -1,28 +1,28 @@
 #include "persistence/tables/inventory_dao.h"
 
-#include "persistence/player/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "engine/util/lazy_instance.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 
 InventoryDao& InventoryDao::Instance() {
-    return LazyInstance<InventoryDao>::Get();
+    return engine::LazyInstance<InventoryDao>::Get();
 }
 
 void InventoryDao::ResetInstance() {
-    LazyInstance<InventoryDao>::Reset();
+    engine::LazyInstance<InventoryDao>::Reset();
 }
 
 InventoryDao::InventoryDao() : GenericDBEntity("InventoryDao") {
     CreateTable();
 }
 
-std::int32_t InventoryDao::GetInventoryItemCount(InventoryItemType type) {
+std::int64_t InventoryDao::GetInventoryItemCount(InventoryItemType type) {
     const auto table =
-        ExecuteSimpleQuery(fmt::format("select amount from {} where itemId=?", GetTableName()),
+        ExecuteSimpleQuery(fmt::format("select * from {} where itemId=?", GetTableName()),
                            Params(static_cast<std::int32_t>(type)));
     if (!table || table->Rows.empty()) return 0;
-    return table->Rows.front().Int("amount").value_or(0);
+    return CreateEntityFromRow(table->Rows.front()).Amount;
 }
 
 InventoryItemEntity InventoryDao::GetInventoryItemEntity(InventoryItemType type) {
@@ -72,7 +72,7 @@ InventoryDao::UpdateValues InventoryDao::CreateUpdateValue(const InventoryItemEn
 }
 
 InventoryItemEntity InventoryDao::CreateEntityFromRow(const DataRow& row) const {
-    return inventory_columns::FromRow(row);
+    return inventory_columns::FromRow(row, GetTableName());
 }
 
 }  // namespace persistence

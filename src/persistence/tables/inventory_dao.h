@@ -17,7 +17,7 @@ public:
     InventoryDao();
 
     // 0 when the type has no row (nothing is written then).
-    [[nodiscard]] std::int32_t GetInventoryItemCount(InventoryItemType type);
+    [[nodiscard]] std::int64_t GetInventoryItemCount(InventoryItemType type);
     // The stored row, or an unsaved one (no id, amount 0, synced 0).
     [[nodiscard]] InventoryItemEntity GetInventoryItemEntity(InventoryItemType type);
     // As GetInventoryItemEntity, but none when the read failed, so that no write follows a guess.

@@ -1,7 +1,7 @@
 #include "persistence/tables/simple_db_property_dao.h"
 
-#include "persistence/player/lazy_instance.h"
-#include "persistence/tables/table_schemas.h"
+#include "engine/util/lazy_instance.h"
+#include "persistence/db/table_schemas.h"
 
 namespace persistence {
 namespace {
@@ -16,11 +16,11 @@ std::string SimpleDbProperty::ToString() const {
 }
 
 SimpleDbPropertyDao& SimpleDbPropertyDao::Instance() {
-    return LazyInstance<SimpleDbPropertyDao>::Get();
+    return engine::LazyInstance<SimpleDbPropertyDao>::Get();
 }
 
 void SimpleDbPropertyDao::ResetInstance() {
-    LazyInstance<SimpleDbPropertyDao>::Reset();
+    engine::LazyInstance<SimpleDbPropertyDao>::Reset();
 }
 
 SimpleDbPropertyDao::SimpleDbPropertyDao() : GenericDBEntity("SimpleDbPropertyDao") {

@@ -10,7 +10,7 @@ std::string SqlLiteral(const DbValue& value) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::monostate>) {
                 return "null";
-            } else if constexpr (std::is_same_v<V, std::int32_t>) {
+            } else if constexpr (std::is_same_v<V, std::int64_t>) {
                 return fmt::format("{}", v);
             } else if constexpr (std::is_same_v<V, double>) {
                 return fmt::format("{:.4f}", v);  // fmt ignores the locale: always a point

@@ -61,7 +61,8 @@ public:
     // Forgets the manager, the queue, the per-tag records, the switches and the after-jingle
     // task (between tests).
     static void ResetStatics();
-    // Stands in for the scene manager's CurrentScene until it exists; empty answers None.
+    // The scene shown, as the scene manager has it (the app installs its CurrentScene: the
+    // scene manager stops the music, so audio can't include it); empty answers None.
     static void SetCurrentSceneProvider(std::function<Scenes()> provider);
 
     // Asks for an effect. `audioSource`: none for the manager's effects source.

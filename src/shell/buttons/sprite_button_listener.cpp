@@ -16,11 +16,6 @@
 namespace shell {
 namespace {
 
-engine::Handle<SpriteButtonListener>& Current() {
-    static engine::Handle<SpriteButtonListener> listener;
-    return listener;
-}
-
 std::function<bool()>& TutorialQuery() {
     static std::function<bool()> query;
     return query;
@@ -37,10 +32,6 @@ std::vector<std::function<void()>>& ScreenFreeWaiters() {
 }
 
 }  // namespace
-
-SpriteButtonListener* SpriteButtonListener::Instance() {
-    return Current().Get();
-}
 
 void SpriteButtonListener::SetTutorialActiveQuery(std::function<bool()> query) {
     TutorialQuery() = std::move(query);
@@ -78,11 +69,11 @@ void SpriteButtonListener::ScreenFreed() {
 }
 
 void SpriteButtonListener::Awake() {
-    Current() = this;
+    BecomeInstance();
 }
 
 void SpriteButtonListener::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
+    LeaveInstance();
 }
 
 void SpriteButtonListener::InvalidateTouch() {

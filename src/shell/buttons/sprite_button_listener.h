@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 
@@ -18,13 +19,12 @@ class BaseButton;
 // handles the back key. While a dialog or a tutorial is up only colliders tagged
 // "DialogSpriteButton" answer, otherwise only "SpriteButton" ones. One lives in each scene; the
 // newest is the Instance.
-class SpriteButtonListener final : public engine::Component {
+class SpriteButtonListener final : public engine::Component,
+                                   public engine::LiveInstance<SpriteButtonListener> {
 public:
     static constexpr std::string_view kSpriteButtonTag = "SpriteButton";
     static constexpr std::string_view kDialogSpriteButtonTag = "DialogSpriteButton";
 
-    // None while no listener lives.
-    [[nodiscard]] static SpriteButtonListener* Instance();
     // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
     static void SetTutorialActiveQuery(std::function<bool()> query);
     [[nodiscard]] static bool IsTutorialActive();

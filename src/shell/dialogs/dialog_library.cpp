@@ -11,11 +11,6 @@
 namespace shell {
 namespace {
 
-engine::Handle<DialogLibrary>& Current() {
-    static engine::Handle<DialogLibrary> library;
-    return library;
-}
-
 std::size_t IndexOf(DialogName name) {
     return static_cast<std::size_t>(name);
 }
@@ -58,10 +53,6 @@ DialogLibrary& DialogLibrary::Create() {
     auto& library = root.AddComponent<DialogLibrary>();
     library.DialogBackground = sprite;
     return library;
-}
-
-DialogLibrary* DialogLibrary::Instance() {
-    return Current().Get();
 }
 
 DialogLibrary& DialogLibrary::Ensure() {
@@ -115,11 +106,11 @@ void DialogLibrary::SetTemplates(DialogName name, std::vector<const engine::Pref
 }
 
 void DialogLibrary::Awake() {
-    Current() = this;
+    BecomeInstance();
 }
 
 void DialogLibrary::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
+    LeaveInstance();
 }
 
 void DialogLibrary::LateUpdate() {

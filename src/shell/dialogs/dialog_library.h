@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
@@ -56,6 +57,44 @@ enum class DialogName : std::uint8_t {
 };
 inline constexpr std::size_t kDialogNameCount = 31;
 static_assert(static_cast<std::size_t>(DialogName::TurntableDialog) + 1 == kDialogNameCount);
+// The names as the logs spell them, in enum order.
+inline constexpr std::array<std::string_view, kDialogNameCount> kDialogNameTexts{
+    "BuyCoinsDialog",
+    "PurchaseSuccessDialog",
+    "PurchaseFailedDialog",
+    "PurchaseRetryCompletedDialog",
+    "EgoDialogs",
+    "GoalsBannerDialog",
+    "GenericMessageDialog",
+    "LostDialog",
+    "NoConnectionDialog",
+    "NoVideoDialog",
+    "NoLivesLeftDialog",
+    "NoLivesLeftGamePlayDialog",
+    "BuyResourcesDialog",
+    "PaintBrushDialog",
+    "PrelevelDialog",
+    "QuitDialog",
+    "SupportFailedDialog",
+    "SupportSuccessDialog",
+    "WinDialog",
+    "BoosterUnlockedDialog",
+    "PlimChestDialog",
+    "StarChestDialog",
+    "MoreLevelsDialog",
+    "ChestInfoDialog",
+    "StarChestInfoDialog",
+    "RateUsDialog",
+    "SettingsDialog",
+    "NewLevelsDialog",
+    "AchievementDialog",
+    "DailyLoginDialog",
+    "TurntableDialog",
+};
+[[nodiscard]] constexpr std::string_view NameOf(DialogName name) {
+    return kDialogNameTexts[static_cast<std::size_t>(name)];
+}
+static_assert(NameOf(DialogName::TurntableDialog) == "TurntableDialog");
 
 // A message that needs no code of its own: the generic message dialog with these texts
 // (localization keys).
@@ -79,7 +118,7 @@ struct DialogRow {
 // The persistent holder of the dialog templates and of the dim behind the dialogs: one
 // full-screen sprite whose tint fades in and out. A row no dialog fills is none; showing it is
 // the caller's error to report.
-class DialogLibrary final : public engine::Component {
+class DialogLibrary final : public engine::Component, public engine::LiveInstance<DialogLibrary> {
 public:
     static constexpr std::string_view kObjectName = "DialogLibrary";
     static constexpr float kDarkAlpha = 0.8f;
@@ -90,8 +129,6 @@ public:
 
     // Makes the persistent library with its dim.
     static DialogLibrary& Create();
-    // None while no library lives.
-    [[nodiscard]] static DialogLibrary* Instance();
     // The live library, made first when there is none.
     static DialogLibrary& Ensure();
 

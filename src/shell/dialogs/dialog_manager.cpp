@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
+#include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
@@ -17,11 +18,6 @@
 
 namespace shell {
 namespace {
-
-std::unique_ptr<DialogManager>& Slot() {
-    static std::unique_ptr<DialogManager> instance;
-    return instance;
-}
 
 std::function<void()>& OnShow() {
     static std::function<void()> onShow;
@@ -51,13 +47,11 @@ void DestroyDialog(Dialog* dialog) {
 }  // namespace
 
 DialogManager& DialogManager::Instance() {
-    std::unique_ptr<DialogManager>& slot = Slot();
-    if (!slot) slot.reset(new DialogManager());
-    return *slot;
+    return engine::LazyInstance<DialogManager>::Get();
 }
 
 void DialogManager::ResetSelf() {
-    Slot().reset();
+    engine::LazyInstance<DialogManager>::Reset();
 }
 
 void DialogManager::SetOnDialogShow(std::function<void()> onShow) {
@@ -120,8 +114,7 @@ Dialog* DialogManager::Show(DialogName name, const ShowOptions& options, std::si
                                           engine::Localization::Text(message->titleKey),
                                           engine::Localization::Text(message->messageKey));
     }
-    engine::LogError("dialogs: no template for dialog ", static_cast<int>(name), " (", index,
-                     "); nothing is shown");
+    engine::LogError("dialogs: no template for ", NameOf(name), " (", index, "); nothing is shown");
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "engine/util/lazy_instance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +90,7 @@ public:
     [[nodiscard]] int WaitingCount() const;
 
 private:
+    friend class engine::LazyInstance<DialogManager>;
     DialogManager() = default;
 
     Dialog* Show(const engine::Prefab& dialogTemplate, const ShowOptions& options);

@@ -32,6 +32,8 @@ inline constexpr std::string_view kPlayBadgeSprite = "sprites/ui/play_badge.svg"
 inline constexpr std::string_view kVideoSprite = "sprites/ui/video.svg";
 inline constexpr std::string_view kCoinSprite = "sprites/ui/coin.svg";
 inline constexpr std::string_view kCoinStackSprite = "sprites/ui/coin_stack.svg";
+inline constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
+inline constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
 // The white sprite the dims are tinted from: the dialogs', the black panel's, the ad's.
 inline constexpr std::string_view kDimSprite = "sprites/ui/dim.svg";
 inline constexpr int kFontPixels = 64;

@@ -48,10 +48,14 @@ void SimpleDialog::PlayDialogInAnimation() {
         .AppendCallback([me] {
             if (SimpleDialog* dialog = me.Get()) dialog->PlayedIn();
         })
-        .SetEase(engine::AutoEaseType::Linear)
-        .SetTimeScale(kInTimeScale)
-        .BindTo(self)
-        .OnComplete([me] {
+        .SetTimeScale(kInTimeScale);
+    StartInAnimation();
+}
+
+void SimpleDialog::StartInAnimation() {
+    _inAnimation.SetEase(engine::AutoEaseType::Linear)
+        .BindTo(gameObject())
+        .OnComplete([me = engine::Handle<SimpleDialog>(this)] {
             if (SimpleDialog* dialog = me.Get()) dialog->_inAnimation = {};
         });
 }

@@ -44,11 +44,16 @@ public:
     std::vector<engine::Handle<engine::BoxCollider2D>> Colliders;
 
 protected:
+    // Kills a playing in-animation and forgets it.
+    void KillInAnimation();
+    // Lets the sequence built in _inAnimation run as the in-animation: linear, bound to the
+    // dialog, forgotten once it completes.
+    void StartInAnimation();
+
     engine::Sequence _inAnimation;  // none unless the in-animation runs
     float _top = 0.0f;
 
 private:
-    void KillInAnimation();
     void SetCollidersEnabled(bool enabled);
 };
 

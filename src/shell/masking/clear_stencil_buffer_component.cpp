@@ -24,12 +24,12 @@ ClearStencilBufferComponent* FindIn(const engine::GameObject& object) {
 }  // namespace
 
 ClearStencilBufferComponent* ClearStencilBufferComponent::Instance() {
-    if (ClearStencilBufferComponent* known = _instance.Get()) return known;
+    if (ClearStencilBufferComponent* known = LiveInstance::Instance()) return known;
     const engine::Engine* current = engine::Engine::TryCurrent();
     if (current == nullptr) return nullptr;
     for (const auto& root : current->Roots()) {
         if (ClearStencilBufferComponent* found = FindIn(*root)) {
-            _instance = found;
+            found->BecomeInstance();
             return found;
         }
     }
@@ -37,9 +37,10 @@ ClearStencilBufferComponent* ClearStencilBufferComponent::Instance() {
 }
 
 void ClearStencilBufferComponent::Awake() {
-    if (ClearStencilBufferComponent* other = _instance.Get(); other != nullptr && other != this)
+    if (ClearStencilBufferComponent* other = LiveInstance::Instance();
+        other != nullptr && other != this)
         engine::LogWarning("ClearStencilBufferComponent is already in the scene!");
-    _instance = this;
+    BecomeInstance();
     gameObject().SetName(std::string(kObjectName));
     (void)gameObject().GetComponentOrAdd<engine::MeshFilter>();
     auto& renderer = gameObject().GetComponentOrAdd<engine::MeshRenderer>();
@@ -52,7 +53,7 @@ void ClearStencilBufferComponent::Awake() {
 }
 
 void ClearStencilBufferComponent::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    LeaveInstance();
     if (_material) engine::Materials::Instance().Destroy(*_material);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/render/materials.h"
 #include "engine/util/math.h"
@@ -11,13 +12,14 @@ namespace shell {
 
 // A quad drawn after everything else (sorting order 10000) that resets the stencil buffer, so
 // masks drawn later start from a clean buffer. One per scene; masks leave it alone.
-class ClearStencilBufferComponent final : public SkipMasking {
+class ClearStencilBufferComponent final : public SkipMasking,
+                                          public engine::LiveInstance<ClearStencilBufferComponent> {
 public:
     static constexpr std::string_view SHADER_MASK_CLEAR = "SpriteMask/ClearStencil";
     static constexpr std::string_view kObjectName = "CLEAR_STENCIL_BUFFER";
     static constexpr int kSortingOrder = 10000;
 
-    // The live one; looked up in the scene when none is known yet.
+    // The live one; looked up in the scene when none is known yet (in place of LiveInstance's).
     [[nodiscard]] static ClearStencilBufferComponent* Instance();
 
     void Awake() override;
@@ -30,8 +32,6 @@ public:
 
 private:
     void BuildQuad();
-
-    static inline engine::Handle<ClearStencilBufferComponent> _instance;
 
     engine::Vec2 _size{100, 100};
     engine::Vec2 _pivot{0.5f, 0.5f};

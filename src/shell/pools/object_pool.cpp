@@ -22,16 +22,15 @@ void Place(engine::GameObject& copy, engine::Vec3 localPosition, float localRota
 }
 }  // namespace
 
-engine::Handle<ObjectPool> ObjectPool::_instance;
 std::vector<engine::Handle<engine::GameObject>> ObjectPool::TempList;
 
 ObjectPool::ObjectPool(std::vector<StartupPool> startupPools, StartupPoolMode mode)
     : StartupPools(std::move(startupPools)), TheStartupPoolMode(mode) {}
 
 ObjectPool& ObjectPool::Instance() {
-    if (ObjectPool* pool = _instance.Get()) return *pool;
+    if (ObjectPool* pool = LiveInstance::Instance()) return *pool;
     if (auto* placed = engine::Engine::Current().FindObjectOfType<ObjectPool>()) {
-        _instance = *placed;
+        placed->BecomeInstance();
         return *placed;
     }
     engine::GameObject& host = engine::CreateGameObject(kPoolObjectName);
@@ -39,12 +38,12 @@ ObjectPool& ObjectPool::Instance() {
     host.transform().SetLocalRotation(0.0f);
     host.transform().SetLocalScale(1.0f);
     ObjectPool& pool = host.AddComponent<ObjectPool>();
-    _instance = pool;
+    pool.BecomeInstance();
     return pool;
 }
 
 void ObjectPool::Awake() {
-    _instance = *this;
+    BecomeInstance();
     if (TheStartupPoolMode == StartupPoolMode::OnCreate) CreateStartupPools();
 }
 

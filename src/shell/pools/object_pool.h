@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/util/math.h"
@@ -19,7 +20,7 @@ namespace shell {
 // keyed by the prefab's address; a handed-out copy remembers its prefab, so Recycle needs only
 // the copy. One pool component lives in each scene, on an object "ObjectPool": it and its copies
 // die with the scene, so each scene pools its prefabs again. The oldest spare copy is reused first.
-class ObjectPool final : public engine::Component {
+class ObjectPool final : public engine::Component, public engine::LiveInstance<ObjectPool> {
 public:
     struct StartupPool {
         const engine::Prefab* Template = nullptr;
@@ -31,7 +32,8 @@ public:
     // Startup pools as a scene places them; with OnCreate they are made as the component wakes.
     ObjectPool(std::vector<StartupPool> startupPools, StartupPoolMode mode);
 
-    // The scene's pool: the live one, else one found in the scene, else a new "ObjectPool".
+    // The scene's pool: the live one, else one found in the scene, else a new "ObjectPool" (in
+    // place of LiveInstance's, which never makes one).
     [[nodiscard]] static ObjectPool& Instance();
 
     void Awake() override;
@@ -128,7 +130,6 @@ private:
     void GatherSpawned(const engine::Prefab* prefab);
     void RecycleGathered();
 
-    static engine::Handle<ObjectPool> _instance;
     // Scratch list of RecycleAll, kept to reuse its storage.
     static std::vector<engine::Handle<engine::GameObject>> TempList;
 

@@ -29,8 +29,6 @@ constexpr int kBackdropOrder = 0;
 constexpr int kPanelOrder = 1;
 constexpr int kLabelOrder = 2;
 
-engine::Handle<LoadingScreenDisplayer> instance;
-
 engine::Color White(float alpha) {
     return {1, 1, 1, alpha};
 }
@@ -51,16 +49,12 @@ void CoverScreen(engine::GameObject& group, engine::GameObject& backdrop) {
 
 }  // namespace
 
-LoadingScreenDisplayer* LoadingScreenDisplayer::Instance() {
-    return instance.Get();
-}
-
 void LoadingScreenDisplayer::Awake() {
-    instance = *this;
+    BecomeInstance();
 }
 
 void LoadingScreenDisplayer::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    LeaveInstance();
     KillPrevious();
 }
 

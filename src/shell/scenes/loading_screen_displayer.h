@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween_sequence.h"
@@ -19,7 +20,8 @@ class LoadingScreenResizer;
 // The loading overlay: a full-screen group (backdrop, panel, "loading" label) that hides the
 // screen while scenes change, kept across scene loads for the whole run. Only the label fades;
 // the group's sprites appear and vanish at once with the group. One per run (Instance).
-class LoadingScreenDisplayer final : public engine::Component {
+class LoadingScreenDisplayer final : public engine::Component,
+                                     public engine::LiveInstance<LoadingScreenDisplayer> {
 public:
     static constexpr float FadeDuration = 0.5f;
     static constexpr std::string_view kObjectName = "LoadingScreen";
@@ -30,9 +32,6 @@ public:
     bool InstantFade = false;
     // The overlay's group; shown while the overlay is up.
     engine::Handle<LoadingScreenResizer> RenderGroup;
-
-    // None when no overlay lives.
-    [[nodiscard]] static LoadingScreenDisplayer* Instance();
 
     // Marks the overlay displayed, kills a running fade and starts the fade-in, which runs
     // `onComplete` when the label is fully up. The type and key change nothing.

@@ -2,52 +2,47 @@
 
 #include "engine/util/log.h"
 
-#include <array>
 #include <exception>
-#include <string_view>
 
 namespace shell {
 namespace {
 
-// In step order, for the log.
-constexpr std::array<std::string_view, kSceneResetStepCount> kStepNames{
-    "particle pool", "score manager",  "fall manager",    "dialog manager",      "hint manager",
-    "black panel",   "settings panel", "collect manager", "level builder flags",
-};
-
-std::array<SceneResetList::Reset, kSceneResetStepCount>& Slots() {
-    static std::array<SceneResetList::Reset, kSceneResetStepCount> slots;
-    return slots;
+std::vector<SceneResetList::Step>& Steps() {
+    static std::vector<SceneResetList::Step> steps;
+    return steps;
 }
 
 }  // namespace
 
-void SceneResetList::Set(SceneResetStep step, Reset reset) {
-    Slots()[static_cast<std::size_t>(step)] = std::move(reset);
+void SceneResetList::Set(std::vector<Step> steps) {
+    Steps() = std::move(steps);
 }
 
-bool SceneResetList::Has(SceneResetStep step) {
-    return static_cast<bool>(Slots()[static_cast<std::size_t>(step)]);
+std::vector<std::string_view> SceneResetList::Names() {
+    std::vector<std::string_view> names;
+    for (const Step& step : Steps())
+        names.emplace_back(step.name);
+    return names;
 }
 
 void SceneResetList::RunAll(Scenes target) {
-    // A copy: a step may refill a slot.
-    const auto slots = Slots();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i]) continue;
+    // A copy: a step may set the list again.
+    const std::vector<Step> steps = Steps();
+    for (const Step& step : steps) {
+        if (!step.reset) continue;
         try {
-            slots[i](target);
+            step.reset(target);
         } catch (const std::exception& e) {
-            engine::LogError("scene reset of the ", kStepNames[i], " failed: ", e.what(),
+            engine::LogError("scene reset of the ", step.name, " failed: ", e.what(),
                              "; the load goes on");
         } catch (...) {
-            engine::LogError("scene reset of the ", kStepNames[i], " failed; the load goes on");
+            engine::LogError("scene reset of the ", step.name, " failed; the load goes on");
         }
     }
 }
 
 void SceneResetList::Clear() {
-    Slots() = {};
+    Steps().clear();
 }
 
 }  // namespace shell

@@ -1,42 +1,38 @@
 #pragma once
 #include "shell/scenes/scenes.h"
 
-#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace shell {
 
-// The per-scene singletons that forget the scene that is going, in the order they are reset.
-// A new entry goes in its place in this list (the order is part of the behaviour: the dialogs
-// are cleared after the board's managers and before the panels).
-enum class SceneResetStep : std::int32_t {
-    ParticlePool,
-    ScoreManager,
-    FallManager,
-    DialogManager,
-    HintManager,
-    BlackPanel,
-    SettingsPanel,
-    CollectManager,
-    LevelBuilderFlags,
-};
-inline constexpr int kSceneResetStepCount = 9;
-static_assert(static_cast<int>(SceneResetStep::LevelBuilderFlags) == kSceneResetStepCount - 1);
-
-// The registry the scene manager runs before every scene load. Each system fills its own slot
-// when it lands (the shell knows none of them); an empty slot is skipped. A step that throws is
-// logged and the rest still run, so a change of scene never stops halfway.
+// What the scene manager runs before every scene load: the per-scene singletons forget the scene
+// that is going. The game installs its steps at start-up, in their order (the order is part of
+// the behaviour); the shell knows none of them. A step that throws is logged and the rest still
+// run, so a change of scene never stops halfway.
 class SceneResetList final {
 public:
     // `target`: the scene about to load.
     using Reset = std::function<void(Scenes target)>;
+    struct Step {
+        std::string name;  // for the log
+        Reset reset;
+    };
 
-    // Fills (or, with an empty function, empties) one slot.
-    static void Set(SceneResetStep step, Reset reset);
-    [[nodiscard]] static bool Has(SceneResetStep step);
-    // Runs every filled slot in step order.
+    // A scene-bound singleton's ResetSelf as a step.
+    template <class T>
+    [[nodiscard]] static Step ResetSelfOf(std::string name) {
+        return {std::move(name), [](Scenes) { T::ResetSelf(); }};
+    }
+
+    // Replaces every step; they run in the order given.
+    static void Set(std::vector<Step> steps);
+    // The steps' names in run order.
+    [[nodiscard]] static std::vector<std::string_view> Names();
     static void RunAll(Scenes target);
-    // Empties every slot (tests).
+    // No steps (tests).
     static void Clear();
 };
 

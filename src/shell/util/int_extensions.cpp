@@ -4,7 +4,7 @@
 
 namespace shell {
 
-std::string IntExtensions::FormatInt(int value) {
+std::string IntExtensions::FormatInt(std::int64_t value) {
     const std::string digits = fmt::format("{}", value);
     const bool negative = value < 0;
     const std::size_t start = negative ? 1 : 0;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -96,6 +99,71 @@ TEST(Preferences, FileThatIsNotOneObjectStartsEmpty) {
         EXPECT_FALSE(preferences.HasKey("a"));
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, "is not a JSON object"));
     }
+}
+
+// Files set aside: the ".corrupt-" copies beside the preferences.
+int SetAsideCopies(const std::filesystem::path& file) {
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-"))
+            ++copies;
+    }
+    return copies;
+}
+
+TEST(Preferences, AFileOutsideHandsReplacedIsReadWithinBoundsAndSetAside) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* logged;
+    } cases[] = {
+        {"a FIFO, which would hang the start",
+         [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a link to an endless device",
+         [](const std::filesystem::path& path) {
+             std::filesystem::create_symlink("/dev/zero", path);
+         },
+         "not a regular file"},
+        {"a file past the bound",
+         [](const std::filesystem::path& path) {
+             std::ofstream(path) << "{\"a\": \"" << std::string(2 << 20, 'x') << "\"}";
+         },
+         "more than the 1048576 allowed"},
+        {"not one object", [](const std::filesystem::path& path) { std::ofstream(path) << "[1"; },
+         "is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferencesFile file;
+        c.make(file.Path());
+        LogCapture capture;
+        Preferences preferences(file.Path());
+        EXPECT_FALSE(preferences.HasKey("a"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.logged));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "moved it to"));
+        EXPECT_EQ(SetAsideCopies(file.Path()), 1);
+        // The next save writes a sound file where the odd one was.
+        preferences.SetInt("a", 1);
+        ASSERT_TRUE(preferences.Save());
+        EXPECT_EQ(Preferences(file.Path()).GetInt("a"), 1);
+    }
+}
+
+TEST(Preferences, AKeyWithABadValueIsDroppedAlone) {
+    PreferencesFile file;
+    file.Write(R"({"coins": 7, "typo": tru, "name": "ann", "octal": 012, "bad": "\x", "r": 0.5})");
+    LogCapture capture;
+    const Preferences preferences(file.Path());
+    EXPECT_EQ(preferences.GetInt("coins"), 7);
+    EXPECT_EQ(preferences.GetString("name"), "ann");
+    EXPECT_EQ(preferences.GetFloat("r"), 0.5f);
+    for (const char* dropped : {"typo", "octal", "bad"}) {
+        SCOPED_TRACE(dropped);
+        EXPECT_FALSE(preferences.HasKey(dropped));
+    }
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, R"("typo", "octal", "bad")"));
+    EXPECT_EQ(SetAsideCopies(file.Path()), 0);
 }
 
 }  // namespace

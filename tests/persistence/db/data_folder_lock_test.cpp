@@ -1,3 +1,5 @@
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
@@ -17,6 +19,8 @@ using test::TempPlayerData;
 // Runs in the child: starts up like the game, says so, then keeps the data folder until told.
 [[noreturn]] void RunFirstGame(int readyFd, int quitFd) {
     ApplyPendingGrantsAndInitialValues();
+    engine::Preferences::Instance().SetInt("AchievementFinishCount", 1);
+    if (!engine::Preferences::Instance().Save()) ::_exit(3);
     const char ready = DatabaseManager::Instance().Database().CanExecute() ? 'y' : 'n';
     if (::write(readyFd, &ready, 1) != 1) ::_exit(1);
     char quit = 0;
@@ -24,7 +28,7 @@ using test::TempPlayerData;
     ::_exit(0);
 }
 
-TEST(DatabaseManager, ASecondGameProcessOnTheSameDataFolderStoresNothing) {
+TEST(DatabaseManager, ASecondGameProcessOnTheSameDataFolderWritesNeitherFile) {
     TempPlayerData data;  // no connection or lock may cross the fork
     int ready[2];
     int quit[2];
@@ -48,8 +52,13 @@ TEST(DatabaseManager, ASecondGameProcessOnTheSameDataFolderStoresNothing) {
         ApplyPendingGrantsAndInitialValues();
         EXPECT_FALSE(DatabaseManager::Instance().Database().CanExecute());
         EXPECT_FALSE(InventoryHelper::Instance().SpendItemIfPossible(InventoryItemType::Coins, 0));
+        // Nor does it write the preferences: the last one to save would win.
+        engine::Preferences::Instance().SetInt("AchievementFinishCount", 2);
+        EXPECT_FALSE(engine::Preferences::Instance().Save());
         EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
         EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "another game process"));
+        EXPECT_EQ(engine::DataFolder::DueNotice(),
+                  engine::DataFolder::Notice::HeldByAnotherProcess);
     }
 
     ::close(quit[1]);
@@ -60,6 +69,7 @@ TEST(DatabaseManager, ASecondGameProcessOnTheSameDataFolderStoresNothing) {
 
     // The first game is gone: its rows are there once each, and this process may write again.
     data.Restart();
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("AchievementFinishCount"), 1);
     EXPECT_EQ(InventoryDao::Instance().CountAll(), 2);
     EXPECT_EQ(InventoryHelper::Instance().CachedCoin(), 300);
     EXPECT_TRUE(InventoryHelper::Instance().SpendItemIfPossible(InventoryItemType::Coins, 10));

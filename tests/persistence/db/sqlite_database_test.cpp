@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -89,16 +90,20 @@ TEST(SqliteDatabase, BrokenPackedFileIsNeverPlaced) {
     }
 }
 
-TEST(SqliteDatabase, UnwritableDataFolderSkipsEveryStatementWithoutRaising) {
+TEST(SqliteDatabase, AFolderThatCannotBeMadePlaysFromMemoryWithoutRaising) {
     TempPlayerData data;
     // A file where the data folder should be: the folder cannot be made.
     ASSERT_TRUE(engine::WriteFileAtomically(data.DataDir().parent_path() / "blocker", "x"));
     engine::Paths::SetDataDir(data.DataDir().parent_path() / "blocker" / "data");
     engine::LogCapture capture;
-    EXPECT_FALSE(Db().ExecuteUpdate("create table kv (k text)"));
-    EXPECT_FALSE(Db().ExecuteQuery("select 1"));
-    EXPECT_FALSE(Db().Database().CanExecute());
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "cannot create the data folder"));
+    EXPECT_TRUE(Db().ExecuteUpdate("create table kv (k text primary key, v text)"));
+    Store("a", "in memory");
+    EXPECT_EQ(StoredValue("a"), "in memory");
+    EXPECT_TRUE(Db().Database().IsInMemory());
+    EXPECT_TRUE(Db().Database().IsReadOnly());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "cannot be written"));
+    EXPECT_FALSE(std::filesystem::exists(data.DataDir().parent_path() / "blocker" / "data"));
 }
 
 TEST(SqliteDatabase, DamagedFilesSetAsideWithinOneSecondEachKeepTheirCopy) {
@@ -201,8 +206,9 @@ TEST(SqliteDatabase, QueryKeepsColumnsWithoutRowsAndReadsEachStorageClass) {
     EXPECT_EQ(std::get<std::vector<std::byte>>(first["b"]), blob);
     EXPECT_TRUE(first.IsNull("n"));
     EXPECT_TRUE(first.IsNull("no such column"));
-    // INTEGER is read through the 32-bit accessor.
-    EXPECT_EQ(table->Rows[1].Int("i"), 1);
+    // INTEGER is read in full; the 32-bit read pins it to the end of int32 instead of cutting it.
+    EXPECT_EQ(table->Rows[1].Int64("i"), 4294967297);
+    EXPECT_EQ(table->Rows[1].Int("i"), INT32_MAX);
     EXPECT_TRUE(std::get<std::vector<std::byte>>(table->Rows[1]["b"]).empty());
 }
 

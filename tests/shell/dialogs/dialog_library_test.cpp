@@ -71,7 +71,7 @@ TEST_F(DialogLibraryTest, ShowingByNameHandsBackTheTypedDialogOrNone) {
         << "a dialog of another kind";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SupportSuccessDialog"));
     EXPECT_EQ(manager.ShowDialog(DialogName::TurntableDialog), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no template"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no template for TurntableDialog"));
 }
 
 TEST_F(DialogLibraryTest, AMessageRowShowsTheGenericMessageWithItsTexts) {

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -81,23 +83,31 @@ TEST(GetSceneName, NamesTheScenesAndTheMapForAnyOtherValue) {
     }
 }
 
-TEST(SceneResetList, RunsItsStepsInTheirFixedOrderWhateverOrderTheyWereSetIn) {
-    SceneResetList::Clear();
+TEST(SceneResetList, RunsItsStepsInTheOrderGivenPastOneThatThrowsOrIsEmpty) {
     std::vector<int> ran;
-    for (int step = kSceneResetStepCount - 1; step >= 0; --step) {
-        if (step == static_cast<int>(SceneResetStep::HintManager)) continue;  // not landed yet
-        SceneResetList::Set(static_cast<SceneResetStep>(step),
-                            [&ran, step](Scenes) { ran.push_back(step); });
-    }
-    SceneResetList::Set(SceneResetStep::ScoreManager, [&ran](Scenes) {
-        ran.push_back(static_cast<int>(SceneResetStep::ScoreManager));
-        throw std::runtime_error("broken");
-    });
+    const auto step = [&ran](int id) {
+        return SceneResetList::Step{"step " + std::to_string(id),
+                                    [&ran, id](Scenes) { ran.push_back(id); }};
+    };
+    SceneResetList::Set({step(3), step(1), {"empty", {}}, step(2)});
+    SceneResetList::Set({step(2),
+                         step(0),
+                         {"score manager",
+                          [&ran](Scenes) {
+                              ran.push_back(9);
+                              throw std::runtime_error("broken");
+                          }},
+                         {"empty", {}},
+                         step(1)});
+    EXPECT_EQ(SceneResetList::Names(), (std::vector<std::string_view>{
+                                           "step 2", "step 0", "score manager", "empty", "step 1"}))
+        << "the second Set replaced the first";
     engine::LogCapture log;
     SceneResetList::RunAll(Scenes::Map);
-    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8}));
+    EXPECT_EQ(ran, (std::vector<int>{2, 0, 9, 1}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "score manager failed: broken"));
     SceneResetList::Clear();
+    EXPECT_TRUE(SceneResetList::Names().empty());
 }
 
 TEST_F(SceneChange, TheFirstChangeFindsTheOverlayUpAndLoadsAtOnce) {
@@ -127,8 +137,7 @@ TEST_F(SceneChange, AChangeWithTheOverlayDownFadesItInFirstAndOutAfter) {
 
 TEST_F(SceneChange, TwoLoadsInOneFrameRunInSeriesUnderOneOverlay) {
     std::vector<Scenes> resets;
-    SceneResetList::Set(SceneResetStep::ParticlePool,
-                        [&resets](Scenes target) { resets.push_back(target); });
+    SceneResetList::Set({{"recorder", [&resets](Scenes target) { resets.push_back(target); }}});
     ShowInitialOverlay();
     VelmoraSceneManager::Load(Scenes::GamePlay);
     VelmoraSceneManager::Load(Scenes::Start);

@@ -89,6 +89,8 @@ TEST(IntExtensions, FormatIntGroupsThousands) {
     EXPECT_EQ(IntExtensions::FormatInt(999), "999");
     EXPECT_EQ(IntExtensions::FormatInt(-1000), "-1,000");
     EXPECT_EQ(IntExtensions::FormatInt(0), "0");
+    // Coins take all 64 bits, and are shown in full.
+    EXPECT_EQ(IntExtensions::FormatInt(INT64_MAX), "9,223,372,036,854,775,807");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-namespace persistence {
+namespace engine {
 
 // An exclusive lock on one file, held for the object's life, so that only one game process at a
 // time writes the player's data. The kernel drops it when the process ends, however it ends.
@@ -23,4 +23,4 @@ private:
     State _state = State::Unavailable;
 };
 
-}  // namespace persistence
+}  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 // The six tables of the player's database. Their CREATE texts are part of the file format (a
@@ -59,5 +60,11 @@ inline constexpr std::string_view kCreateLevels =
     "                `stars`\tINTEGER NOT NULL DEFAULT 0,\n"
     "                `synced`\tINTEGER NOT NULL DEFAULT 0\n"
     "            );";
+
+// Every table of the file, in the order above: a stored file whose tables have other columns is
+// not this game's file.
+inline constexpr std::array<std::string_view, 6> kCreateTexts{
+    kCreateSimpleProperties, kCreateOnceOperations, kCreateCacheSyncProperties, kCreateCache,
+    kCreateCacheDBManger,    kCreateLevels};
 
 }  // namespace persistence::schema

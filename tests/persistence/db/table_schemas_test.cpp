@@ -1,4 +1,4 @@
-#include "persistence/tables/table_schemas.h"
+#include "persistence/db/table_schemas.h"
 
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"

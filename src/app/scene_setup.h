@@ -21,6 +21,9 @@ struct GameplaySceneExtras {
     std::function<void(bool won)> levelEnded;
 };
 
+// The game's own gameplay hooks, effects included.
+[[nodiscard]] board::GameplayHooksFactory EffectsHooks();
+
 // Registers every scene the game can load, with what the scene manager resets before each load
 // and how it knows that a gameplay scene is ready.
 void RegisterScenes(engine::Engine& engine, const Options& options,

@@ -1,4 +1,4 @@
-#include "persistence/db/data_folder_lock.h"
+#include "engine/storage/data_folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace persistence {
+namespace engine {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& file) {
     _fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -30,4 +30,4 @@ DataFolderLock::~DataFolderLock() {
     if (_fd >= 0) ::close(_fd);
 }
 
-}  // namespace persistence
+}  // namespace engine

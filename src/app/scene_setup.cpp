@@ -1,4 +1,4 @@
-#include "app/scenes.h"
+#include "app/scene_setup.h"
 
 #include "app/level_dialogs.h"
 #include "app/level_flow.h"
@@ -32,31 +32,26 @@ static_assert(shell::GetSceneName(shell::Scenes::GamePlay) == board::kGamePlaySc
 
 void RegisterSceneResets() {
     using shell::SceneResetList;
-    using shell::SceneResetStep;
-    SceneResetList::Set(SceneResetStep::ParticlePool,
-                        [](shell::Scenes) { items::ParticlePool::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::ScoreManager,
-                        [](shell::Scenes) { board::ScoreManager::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::FallManager,
-                        [](shell::Scenes) { board::FallManager::ResetSelf(); });
-    // ClearAll, not ResetSelf: the load may be asked from inside the manager (a dialog's close
-    // action), which must not be freed under its own call; a close that cleared everything
-    // touches nothing after its action.
-    SceneResetList::Set(SceneResetStep::DialogManager,
-                        [](shell::Scenes) { shell::DialogManager::Instance().ClearAll(); });
-    SceneResetList::Set(SceneResetStep::HintManager,
-                        [](shell::Scenes) { board::HintManager::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::BlackPanel,
-                        [](shell::Scenes) { board::BlackPanel::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::SettingsPanel,
-                        [](shell::Scenes) { board::SettingsPanel::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::CollectManager,
-                        [](shell::Scenes) { board::CollectManager::ResetSelf(); });
-    SceneResetList::Set(SceneResetStep::LevelBuilderFlags, [](shell::Scenes target) {
-        board::LevelBuilder::SetBackgroundAssetsLoaded(false);
-        if (target != shell::Scenes::GamePlay) {
-            board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
-        }
+    // In this order: the board's managers, then the dialogs, then the panels.
+    SceneResetList::Set({
+        SceneResetList::ResetSelfOf<items::ParticlePool>("particle pool"),
+        SceneResetList::ResetSelfOf<board::ScoreManager>("score manager"),
+        SceneResetList::ResetSelfOf<board::FallManager>("fall manager"),
+        // ClearAll, not ResetSelf: the load may be asked from inside the manager (a dialog's
+        // close action), which must not be freed under its own call; a close that cleared
+        // everything touches nothing after its action.
+        {"dialog manager", [](shell::Scenes) { shell::DialogManager::Instance().ClearAll(); }},
+        SceneResetList::ResetSelfOf<board::HintManager>("hint manager"),
+        SceneResetList::ResetSelfOf<board::BlackPanel>("black panel"),
+        SceneResetList::ResetSelfOf<board::SettingsPanel>("settings panel"),
+        SceneResetList::ResetSelfOf<board::CollectManager>("collect manager"),
+        {"level builder flags",
+         [](shell::Scenes target) {
+             board::LevelBuilder::SetBackgroundAssetsLoaded(false);
+             if (target != shell::Scenes::GamePlay) {
+                 board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
+             }
+         }},
     });
     // A dialog coming up stops the board's hint shine behind it.
     shell::DialogManager::SetOnDialogShow([] {
@@ -72,6 +67,12 @@ void RegisterSceneResets() {
 }
 
 }  // namespace
+
+board::GameplayHooksFactory EffectsHooks() {
+    return [](board::LevelBuilder& builder) {
+        return std::make_unique<items::EffectsGameplayHooks>(builder);
+    };
+}
 
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
@@ -90,13 +91,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        board::GameplayHooksFactory makeHooks = extras.makeHooks;
-        if (!makeHooks) {
-            makeHooks = [](board::LevelBuilder& builder) {
-                return std::make_unique<items::EffectsGameplayHooks>(builder);
-            };
-        }
-        engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
+        engine::GameObject& topPanel =
+            board::BuildGamePlayScene(extras.makeHooks ? extras.makeHooks : EffectsHooks());
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
         board::CreateVelmoraTopPanel(topPanel);
