@@ -419,7 +419,7 @@ void BuildMapScene(MapHooks hooks) {
         GetMapIdForLevel(persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1);
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(
         art::Episode(episode).sky);
-    if (shell::DialogLibrary::Instance() == nullptr) (void)shell::DialogLibrary::Create();
+    (void)shell::DialogLibrary::Ensure();
     engine::CreateGameObject("CameraSizer")
         .AddComponent<shell::CameraSizer>(
             shell::CameraSizerFields{.DesiredWidth = MapLayout::kTileWidth});

@@ -32,6 +32,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -204,42 +206,6 @@ TEST_F(OffscreenLevel, TheBoosterBarStandsCentredAndClearOfTheSettingsRow) {
     EXPECT_GT(slotBottom, gearTop) << "the settings row passes under the slots";
 }
 
-// The third offer of a level adds a rocket and a bomb: the card stands centred on the screen,
-// its close button inside it, and the moves and the items make one row centred on the card.
-TEST_F(OffscreenLevel, TheThirdOfferWithItsItemsStandsCentred) {
-    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
-    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
-                                                           5000, false);
-    Start(2);
-    dialogs::EgoDialog* offer = nullptr;
-    for (int bought = 0; bought < 2; ++bought) {
-        offer = RunOutOfMoves();
-        ASSERT_NE(offer, nullptr) << "offer " << bought + 1;
-        ASSERT_TRUE(offer->BuyButton->ActiveSelf());
-        engine::Input::ScriptTap(
-            engine::MainCamera().WorldToScreen(offer->BuyButton->transform().Position().XY()));
-        _engine->StepFrames(240, kFrame);
-    }
-    offer = RunOutOfMoves();
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(offer->ItemIcons[1]->gameObject().ActiveSelf()) << "the rocket and the bomb";
-    const auto colourAt = Shoot("third_extra_moves_dialog.png");
-    ASSERT_TRUE(static_cast<bool>(colourAt));
-    // Both sides of the card's face, and the screen's middle is the card's.
-    EXPECT_LT(test::ColorDistance(colourAt({-3.3f, -1.2f}), kCardFace), kNear);
-    EXPECT_LT(test::ColorDistance(colourAt({3.3f, -1.2f}), kCardFace), kNear);
-    const engine::Vec2 middle =
-        engine::MainCamera().WorldToScreen(offer->transform().Position().XY());
-    EXPECT_NEAR(middle.x, kWidth / 2.0f, 1.0f);
-    const engine::Vec2 close =
-        engine::MainCamera().WorldToScreen(offer->CloseButton->transform().Position().XY());
-    EXPECT_LT(close.x, kWidth - 20.0f) << "the close button stands inside the screen";
-    const float moves = offer->MovesIcon->transform().LocalPosition().x;
-    const engine::Transform& lastItem = offer->ItemIcons[1]->transform();
-    const float last = offer->transform().InverseTransformPoint(lastItem.Position().XY()).x;
-    EXPECT_NEAR(moves + last, 0.0f, 0.6f) << "the row's ends stand alike about the middle";
-}
-
 TEST_F(OffscreenLevel, ShortOfCoinsTheShopOpensAndWithoutLivesTheOutOfLivesDialog) {
     engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
     Start(2);
@@ -281,6 +247,62 @@ TEST_F(OffscreenLevel, AChestOpensAndItsCardsComeOut) {
     ASSERT_EQ(chest->Cards().size(), 2u) << "coins and a special item before level 10";
     ExpectCardShown("chest_opening.png", {-1.55f, -2.3f}, {-0.93f, -0.72f});
 }
+
+// The third offer of a level adds a rocket and a bomb: on every screen's shape the card stands
+// centred, its close button inside the screen, and the moves and the items make one row centred
+// on the card.
+class OffscreenLevelOnScreens : public OffscreenLevel,
+                                public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    OffscreenLevelOnScreens() {
+        _windowWidth = GetParam().first;
+        _windowHeight = GetParam().second;
+    }
+};
+
+TEST_P(OffscreenLevelOnScreens, TheThirdOfferWithItsItemsStandsCentred) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           5000, false);
+    Start(2);
+    dialogs::EgoDialog* offer = nullptr;
+    for (int bought = 0; bought < 2; ++bought) {
+        offer = RunOutOfMoves();
+        ASSERT_NE(offer, nullptr) << "offer " << bought + 1;
+        ASSERT_TRUE(offer->BuyButton->ActiveSelf());
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(offer->BuyButton->transform().Position().XY()));
+        _engine->StepFrames(240, kFrame);
+    }
+    offer = RunOutOfMoves();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->ItemIcons[1]->gameObject().ActiveSelf()) << "the rocket and the bomb";
+    const auto colourAt = Shoot(
+        fmt::format("third_extra_moves_dialog_{}x{}.png", _windowWidth, _windowHeight).c_str());
+    ASSERT_TRUE(static_cast<bool>(colourAt));
+    // Both sides of the card's face, and the screen's middle is the card's.
+    EXPECT_LT(test::ColorDistance(colourAt({-3.3f, -1.2f}), kCardFace), kNear);
+    EXPECT_LT(test::ColorDistance(colourAt({3.3f, -1.2f}), kCardFace), kNear);
+    const engine::Vec2 middle =
+        engine::MainCamera().WorldToScreen(offer->transform().Position().XY());
+    const float width = engine::MainCamera().DrawablePixels().x;
+    EXPECT_NEAR(middle.x, width / 2.0f, 1.0f);
+    const engine::Vec2 close =
+        engine::MainCamera().WorldToScreen(offer->CloseButton->transform().Position().XY());
+    const engine::Vec2 origin = engine::MainCamera().ViewportOrigin();
+    EXPECT_LT(close.x, width - origin.x - 10.0f) << "the close button stands inside the screen";
+    const float moves = offer->MovesIcon->transform().LocalPosition().x;
+    const engine::Transform& lastItem = offer->ItemIcons[1]->transform();
+    const float last = offer->transform().InverseTransformPoint(lastItem.Position().XY()).x;
+    EXPECT_NEAR(moves + last, 0.0f, 0.6f) << "the row's ends stand alike about the middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneTabletHiDpiLandscape, OffscreenLevelOnScreens,
+                         ::testing::Values(std::pair{540, 960}, std::pair{768, 1024},
+                                           std::pair{1080, 1920}, std::pair{960, 540}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
 
 }  // namespace
 }  // namespace app
