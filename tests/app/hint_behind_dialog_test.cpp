@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
-#include "board/hints/hint_manager.h"
+#include "board/core/hint_manager.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "fixtures/app/app_run_test.h"
