@@ -7,7 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
-#include "fixtures/app/app_run_test.h"
+#include "fixtures/dialogs/map_header_scene.h"
 #include "map/map_scene.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/inventory_helper.h"
@@ -25,9 +25,6 @@ namespace {
 using persistence::AchievementType;
 using persistence::AchievementUtils;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::string_view kScene = "NewMapScene";
-
 std::int64_t Coins() {
     return persistence::InventoryHelper::Instance().GetItemAmount(
         persistence::InventoryItemType::Coins);
@@ -39,38 +36,11 @@ void MakeReady(AchievementType type) {
     AchievementUtils::RecordAchieveFinish(type, missing);
 }
 
-// The map scene, headless, whose trophy button opens the dialog.
-class AchievementFromMap : public test::AppRunTest {
+// The map scene, whose trophy button opens the dialog.
+class AchievementFromMap : public test::MapHeaderScene {
 protected:
-    void SetUp() override {
-        AppRunTest::SetUp();
-        engine::Input::Reset();
-        _engine = std::make_unique<engine::Engine>();
-        _engine->RegisterScene(std::string(kScene), [] { map::BuildMapScene({}); });
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        AppRunTest::TearDown();
-    }
-
-    void Open() {
-        shell::DialogManager::Instance().Reset();
-        (void)_engine->LoadScene(kScene);
-        _engine->StepFrames(90, kFrame);
-    }
-    void Tap(engine::Vec3 world, int frames = 60) {
-        engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(world.XY()));
-        _engine->StepFrames(frames, kFrame);
-    }
-    AchievementDialog* OpenDialog() {
-        Tap(_engine->Find("AchievementButton")->transform().Position());
-        return dynamic_cast<AchievementDialog*>(shell::DialogManager::Instance().GetActiveDialog());
-    }
-    static std::string MessageTitle() {
-        auto* dialog = dynamic_cast<shell::GenericMessageDialog*>(
-            shell::DialogManager::Instance().GetActiveDialog());
-        return dialog != nullptr && dialog->Title.Get() != nullptr ? dialog->Title->Text() : "";
-    }
+    void Open() { OpenMap(); }
+    AchievementDialog* OpenDialog() { return TapAndGet<AchievementDialog>("AchievementButton"); }
 };
 
 TEST_F(AchievementFromMap, TheTrophyOpensTheSixTracksAndAReadyStagePassPays20Coins) {

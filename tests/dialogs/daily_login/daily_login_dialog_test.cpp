@@ -9,7 +9,7 @@
 #include "engine/render/text_label.h"
 #include "engine/storage/preferences.h"
 #include "engine/time/wall_clock.h"
-#include "fixtures/app/app_run_test.h"
+#include "fixtures/dialogs/map_header_scene.h"
 #include "map/map_scene.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -26,9 +26,6 @@ namespace {
 
 using persistence::InventoryItemType;
 using namespace std::chrono;
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::string_view kScene = "NewMapScene";
 
 // Noon of a day, so that any local time zone keeps it the same day of the month.
 sys_time<hours> Noon(year_month_day day) {
@@ -64,35 +61,23 @@ TEST(DailyLogin, OpeningRules) {
     }
 }
 
-// The map scene, headless, whose gift button opens the dialog, on a manual calendar.
-class DailyLoginFromMap : public test::AppRunTest {
+// The map scene, whose gift button opens the dialog, on a manual calendar.
+class DailyLoginFromMap : public test::MapHeaderScene {
 protected:
     void SetUp() override {
-        AppRunTest::SetUp();
-        engine::Input::Reset();
+        MapHeaderScene::SetUp();
         auto clock = std::make_unique<engine::ManualWallClock>(Noon(2026y / March / 5));
         _clock = clock.get();
         engine::SetClock(std::move(clock));
-        _engine = std::make_unique<engine::Engine>();
-        _engine->RegisterScene(std::string(kScene), [] { map::BuildMapScene({}); });
-        shell::DialogManager::Instance().Reset();
-        (void)_engine->LoadScene(kScene);
-        _engine->StepFrames(90, kFrame);
+        OpenMap();
     }
     void TearDown() override {
-        engine::Input::Reset();
-        AppRunTest::TearDown();
+        MapHeaderScene::TearDown();
         engine::SetClock(nullptr);
-    }
-    void Tap(engine::Vec3 world, int frames = 60) {
-        engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(world.XY()));
-        _engine->StepFrames(frames, kFrame);
     }
     // Opens the dialog from the map and closes it by its button; the title of what follows.
     std::string OpenAndClaim() {
-        Tap(_engine->Find("DailyLoginButton")->transform().Position());
-        auto* dialog =
-            dynamic_cast<DailyLoginDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+        auto* dialog = TapAndGet<DailyLoginDialog>("DailyLoginButton");
         if (dialog == nullptr) return "no daily login dialog";
         const engine::GameObject* button = dialog->gameObject().FindChild("ClaimButton");
         if (button == nullptr) return "no claim button";
@@ -103,9 +88,6 @@ protected:
         if (message != nullptr) message->Close();
         _engine->StepFrames(60, kFrame);
         return title;
-    }
-    static std::int64_t Amount(InventoryItemType type) {
-        return persistence::InventoryHelper::Instance().GetItemAmount(type);
     }
     static int StoredIndex() {
         return engine::Preferences::Instance().GetInt(DailyLoginDialog::kIndexKey);

@@ -7,7 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
 #include "engine/util/random.h"
-#include "fixtures/app/app_run_test.h"
+#include "fixtures/dialogs/map_header_scene.h"
 #include "map/map_scene.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -24,9 +24,6 @@ namespace dialogs {
 namespace {
 
 using persistence::InventoryItemType;
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::string_view kScene = "NewMapScene";
 
 TEST(Turntable, DrawsLandOnTheirSegment) {
     const std::pair<int, int> cases[] = {{0, 0},  {3, 0},  {4, 1},    {8, 2},  {13, 2},
@@ -63,38 +60,18 @@ private:
     std::size_t _next = 0;
 };
 
-class TurntableFromMap : public test::AppRunTest {
+// The map scene, whose wheel button opens the dialog.
+class TurntableFromMap : public test::MapHeaderScene {
 protected:
     void SetUp() override {
-        AppRunTest::SetUp();
-        engine::Input::Reset();
-        _engine = std::make_unique<engine::Engine>();
-        _engine->RegisterScene(std::string(kScene), [] { map::BuildMapScene({}); });
-        shell::DialogManager::Instance().Reset();
-        (void)_engine->LoadScene(kScene);
-        _engine->StepFrames(90, kFrame);
+        MapHeaderScene::SetUp();
+        OpenMap();
     }
     void TearDown() override {
-        engine::Input::Reset();
-        AppRunTest::TearDown();
+        MapHeaderScene::TearDown();
         engine::SetRandomSource(nullptr);
     }
-    void Tap(engine::Vec3 world, int frames = 60) {
-        engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(world.XY()));
-        _engine->StepFrames(frames, kFrame);
-    }
-    TurntableDialog* OpenWheel() {
-        Tap(_engine->Find("TurnTableButton")->transform().Position());
-        return dynamic_cast<TurntableDialog*>(shell::DialogManager::Instance().GetActiveDialog());
-    }
-    static std::string MessageTitle() {
-        auto* dialog = dynamic_cast<shell::GenericMessageDialog*>(
-            shell::DialogManager::Instance().GetActiveDialog());
-        return dialog != nullptr && dialog->Title.Get() != nullptr ? dialog->Title->Text() : "";
-    }
-    static std::int64_t Amount(InventoryItemType type) {
-        return persistence::InventoryHelper::Instance().GetItemAmount(type);
-    }
+    TurntableDialog* OpenWheel() { return TapAndGet<TurntableDialog>("TurnTableButton"); }
 };
 
 TEST_F(TurntableFromMap, WithoutAVideoTheSpinSaysTipsAndTheWheelStaysStill) {
