@@ -14,7 +14,7 @@
 #include "map/map_manager.h"
 #include "map/new_map_page.h"
 #include "persistence/player/level_helper.h"
-#include "persistence/player/player_state_hooks.h"
+#include "persistence/upward/persistence_upward.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +55,7 @@ public:
     ~ReturningPlayer() {
         engine::Input::Reset();
         test::ResetRunStatics();
-        persistence::SetHooks(_hooksBefore);
+        persistence::PersistenceUpward::Clear();
     }
     ReturningPlayer(const ReturningPlayer&) = delete;
     ReturningPlayer& operator=(const ReturningPlayer&) = delete;
@@ -80,7 +80,6 @@ public:
     }
 
 private:
-    persistence::PlayerStateHooks _hooksBefore = persistence::Hooks();
     std::optional<test::TempPlayerData> _player;
 
 public:

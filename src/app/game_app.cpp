@@ -6,7 +6,7 @@
 #include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "app/start_scene_controller.h"
-#include "board/play/autoplay.h"
+#include "board/scene/autoplay.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/engine.h"
@@ -232,9 +232,7 @@ int RunGame(const Options& options) {
     // A form over a run nobody can answer would hold its taps.
     SetAdsConsentPrompt(!headless && !options.level && options.taps.empty());
     // Headless the board plays without effects; drawn, with them: the same game either way.
-    RegisterScenes(
-        engine, options,
-        TallyingExtras(tally, headless ? board::GameplayHooksFactory{} : EffectsHooks()));
+    RegisterScenes(engine, options, TallyingExtras(tally, /*withEffects=*/!headless));
     StartRun(engine, options);
     std::optional<ScriptedTaps> taps;
     if (!options.taps.empty() || !options.presses.empty() || !options.keys.empty()) {

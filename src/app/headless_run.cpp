@@ -2,8 +2,7 @@
 
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
-#include "board/play/autoplay.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/scene/autoplay.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -148,14 +147,10 @@ void DrawnReplayResult::AfterFrame() {
     std::fflush(stdout);
 }
 
-GameplaySceneExtras TallyingExtras(LevelTally& tally, board::GameplayHooksFactory makeHooks) {
+GameplaySceneExtras TallyingExtras(LevelTally& tally, bool withEffects) {
     return {
-        .makeHooks = [&tally, makeHooks = std::move(makeHooks)](
-                         board::LevelBuilder& builder) -> std::unique_ptr<board::GameplayHooks> {
-            tally = {};
-            // None: the builder's own, whose points go to the score manager.
-            return makeHooks ? makeHooks(builder) : nullptr;
-        },
+        .sceneBuilding = [&tally] { tally = {}; },
+        .withoutEffects = !withEffects,
         .levelEnded =
             [&tally](bool won) {
                 tally.ended = true;

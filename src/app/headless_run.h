@@ -18,10 +18,9 @@ struct LevelTally {
 };
 
 // Gameplay-scene extras that keep `tally` (which must outlive the engine) for each level built:
-// the score from zero, the end not yet come. The board plays on the hooks `makeHooks` gives
-// (empty: the builder's own, without effects); either way it plays the same game.
-[[nodiscard]] GameplaySceneExtras TallyingExtras(LevelTally& tally,
-                                                 board::GameplayHooksFactory makeHooks = {});
+// the score from zero, the end not yet come. The board plays with effects (particles, creation
+// animations, collect flights) only when told; either way it plays the same game.
+[[nodiscard]] GameplaySceneExtras TallyingExtras(LevelTally& tally, bool withEffects = false);
 
 // The result line of a --taps run that is drawn (a window or --screenshot), printed once when
 // its level ends: won, or out of moves with the extra-moves offer up (which a headless replay

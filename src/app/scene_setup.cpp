@@ -5,18 +5,17 @@
 #include "app/start_scene_controller.h"
 #include "board/builder/level_builder.h"
 #include "board/collect/collect_manager.h"
-#include "board/fall/fall_manager.h"
-#include "board/hints/hint_manager.h"
-#include "board/level/level_hooks.h"
+#include "board/core/fall_manager.h"
+#include "board/core/hint_manager.h"
 #include "board/panel/top_panel_prefab.h"
-#include "board/play/game_play_scene.h"
+#include "board/scene/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "board/settings/black_panel.h"
 #include "board/settings/settings_panel.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "items/boosters/booster_bar.h"
-#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/board_effects_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/item_kinds.h"
 #include "map/map_manager.h"
@@ -63,12 +62,6 @@ void RegisterSceneResets() {
 
 }  // namespace
 
-board::GameplayHooksFactory EffectsHooks() {
-    return [](board::LevelBuilder& builder) {
-        return std::make_unique<items::EffectsGameplayHooks>(builder);
-    };
-}
-
 void RegisterScenes(engine::Engine& engine, const Options& options, GameplaySceneExtras extras) {
     if (options.level) board::LevelBuilder::SetCurrentLevelNo(*options.level);
     items::RegisterAllItemKinds();
@@ -85,11 +78,12 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         ConnectQuitDialog();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        engine::GameObject& topPanel =
-            board::BuildGamePlayScene(extras.makeHooks ? extras.makeHooks : EffectsHooks());
+        if (extras.sceneBuilding) extras.sceneBuilding();
+        engine::GameObject& topPanel = board::BuildGamePlayScene(
+            extras.withoutEffects ? nullptr : std::make_unique<items::BoardEffectsPlayer>());
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        board::CreateVelmoraTopPanel(topPanel);
+        board::ShowLevelsOnTopPanel(board::CreateVelmoraTopPanel(topPanel));
         board::CreateSettingsPanel();
         (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();

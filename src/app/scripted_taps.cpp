@@ -1,8 +1,8 @@
 #include "app/scripted_taps.h"
 
 #include "board/builder/level_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"

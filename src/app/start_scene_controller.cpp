@@ -6,7 +6,7 @@
 #include "app/start_screen.h"
 #include "app/storage_notice.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/defined_sorting.h"
+#include "board/core/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"

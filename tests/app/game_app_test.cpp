@@ -1,7 +1,7 @@
 #include "app/game_app.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/storage/paths.h"
 #include "fixtures/persistence/temp_player_data.h"
 
@@ -30,7 +30,7 @@ protected:
         engine::Paths::SetAssetsDir(_builtAssets);
     }
     void TearDown() override {
-        board::LevelHooks::Reset();
+        board::BoardUpward::Clear();
         board::LevelBuilder::ResetStatics();
         _player.reset();
         engine::Paths::Reset();
@@ -45,7 +45,7 @@ protected:
         options.assetsDir = _builtAssets;
         ::testing::internal::CaptureStdout();
         exitCode = RunGame(options);
-        board::LevelHooks::Reset();
+        board::BoardUpward::Clear();
         board::LevelBuilder::ResetStatics();
         return ::testing::internal::GetCapturedStdout();
     }

@@ -5,16 +5,16 @@
 #include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
-#include "board/matching/match_group.h"
-#include "board/play/autoplay.h"
-#include "board/play/game_play_scene.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
+#include "board/core/match_group.h"
+#include "board/core/tap_listener.h"
+#include "board/scene/autoplay.h"
+#include "board/scene/game_play_scene.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
-#include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
@@ -37,10 +37,10 @@
 #include "fixtures/persistence/temp_player_data.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/inventory_item_type.h"
+#include "persistence/upward/persistence_upward.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -273,7 +273,7 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         NewEngine();
         Start(c.levelNo);
         board::Level& level = WaitForLevel();
-        board::LevelHooks::Instance().ShowWinDialog(level);
+        board::BoardUpward::LevelFlow().ShowWinDialog(level);
         auto* dialog =
             dynamic_cast<dialogs::WinDialog*>(shell::DialogManager::Instance().GetActiveDialog());
         ASSERT_NE(dialog, nullptr);
@@ -294,7 +294,7 @@ TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) 
     Start(2);
     board::Level& level = WaitForLevel();
     _engine->StepFrames(240, kFrame);  // the stand-in videos load
-    board::LevelHooks::Instance().ShowWinDialog(level);
+    board::BoardUpward::LevelFlow().ShowWinDialog(level);
     shell::DialogManager& dialogs = shell::DialogManager::Instance();
     auto* dialog = dynamic_cast<dialogs::WinDialog*>(dialogs.GetActiveDialog());
     ASSERT_NE(dialog, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/grid/sorting.h"
-#include "board/items/item_type.h"
+#include "board/core/sorting.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"

@@ -1,8 +1,8 @@
 #include "board/collect/collect_strategy.h"
 
 #include "board/collect/collect_animation.h"
-#include "board/grid/defined_sorting.h"
-#include "board/level/level.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/level.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "board/hints/hint_marker_sprites.h"
-#include "board/items/board_sprites.h"
-#include "board/items/item_kind_table.h"
-#include "board/items/item_type.h"
-#include "board/items/library_sprite.h"
+#include "board/core/board_sprites.h"
+#include "board/core/hint_marker_sprites.h"
+#include "board/kinds/item_kind_table.h"
+#include "board/kinds/item_type.h"
+#include "board/kinds/library_sprite.h"
 #include "persistence/tables/inventory_item_type.h"
 
 #include <array>

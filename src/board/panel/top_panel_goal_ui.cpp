@@ -1,8 +1,8 @@
 #include "board/panel/top_panel_goal_ui.h"
 
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "board/panel/image_library.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -118,7 +118,7 @@ engine::Routine TopPanelGoalUI::CheckAnimation(engine::Handle<TopPanelGoalUI> sl
     if (self == nullptr) co_return;
     self->_checkRoutine = 0;
     if (engine::TextLabel* text = self->CountText.Get()) text->SetEnabled(false);
-    GameplayHooks::Current().PlaySound(shell::AudioTag::UiGoalComplete, shell::PlayMode::Frame);
+    BoardUpward::PlaySound(shell::AudioTag::UiGoalComplete, shell::PlayMode::Frame);
     engine::SpriteRenderer* check = self->CheckImage.Get();
     if (check == nullptr) co_return;
     check->SetEnabled(true);

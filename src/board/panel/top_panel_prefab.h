@@ -14,8 +14,8 @@ inline constexpr float kTopPanelFrameDepth = 1.15f;
 
 // Builds the gameplay top panel inside the scene's "TopPanel" object (which the camera sizer
 // places above the board): its frame, the moves, four goal slots and the star bar. Hands the
-// star bar to the scene's score manager, makes sure an image library exists and connects the
-// panel to the level's hooks.
+// star bar to the scene's score manager, makes sure an image library exists and makes the panel
+// the board's heads-up display.
 VelmoraTopPanel& CreateVelmoraTopPanel(engine::GameObject& topPanel);
 
 }  // namespace board

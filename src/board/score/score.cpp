@@ -1,6 +1,6 @@
 #include "board/score/score.h"
 
-#include "board/grid/defined_sorting.h"
+#include "board/core/defined_sorting.h"
 #include "board/score/sprite_fade.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

@@ -1,7 +1,7 @@
 #include "board/score/score_bar_star.h"
 
-#include "board/play/gameplay_hooks.h"
 #include "board/score/sprite_fade.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
@@ -18,8 +18,7 @@ void ScoreBarStar::ResetStar() {
 
 void ScoreBarStar::PlayWinAnimation(int index) {
     if (index >= 0 && index < static_cast<int>(kWinSounds.size())) {
-        GameplayHooks::Current().PlaySound(kWinSounds[static_cast<std::size_t>(index)],
-                                           shell::PlayMode::Frame);
+        BoardUpward::PlaySound(kWinSounds[static_cast<std::size_t>(index)], shell::PlayMode::Frame);
     }
     engine::SpriteRenderer* image = WinStar.Get();
     if (image == nullptr) return;

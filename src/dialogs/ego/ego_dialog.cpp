@@ -1,8 +1,8 @@
 #include "dialogs/ego/ego_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/level.h"
+#include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
@@ -75,7 +75,7 @@ engine::Preferences& Prefs() {
 }
 
 void DecreaseTapBlock() {
-    if (const auto& decrease = board::LevelHooks::Instance().DecreaseTapBlock) decrease();
+    board::DecreaseTapBlock();
 }
 
 std::string InfoText(int moves) {

@@ -2,8 +2,8 @@
 
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/level.h"
+#include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
 #include "board/score/score_manager.h"
 #include "engine/core/game_object.h"
@@ -81,7 +81,7 @@ engine::Tween FadeSprite(engine::SpriteRenderer& sprite, float to, float seconds
 
 void WinDialog::DialogCreated() {
     SimpleDialog::DialogCreated();
-    if (const auto& raise = board::LevelHooks::Instance().IncreaseBoosterTapBlock) raise();
+    board::IncreaseBoosterTapBlock();
     for (const auto& star : Stars) {
         if (engine::GameObject* object = star.Get()) object->SetActive(false);
     }

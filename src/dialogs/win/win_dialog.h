@@ -1,5 +1,5 @@
 #pragma once
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "dialogs/color_tag_text.h"
 #include "dialogs/win/win_rules.h"
 #include "engine/core/object.h"

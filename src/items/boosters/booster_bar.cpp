@@ -1,10 +1,10 @@
 #include "items/boosters/booster_bar.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
-#include "board/play/game_play_scene.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/scene/game_play_scene.h"
 #include "board/settings/settings_panel.h"
-#include "board/taps/booster_tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
@@ -20,11 +20,24 @@
 #include "shell/dialogs/dialog_parts.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace items {
 namespace {
+
+// The booster bar as the board's bottom panel, where no settings panel owns it.
+class BarBottomPanel final : public board::BoardBottomPanel {
+public:
+    explicit BarBottomPanel(std::function<void(bool enabled, bool changeColor)> switchButtons)
+        : _switchButtons(std::move(switchButtons)) {}
+    void SetBottomPanelEnabled(bool enabled) override { _switchButtons(enabled, false); }
+
+private:
+    std::function<void(bool enabled, bool changeColor)> _switchButtons;
+};
 
 constexpr std::string_view kSlotSprite = "sprites/boosters/slot.svg";
 constexpr std::string_view kLockedSlotSprite = "sprites/boosters/slot_locked.svg";
@@ -288,7 +301,6 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     manager.ShakePanel = builder->gameObject();
 
     const engine::Handle<BoosterManager> self(manager);
-    board::LevelHooks& hooks = board::LevelHooks::Instance();
     const auto switchButtons = [self](bool enabled, bool changeColor) {
         BoosterManager* bar = self.Get();
         if (bar == nullptr) return;
@@ -302,11 +314,10 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     if (board::SettingsPanel* settings = board::SettingsPanel::Instance()) {
         settings->SetBoosterButtons = switchButtons;
     } else {
-        hooks.SetBottomPanelEnabled = [switchButtons](bool enabled) {
-            switchButtons(enabled, false);
-        };
+        board::BoardUpward::Install<board::BoardBottomPanel>(
+            std::make_unique<BarBottomPanel>(switchButtons));
     }
-    hooks.LevelBuilt.push_back([self](board::LevelBuilder&) {
+    builder->LevelBuilt.push_back([self](board::LevelBuilder&) {
         if (BoosterManager* bar = self.Get()) bar->SceneReloadedSetups();
     });
     return &manager;

@@ -1,6 +1,6 @@
 #include "items/effects/particle_templates.h"
 
-#include "board/grid/defined_sorting.h"
+#include "board/core/defined_sorting.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/particles/particle_system.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/effect_holds.h"
-#include "board/items/special_item.h"
+#include "board/core/effect_holds.h"
+#include "board/core/special_item.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"

@@ -1,7 +1,7 @@
 #include "board/score/score_bar.h"
 
-#include "board/play/gameplay_hooks.h"
 #include "board/score/score_bar_star.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,7 +37,7 @@ protected:
             slot = star;
         }
     }
-    void TearDown() override { GameplayHooks::Install(nullptr); }
+    void TearDown() override { BoardUpward::Clear(); }
 
     [[nodiscard]] float FillX() const { return fill->transform().LocalPosition().x; }
     [[nodiscard]] ScoreBarStar& Star(int i) const {
