@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 #include "app/scene_setup.h"
-#include "app/scenes.h"
 #include "board/core/hint_manager.h"
 #include "engine/core/engine.h"
 #include "engine/platform/frame_pacer.h"

@@ -3,7 +3,6 @@
 #include "engine/util/lazy_instance.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/player/inventory_helper.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/saturating.h"

@@ -1,7 +1,6 @@
 #include "persistence/player/user_settings.h"
 
 #include "engine/util/lazy_instance.h"
-#include "persistence/player/lazy_instance.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/saturating.h"
 #include "persistence/tables/simple_db_property_dao.h"
