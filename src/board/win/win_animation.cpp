@@ -77,8 +77,9 @@ void WinAnimation::OnDestroy() {
     _rays.clear();
 }
 
-void WinAnimation::Prepare(VelmoraTopPanel& topPanel, Level& level) {
-    _topPanel = engine::Handle<VelmoraTopPanel>(topPanel);
+void WinAnimation::Prepare(VelmoraTopPanel* topPanel, Level& level) {
+    _topPanel = topPanel != nullptr ? engine::Handle<VelmoraTopPanel>(*topPanel)
+                                    : engine::Handle<VelmoraTopPanel>();
     _level = engine::Handle<Level>(level);
     _levelBuilder = level.CurrentLevelBuilder;
     if (!MakeRay) MakeRay = DefaultRay;

@@ -35,7 +35,8 @@ public:
 
     void OnDestroy() override;
 
-    void Prepare(VelmoraTopPanel& topPanel, Level& level);
+    // Without a top panel the rays leave from this component's object.
+    void Prepare(VelmoraTopPanel* topPanel, Level& level);
     void StartMovesLeft(std::function<void()> done);
 
     [[nodiscard]] int CompleteCount() const { return _completeCount; }

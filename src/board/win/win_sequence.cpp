@@ -1,5 +1,6 @@
 #include "board/win/win_sequence.h"
 
+#include "board/builder/level_builder.h"
 #include "board/core/level.h"
 #include "board/panel/velmora_top_panel.h"
 #include "board/upward/board_upward.h"
@@ -72,15 +73,19 @@ engine::ParticleSettings FireworkBurst(float delay, engine::Color color) {
 void StartBonus(const engine::Handle<Level>& level, std::function<void()> done) {
     Level* current = level.Get();
     if (current == nullptr || current->Cancelled) return;
+    // A scene without the panel (the bot's) throws the rays from the board.
     VelmoraTopPanel* panel = VelmoraTopPanel::Instance();
-    if (panel == nullptr) {
-        // No panel to throw the rays from: the bonus is left out.
+    LevelBuilder* builder = current->CurrentLevelBuilder.Get();
+    engine::GameObject* host = panel != nullptr     ? &panel->gameObject()
+                               : builder != nullptr ? &builder->gameObject()
+                                                    : nullptr;
+    if (host == nullptr) {
         done();
         return;
     }
-    auto* animation = panel->gameObject().GetComponent<WinAnimation>();
-    if (animation == nullptr) animation = &panel->gameObject().AddComponent<WinAnimation>();
-    animation->Prepare(*panel, *current);
+    auto* animation = host->GetComponent<WinAnimation>();
+    if (animation == nullptr) animation = &host->AddComponent<WinAnimation>();
+    animation->Prepare(panel, *current);
     animation->StartMovesLeft(std::move(done));
 }
 

@@ -47,7 +47,7 @@ struct Bonus {
         animation->MakeRocket = [this](engine::Vec3 position) {
             return factory.CreateRandomRocket(position);
         };
-        animation->Prepare(panel, level);
+        animation->Prepare(&panel, level);
         // Prepare keeps a maker that is set; a ray picture is only looks.
         animation->MakeRay = [](engine::GameObject& parent) {
             return &engine::CreateGameObject("Ray", &parent);
