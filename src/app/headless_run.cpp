@@ -38,18 +38,24 @@ board::AutoplayResult NewResult(const Options& options) {
     return result;
 }
 
+// The extra-moves offer on top once it takes presses, with its close button; none otherwise.
+const engine::GameObject* ExtraMovesOfferClose() {
+    const auto* offer =
+        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+    if (offer == nullptr || offer->Colliders.empty()) return nullptr;
+    const engine::BoxCollider2D* card = offer->Colliders.front().Get();
+    if (card == nullptr || !card->Enabled()) return nullptr;
+    return offer->CloseButton.Get();
+}
+
 // Headless nobody answers the extra-moves offer: the run declines it with a press on its close
 // button, as a player would, so the level ends on the lost dialog.
 void DeclineExtraMovesOffer() {
     if (engine::Input::HasScript()) return;
-    const auto* offer =
-        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
-    if (offer == nullptr || offer->Colliders.empty()) return;
-    const engine::BoxCollider2D* card = offer->Colliders.front().Get();
-    const engine::GameObject* close = offer->CloseButton.Get();
-    if (card == nullptr || !card->Enabled() || close == nullptr) return;
-    engine::Input::ScriptTap(
-        engine::MainCamera().WorldToScreen(close->transform().Position().XY()));
+    if (const engine::GameObject* close = ExtraMovesOfferClose()) {
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(close->transform().Position().XY()));
+    }
 }
 
 board::AutoplayOutcome EndOf(const LevelTally& tally) {
@@ -127,10 +133,25 @@ int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps
 
 }  // namespace
 
-GameplaySceneExtras TallyingExtras(LevelTally& tally) {
+void DrawnReplayResult::AfterFrame() {
+    ++_frames;
+    if (_printed || _taps.Pending()) return;
+    const bool outOfMoves = !_tally.ended && ExtraMovesOfferClose() != nullptr;
+    if (!_tally.ended && !outOfMoves) return;
+    _printed = true;
+    board::AutoplayResult result = NewResult(_options);
+    result.outcome = _tally.ended ? EndOf(_tally) : board::AutoplayOutcome::Lost;
+    result.moves = _taps.Played();
+    result.score = _tally.ended ? _tally.score : board::AutoplayScore();
+    result.frames = _frames;
+    std::fputs(board::Autoplay::Report(result).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+GameplaySceneExtras TallyingExtras(LevelTally& tally, bool withEffects) {
     return {
         .sceneBuilding = [&tally] { tally = {}; },
-        .withoutEffects = true,
+        .withoutEffects = !withEffects,
         .levelEnded =
             [&tally](bool won) {
                 tally.ended = true;

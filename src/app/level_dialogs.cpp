@@ -36,8 +36,4 @@ void ConnectLevelDialogs() {
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
 }
 
-void ConnectMapDialogs() {
-    (void)shell::DialogLibrary::Ensure();
-}
-
 }  // namespace app

@@ -76,7 +76,6 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         map::BuildMapScene(
             {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
         ConnectQuitDialog();
-        ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
         if (extras.sceneBuilding) extras.sceneBuilding();

@@ -11,15 +11,21 @@ namespace {
 
 constexpr std::string_view kSpaces = " \t\n";
 
-// A whole number of digits only (no sign), or none.
-std::optional<int> WholeNumber(std::string_view text) {
+// A number read from a list: `tooLarge` when its digits make more than an int holds.
+struct Number {
+    std::optional<int> value;
+    bool tooLarge = false;
+};
+
+// A whole number of digits only (no sign).
+Number WholeNumber(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || last != end) {
-        return std::nullopt;
-    }
-    return value;
+    if (text.empty() || text.front() == '-' || last != end) return {};
+    if (error == std::errc::result_out_of_range) return {.tooLarge = true};
+    if (error != std::errc()) return {};
+    return {.value = value};
 }
 
 // How a list names its entries and their two numbers.
@@ -49,14 +55,34 @@ std::variant<Entry, std::string> ParseEntry(std::string_view token, const Gramma
         token.find_first_of(":,", comma + 1) != std::string_view::npos) {
         return fmt::format("\"{}\" is not FRAME:{}", token, grammar.pair);
     }
-    const std::optional<int> frame = WholeNumber(token.substr(0, colon));
-    const std::optional<int> first = WholeNumber(token.substr(colon + 1, comma - colon - 1));
-    const std::optional<int> second = WholeNumber(token.substr(comma + 1));
-    if (!frame) return fmt::format("\"{}\": the frame is not a whole number", token);
-    if (!first) return fmt::format("\"{}\": the {} is not a whole number", token, grammar.first);
-    if (!second) return fmt::format("\"{}\": the {} is not a whole number", token, grammar.second);
-    if (*frame < 1) return fmt::format("\"{}\": frames count from 1", token);
-    return Entry{.frame = *frame, .first = *first, .second = *second};
+    const Number frame = WholeNumber(token.substr(0, colon));
+    const Number first = WholeNumber(token.substr(colon + 1, comma - colon - 1));
+    const Number second = WholeNumber(token.substr(comma + 1));
+    if (frame.tooLarge || (frame.value && *frame.value > kLastScriptFrame)) {
+        return fmt::format("\"{}\": the frame is past {}, the last a run plays", token,
+                           kLastScriptFrame);
+    }
+    if (!frame.value) return fmt::format("\"{}\": the frame is not a whole number", token);
+    const auto checkNumber = [&](const Number& number, std::string_view name) {
+        if (number.tooLarge) return fmt::format("\"{}\": the {} is far too large", token, name);
+        return fmt::format("\"{}\": the {} is not a whole number", token, name);
+    };
+    if (!first.value) return checkNumber(first, grammar.first);
+    if (!second.value) return checkNumber(second, grammar.second);
+    if (*frame.value < 1) return fmt::format("\"{}\": frames count from 1", token);
+    return Entry{.frame = *frame.value, .first = *first.value, .second = *second.value};
+}
+
+// The tokens of a list separated by spaces.
+std::vector<std::string_view> Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t pos = text.find_first_not_of(kSpaces);
+    while (pos != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(kSpaces, pos);
+        tokens.push_back(text.substr(pos, end == std::string_view::npos ? end : end - pos));
+        pos = text.find_first_not_of(kSpaces, end == std::string_view::npos ? text.size() : end);
+    }
+    return tokens;
 }
 
 // The entries of a list in frame order, each a press and a release after the one before; or the
@@ -64,12 +90,7 @@ std::variant<Entry, std::string> ParseEntry(std::string_view token, const Gramma
 std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
                                                         const Grammar& grammar) {
     std::vector<Entry> entries;
-    std::size_t pos = text.find_first_not_of(kSpaces);
-    while (pos != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(kSpaces, pos);
-        const std::string_view token =
-            text.substr(pos, end == std::string_view::npos ? end : end - pos);
-        pos = text.find_first_not_of(kSpaces, end == std::string_view::npos ? text.size() : end);
+    for (const std::string_view token : Tokens(text)) {
         auto entry = ParseEntry(token, grammar);
         if (auto* message = std::get_if<std::string>(&entry)) return std::move(*message);
         const Entry& next = std::get<Entry>(entry);
@@ -93,6 +114,34 @@ std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
 }
 
 }  // namespace
+
+KeyListParse ParseKeyList(std::string_view text) {
+    KeyListParse parsed;
+    for (const std::string_view token : Tokens(text)) {
+        const std::size_t colon = token.find(':');
+        if (colon == std::string_view::npos || token.substr(colon + 1) != "back") {
+            parsed.error = fmt::format("\"{}\" is not FRAME:back", token);
+            return parsed;
+        }
+        const Number frame = WholeNumber(token.substr(0, colon));
+        if (frame.tooLarge || (frame.value && *frame.value > kLastScriptFrame)) {
+            parsed.error = fmt::format("\"{}\": the frame is past {}, the last a run plays", token,
+                                       kLastScriptFrame);
+        } else if (!frame.value) {
+            parsed.error = fmt::format("\"{}\": the frame is not a whole number", token);
+        } else if (*frame.value < 1) {
+            parsed.error = fmt::format("\"{}\": frames count from 1", token);
+        } else if (!parsed.keys.empty() && *frame.value <= parsed.keys.back().frame) {
+            parsed.error = fmt::format(
+                "\"{}\" is not after the key before it; list keys in frame order", token);
+        }
+        if (parsed.error) return parsed;
+        parsed.keys.push_back({.frame = *frame.value, .key = ScriptedKeyName::Back});
+    }
+    if (parsed.keys.empty())
+        parsed.error = "the list is empty (keys are FRAME:back, e.g. \"300:back\")";
+    return parsed;
+}
 
 TapListParse ParseTapList(std::string_view text) {
     auto entries = ParseList(text, kTaps);

@@ -26,6 +26,20 @@ struct ScriptedPress {
     bool operator==(const ScriptedPress&) const = default;
 };
 
+// The last frame a --taps, --press or --frames list may name (about 28 minutes at 60 Hz).
+inline constexpr int kLastScriptFrame = 100000;
+
+// A key a --keys list can press.
+enum class ScriptedKeyName { Back };
+
+// One key of a --keys list, pressed in `frame` (counted from 1): the back key (Escape) closes
+// the top dialog or asks before quitting.
+struct ScriptedKey {
+    int frame = 0;
+    ScriptedKeyName key = ScriptedKeyName::Back;
+    bool operator==(const ScriptedKey&) const = default;
+};
+
 // A tap takes two frames (press, release), so a list's taps stand at least this far apart.
 inline constexpr int kFramesPerTap = 2;
 
@@ -42,6 +56,15 @@ struct PressListParse {
 
 // Reads "FRAME:X,Y" presses separated by spaces ("60:270,880 120:40,200"), in frame order.
 [[nodiscard]] PressListParse ParsePressList(std::string_view text);
+
+struct KeyListParse {
+    std::vector<ScriptedKey> keys;
+    std::optional<std::string> error;
+};
+
+// Reads "FRAME:KEY" keys separated by spaces ("300:back 400:back"), in frame order; the keys
+// are "back".
+[[nodiscard]] KeyListParse ParseKeyList(std::string_view text);
 
 // Reads "FRAME:COLUMN,ROW" taps separated by spaces ("40:3,4 100:5,0"), in frame order.
 [[nodiscard]] TapListParse ParseTapList(std::string_view text);

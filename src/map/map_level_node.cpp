@@ -7,7 +7,6 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "map/map_art.h"
-#include "map/map_layout.h"
 #include "map/map_manager.h"
 #include "shell/buttons/base_button.h"
 
@@ -23,8 +22,8 @@ constexpr float kRingPulseScale = 1.18f;
 constexpr float kRingPulseSeconds = 0.8f;
 constexpr float kMarkerBob = 0.12f;
 constexpr float kMarkerBobSeconds = 0.6f;
-// The pin stands above the button, leaning away from the road's way on.
-constexpr engine::Vec3 kMarkerAt{0.5f, 0.72f, 0};
+// The pin stands straight above its own button, its point on the button's top.
+constexpr engine::Vec3 kMarkerAt{0.0f, 0.95f, 0};
 
 }  // namespace
 
@@ -67,9 +66,7 @@ void MapLevelNode::RestExtras() {
 }
 
 engine::Vec3 MapLevelNode::MarkerRest() const {
-    const float towardNext =
-        MapLayout::LevelPosition(_levelNo + 1).x - MapLayout::LevelPosition(_levelNo).x;
-    return {towardNext > 0 ? -kMarkerAt.x : kMarkerAt.x, kMarkerAt.y, 0};
+    return kMarkerAt;
 }
 
 void MapLevelNode::MoveExtras() {

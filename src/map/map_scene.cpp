@@ -227,10 +227,11 @@ void BuildSign(engine::GameObject& parent, int episodeNo) {
     }
     engine::GameObject& sign = SpriteObject(fmt::format("Sign_{}", episodeNo), parent, art::kSign,
                                             {kSignSide, at.y, 0}, "Default", At(RoadOrder::Sign));
-    engine::TextLabel& title = AddText("Episode", sign, {0, 0.2f, 0}, 0.2f, engine::kFontBold,
+    // Both lines on the board's light face, which spans y -0.06 to 0.47 of the sign.
+    engine::TextLabel& title = AddText("Episode", sign, {0, 0.31f, 0}, 0.19f, engine::kFontBold,
                                        kSignText, "Default", At(RoadOrder::SignText));
     title.SetText(fmt::format("{} {}", engine::Localization::Text("Map_Episode"), episodeNo));
-    engine::TextLabel& name = AddText("Name", sign, {0, -0.06f, 0}, 0.15f, engine::kFontBold,
+    engine::TextLabel& name = AddText("Name", sign, {0, 0.09f, 0}, 0.14f, engine::kFontBold,
                                       kSignText, "Default", At(RoadOrder::SignText));
     name.SetText(std::string(art::Episode(episodeNo).name));
 }
@@ -436,7 +437,7 @@ void BuildMapScene(MapHooks hooks) {
         GetMapIdForLevel(persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1);
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(
         art::Episode(episode).sky);
-    if (shell::DialogLibrary::Instance() == nullptr) (void)shell::DialogLibrary::Create();
+    (void)shell::DialogLibrary::Ensure();
     engine::CreateGameObject("CameraSizer")
         .AddComponent<shell::CameraSizer>(
             shell::CameraSizerFields{.DesiredWidth = MapLayout::kTileWidth});

@@ -203,6 +203,22 @@ TEST_F(GameplayFlow, AScriptedTapBlastsTheGroupAMouseTapWould) {
     EXPECT_EQ(test::RowsOf(*scriptedLevel.CurrentGrid), afterMouse);
 }
 
+TEST_F(GameplayFlow, AScriptedBackKeyAsksBeforeQuittingAndASecondClosesTheQuestion) {
+    Start(1);
+    (void)WaitForLevel();
+    const int frame = static_cast<int>(engine::Time::FrameCount()) + 10;
+    const ScriptedTaps keys(*_engine, {}, {}, {540, 960},
+                            {{.frame = frame, .key = ScriptedKeyName::Back},
+                             {.frame = frame + 90, .key = ScriptedKeyName::Back}});
+    _engine->StepFrames(80, kFrame);
+    shell::DialogManager& dialogs = shell::DialogManager::Instance();
+    EXPECT_NE(dynamic_cast<dialogs::QuitDialog*>(dialogs.GetActiveDialog()), nullptr);
+    EXPECT_TRUE(keys.Pending());
+    _engine->StepFrames(90, kFrame);
+    EXPECT_FALSE(keys.Pending());
+    EXPECT_FALSE(dialogs.AreThereActiveDialogs()) << "the second back key closed it";
+}
+
 TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
     Start(1);  // five columns by six rows
     const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 5, .row = 2}});
@@ -229,7 +245,7 @@ TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
 
 TEST_F(GameplayFlow, AnotherLevelStartsThroughTheSceneManagerBehindTheLoadingScreen) {
     Start(2);
-    WaitForLevel();
+    (void)WaitForLevel();
     const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
     // The map's level button takes this road.
     StartLevel(3, board::LevelBuilder::LevelStart_Map);
@@ -464,7 +480,7 @@ TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     for (int frame = 0; frame < kMaxFrames && Played("music").empty(); ++frame)
         _engine->Step(kFrame);
     EXPECT_EQ(Played("music"), std::vector<std::string>{"music_gaming"});
-    WaitForLevel();
+    (void)WaitForLevel();
     board::LevelBuilder* builder = Builder();
     ASSERT_TRUE(builder != nullptr && builder->CurrentLevel() != nullptr);
     board::Level& level = *builder->CurrentLevel();

@@ -87,8 +87,10 @@ void TopPanelGoalUI::PlayGoalCollectHit() {
     _hitAnimation.Kill();
     ResetGoalImageScale();
     if (engine::SpriteRenderer* image = GoalImage.Get()) {
+        // A hit waits for its flight, which only a drawn run has.
         _hitAnimation = engine::ShakeScaleTween(image->gameObject(), kHitSeconds,
-                                                {kHitStrength, kHitStrength, 0.0f}, kHitVibrato);
+                                                {kHitStrength, kHitStrength, 0.0f}, kHitVibrato,
+                                                true, engine::ShakeRandom::Looks);
     }
     if (_collectActiveAnimationCounter > 0) return;
     Play(StarParticle);

@@ -4,6 +4,7 @@
 #include "board/collect/collect_manager.h"
 #include "board/core/cell.h"
 #include "board/core/grid.h"
+#include "board/panel/top_panel_prefab.h"
 #include "board/panel/velmora_top_panel.h"
 #include "board/scene/board_play_setup.h"
 #include "board/score/score_manager.h"
@@ -11,6 +12,7 @@
 #include "board/win/win_sequence.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
+#include "shell/camera/camera_helper.h"
 #include "shell/camera/game_play_camera_sizer.h"
 
 #include <algorithm>
@@ -22,20 +24,43 @@ namespace {
 constexpr engine::Color kBackground = engine::Color::FromHex(0x1E2A4A);
 // The board's frame and some air around its cells, in cells.
 constexpr float kBoardAirUnits = 0.6f;
+// World units kept between the board and a panel it was moved away from.
+constexpr float kPanelGapUnits = 0.1f;
 // The top panel is the heads-up display, about as wide as the board area: turned along the
 // height of a landscape screen, it spans that height.
 constexpr float kTopPanelWidthUnits = 7;
 
-// Shrinks the board (never grows it) so that it and its frame fit between the panels. The cells
-// keep where they stand in the world for the falls and taps to come: they read it again here.
-void FitBoard(LevelBuilder& builder, const shell::CameraSizer& sizer) {
+// Shrinks the board (never grows it) so that it and its frame fit between the panels, and clear
+// of what a player sees of them: the top panel's frame hangs lower than the sizer's panel, and
+// the booster bar reaches higher. Where the board would reach into either, it moves away (and
+// shrinks when it must). The cells keep where they stand in the world for the falls and taps to
+// come: they read it again here.
+void FitBoard(LevelBuilder& builder, const shell::CameraSizer& sizer,
+              const engine::GameObject& topPanel, const engine::GameObject& bottomPanel) {
     const Grid* grid = builder.CurrentGrid();
     if (grid == nullptr) return;
     const engine::Vec2 area = sizer.CenterAreaSize();
-    const float scale =
-        std::min({1.0f, area.x / (static_cast<float>(grid->Width()) + kBoardAirUnits),
-                  area.y / (static_cast<float>(grid->Height()) + kBoardAirUnits)});
+    const float boardHeight = static_cast<float>(grid->Height()) + kBoardAirUnits;
+    float scale = std::min({1.0f, area.x / (static_cast<float>(grid->Width()) + kBoardAirUnits),
+                            area.y / boardHeight});
+    float shift = 0;
+    const engine::GameObject* centre = builder.gameObject().Parent();
+    if (shell::CameraHelper::IsPortrait() && centre != nullptr) {
+        const float middle = centre->transform().Position().y;
+        const engine::Transform& top = topPanel.transform();
+        const engine::Transform& bottom = bottomPanel.transform();
+        const float ceiling =
+            top.Position().y - kTopPanelFrameDepth * top.LossyScale().y - kPanelGapUnits;
+        const float floor =
+            std::max(middle - area.y / 2, bottom.Position().y +
+                                              kBottomPanelContentReach * bottom.LossyScale().y +
+                                              kPanelGapUnits);
+        scale = std::min(scale, (ceiling - floor) / boardHeight);
+        const float half = scale * boardHeight / 2;
+        shift = std::clamp(middle, floor + half, std::max(floor + half, ceiling - half)) - middle;
+    }
     builder.transform().SetLocalScale(scale);
+    builder.transform().SetLocalPosition({0, shift, 0});
     for (Cell* cell : grid->WalkOnAll()) {
         if (cell != nullptr) cell->FreezePosition();
     }
@@ -67,10 +92,15 @@ engine::GameObject& BuildGamePlayScene(std::unique_ptr<BoardEffects> effects) {
     // build, before the play set-up below reads where the cells stand.
     const engine::Handle<LevelBuilder> builderHandle(builder);
     const engine::Handle<shell::GamePlayCameraSizer> sizerHandle(sizer);
-    auto fitBoard = [builderHandle, sizerHandle] {
+    const engine::Handle<engine::GameObject> topHandle(topPanel);
+    const engine::Handle<engine::GameObject> bottomHandle(bottomPanel);
+    auto fitBoard = [builderHandle, sizerHandle, topHandle, bottomHandle] {
         LevelBuilder* fitted = builderHandle.Get();
         const shell::GamePlayCameraSizer* fitting = sizerHandle.Get();
-        if (fitted != nullptr && fitting != nullptr) FitBoard(*fitted, *fitting);
+        const engine::GameObject* top = topHandle.Get();
+        const engine::GameObject* bottom = bottomHandle.Get();
+        if (fitted != nullptr && fitting != nullptr && top != nullptr && bottom != nullptr)
+            FitBoard(*fitted, *fitting, *top, *bottom);
     };
     sizer.m_OnOrientationChanged.Add(fitBoard);
     builder.LevelBuilt.push_back([fitBoard](LevelBuilder&) { fitBoard(); });

@@ -11,6 +11,9 @@ namespace board {
 inline constexpr std::string_view kGamePlayScene = "GamePlayScene";
 // The strip under the board (the booster bar), 1.5 units high at its centre.
 inline constexpr std::string_view kBottomPanelName = "BottomPanel";
+// How far the booster bar, lifted above the settings button's corner, reaches above the bottom
+// panel's centre, in the panel's units: the board stands clear of it.
+inline constexpr float kBottomPanelContentReach = 1.25f;
 
 class BoardEffects;
 class VelmoraTopPanel;

@@ -13,6 +13,8 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -140,7 +142,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
                                                 kRewardTextSize, engine::kFontBold,
                                                 engine::Color::White(), Of(Order::ButtonText));
-    amount.SetText("+" + std::to_string(coins));
+    amount.SetText(fmt::format("+{}", coins));
     return button;
 }
 

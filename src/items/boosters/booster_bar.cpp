@@ -55,11 +55,12 @@ constexpr std::string_view kShardSprite = "sprites/particles/shard.svg";
 constexpr std::array<std::string_view, kBoosterSlotCount> kBoosterSprites{
     kHammerSprite, kAnvilSprite, kGloveSprite, "sprites/boosters/dice.svg"};
 
-// The bar's buttons in panel units (the panel is 7 by 1.5), right of the settings button that
-// stands in the bottom left corner.
+// The bar's buttons in panel units (the panel is 7 by 1.5), centred under the board and lifted
+// clear of the settings button and its slide-out row in the bottom left corner.
 constexpr float kSlotSpacing = 1.45f;
-constexpr float kBarOffsetX = 0.6f;
+constexpr float kBarLift = 0.5f;
 constexpr engine::Vec2 kSlotTouchSize{1.45f, 1.45f};
+static_assert(kBarLift + kSlotTouchSize.y / 2 <= board::kBottomPanelContentReach);
 constexpr float kBoosterImageScale = 0.95f;
 constexpr engine::Vec3 kBadgePosition{0.5f, -0.44f};
 constexpr float kBadgeScale = 0.95f;
@@ -166,7 +167,7 @@ engine::ParticleSettings TrailSmoke() {
 template <class Handler>
 void BuildSlot(BoosterManager& manager, engine::GameObject& bar, int index, Handler handler) {
     const auto i = static_cast<std::size_t>(index);
-    const float x = kBarOffsetX + (static_cast<float>(index) - 1.5f) * kSlotSpacing;
+    const float x = (static_cast<float>(index) - 1.5f) * kSlotSpacing;
     engine::GameObject& object =
         engine::CreateGameObject("BoosterButton" + std::to_string(index), &bar);
     object.transform().SetLocalPosition({x, 0.0f});
@@ -267,6 +268,7 @@ BoosterUseBackgroundPanel& BuildUsePanel(engine::GameObject& topPanel, engine::G
 
 BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObject& topPanel) {
     engine::GameObject& bar = engine::CreateGameObject("BoosterManager", &bottomPanel);
+    bar.transform().SetLocalPosition({0.0f, kBarLift});
     auto& manager = bar.AddComponent<BoosterManager>();
     if (board::BoosterTapListener* listener = board::BoosterTapListener::Instance())
         manager.CurrentBoosterTapListener = *listener;

@@ -112,8 +112,10 @@ engine::Routine BoosterManager::UseHammer(engine::Handle<board::Cell> target) {
         _hideAnimation = {};
         hammer->transform().SetPosition(HammerStartPosition());
         hammer->transform().SetLocalScale(kHammerScale * CellStep(CurrentLevelBuilder.Get()));
-        if (engine::GameObject* swing = HammerSwing.Get())
+        if (engine::GameObject* swing = HammerSwing.Get()) {
             swing->transform().SetLocalRotation(0.0f);
+            swing->SetActive(true);
+        }
         hammer->SetActive(true);
         co_await PlayHammerIn(cell->GetFrozenPosition(), target);
     } else if (cell != nullptr) {
@@ -134,9 +136,13 @@ engine::Routine BoosterManager::UseHammer(engine::Handle<board::Cell> target) {
             })
             .Append(engine::MoveTween(*hammer, exit, kHammerExitSeconds)
                         .SetEase(engine::AutoEaseType::BackIn))
+            // The exit ends inside the screen's corner: the hammer's art goes there, and the
+            // hammer itself a second later.
             .AppendCallback([swingHandle] {
-                if (engine::GameObject* swing = swingHandle.Get())
+                if (engine::GameObject* swing = swingHandle.Get()) {
                     swing->transform().SetLocalRotation(0.0f);
+                    swing->SetActive(false);
+                }
             })
             .AppendInterval(kHammerHiddenAfterSeconds)
             .AppendCallback([hammerHandle, self] {

@@ -40,7 +40,8 @@ LifeStatusHelper::LifeStatusHelper() : _dao(SimpleDbPropertyDao::Instance()) {
 const std::string& LifeStatusHelper::LeftText() {
     if (_leftText.empty()) {
         PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
-        _leftText = " " + (locale != nullptr ? locale->Localize("timeLeft") : std::string("left"));
+        _leftText = fmt::format(
+            " {}", locale != nullptr ? locale->Localize("timeLeft") : std::string("left"));
     }
     return _leftText;
 }

@@ -2,6 +2,7 @@
 
 #include "board/builder/level_builder.h"
 #include "board/core/grid.h"
+#include "board/panel/top_panel_prefab.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -73,9 +74,12 @@ private:
     engine::Handle<engine::GameObject> _topPanel;
 };
 
-// A tablet's panels grow with its width, so between the top panel and the booster bar nine rows
-// and the frame decide: (2 * 5.75 - 3 * 1.5 * 1.2321) / 9.6.
-constexpr float kNineRowsOnTablet = 0.71661f;
+// A tablet's panels grow with its width (scale 1.2321), so the rows and the frame share what lies
+// between the top panel's frame (1.9 of its units below the top edge) and the booster bar's top
+// (2.75 above the bottom edge), less 0.1 of air at each: 11.5 - 4.65 * 1.2321 - 0.2, over 9.6
+// for nine rows and 6.6 for six.
+constexpr float kNineRowsOnTablet = 0.58026f;
+constexpr float kSixRowsOnTablet = 0.84402f;
 
 struct SceneCase {
     const char* name;
@@ -86,7 +90,7 @@ struct SceneCase {
 const SceneCase kSceneCases[] = {
     {"level 1 on a phone", 1, {540, 960}, 1.0f},
     {"level 1 on a tall phone", 1, {540, 1170}, 1.0f},
-    {"level 1 on a tablet", 1, {768, 1024}, 1.0f},
+    {"level 1 on a tablet", 1, {768, 1024}, kSixRowsOnTablet},
     // Nine columns and the frame in the 7-unit board area.
     {"a 9x9 level on a phone", 8, {540, 960}, 7.0f / 9.6f},
     {"a 9x9 level on a tablet", 8, {768, 1024}, kNineRowsOnTablet},
@@ -102,8 +106,15 @@ void ExpectFitted(GamePlayScene& scene, float boardScale) {
     EXPECT_LE(cells.x + cells.width, view.x + view.width);
     EXPECT_GE(cells.y, view.y);
     const engine::Transform& top = scene.TopPanel().transform();
-    const float topPanelLowerEdge = top.Position().y - 1.5f * top.LossyScale().y / 2;
-    EXPECT_LE(cells.y + cells.height, topPanelLowerEdge);
+    // What a player sees: the panel's frame, which hangs below the sizer's panel, and the
+    // board's frame around its cells.
+    const float frameLowerEdge = top.Position().y - kTopPanelFrameDepth * top.LossyScale().y;
+    const float boardFrame = 0.3f * scene.Builder().transform().LossyScale().y;
+    EXPECT_LE(cells.y + cells.height + boardFrame, frameLowerEdge);
+    const engine::Transform& bottom = scene.Engine().Find(kBottomPanelName)->transform();
+    EXPECT_GE(cells.y - boardFrame,
+              bottom.Position().y + kBottomPanelContentReach * bottom.LossyScale().y)
+        << "clear of the booster bar";
     EXPECT_NEAR(top.Position().y + 1.5f * top.LossyScale().y / 2, view.y + view.height, kTolerance);
 }
 

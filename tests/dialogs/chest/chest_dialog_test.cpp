@@ -160,6 +160,36 @@ TEST_F(ChestDialogTest, TheStarChestKeepsTheStarsPastTwentyAndFillsTheLives) {
     }
 }
 
+// Both chests claim alike: an interstitial follows once the highest level won is past 20, and
+// within the full-screen cool-down it goes to the second service or nowhere.
+TEST_F(ChestDialogTest, AnInterstitialFollowsAChestClaimOncePastLevelTwenty) {
+    const std::vector<ads::StandInAdNetwork*> networks = StartAds();
+    const auto interstitials = [&] {
+        return networks[0]->ShowCount(ads::AdFormat::Interstitial) +
+               networks[1]->ShowCount(ads::AdFormat::Interstitial);
+    };
+    const struct {
+        bool star;
+        int won;
+        int shown;
+    } cases[] = {{true, 20, 0}, {false, 20, 0}, {true, 21, 1}, {false, 21, 1}};  // won only rises
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.star ? "star chest, won " : "level chest, won ") << c.won);
+        NewLevel();
+        SetHighestWon(c.won);
+        SetStars(20);
+        PlimChestDialog& dialog = Open(c.star);
+        dialog.OpenChest();
+        StepSeconds(8.0f);
+        const int before = interstitials();
+        dialog.ClaimRewards();
+        StepSeconds(1.0f);
+        EXPECT_EQ(interstitials() - before, c.shown);
+        StepSeconds(60.0f);  // past the full-screen cool-down
+    }
+}
+
 TEST_F(ChestDialogTest, ClosingBeforeTheChestOpensGrantsNothing) {
     SetHighestWon(19);
     const std::map<InventoryItemType, int> before = Stock();

@@ -641,28 +641,46 @@ long GlRenderer::LastRepaintedPixels() const {
 void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                       const SortingLayers& layers, std::optional<Rect> worldArea) {
     State& state = *_state;
-    const Vec2 viewport = camera.ViewportPixels();
-    state.viewportWidth = static_cast<int>(viewport.x);
-    state.viewportHeight = static_cast<int>(viewport.y);
+    const Vec2 drawable = camera.DrawablePixels();
+    state.viewportWidth = static_cast<int>(drawable.x);
+    state.viewportHeight = static_cast<int>(drawable.y);
+    // The camera's part of the drawable: all of it, or a portrait area between black bars.
+    const Vec2 area = camera.ViewportPixels();
+    const Vec2 origin = camera.ViewportOrigin();
+    const PixelBox areaBox{static_cast<int>(origin.x),
+                           // GL counts rows from the bottom.
+                           state.viewportHeight - static_cast<int>(origin.y + area.y),
+                           static_cast<int>(area.x), static_cast<int>(area.y)};
+    const bool bars = areaBox.x != 0 || areaBox.y != 0;
     // Inside the scissor everything is drawn as a whole repaint would, so those pixels come out
     // the same; outside it the framebuffer already holds them.
     const bool partial = state.backBufferKept && state.keptCurrent && worldArea.has_value() &&
                          state.keptWidth == state.viewportWidth &&
                          state.keptHeight == state.viewportHeight;
-    PixelBox box{0, 0, state.viewportWidth, state.viewportHeight};
-    if (partial) box = PixelsOf(*worldArea, camera);
-    state.lastRepaintedPixels = static_cast<long>(box.width) * box.height;
-    glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+    PixelBox box = areaBox;
     if (partial) {
+        box = PixelsOf(*worldArea, camera);
+        box.x += areaBox.x;
+        box.y += areaBox.y;
+    }
+    state.lastRepaintedPixels = static_cast<long>(box.width) * box.height;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (bars && !partial) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glViewport(areaBox.x, areaBox.y, areaBox.width, areaBox.height);
+    if (partial || bars) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.x, box.y, box.width, box.height);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
