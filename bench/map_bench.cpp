@@ -16,6 +16,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/upward/persistence_upward.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -144,8 +145,9 @@ void BM_MapDragFrame(benchmark::State& state) {
             engine::Input::ScriptRelease(screen(finger));
             player.engine.Step(kFrame);
             finger = direction < 0 ? kReach : -kReach;
-            const float offset = page->Scroll().Offset();
-            if (offset <= page->Scroll().MinOffset() || offset >= page->Scroll().MaxOffset()) {
+            const float offset = page->Offset();
+            const shell::VerticalScrollController& scroller = *page->Scroller.Get();
+            if (offset <= scroller.Bottom() || offset >= scroller.Top()) {
                 direction = -direction;
                 finger = -finger;
             }

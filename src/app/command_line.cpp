@@ -34,7 +34,7 @@ std::optional<int> SharedFrame(const std::vector<ScriptedTap>& taps,
                                const std::vector<ScriptedPress>& presses) {
     for (const ScriptedTap& tap : taps) {
         for (const ScriptedPress& press : presses) {
-            if (std::abs(tap.frame - press.frame) < kFramesPerTap)
+            if (tap.frame > press.frame - kFramesPerTap && tap.frame < press.frame + press.Frames())
                 return std::max(tap.frame, press.frame);
         }
     }
@@ -85,7 +85,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* pressOption = cli.add_option(
         "--press", presses,
         "press points of the window at frames, e.g. \"60:270,880\" (FRAME:X,Y in points from "
-        "the top-left corner): buttons of the map and of dialogs");
+        "the top-left corner): buttons of the map and of dialogs; \"60:270,700>270,300\" drags "
+        "from one point to the other over 10 frames and lifts");
     auto* keysOption = cli.add_option(
         "--keys", keys,
         "press keys at frames, e.g. \"300:back\" (FRAME:KEY; back is Escape, the back key)");

@@ -22,6 +22,8 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/tools/photographer.h"
+#include "shell/tools/save_to_png.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -74,7 +76,8 @@ int RunScreenshot(const Options& options, engine::Engine& engine, engine::Render
         }
         const std::filesystem::path file =
             ScreenshotPath(*options.screenshot, frame, frames.size() > 1);
-        if (!render.SaveScreenshot(file)) return 1;
+        const std::optional<engine::Image> picture = shell::Photographer::Capture(render);
+        if (!picture || !shell::SaveToPng::Save(*picture, file)) return 1;
         std::printf("wrote %s (frame %d)\n", file.c_str(), frame);
     }
     return 0;

@@ -36,9 +36,10 @@ void RegisterSceneResets() {
         SceneResetList::ResetSelfOf<items::ParticlePool>("particle pool"),
         SceneResetList::ResetSelfOf<board::ScoreManager>("score manager"),
         SceneResetList::ResetSelfOf<board::FallManager>("fall manager"),
-        // A state reset, not ResetSelf: the load may be asked from inside the manager (a
-        // dialog's close action), which must not be freed under its own call.
-        {"dialog manager", [](shell::Scenes) { shell::DialogManager::Instance().Reset(); }},
+        // ClearAll, not ResetSelf: the load may be asked from inside the manager (a dialog's
+        // close action), which must not be freed under its own call; a close that cleared
+        // everything touches nothing after its action.
+        {"dialog manager", [](shell::Scenes) { shell::DialogManager::Instance().ClearAll(); }},
         SceneResetList::ResetSelfOf<board::HintManager>("hint manager"),
         SceneResetList::ResetSelfOf<board::BlackPanel>("black panel"),
         SceneResetList::ResetSelfOf<board::SettingsPanel>("settings panel"),
@@ -50,6 +51,10 @@ void RegisterSceneResets() {
                  board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
              }
          }},
+    });
+    // A dialog coming up stops the board's hint shine behind it.
+    shell::DialogManager::SetOnDialogShow([] {
+        if (board::HintManager* hints = board::HintManager::Instance()) hints->StopHintAnimations();
     });
     // The builder reports ready on its failure road too (no board: ready, then the map road).
     shell::VelmoraSceneManager::SetReadyCheck(

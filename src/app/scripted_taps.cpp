@@ -66,8 +66,22 @@ void ScriptedTaps::FeedPress(std::int64_t frame) {
     const engine::Vec2 pixels = engine::MainCamera().DrawablePixels();
     const float scaleX = _window.x > 0 ? pixels.x / _window.x : 1.0f;
     const float scaleY = _window.y > 0 ? pixels.y / _window.y : 1.0f;
-    engine::Input::ScriptTap(
-        {static_cast<float>(press.x) * scaleX, static_cast<float>(press.y) * scaleY});
+    const auto pixelsOf = [scaleX, scaleY](float x, float y) {
+        return engine::Vec2{x * scaleX, y * scaleY};
+    };
+    const engine::Vec2 from = pixelsOf(static_cast<float>(press.x), static_cast<float>(press.y));
+    if (!press.to) {
+        engine::Input::ScriptTap(from);
+    } else {
+        // A drag: even steps, then the finger lifts where it ended.
+        const engine::Vec2 to =
+            pixelsOf(static_cast<float>(press.to->x), static_cast<float>(press.to->y));
+        engine::Input::ScriptPress(from);
+        for (int step = 1; step <= kDragMoveFrames; ++step)
+            engine::Input::ScriptMove(from + (to - from) * (static_cast<float>(step) /
+                                                            static_cast<float>(kDragMoveFrames)));
+        engine::Input::ScriptRelease(to);
+    }
     ++_nextPress;
 }
 

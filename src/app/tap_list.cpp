@@ -45,10 +45,29 @@ struct Entry {
     int frame = 0;
     int first = 0;
     int second = 0;
+    std::optional<WindowPoint> to;  // a drag's end (presses only)
+    int frames = kFramesPerTap;     // held from its frame on
 };
 
-// One "FRAME:A,B" token, or the message for it.
-std::variant<Entry, std::string> ParseEntry(std::string_view token, const Grammar& grammar) {
+// One "FRAME:A,B" token, or the message for it; a press may end in ">X2,Y2", a drag.
+std::variant<Entry, std::string> ParseEntry(std::string_view token, const Grammar& grammar,
+                                            bool dragsAllowed) {
+    if (const std::size_t arrow = token.find('>');
+        dragsAllowed && arrow != std::string_view::npos) {
+        auto start = ParseEntry(token.substr(0, arrow), grammar, false);
+        if (std::holds_alternative<std::string>(start)) return start;
+        const std::string_view end = token.substr(arrow + 1);
+        const std::size_t comma = end.find(',');
+        if (comma == std::string_view::npos)
+            return fmt::format("\"{}\": a drag ends at X,Y after '>'", token);
+        const Number x = WholeNumber(end.substr(0, comma));
+        const Number y = WholeNumber(end.substr(comma + 1));
+        if (!x.value || !y.value) return fmt::format("\"{}\": a drag ends at X,Y after '>'", token);
+        Entry drag = std::get<Entry>(start);
+        drag.to = WindowPoint{*x.value, *y.value};
+        drag.frames = kDragMoveFrames + 2;
+        return drag;
+    }
     const std::size_t colon = token.find(':');
     const std::size_t comma = token.find(',', colon == std::string_view::npos ? 0 : colon);
     if (colon == std::string_view::npos || comma == std::string_view::npos ||
@@ -88,21 +107,22 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 // The entries of a list in frame order, each a press and a release after the one before; or the
 // message saying what is wrong.
 std::variant<std::vector<Entry>, std::string> ParseList(std::string_view text,
-                                                        const Grammar& grammar) {
+                                                        const Grammar& grammar,
+                                                        bool dragsAllowed = false) {
     std::vector<Entry> entries;
     for (const std::string_view token : Tokens(text)) {
-        auto entry = ParseEntry(token, grammar);
+        auto entry = ParseEntry(token, grammar, dragsAllowed);
         if (auto* message = std::get_if<std::string>(&entry)) return std::move(*message);
         const Entry& next = std::get<Entry>(entry);
-        if (!entries.empty() && next.frame < entries.back().frame + kFramesPerTap) {
+        if (!entries.empty() && next.frame < entries.back().frame + entries.back().frames) {
             if (next.frame <= entries.back().frame) {
                 return fmt::format("\"{}\" is not after the {} before it; list {} in frame order",
                                    token, grammar.entry, grammar.entries);
             }
             return fmt::format(
                 "\"{}\" is {} frame after the {} before it; a {} takes {} frames (press, release)",
-                token, next.frame - entries.back().frame, grammar.entry, grammar.entry,
-                kFramesPerTap);
+                token, next.frame - entries.back().frame, grammar.entry,
+                entries.back().to ? "drag" : grammar.entry, entries.back().frames);
         }
         entries.push_back(next);
     }
@@ -153,11 +173,11 @@ TapListParse ParseTapList(std::string_view text) {
 }
 
 PressListParse ParsePressList(std::string_view text) {
-    auto entries = ParseList(text, kPresses);
+    auto entries = ParseList(text, kPresses, /*dragsAllowed=*/true);
     if (auto* message = std::get_if<std::string>(&entries)) return {{}, std::move(*message)};
     PressListParse parsed;
     for (const Entry& e : std::get<std::vector<Entry>>(entries))
-        parsed.presses.push_back({.frame = e.frame, .x = e.first, .y = e.second});
+        parsed.presses.push_back({.frame = e.frame, .x = e.first, .y = e.second, .to = e.to});
     return parsed;
 }
 

@@ -17,13 +17,29 @@ struct ScriptedTap {
     bool operator==(const ScriptedTap&) const = default;
 };
 
-// One press of a --press list: a tap at a point of the window, in points from its top-left
-// corner, pressed in `frame` and released in the next, whatever lies there (a button, a dialog).
+// A tap takes two frames (press, release), so a list's taps stand at least this far apart.
+inline constexpr int kFramesPerTap = 2;
+// A drag moves the finger in even steps over this many frames after its press, then lifts.
+inline constexpr int kDragMoveFrames = 10;
+
+// A point of the window, in points from its top-left corner.
+struct WindowPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const WindowPoint&) const = default;
+};
+
+// One press of a --press list: a tap at a point of the window, pressed in `frame` and released
+// in the next, whatever lies there (a button, a dialog); or, with `to`, a drag from there to
+// `to` ("FRAME:X,Y>X2,Y2"), released where it ends.
 struct ScriptedPress {
     int frame = 0;
     int x = 0;
     int y = 0;
+    std::optional<WindowPoint> to;
     bool operator==(const ScriptedPress&) const = default;
+    // The frames it holds, from its own on.
+    [[nodiscard]] int Frames() const { return to ? kDragMoveFrames + 2 : kFramesPerTap; }
 };
 
 // The last frame a --taps, --press or --frames list may name (about 28 minutes at 60 Hz).
@@ -40,9 +56,6 @@ struct ScriptedKey {
     bool operator==(const ScriptedKey&) const = default;
 };
 
-// A tap takes two frames (press, release), so a list's taps stand at least this far apart.
-inline constexpr int kFramesPerTap = 2;
-
 // A parsed list, or the message saying what is wrong with it.
 struct TapListParse {
     std::vector<ScriptedTap> taps;
@@ -54,7 +67,8 @@ struct PressListParse {
     std::optional<std::string> error;
 };
 
-// Reads "FRAME:X,Y" presses separated by spaces ("60:270,880 120:40,200"), in frame order.
+// Reads "FRAME:X,Y" presses and "FRAME:X,Y>X2,Y2" drags separated by spaces
+// ("60:270,880 120:270,700>270,300"), in frame order.
 [[nodiscard]] PressListParse ParsePressList(std::string_view text);
 
 struct KeyListParse {

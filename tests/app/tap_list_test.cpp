@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace app {
@@ -70,6 +71,15 @@ TEST(TapList, RefusesMalformedListsSayingWhatIsWrong) {
     }
 }
 
+void ExpectPressListsRefused(std::span<const BadList> lists) {
+    for (const BadList& c : lists) {
+        SCOPED_TRACE(c.text);
+        const PressListParse parsed = ParsePressList(c.text);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_EQ(*parsed.error, c.error);
+    }
+}
+
 TEST(PressList, ReadsPointsInFrameOrderAndSaysWhatIsWrongInItsOwnTerms) {
     const PressListParse good = ParsePressList(" 60:270,880  62:0,0 ");
     ASSERT_FALSE(good.error) << *good.error;
@@ -84,12 +94,24 @@ TEST(PressList, ReadsPointsInFrameOrderAndSaysWhatIsWrongInItsOwnTerms) {
          "\"61:2,2\" is 1 frame after the press before it; a press takes 2 frames (press, "
          "release)"},
     };
-    for (const BadList& c : bad) {
-        SCOPED_TRACE(c.text);
-        const PressListParse parsed = ParsePressList(c.text);
-        ASSERT_TRUE(parsed.error);
-        EXPECT_EQ(*parsed.error, c.error);
-    }
+    ExpectPressListsRefused(bad);
+}
+
+TEST(PressList, ReadsDragsThatHoldTheirFramesUntilTheyLift) {
+    const PressListParse good = ParsePressList("60:270,700>270,300 72:10,20");
+    ASSERT_FALSE(good.error) << *good.error;
+    ASSERT_EQ(good.presses.size(), 2u);
+    EXPECT_EQ(good.presses[0].to, (WindowPoint{270, 300}));
+    EXPECT_EQ(good.presses[0].Frames(), kDragMoveFrames + 2);
+    EXPECT_FALSE(good.presses[1].to);
+
+    const BadList bad[] = {
+        {"60:1,1>2", "\"60:1,1>2\": a drag ends at X,Y after '>'"},
+        {"60:1,1>2,2 70:0,0",
+         "\"70:0,0\" is 10 frame after the press before it; a drag takes 12 frames (press, "
+         "release)"},
+    };
+    ExpectPressListsRefused(bad);
 }
 
 }  // namespace

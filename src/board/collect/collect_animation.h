@@ -62,6 +62,7 @@ public:
     [[nodiscard]] bool IsFlying() const { return _flightStarted; }
 
     engine::Handle<engine::SpriteRenderer> CollectSpriteRenderer;
+    engine::Handle<engine::SpriteRenderer> GhostSpriteRenderer;  // the trail a few frames behind
     Sorting CollectSorting;
     engine::Handle<Level> CurrentLevel;
     ItemType GoalType = ItemType::None;

@@ -1,11 +1,11 @@
 #include "board/score/score_bar_star.h"
 
-#include "board/score/sprite_fade.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
+#include "shell/text_effects/tween_extensions.h"
 
 namespace board {
 
@@ -31,7 +31,7 @@ void ScoreBarStar::PlayWinAnimation(int index) {
     image->SetColor({1, 1, 1, 0});
     engine::GameObject& object = image->gameObject();
     _winSequence = engine::MakeSequence();
-    _winSequence.Append(SpriteAlphaTween(*image, 1.0f, kLitFadeSeconds))
+    _winSequence.Append(shell::TweenExtensions::FadeImage(*image, 1.0f, kLitFadeSeconds))
         .Join(engine::ScaleTween(object, kLitGrowScale, kLitGrowSeconds))
         .Append(engine::ScaleTween(object, 1.0f, kLitShrinkSeconds))
         .InsertCallback(kParticleSeconds,

@@ -21,6 +21,11 @@ namespace board {
 class Level;
 }
 
+namespace shell {
+class StarSlider;
+class TextWaveScale;
+}  // namespace shell
+
 namespace dialogs {
 
 // What the dialog reads of the won level.
@@ -46,14 +51,18 @@ public:
     std::unique_ptr<ColorTagLine> ScoreText;
     std::array<engine::Handle<engine::GameObject>, kStarCount> Stars;
     std::array<engine::Handle<engine::GameObject>, kStarCount> StarParticles;
-    // A glint on each star that twinkles once the stars are in.
+    // A glint on each star that sweeps across it once the stars are in.
     std::array<engine::Handle<engine::SpriteRenderer>, kStarCount> StarShines;
+    std::array<engine::Handle<shell::StarSlider>, kStarCount> StarSliders;
+    engine::Handle<shell::TextWaveScale> TitleWave;
     std::array<engine::Handle<engine::GameObject>, kGoalSlotCount> Goals;
     std::array<engine::Handle<engine::SpriteRenderer>, kGoalSlotCount> GoalIcons;
     std::array<engine::Handle<engine::SpriteRenderer>, kGoalSlotCount> StatusIcons;
 
     void DialogCreated() override;
     void PlayDialogInAnimation() override;
+    // The title waves in once the dialog has landed.
+    void PlayedIn() override;
     void OnDialogClosed() override;
     void OnDestroy() override;
 
@@ -84,7 +93,6 @@ private:
     float _timeScale = 1.0f;
     engine::Sequence winSequence;  // none once finished
     std::vector<engine::Sequence> sequences;
-    std::vector<engine::Tween> _shines;
 };
 
 }  // namespace dialogs

@@ -15,6 +15,7 @@
 #include "engine/render/text_label.h"
 #include "items/boosters/booster_manager.h"
 #include "items/boosters/booster_use_panel.h"
+#include "items/boosters/time_scale_slider.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -288,6 +289,7 @@ BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObj
     BuildAnvil(manager, motions);
     BuildGlove(manager, motions);
     manager.BoosterBackground = BuildUsePanel(topPanel, motions);
+    manager.TimeScaleScroller = BuildTimeScaleSlider(topPanel);
     return manager;
 }
 

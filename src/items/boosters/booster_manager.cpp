@@ -14,6 +14,7 @@
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/localization/localization.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
@@ -76,11 +77,21 @@ void BoosterManager::Awake() {
 }
 
 void BoosterManager::Start() {
+    if (engine::GameObject* slider = TimeScaleScroller.Get()) slider->SetActive(false);
     if (board::BoosterTapListener* listener = CurrentBoosterTapListener.Get())
         listener->SetCurrentBoosterManager(this);
     CheckLockStates();
     UpdateBoosterCounts();
     UpdateBoosterButtonDisplay();
+}
+
+void BoosterManager::Update() {
+    if (engine::Input::DeveloperKeyDown()) ShowTimeScale();
+}
+
+void BoosterManager::ShowTimeScale() {
+    if (engine::GameObject* slider = TimeScaleScroller.Get())
+        slider->SetActive(!slider->ActiveSelf());
 }
 
 void BoosterManager::OnDestroy() {

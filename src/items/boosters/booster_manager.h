@@ -60,7 +60,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    // Shows or hides the developers' game-speed slider (the developer key does it).
+    void ShowTimeScale();
 
     void CellTapped(board::Cell* cell) override;
 
@@ -106,6 +109,7 @@ public:
     engine::Handle<engine::GameObject> ShakePanel;  // the board
     engine::Handle<BoosterUseBackgroundPanel> BoosterBackground;
     engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
+    engine::Handle<engine::GameObject> TimeScaleScroller;       // hidden until asked for
 
     // Hears every accepted press (tutorials); one slot.
     std::function<void(persistence::InventoryItemType)> OnItemClicked;

@@ -1,7 +1,9 @@
 #include "dialogs/chest/chest_dialog.h"
 
+#include "board/panel/image_library.h"
 #include "dialogs/chest/chest_card.h"
 #include "engine/render/render_component.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
 #include "map/displays/chest_callbacks.h"
@@ -207,6 +209,24 @@ TEST(StarsAfterStarChest, WhatPassedTwentyStaysAndNeverBelowZero) {
     EXPECT_EQ(StarsAfterStarChest(41, true), 1);
     EXPECT_EQ(StarsAfterStarChest(7, true), 0);
     EXPECT_EQ(StarsAfterStarChest(22, false), 0);
+}
+
+// The map's chests open where no image library lives: every reward a card can show still has
+// its picture, the shuffle's dice among them.
+TEST(ChestCard, EveryRewardHasItsPictureWithoutAnImageLibrary) {
+    engine::Engine engine;
+    ASSERT_EQ(board::ImageLibrary::Instance(), nullptr);
+    engine::GameObject& parent = engine::CreateGameObject("Cards");
+    PlimChestItem& card = MakeChestCard(parent);
+    for (const InventoryItemType kind :
+         {InventoryItemType::Coins, InventoryItemType::Hammer, InventoryItemType::Anvil,
+          InventoryItemType::BoxingGlove, InventoryItemType::Rocket, InventoryItemType::Bomb,
+          InventoryItemType::DiscoBall, InventoryItemType::Dice, InventoryItemType::Life}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        card.RewardSpriteRenderer->SetSprite(engine::Sprite{});
+        card.SetContent(kind, 1);
+        EXPECT_GT(card.RewardSpriteRenderer->GetSprite().WorldSize().x, 0.0f);
+    }
 }
 
 TEST(ChestCard, BringingToFrontLiftsEveryRendererAndLettingGoUndoesTheLift) {
