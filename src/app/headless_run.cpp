@@ -22,8 +22,9 @@ namespace {
 constexpr float kStepSeconds = 1.0f / 60.0f;
 // The gameplay scene loads after the first frame and builds its board in the next ones.
 constexpr int kBuildFrames = 10;
-// A replay whose level has not ended stops this long after its last tap.
-constexpr int kSettleFrames = 600;
+// A replay whose level has not ended stops this long after its last tap: room for a win's
+// bonus, which with many moves left sets off a rocket per move.
+constexpr int kSettleFrames = 60 * 40;
 
 bool Ended(board::AutoplayOutcome outcome) {
     return outcome == board::AutoplayOutcome::Won || outcome == board::AutoplayOutcome::Lost;

@@ -3,6 +3,7 @@
 #include "board/builder/level_builder.h"
 #include "board/core/level.h"
 #include "board/upward/board_upward.h"
+#include "board/win/win_sequence.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
@@ -41,7 +42,7 @@ void ShowWinDialog(board::Level& level) {
 
 // The game's level flow: the win, extra-moves, lost and goals-banner dialogs, and the way back
 // to the map.
-class GameLevelFlow final : public board::BoardLevelFlow {
+class GameLevelFlow final : public board::WinSequenceLevelFlow {
 public:
     explicit GameLevelFlow(std::function<void(bool won)> levelEnded)
         : _levelEnded(std::move(levelEnded)) {}

@@ -6,6 +6,7 @@
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
 #include "board/core/cell.h"
+#include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/level.h"
 #include "board/core/match_group.h"
@@ -15,6 +16,7 @@
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
 #include "board/upward/board_upward.h"
+#include "board/win/win_animation.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
@@ -23,6 +25,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
@@ -288,6 +291,65 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), c.nextLevel);
         EXPECT_EQ(persistence::LevelHelper::Instance().GetHighestLevelUserWon(), c.levelNo);
     }
+}
+
+TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheHigherScore) {
+    Start(1);
+    board::Level& level = WaitForLevel();
+    // The largest group whenever the board is still, until the goals are done.
+    for (int frame = 0; frame < 60 * 240 && !level.LevelWon; ++frame) {
+        _engine->Step(kFrame);
+        if (frame % 45 != 0 || board::FallManager::AreThereActiveAnimations()) continue;
+        if (const board::Cell* cell = GroupCell(level)) {
+            engine::Input::ScriptTap(
+                engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+        }
+    }
+    ASSERT_TRUE(level.LevelWon);
+    ASSERT_GT(level.MovesLeftBeforeWin, 0);
+    const int scoreAtWin = board::ScoreManager::Score();
+
+    shell::DialogManager& dialogs = shell::DialogManager::Instance();
+    engine::GameObject* logo = _engine->Find("LevelCompleteLogo");
+    ASSERT_NE(logo, nullptr);
+    bool logoShown = false;
+    bool backKeyPressed = false;
+    int rays = 0;
+    int tapsDuringWin = 0;
+    dialogs::WinDialog* win = nullptr;
+    for (int frame = 0; frame < 60 * 60 && win == nullptr; ++frame) {
+        _engine->Step(kFrame);
+        logoShown = logoShown || logo->ActiveInHierarchy();
+        if (logoShown && !backKeyPressed) {
+            engine::Input::ScriptBackKey();
+            backKeyPressed = true;
+        }
+        if (auto* bonus = _engine->FindObjectOfType<board::WinAnimation>()) {
+            rays = bonus->RayCount();
+            // A tap while the bonus runs reaches nothing.
+            if (bonus->CompleteCount() == rays && tapsDuringWin == 0) {
+                if (const board::Cell* cell = GroupCell(level)) {
+                    engine::Input::ScriptTap(
+                        engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+                    ++tapsDuringWin;
+                }
+            }
+        }
+        ASSERT_EQ(dynamic_cast<dialogs::QuitDialog*>(dialogs.GetActiveDialog()), nullptr)
+            << "the back key starts no dialog during the win";
+        win = dynamic_cast<dialogs::WinDialog*>(dialogs.GetActiveDialog());
+    }
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(logoShown);
+    EXPECT_FALSE(logo->ActiveInHierarchy());
+    EXPECT_GT(rays, 0) << "the moves left became rockets";
+    EXPECT_EQ(level.MovesLeft(), 0);
+    EXPECT_EQ(level.MovesUserPerformed, level.MaximumMovesAllowed) << "no tap spent a move";
+    EXPECT_EQ(level.ItemCount(board::ItemType::Rocket), 0) << "every rocket went off";
+    const int shown = board::ScoreManager::Score();
+    EXPECT_GT(shown, scoreAtWin);
+    EXPECT_EQ(persistence::LevelHelper::Instance().GetLevelEntity(1).Score, shown);
+    EXPECT_FALSE(board::FallManager::AreThereActiveAnimations());
 }
 
 TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) {

@@ -13,10 +13,12 @@
 #include "engine/time/time.h"
 #include "engine/util/log.h"
 #include "persistence/player/life_status_helper.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/tasks/task.h"
 #include "shell/util/int_extensions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace board {
 namespace {
@@ -48,6 +50,7 @@ void BlockBothListeners() {
 Level::Level() = default;
 
 Level::~Level() {
+    ReleaseBackKey();
     for (auto* task : {&_winTask, &_lostTask, &_continueTask}) {
         if (*task && (*task)->Running()) (*task)->Stop();
     }
@@ -216,6 +219,9 @@ void Level::WinLevel() {
         persistence::LifeStatusHelper::Instance().GiveBackLifeOfWonLevel();
     }
     BlockBothListeners();
+    // The back key would open the quit dialog over the win on its way to its own dialog.
+    shell::SpriteButtonListener::HoldBackKey();
+    _backKeyHeld = true;
     BoardUpward::SetBottomPanelEnabled(false);
     if (HintManager* hints = HintManager::Instance()) {
         hints->DisableHints();
@@ -269,9 +275,15 @@ void Level::ContinueWinAfterMovesLeft() {
     auto showDialog = [level = engine::Handle<Level>(*this)] {
         Level* self = level.Get();
         if (self == nullptr || self->Cancelled) return;
+        self->ReleaseBackKey();
         BoardUpward::LevelFlow().ShowWinDialog(*self);
+        BoardUpward::PlayStinger(shell::Stingers::StingerLevelComplete, false);
     };
     BoardUpward::LevelFlow().PlayWinCelebration(showDialog);
+}
+
+void Level::ReleaseBackKey() {
+    if (std::exchange(_backKeyHeld, false)) shell::SpriteButtonListener::ReleaseBackKey();
 }
 
 void Level::LostLevel() {

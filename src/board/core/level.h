@@ -140,6 +140,7 @@ private:
     void WinLevel();
     void StartTask(std::unique_ptr<shell::Task>& slot, engine::Routine routine);
     // Static: a member coroutine would keep a raw `this` in its frame.
+    void ReleaseBackKey();
     static engine::Routine WinRoutine(engine::Handle<Level> level);
     static engine::Routine LostRoutine(engine::Handle<Level> level);
     static engine::Routine ContinueRoutine(engine::Handle<Level> level, float delaySeconds);
@@ -147,6 +148,7 @@ private:
     int _turnNo = 0;
     int _blockWinRequest = 0;
     bool _outOfMovesBlocked = false;
+    bool _backKeyHeld = false;
     std::vector<engine::Handle<Item>> _explodeAwareItems;
     // The level's own routines; it stops them when it goes.
     std::unique_ptr<shell::Task> _winTask;

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] virtual bool ShouldBlockFalls() const { return true; }
     virtual void OnExplodeSelf() {}
     [[nodiscard]] virtual bool ShouldRejectFallInside() const { return true; }
+    // While it goes off, falls into its cell are let in (a rocket set off by the win).
+    virtual void AllowBlockFalls() {}
     // Hits one victim cell; true when its item took the hit. A missing cell answers false.
     virtual bool ExplodeBySpecialItem(Cell* cell);
     // Hits the cell and returns what it adds to the effect's sum: the victim's share when it took

@@ -1,6 +1,7 @@
 #include "board/panel/top_panel_goal_ui.h"
 
 #include "board/core/goal.h"
+#include "board/core/hint_manager.h"
 #include "board/panel/image_library.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
@@ -117,6 +118,8 @@ engine::Routine TopPanelGoalUI::CheckAnimation(engine::Handle<TopPanelGoalUI> sl
     TopPanelGoalUI* self = slot.Get();
     if (self == nullptr) co_return;
     self->_checkRoutine = 0;
+    // A finished colour stops being the one the hints favour.
+    if (HintManager* hints = HintManager::Instance()) hints->UpdateGoalHints();
     if (engine::TextLabel* text = self->CountText.Get()) text->SetEnabled(false);
     BoardUpward::PlaySound(shell::AudioTag::UiGoalComplete, shell::PlayMode::Frame);
     engine::SpriteRenderer* check = self->CheckImage.Get();

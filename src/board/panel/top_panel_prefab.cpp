@@ -217,6 +217,7 @@ ScoreBar& AddStarBar(engine::GameObject& parent) {
         auto& star = object.AddComponent<ScoreBarStar>();
         AddSprite(object, "Empty", kStarEmptySprite, {}, 2);
         star.WinStar = AddSprite(object, "WinStar", kStarLitSprite, {}, 3);
+        star.Particle = AddBurst(object, "Particle", SparkleBurst(12, {1.0f, 0.9f, 0.4f, 1}));
         star.ResetStar();
         slot = star;
     }

@@ -14,6 +14,7 @@
 #include "board/scene/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "board/upward/board_upward.h"
+#include "board/win/win_sequence.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
@@ -33,8 +34,9 @@
 namespace board {
 namespace {
 
-// The level flow of a bot run: every end, dialog or not, is only heard.
-class EndListener final : public BoardLevelFlow {
+// The level flow of a bot run: the win plays its sequence (its bonus counts in the score); every
+// end, dialog or not, is only heard.
+class EndListener final : public WinSequenceLevelFlow {
 public:
     explicit EndListener(std::function<void(bool won)> ended) : _ended(std::move(ended)) {}
     void LevelEnded(bool won) override { _ended(won); }

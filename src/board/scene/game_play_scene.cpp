@@ -9,6 +9,7 @@
 #include "board/scene/board_play_setup.h"
 #include "board/score/score_manager.h"
 #include "board/upward/board_upward.h"
+#include "board/win/win_sequence.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "shell/camera/camera_helper.h"
@@ -103,6 +104,7 @@ engine::GameObject& BuildGamePlayScene(std::unique_ptr<BoardEffects> effects) {
     };
     sizer.m_OnOrientationChanged.Add(fitBoard);
     builder.LevelBuilt.push_back([fitBoard](LevelBuilder&) { fitBoard(); });
+    CreateWinAnimations();
     engine::CreateGameObject("BoardPlay").AddComponent<BoardPlaySetup>(builder, std::move(effects));
     return topPanel;
 }

@@ -13,6 +13,10 @@ void AudioManagerSounds::PlaySound(shell::AudioTag tag, shell::PlayMode mode) {
     shell::AudioManager::Play(tag, mode);
 }
 
+void AudioManagerSounds::PlayStinger(shell::Stingers stinger, bool shouldPlaySong) {
+    shell::AudioManager::PlayStinger(stinger, shouldPlaySong);
+}
+
 BuilderMakers::BuilderMakers(LevelBuilder& builder) : _builder(builder) {}
 
 Item* BuilderMakers::CreateSpecialItem(ItemType type, MatchType color, Cell& cell) {

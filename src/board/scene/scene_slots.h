@@ -12,6 +12,7 @@ class LevelBuilder;
 class AudioManagerSounds final : public BoardSounds {
 public:
     void PlaySound(shell::AudioTag tag, shell::PlayMode mode) override;
+    void PlayStinger(shell::Stingers stinger, bool shouldPlaySong) override;
 };
 
 class BuilderMakers final : public BoardMakers {

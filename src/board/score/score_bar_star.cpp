@@ -2,6 +2,7 @@
 
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/text_effects/tween_extensions.h"
@@ -10,6 +11,9 @@ namespace board {
 
 void ScoreBarStar::ResetStar() {
     _winSequence.Kill();
+    if (engine::ParticleSystem* particle = Particle.Get()) {
+        particle->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+    }
     if (engine::SpriteRenderer* image = WinStar.Get()) {
         image->SetEnabled(false);
         image->gameObject().transform().SetLocalScale(1.0f);
@@ -30,6 +34,10 @@ void ScoreBarStar::PlayWinAnimation(int index) {
     _winSequence.Append(shell::TweenExtensions::FadeImage(*image, 1.0f, kLitFadeSeconds))
         .Join(engine::ScaleTween(object, kLitGrowScale, kLitGrowSeconds))
         .Append(engine::ScaleTween(object, 1.0f, kLitShrinkSeconds))
+        .InsertCallback(kParticleSeconds,
+                        [particle = Particle] {
+                            if (engine::ParticleSystem* system = particle.Get()) system->Play();
+                        })
         .BindTo(object);
 }
 

@@ -39,6 +39,8 @@ public:
     virtual ~BoardSounds() = default;
     // The board asks with PlayMode::Frame: a sound plays at most once a frame.
     virtual void PlaySound(shell::AudioTag tag, shell::PlayMode mode) = 0;
+    // A jingle over the faded music; with shouldPlaySong the music comes back after it.
+    virtual void PlayStinger(shell::Stingers /*stinger*/, bool /*shouldPlaySong*/) {}
 };
 
 // Effects (items/): particles, collect flights, special-item creation and combo hints. Empty: no
@@ -176,6 +178,9 @@ public:
     // The board's sound requests, dropped while no sounds are installed.
     static void PlaySound(shell::AudioTag tag, shell::PlayMode mode) {
         if (BoardSounds* sounds = Get<BoardSounds>()) sounds->PlaySound(tag, mode);
+    }
+    static void PlayStinger(shell::Stingers stinger, bool shouldPlaySong) {
+        if (BoardSounds* sounds = Get<BoardSounds>()) sounds->PlayStinger(stinger, shouldPlaySong);
     }
     static void PlayParticle(const ParticleRequest& request) {
         if (BoardEffects* effects = Get<BoardEffects>()) effects->PlayParticle(request);

@@ -12,7 +12,10 @@
 #include "board/core/sprite_slot.h"
 #include "board/core/tap_gates.h"
 #include "board/core/tap_listener.h"
+#include "board/panel/top_panel_prefab.h"
+#include "board/panel/velmora_top_panel.h"
 #include "board/upward/board_upward.h"
+#include "engine/core/engine.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
@@ -276,6 +279,23 @@ TEST(HintManager, LevelsOneToFivePreferAGroupOfAnOpenCubeGoal) {
         EXPECT_EQ(redShines, 2);
         EXPECT_EQ(play.Hints().ActiveHintCount(), 2);
     }
+}
+
+TEST(HintManager, AGoalsCheckMarkTakesItsColourOutOfTheFavouredOnes) {
+    test::PlayBoard play({"RRGGB", "YYPPB"}, {.refill = ""});
+    board::Level& level = play.GetLevel();
+    level.LevelNo = 3;
+    level.Goals = {board::Goal("redcubegoal", 1), board::Goal("bluecubegoal", 5)};
+    play.Hints().SceneReloadedSetups(level);
+    ASSERT_EQ(play.Hints().GoalTypes(),
+              (std::vector{board::MatchType::Red, board::MatchType::Blue}));
+    board::VelmoraTopPanel& panel =
+        board::CreateVelmoraTopPanel(engine::CreateGameObject("TopPanel"));
+    panel.PlaceGoals(level.Goals);
+    level.DecreaseGoal(board::ItemType::SolidColor2, true);
+    panel.UpdateGoalCount(0, 0);
+    play.Step(5);
+    EXPECT_EQ(play.Hints().GoalTypes(), std::vector{board::MatchType::Blue});
 }
 
 TEST(HintManager, APanelClosingDuringTheWinLeavesHintsOff) {
