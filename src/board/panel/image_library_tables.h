@@ -192,6 +192,13 @@ constexpr std::string_view PathOf(LibrarySpriteRef ref) {
     return paths[static_cast<std::size_t>(ref.index)];
 }
 
+// The asset path of an inventory item's art; empty for coins and lives, whose art is the
+// caller's own, and for a type without art.
+constexpr std::string_view InventoryArtPathOf(persistence::InventoryItemType type) {
+    const std::optional<LibrarySprite> sprite = InventorySpriteOf(type);
+    return sprite ? PathOf(Named(*sprite)) : std::string_view{};
+}
+
 static_assert(PathOf(*GoalSpriteOf(ItemType::SolidColor2)) == "sprites/cube_red.svg");
 
 }  // namespace board

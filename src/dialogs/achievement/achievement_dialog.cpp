@@ -7,6 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "shell/buttons/button_kinds.h"
@@ -30,7 +31,7 @@ constexpr std::string_view kTitleKey = "Achievement_Title";
 constexpr std::string_view kClaimKey = "Achievement_Claim";
 constexpr std::string_view kRowSprite = "sprites/ui/shop_row.svg";
 constexpr std::string_view kDisabledButtonSprite = "sprites/ui/button_grey.svg";
-constexpr std::string_view kTrophySprite = "sprites/map/icon_trophy.svg";
+constexpr std::string_view kTrophySprite = map::art::kIconTrophy;
 
 constexpr float kFirstRowY = 2.3f;
 constexpr float kRowStep = 1.05f;

@@ -1,5 +1,6 @@
 #include "dialogs/daily_login/daily_login_dialog.h"
 
+#include "board/panel/image_library_tables.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
@@ -30,10 +31,10 @@ constexpr std::string_view kDayKey = "DailyLogin_Day";
 constexpr std::string_view kClaimKey = "DailyLogin_Claim";
 constexpr std::string_view kComeBackKey = "DailyLogin_ComeBack";
 constexpr std::string_view kTileSprite = "sprites/ui/daily_tile.svg";
-constexpr std::string_view kHammerSprite = "sprites/boosters/hammer.svg";
-constexpr std::string_view kRocketSprite = "sprites/specials/rocket_vertical_1.svg";
-constexpr std::string_view kAnvilSprite = "sprites/boosters/anvil.svg";
-constexpr std::string_view kGloveSprite = "sprites/boosters/glove.svg";
+constexpr std::string_view kHammerSprite = board::InventoryArtPathOf(InventoryItemType::Hammer);
+constexpr std::string_view kRocketSprite = board::InventoryArtPathOf(InventoryItemType::Rocket);
+constexpr std::string_view kAnvilSprite = board::InventoryArtPathOf(InventoryItemType::Anvil);
+constexpr std::string_view kGloveSprite = board::InventoryArtPathOf(InventoryItemType::BoxingGlove);
 
 using Item = std::pair<InventoryItemType, int>;
 constexpr Item kCoins100[] = {{InventoryItemType::Coins, 100}};

@@ -41,8 +41,7 @@ std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType typ
             break;
     }
     // Where no image library lives (the map's chests), the boosters' art comes from its table.
-    const std::optional<board::LibrarySprite> sprite = board::InventorySpriteOf(type);
-    const std::string_view path = sprite ? board::PathOf(board::Named(*sprite)) : "";
+    const std::string_view path = board::InventoryArtPathOf(type);
     if (path.empty()) return std::nullopt;
     return engine::LoadSprite(path);
 }

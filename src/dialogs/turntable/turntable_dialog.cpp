@@ -1,6 +1,7 @@
 #include "dialogs/turntable/turntable_dialog.h"
 
 #include "ads/ads_control.h"
+#include "board/panel/image_library_tables.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
@@ -8,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
@@ -42,14 +44,15 @@ struct Segment {
 // Segment i sits 45 degrees further clockwise than segment i - 1, so turning the wheel 45 i
 // degrees anticlockwise brings it under the pointer.
 constexpr std::array<Segment, kTurntableSegments> kSegments{{
-    {InventoryItemType::Dice, "sprites/boosters/dice.svg", 0.6f},
-    {InventoryItemType::Life, "sprites/map/heart.svg", 1.0f},
-    {InventoryItemType::Hammer, "sprites/boosters/hammer.svg", 0.6f},
-    {InventoryItemType::Rocket, "sprites/specials/rocket_vertical_1.svg", 0.65f},
-    {InventoryItemType::Bomb, "sprites/specials/bomb_1.svg", 0.65f},
+    {InventoryItemType::Dice, board::InventoryArtPathOf(InventoryItemType::Dice), 0.6f},
+    {InventoryItemType::Life, map::art::kHeart, 1.0f},
+    {InventoryItemType::Hammer, board::InventoryArtPathOf(InventoryItemType::Hammer), 0.6f},
+    {InventoryItemType::Rocket, board::InventoryArtPathOf(InventoryItemType::Rocket), 0.65f},
+    {InventoryItemType::Bomb, board::InventoryArtPathOf(InventoryItemType::Bomb), 0.65f},
     {InventoryItemType::Coins, kCoinSprite, 1.1f},
-    {InventoryItemType::BoxingGlove, "sprites/boosters/glove.svg", 0.6f},
-    {InventoryItemType::DiscoBall, "sprites/specials/disco_ball_blue.svg", 0.65f},
+    {InventoryItemType::BoxingGlove, board::InventoryArtPathOf(InventoryItemType::BoxingGlove),
+     0.6f},
+    {InventoryItemType::DiscoBall, board::InventoryArtPathOf(InventoryItemType::DiscoBall), 0.65f},
 }};
 constexpr int kCoinSegment = 5;
 constexpr int kMinCoins = 20;
