@@ -17,6 +17,8 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/util/int_extensions.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
 
@@ -49,20 +51,14 @@ constexpr float kTextSize = 0.3f;
 
 // "{0}" takes the progress and "{1}" the target.
 [[nodiscard]] std::string Describe(AchievementType type) {
-    std::string text(AchievementUtils::GetDescribeFormat(type));
-    const std::pair<std::string_view, int> values[] = {
-        {"{0}", AchievementUtils::GetCurAchieveFinish(type)},
-        {"{1}", AchievementUtils::GetCurrentAchieveTarget(type)}};
-    for (const auto& [slot, value] : values) {
-        if (const std::size_t at = text.find(slot); at != std::string::npos)
-            text.replace(at, slot.size(), std::to_string(value));
-    }
-    return text;
+    return engine::FillNumberSlots(std::string(AchievementUtils::GetDescribeFormat(type)),
+                                   {AchievementUtils::GetCurAchieveFinish(type),
+                                    AchievementUtils::GetCurrentAchieveTarget(type)});
 }
 
 void AddRow(engine::GameObject& root, AchievementDialog& dialog, int row) {
     engine::GameObject& line =
-        Child(root, "Row" + std::to_string(row), {0.0f, kFirstRowY - kRowStep * row});
+        Child(root, fmt::format("Row{}", row), {0.0f, kFirstRowY - kRowStep * row});
     AddSprite(line, kRowSprite, Order::Picture);
     AddSprite(Child(line, "Trophy", {kTrophyX, 0.0f}, 0.9f), kTrophySprite, Order::Text);
     engine::TextLabel& describe = AddText(line, "DescribeText", {kDescribeX, 0.02f}, kTextSize,
@@ -120,7 +116,7 @@ AchievementClaim ClaimAchievement(AchievementType type) {
     (void)persistence::InventoryHelper::Instance().AddItemAmount(
         persistence::InventoryItemType::Coins, coins);
     (void)manager.OnShowGenericMessageDialog(false, std::string(AchievementDialog::kClaimedTitle),
-                                             "X" + std::to_string(coins),
+                                             fmt::format("X{}", coins),
                                              engine::LoadSprite(kCoinSprite));
     AchievementUtils::ClaimAchieveTarget(type);
     if (persistence::LevelHelper::Instance().GetHighestLevelUserWon() >=

@@ -16,6 +16,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -76,11 +78,9 @@ constexpr engine::Vec3 kButtonPosition{0.0f, -2.95f};
 void AddTile(engine::GameObject& root, DailyLoginDialog& dialog, int index) {
     const int step = index + 1;
     const DailyLoginReward& reward = DailyLoginRewardOf(step);
-    engine::GameObject& tile = Child(root, "Day" + std::to_string(step), TilePosition(index));
+    engine::GameObject& tile = Child(root, fmt::format("Day{}", step), TilePosition(index));
     AddSprite(tile, kTileSprite, Order::Picture);
-    std::string day = engine::Localization::Text(kDayKey);
-    if (const std::size_t at = day.find("{0}"); at != std::string::npos)
-        day.replace(at, 3, std::to_string(step));
+    const std::string day = engine::FillNumberSlots(engine::Localization::Text(kDayKey), {step});
     AddText(tile, "DayText", {0.0f, 0.76f}, 0.26f, engine::kFontBold, kTitleColor, Order::Text)
         .SetText(day);
     const float scale = reward.sprite == kCoinSprite ? 1.2f : 0.65f;

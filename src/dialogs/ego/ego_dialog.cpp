@@ -79,10 +79,7 @@ void DecreaseTapBlock() {
 }
 
 std::string InfoText(int moves) {
-    std::string text = engine::Localization::Text(kInfoKey);
-    if (const auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(moves));
-    return text;
+    return engine::FillNumberSlots(engine::Localization::Text(kInfoKey), {moves});
 }
 
 std::optional<engine::Sprite> ItemSprite(board::ItemType type) {

@@ -20,6 +20,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -81,7 +83,7 @@ void BuildTurntableDialog(engine::GameObject& root) {
             kSegmentDegrees * static_cast<float>(segment) * std::numbers::pi_v<float> / 180.0f;
         const Segment& art = kSegments[static_cast<std::size_t>(segment)];
         engine::GameObject& picture =
-            Child(wheel, "Segment" + std::to_string(segment),
+            Child(wheel, fmt::format("Segment{}", segment),
                   {kPictureRadius * std::sin(radians), kPictureRadius * std::cos(radians)},
                   art.pictureScale * kPictureGrowth);
         picture.transform().SetLocalRotation(-kSegmentDegrees * static_cast<float>(segment));
@@ -206,7 +208,7 @@ void TurntableDialog::GrantReward() {
     else
         (void)persistence::InventoryHelper::Instance().AddItemAmount(segment.type, amount);
     (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, std::string(kClaimedTitle), "x" + std::to_string(amount),
+        false, std::string(kClaimedTitle), fmt::format("x{}", amount),
         engine::LoadSprite(segment.sprite));
 }
 
