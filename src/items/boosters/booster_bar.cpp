@@ -315,6 +315,7 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     // The settings panel owns the bottom panel's switch where the scene has one.
     if (board::SettingsPanel* settings = board::SettingsPanel::Instance()) {
         settings->SetBoosterButtons = switchButtons;
+        settings->BoosterBar = manager.gameObject();
     } else {
         board::BoardUpward::Install<board::BoardBottomPanel>(
             std::make_unique<BarBottomPanel>(switchButtons));
