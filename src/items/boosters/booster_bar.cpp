@@ -283,6 +283,7 @@ BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObj
     rings.SetSortingOrder(kMarkerOrder);
     marker.SetActive(false);
     manager.BoosterUseParticle = rings;
+    manager.GlowParticles = {engine::Handle<engine::ParticleSystem>(rings)};
 
     engine::GameObject& motions = engine::CreateGameObject("BoosterMotions");
     BuildHammer(manager, motions);

@@ -8,6 +8,7 @@
 #include "engine/tween/tween_makers.h"
 #include "items/effects/particle_templates.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace items {
@@ -36,6 +37,27 @@ void DoubleBombItem::PlayExplodeParticle() {
          .position = transform().Position()});
 }
 
+namespace {
+
+board::ShakeAnimation& ShakeLooks(engine::GameObject& object, float seconds, float offset) {
+    auto* shake = object.GetComponent<board::ShakeAnimation>();
+    if (shake == nullptr || shake->IsDestroyRequested())
+        shake = &object.AddComponent<board::ShakeAnimation>();
+    // Looks only: the game's draws stay where they were.
+    shake->Shake(seconds, offset, offset, board::ShakeAnimation::Direction::XY,
+                 engine::ShakeRandom::Looks);
+    return *shake;
+}
+
+}  // namespace
+
+bool DoubleBombItem::PanelShakesCompleted() const {
+    return std::ranges::all_of(_panelShakes, [](const engine::Handle<board::ShakeAnimation>& h) {
+        const board::ShakeAnimation* shake = h.Get();
+        return shake == nullptr || shake->IsShakedCompleted;
+    });
+}
+
 engine::Routine DoubleBombItem::ExplodeCells() {
     board::BoardUpward::PlaySound(shell::AudioTag::ComboBombBomb, shell::PlayMode::Frame);
     const std::vector<engine::Handle<board::Cell>> cells = GetNeigbours(kBlastSize);
@@ -43,17 +65,30 @@ engine::Routine DoubleBombItem::ExplodeCells() {
     const engine::Vec3 scorePosition =
         own != nullptr ? own->GetFrozenPosition() : transform().Position();
     engine::GameObject& look = RelativeContainer();
+    look.transform().SetLocalPosition(kBuildUpOffset);
     look.SetActive(true);
+    if (engine::GameObject* shadow = Shadow.Get()) shadow->SetActive(true);
     engine::ScaleTween(look, kBuildUpScale, kSparksSeconds + kCloseSeconds + kGlowSeconds)
         .SetEase(engine::AutoEaseType::QuadIn)
         .BindTo(look);
+    if (engine::ParticleSystem* sparks = Sparks.Get()) sparks->Play();
     co_await engine::WaitSeconds{kSparksSeconds};
+    for (const engine::Handle<engine::ParticleSystem>& close : CloseParticles) {
+        if (engine::ParticleSystem* system = close.Get()) system->Stop();
+    }
     co_await engine::WaitSeconds{kCloseSeconds};
+    if (engine::ParticleSystem* glow = StarGlow.Get()) glow->Play();
     co_await engine::WaitSeconds{kGlowSeconds};
+    if (engine::GameObject* shadow = Shadow.Get()) ShakeLooks(*shadow, kShakeSeconds, kShakeOffset);
     co_await engine::ShakePositionTween(look, kShakeSeconds, {kShakeOffset, kShakeOffset, 0.0f})
         .BindTo(look);
 
     PlayExplodeParticle();
+    _panelShakes.clear();
+    for (const engine::Handle<engine::GameObject>& handle : _shakePanels) {
+        if (engine::GameObject* panel = handle.Get())
+            _panelShakes.emplace_back(ShakeLooks(*panel, kPanelShakeSeconds, kPanelShakeOffset));
+    }
     _square = board::EffectHolds(CurrentLevel());
     int sum = 0;
     for (const engine::Handle<board::Cell>& handle : cells) {
@@ -68,7 +103,10 @@ engine::Routine DoubleBombItem::ExplodeCells() {
     board::BoardUpward::RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition,
                                    board::MatchType::None);
     look.SetActive(false);
+    if (engine::GameObject* shadow = Shadow.Get()) shadow->SetActive(false);
     co_await engine::WaitSeconds{kAfterBlastSeconds};
+    while (!PanelShakesCompleted())
+        co_await engine::NextFrame{};
     _square.Release();
     RemoveSelf();
 }

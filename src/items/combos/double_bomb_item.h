@@ -1,8 +1,14 @@
 #pragma once
 #include "board/core/effect_holds.h"
 #include "board/core/item_capabilities.h"
+#include "board/core/shake_animation.h"
+#include "engine/core/object.h"
+#include "engine/particles/particle_system.h"
 #include "items/combos/combo_merge.h"
 #include "items/specials/bomb_item.h"
+
+#include <span>
+#include <vector>
 
 namespace items {
 
@@ -10,7 +16,9 @@ namespace items {
 // one frame like a bomb of size 3. The square takes no falling item from the blast until the
 // combo goes; the merged cells until its removal. It takes no hold on gravity of its own, and
 // gives back none it did not take.
-class DoubleBombItem final : public BombItem, public board::IComboItem {
+class DoubleBombItem final : public BombItem,
+                             public board::IComboItem,
+                             public board::ICanShakePanels {
 public:
     static constexpr int kBaseScore = 1000;
     static constexpr int kBlastSize = 3;
@@ -21,6 +29,9 @@ public:
     static constexpr float kShakeOffset = 0.06f;
     static constexpr float kAfterBlastSeconds = 0.41f;
     static constexpr float kBuildUpScale = 1.35f;
+    static constexpr engine::Vec3 kBuildUpOffset{0.0f, -0.06f, 0.0f};
+    static constexpr float kPanelShakeSeconds = 0.4f;
+    static constexpr float kPanelShakeOffset = 0.2f;
 
     void OnBeforeRemove() override;
     // Deactivated mid-effect: what the combo holds goes back at once.
@@ -38,6 +49,20 @@ public:
     void PlayExplodeParticle() override;
     engine::Routine ExplodeCells() override;
 
+    // --- ICanShakePanels
+    void AddShakeReferences(std::span<const engine::Handle<engine::GameObject>> panels) override {
+        _shakePanels.assign(panels.begin(), panels.end());
+    }
+    [[nodiscard]] std::span<const engine::Handle<engine::GameObject>> ShakePanels() const {
+        return _shakePanels;
+    }
+
+    // The build-up's looks, set by the template.
+    std::vector<engine::Handle<engine::ParticleSystem>> CloseParticles;
+    engine::Handle<engine::GameObject> Shadow;
+    engine::Handle<engine::ParticleSystem> Sparks;
+    engine::Handle<engine::ParticleSystem> StarGlow;
+
     // --- IComboItem
     void AddScore(int score) override { _merge.AddScore(score); }
     void SetComboGroup(board::MatchGroup::Pooled group) override {
@@ -47,8 +72,13 @@ public:
 private:
     // Gives back the cells and gravity the combo holds; each once.
     void ReleaseHolds();
+    // Every panel shake of the blast is back home (one gone counts as done).
+    [[nodiscard]] bool PanelShakesCompleted() const;
+
     ComboMerge _merge;
     board::EffectHolds _square;
+    std::vector<engine::Handle<engine::GameObject>> _shakePanels;
+    std::vector<engine::Handle<board::ShakeAnimation>> _panelShakes;
 };
 
 }  // namespace items
