@@ -1,7 +1,7 @@
 #include "board/builder/board_from_rows.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/matching/match_finder.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/match_finder.h"
 #include "engine/core/engine.h"
 #include "engine/util/random.h"
 

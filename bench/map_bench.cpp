@@ -14,8 +14,9 @@
 #include "map/map_manager.h"
 #include "map/new_map_page.h"
 #include "persistence/player/level_helper.h"
-#include "persistence/player/player_state_hooks.h"
+#include "persistence/upward/persistence_upward.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -55,7 +56,7 @@ public:
     ~ReturningPlayer() {
         engine::Input::Reset();
         test::ResetRunStatics();
-        persistence::SetHooks(_hooksBefore);
+        persistence::PersistenceUpward::Clear();
     }
     ReturningPlayer(const ReturningPlayer&) = delete;
     ReturningPlayer& operator=(const ReturningPlayer&) = delete;
@@ -80,7 +81,6 @@ public:
     }
 
 private:
-    persistence::PlayerStateHooks _hooksBefore = persistence::Hooks();
     std::optional<test::TempPlayerData> _player;
 
 public:
@@ -145,8 +145,9 @@ void BM_MapDragFrame(benchmark::State& state) {
             engine::Input::ScriptRelease(screen(finger));
             player.engine.Step(kFrame);
             finger = direction < 0 ? kReach : -kReach;
-            const float offset = page->Scroll().Offset();
-            if (offset <= page->Scroll().MinOffset() || offset >= page->Scroll().MaxOffset()) {
+            const float offset = page->Offset();
+            const shell::VerticalScrollController& scroller = *page->Scroller.Get();
+            if (offset <= scroller.Bottom() || offset >= scroller.Top()) {
                 direction = -direction;
                 finger = -finger;
             }

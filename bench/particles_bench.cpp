@@ -1,4 +1,4 @@
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/engine.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/render_component.h"

@@ -1,7 +1,7 @@
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/play/autoplay.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/play_board.h"
 

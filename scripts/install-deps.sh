@@ -12,7 +12,7 @@ packages=(
     libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core sox
+    fonts-dejavu-core sox python3
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 

@@ -27,12 +27,11 @@ constexpr std::array<SlotLog, kAdSlotCount> kSlotLogs{{
     {"Rewarded ad failed to load an ad with error : ", "Rewarded ad loaded with response : ",
      "Rewarded Ad full screen content closed.",
      "Rewarded ad failed to open full screen content with error : "},
-    {"OnInterstitialFailedEvent ",
-     "Interstitial ad loaded with response : ", "Interstitial Ad full screen content closed.",
-     "Interstitial ad failed to open full screen content with error : "},
-    {"Rewarded ad failed to load an ad with error : ", "Rewarded ad loaded with response : ",
-     "Rewarded Ad full screen content closed.",
-     "Rewarded ad failed to open full screen content with error : "},
+    // The mediation service's own lines, so that one load reads as one line.
+    {"OnInterstitialFailedEvent ", "Mediation interstitial ad loaded: ",
+     "Mediation interstitial ad hidden.", "Mediation interstitial ad failed to display: "},
+    {"Mediation rewarded ad failed to load: ", "Mediation rewarded ad loaded: ",
+     "Mediation rewarded ad hidden.", "Mediation rewarded ad failed to display: "},
 }};
 
 [[nodiscard]] constexpr AdFormat FormatOf(AdSlot slot) {

@@ -61,6 +61,10 @@ public:
     void ShowMRecAds();
     void HideMRecAds();
     [[nodiscard]] bool isMRecAdsLoaded() const { return isMRecAdLoaded; }
+    // The player's consent let the services start and ads be asked for.
+    [[nodiscard]] bool HasAdConsent() const {
+        return _servicesStarted && _backends.consent->CanRequestAds();
+    }
     // The app-open ad: shown when ready and no full-screen ad is on screen, else asked for.
     void ShowAdIfReady();
 

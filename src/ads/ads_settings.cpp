@@ -14,7 +14,7 @@ struct SettingKey {
     std::string_view key;
     std::string AdsSettings::*field;
 };
-constexpr std::array<SettingKey, 10> kSettingKeys{{
+constexpr std::array<SettingKey, 11> kSettingKeys{{
     {"mediationSdkKey", &AdsSettings::mediationSdkKey},
     {"mediationRewardID", &AdsSettings::mediationRewardID},
     {"mediationInterstitalID", &AdsSettings::mediationInterstitalID},
@@ -25,6 +25,7 @@ constexpr std::array<SettingKey, 10> kSettingKeys{{
     {"rewardMobileAdsId", &AdsSettings::rewardMobileAdsId},
     {"interstitalMobileAdsId", &AdsSettings::interstitalMobileAdsId},
     {"bannerAdUnitId", &AdsSettings::bannerAdUnitId},
+    {"attributionApiKey", &AdsSettings::attributionApiKey},
 }};
 constexpr std::string_view kStandInKey = "standIn";
 constexpr float kMaxAdSeconds = 60.0f;

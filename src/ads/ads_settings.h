@@ -31,6 +31,7 @@ struct AdsSettings {
     std::string rewardMobileAdsId;
     std::string interstitalMobileAdsId;
     std::string bannerAdUnitId;
+    std::string attributionApiKey;
     StandInAdsSettings standIn;
 
     // An unreadable file or a value of the wrong type gives a log line and the defaults.

@@ -47,10 +47,7 @@ constexpr int Of(Order order) {
 }
 
 std::string WithNumber(std::string_view key, int number) {
-    std::string text = engine::Localization::Text(key);
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(number));
-    return text;
+    return engine::FillNumberSlots(engine::Localization::Text(key), {number});
 }
 
 using parts::Child;

@@ -2,6 +2,8 @@
 
 #include "ads/ads_control.h"
 #include "ads/ads_settings.h"
+#include "ads/attribution_service.h"
+#include "ads/game_analytic.h"
 #include "ads/stand_in_ad_consent.h"
 #include "ads/stand_in_ad_network.h"
 #include "ads/stand_in_ad_screen.h"
@@ -12,6 +14,7 @@
 #include "shell/buttons/sprite_button_listener.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -71,9 +74,21 @@ void StartAds() {
         return panel != nullptr && !panel->IsDestroyRequested();
     });
 
+    std::string attributionKey = settings.attributionApiKey;
     engine::GameObject& object = engine.CreateGameObject("AdsControl");
     engine.DontDestroyOnLoad(object);
     (void)object.AddComponent<ads::AdsControl>(std::move(settings), std::move(backends));
+
+    engine::GameObject& analytic = engine.CreateGameObject("GameAnalytic");
+    engine.DontDestroyOnLoad(analytic);
+    (void)analytic.AddComponent<ads::GameAnalytic>(
+        std::move(attributionKey),
+        std::make_unique<ads::FileAttributionService>(engine::Paths::DataDir() /
+                                                      ads::FileAttributionService::kFileName),
+        [] {
+            const ads::AdsControl* control = ads::AdsControl::Instance();
+            return control != nullptr && control->HasAdConsent();
+        });
 }
 
 }  // namespace app

@@ -1,12 +1,26 @@
 #include "app/audio_start.h"
 
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/simple_db_property_dao.h"
+#include "persistence/upward/persistence_upward.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/scenes/velmora_scene_manager.h"
+
+#include <memory>
 
 namespace app {
+namespace {
+
+// The player's lives and switches reach the shell's audio manager.
+class AudioManagerPlayerAudio final : public persistence::PlayerAudio {
+public:
+    void PlayLifeFillSound() override {
+        shell::AudioManager::Play(shell::AudioTag::UiLifeFill, shell::PlayMode::Frame);
+    }
+    void SetMusicEnabled(bool on) override { shell::AudioManager::SetMusicEnabled(on); }
+    void SetFxEnabled(bool on) override { shell::AudioManager::SetFxEnabled(on); }
+};
+
+}  // namespace
 
 void StartAudio() {
     using persistence::UserSettings;
@@ -16,13 +30,8 @@ void StartAudio() {
     if (!properties.FindValueByKey(UserSettings::kFxEnabledKey)) settings.SetFxEnabled(true);
     if (!properties.FindValueByKey(UserSettings::kMusicEnabledKey)) settings.SetMusicEnabled(true);
 
-    persistence::PlayerStateHooks& hooks = persistence::Hooks();
-    hooks.playLifeFillSound = [] {
-        shell::AudioManager::Play(shell::AudioTag::UiLifeFill, shell::PlayMode::Frame);
-    };
-    hooks.setMusicEnabled = [](bool on) { shell::AudioManager::SetMusicEnabled(on); };
-    hooks.setFxEnabled = [](bool on) { shell::AudioManager::SetFxEnabled(on); };
-    shell::AudioManager::SetCurrentSceneProvider(&shell::VelmoraSceneManager::CurrentScene);
+    persistence::PersistenceUpward::Install<persistence::PlayerAudio>(
+        std::make_unique<AudioManagerPlayerAudio>());
     (void)shell::AudioManager::Create();
 }
 

@@ -27,10 +27,11 @@ struct Options {
     bool autoplay = false;
     std::optional<std::filesystem::path> screenshot;
     // With screenshot: the frames to write, rising, each once; headless: the last is the run's
-    // length. Empty when not given (one frame).
+    // length. Empty when not given.
     std::vector<int> frames;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedPress> presses;
+    std::vector<ScriptedKey> keys;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<WindowSize> window;  // none: the default portrait window
@@ -40,7 +41,11 @@ struct Options {
     bool quitWhenReady = false;
 };
 
-// The frames a screenshot run writes: --frames, or the first frame alone.
+// The frame a screenshot without --frames writes: past the loading screen and a level's goals
+// banner, once the first screen a player meets stands.
+inline constexpr int kDefaultScreenshotFrame = 300;
+
+// The frames a screenshot run writes: --frames, or the default frame alone.
 [[nodiscard]] std::vector<int> ScreenshotFrames(const Options& options);
 
 // The parse result: options to run with, or an exit code (after --help, or a refused flag whose

@@ -6,7 +6,7 @@
 #include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "app/start_scene_controller.h"
-#include "board/play/autoplay.h"
+#include "board/scene/autoplay.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/engine.h"
@@ -22,6 +22,8 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/tools/photographer.h"
+#include "shell/tools/save_to_png.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -63,27 +65,29 @@ std::filesystem::path ScreenshotPath(const std::filesystem::path& file, int fram
 }
 
 int RunScreenshot(const Options& options, engine::Engine& engine, engine::RenderService& render,
-                  const ScriptedTaps* taps) {
+                  const ScriptedTaps* taps, DrawnReplayResult* result) {
     const std::vector<int> frames = ScreenshotFrames(options);
     int done = 0;
     for (const int frame : frames) {
         for (; done < frame; ++done) {
             engine.Step(kFixedStepSeconds);
             if (taps != nullptr && taps->Failed()) return 1;
+            if (result != nullptr) result->AfterFrame();
         }
         const std::filesystem::path file =
             ScreenshotPath(*options.screenshot, frame, frames.size() > 1);
-        if (!render.SaveScreenshot(file)) return 1;
+        const std::optional<engine::Image> picture = shell::Photographer::Capture(render);
+        if (!picture || !shell::SaveToPng::Save(*picture, file)) return 1;
         std::printf("wrote %s (frame %d)\n", file.c_str(), frame);
     }
     return 0;
 }
 
-// A replay in a window keeps the headless run's fixed step while its taps play, so each tap
-// meets the board it met there whatever the frame rate; the real clock takes over after it.
-float StepSeconds(float realDelta, const ScriptedTaps* taps) {
-    if (taps != nullptr && taps->Pending()) return kFixedStepSeconds;
-    return realDelta;
+// A replay in a window keeps the headless run's fixed step while its taps play and until its
+// level ends, so each tap meets the board it met there and the level's last blasts score as
+// they did, whatever the frame rate; the real clock takes over after it.
+bool Replaying(const ScriptedTaps* taps, const DrawnReplayResult* result) {
+    return (taps != nullptr && taps->Pending()) || (result != nullptr && !result->Printed());
 }
 
 // The scene on screen answers taps: the first scene change is over and no loading screen covers
@@ -128,7 +132,7 @@ SinceStart MeasureSinceStart() {
 // Presents only frames that drew something new; with nothing to do it sleeps on events until the
 // engine's next timed wake. Scripted taps still to come keep it awake, frame by frame.
 int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::RenderService& render,
-              const ScriptedTaps* taps, bool quitWhenReady) {
+              const ScriptedTaps* taps, DrawnReplayResult* result, bool quitWhenReady) {
     engine::EventPump pump(graphics.window.get(), graphics.DrawableSize());
     engine::SteadyPacingClock clock;
     engine::FrameLimiter limiter(clock);
@@ -136,7 +140,8 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
     // The first scene is built at the end of the first frame, which would only present the clear
     // colour: it runs undrawn, so the first picture on screen is the scene's.
     render.SetRenderEveryFrame(false);
-    engine.Step(0.0f);
+    engine.Step(Replaying(taps, result) ? kFixedStepSeconds : 0.0f);
+    if (result != nullptr) result->AfterFrame();
     render.SetRenderEveryFrame(true);
     double last = clock.Seconds();
     while (!engine.QuitRequested()) {
@@ -150,8 +155,10 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
         const double period = engine::FrameLimiter::Period(engine::Time::TargetFrameRate());
         const engine::FramePacer::FrameTime time = pacer.BeforeFrame(now - last, period);
         last = now;
-        engine::Time::AddIdleTime(time.idleSeconds);
-        engine.Step(StepSeconds(time.deltaSeconds, taps));
+        // A replay's clock is its fixed step alone.
+        if (!Replaying(taps, result)) engine::Time::AddIdleTime(time.idleSeconds);
+        engine.Step(Replaying(taps, result) ? kFixedStepSeconds : time.deltaSeconds);
+        if (result != nullptr) result->AfterFrame();
         if (render.DrewLastFrame()) graphics.window->SwapBuffers();
         if (quitWhenReady && render.DrewLastFrame() && TakesInput(engine)) {
             const SinceStart since = MeasureSinceStart();
@@ -160,7 +167,7 @@ int RunWindow(engine::Engine& engine, engine::Graphics& graphics, engine::Render
             break;
         }
         std::optional<double> secondsToWake;
-        if (taps != nullptr && taps->Pending()) {
+        if (Replaying(taps, result)) {
             secondsToWake = 0.0;
         } else if (const std::optional<double> wake = engine.NextWake()) {
             secondsToWake = *wake - engine::Time::UnscaledNow();
@@ -211,6 +218,8 @@ int RunGame(const Options& options) {
     LevelTally tally;  // outlives the engine, whose scenes write to it
     engine::Engine engine;
     engine::RenderService& render = engine.GetService<engine::RenderService>();
+    // The game is portrait: a landscape or square window shows it upright in a portrait area.
+    render.SetPortraitOnly(true);
     // A player's run keeps its sprite rasters for the next start.
     if (!graphics.IsHeadless()) render.SetRasterCacheDir(engine::RasterCache::DefaultDir());
     if (graphics.renderer)
@@ -225,24 +234,28 @@ int RunGame(const Options& options) {
 
     // A form over a run nobody can answer would hold its taps.
     SetAdsConsentPrompt(!headless && !options.level && options.taps.empty());
-    // Only a headless run reads the tally; every other run plays with the game's own hooks.
-    RegisterScenes(engine, options, headless ? TallyingExtras(tally) : GameplaySceneExtras{});
+    // Headless the board plays without effects; drawn, with them: the same game either way.
+    RegisterScenes(engine, options, TallyingExtras(tally, /*withEffects=*/!headless));
     StartRun(engine, options);
     std::optional<ScriptedTaps> taps;
-    if (!options.taps.empty() || !options.presses.empty()) {
+    if (!options.taps.empty() || !options.presses.empty() || !options.keys.empty()) {
         taps.emplace(engine, options.taps, options.presses,
                      engine::Vec2{static_cast<float>(windowOptions.width),
-                                  static_cast<float>(windowOptions.height)});
+                                  static_cast<float>(windowOptions.height)},
+                     options.keys);
     }
     const ScriptedTaps* script = taps ? &*taps : nullptr;
+    std::optional<DrawnReplayResult> result;
+    if (!headless && !options.taps.empty()) result.emplace(options, *taps, tally);
+    DrawnReplayResult* drawnResult = result ? &*result : nullptr;
 
     int exitCode = 0;
     if (options.screenshot) {
-        exitCode = RunScreenshot(options, engine, render, script);
+        exitCode = RunScreenshot(options, engine, render, script, drawnResult);
     } else if (headless) {
         exitCode = RunHeadless(options, engine, script, tally);
     } else {
-        exitCode = RunWindow(engine, graphics, render, script, options.quitWhenReady);
+        exitCode = RunWindow(engine, graphics, render, script, drawnResult, options.quitWhenReady);
         if (script != nullptr && script->Failed()) exitCode = 1;
     }
     if (options.screenshot || headless) engine.SendApplicationQuit();

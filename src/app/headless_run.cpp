@@ -2,8 +2,7 @@
 
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
-#include "board/play/autoplay.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/scene/autoplay.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -23,8 +22,9 @@ namespace {
 constexpr float kStepSeconds = 1.0f / 60.0f;
 // The gameplay scene loads after the first frame and builds its board in the next ones.
 constexpr int kBuildFrames = 10;
-// A replay whose level has not ended stops this long after its last tap.
-constexpr int kSettleFrames = 600;
+// A replay whose level has not ended stops this long after its last tap: room for a win's
+// bonus, which with many moves left sets off a rocket per move.
+constexpr int kSettleFrames = 60 * 40;
 
 bool Ended(board::AutoplayOutcome outcome) {
     return outcome == board::AutoplayOutcome::Won || outcome == board::AutoplayOutcome::Lost;
@@ -38,18 +38,24 @@ board::AutoplayResult NewResult(const Options& options) {
     return result;
 }
 
+// The extra-moves offer on top once it takes presses, with its close button; none otherwise.
+const engine::GameObject* ExtraMovesOfferClose() {
+    const auto* offer =
+        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+    if (offer == nullptr || offer->Colliders.empty()) return nullptr;
+    const engine::BoxCollider2D* card = offer->Colliders.front().Get();
+    if (card == nullptr || !card->Enabled()) return nullptr;
+    return offer->CloseButton.Get();
+}
+
 // Headless nobody answers the extra-moves offer: the run declines it with a press on its close
 // button, as a player would, so the level ends on the lost dialog.
 void DeclineExtraMovesOffer() {
     if (engine::Input::HasScript()) return;
-    const auto* offer =
-        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
-    if (offer == nullptr || offer->Colliders.empty()) return;
-    const engine::BoxCollider2D* card = offer->Colliders.front().Get();
-    const engine::GameObject* close = offer->CloseButton.Get();
-    if (card == nullptr || !card->Enabled() || close == nullptr) return;
-    engine::Input::ScriptTap(
-        engine::MainCamera().WorldToScreen(close->transform().Position().XY()));
+    if (const engine::GameObject* close = ExtraMovesOfferClose()) {
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(close->transform().Position().XY()));
+    }
 }
 
 board::AutoplayOutcome EndOf(const LevelTally& tally) {
@@ -127,13 +133,25 @@ int RunReplay(const Options& options, engine::Engine& engine, const ScriptedTaps
 
 }  // namespace
 
-GameplaySceneExtras TallyingExtras(LevelTally& tally) {
+void DrawnReplayResult::AfterFrame() {
+    ++_frames;
+    if (_printed || _taps.Pending()) return;
+    const bool outOfMoves = !_tally.ended && ExtraMovesOfferClose() != nullptr;
+    if (!_tally.ended && !outOfMoves) return;
+    _printed = true;
+    board::AutoplayResult result = NewResult(_options);
+    result.outcome = _tally.ended ? EndOf(_tally) : board::AutoplayOutcome::Lost;
+    result.moves = _taps.Played();
+    result.score = _tally.ended ? _tally.score : board::AutoplayScore();
+    result.frames = _frames;
+    std::fputs(board::Autoplay::Report(result).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+GameplaySceneExtras TallyingExtras(LevelTally& tally, bool withEffects) {
     return {
-        .makeHooks =
-            [&tally](board::LevelBuilder& /*builder*/) -> std::unique_ptr<board::GameplayHooks> {
-            tally = {};
-            return nullptr;  // the builder's own, whose points go to the score manager
-        },
+        .sceneBuilding = [&tally] { tally = {}; },
+        .withoutEffects = !withEffects,
         .levelEnded =
             [&tally](bool won) {
                 tally.ended = true;

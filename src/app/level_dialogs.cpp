@@ -1,16 +1,29 @@
 #include "app/level_dialogs.h"
 
-#include "board/level/level_hooks.h"
-#include "dialogs/ego/ego_dialog.h"
-#include "dialogs/goals_banner/goals_banner_dialog.h"
-#include "dialogs/lost/lost_dialog.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "engine/core/engine.h"
-#include "items/boosters/booster_manager.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_library.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 namespace app {
+namespace {
+
+// Boosters none of which is owned are bought through the shop's buy-resources dialog.
+class BuyResourcesShop final : public board::BoardShop {
+public:
+    bool ShowBuyBooster(persistence::InventoryItemType item,
+                        std::function<void(persistence::InventoryItemType)> closed) override {
+        dialogs::ShowBuyResources(item, std::move(closed));
+        return true;
+    }
+};
+
+}  // namespace
 
 void ConnectQuitDialog() {
     (void)shell::DialogLibrary::Ensure();
@@ -18,22 +31,9 @@ void ConnectQuitDialog() {
 
 void ConnectLevelDialogs() {
     (void)shell::DialogLibrary::Ensure();
-    board::LevelHooks& hooks = board::LevelHooks::Instance();
-    hooks.ShowExtraMovesOffer = dialogs::ShowExtraMovesOffer;
-    hooks.ShowLostDialog = dialogs::ShowLostDialog;
-    items::BoosterManager::SetBuyDialogShower(
-        [](persistence::InventoryItemType item,
-           std::function<void(persistence::InventoryItemType)> closed) {
-            dialogs::ShowBuyResources(item, std::move(closed));
-            return true;
-        });
-    hooks.ShowGoalsBanner = dialogs::ShowGoalsBanner;
+    board::BoardUpward::Install<board::BoardShop>(std::make_unique<BuyResourcesShop>());
     ConnectQuitDialog();
     engine::CreateGameObject("SpriteButtonListener").AddComponent<shell::SpriteButtonListener>();
-}
-
-void ConnectMapDialogs() {
-    (void)shell::DialogLibrary::Ensure();
 }
 
 }  // namespace app

@@ -7,10 +7,8 @@ namespace app {
 // offer and the lost dialog. Call while each gameplay scene is built: it also drops the dialogs
 // of the scene before, until the scene manager does that for every load.
 void ConnectLevelDialogs();
-// The shop, purchase and chest dialogs the map opens.
-void ConnectMapDialogs();
-
-// The back key's question, for the touch router of any scene: the quit dialog.
+// The persistent dialog library and its dim, for a scene whose back key asks before quitting
+// (the quit dialog) or that shows any other dialog; the dialogs' templates are its rows already.
 void ConnectQuitDialog();
 
 }  // namespace app

@@ -5,18 +5,17 @@
 #include "app/start_scene_controller.h"
 #include "board/builder/level_builder.h"
 #include "board/collect/collect_manager.h"
-#include "board/fall/fall_manager.h"
-#include "board/hints/hint_manager.h"
-#include "board/level/level_hooks.h"
+#include "board/core/fall_manager.h"
+#include "board/core/hint_manager.h"
 #include "board/panel/top_panel_prefab.h"
-#include "board/play/game_play_scene.h"
+#include "board/scene/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "board/settings/black_panel.h"
 #include "board/settings/settings_panel.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "items/boosters/booster_bar.h"
-#include "items/effects/effects_gameplay_hooks.h"
+#include "items/effects/board_effects_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/item_kinds.h"
 #include "map/map_manager.h"
@@ -37,9 +36,10 @@ void RegisterSceneResets() {
         SceneResetList::ResetSelfOf<items::ParticlePool>("particle pool"),
         SceneResetList::ResetSelfOf<board::ScoreManager>("score manager"),
         SceneResetList::ResetSelfOf<board::FallManager>("fall manager"),
-        // A state reset, not ResetSelf: the load may be asked from inside the manager (a
-        // dialog's close action), which must not be freed under its own call.
-        {"dialog manager", [](shell::Scenes) { shell::DialogManager::Instance().Reset(); }},
+        // ClearAll, not ResetSelf: the load may be asked from inside the manager (a dialog's
+        // close action), which must not be freed under its own call; a close that cleared
+        // everything touches nothing after its action.
+        {"dialog manager", [](shell::Scenes) { shell::DialogManager::Instance().ClearAll(); }},
         SceneResetList::ResetSelfOf<board::HintManager>("hint manager"),
         SceneResetList::ResetSelfOf<board::BlackPanel>("black panel"),
         SceneResetList::ResetSelfOf<board::SettingsPanel>("settings panel"),
@@ -51,6 +51,10 @@ void RegisterSceneResets() {
                  board::LevelBuilder::SetShouldRemoveBackgroundImagesOnDestroy(true);
              }
          }},
+    });
+    // A dialog coming up stops the board's hint shine behind it.
+    shell::DialogManager::SetOnDialogShow([] {
+        if (board::HintManager* hints = board::HintManager::Instance()) hints->StopHintAnimations();
     });
     // The builder reports ready on its failure road too (no board: ready, then the map road).
     shell::VelmoraSceneManager::SetReadyCheck(
@@ -77,19 +81,14 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         map::BuildMapScene(
             {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
         ConnectQuitDialog();
-        ConnectMapDialogs();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
-        board::GameplayHooksFactory makeHooks = extras.makeHooks;
-        if (!makeHooks) {
-            makeHooks = [](board::LevelBuilder& builder) {
-                return std::make_unique<items::EffectsGameplayHooks>(builder);
-            };
-        }
-        engine::GameObject& topPanel = board::BuildGamePlayScene(makeHooks);
+        if (extras.sceneBuilding) extras.sceneBuilding();
+        engine::GameObject& topPanel = board::BuildGamePlayScene(
+            extras.withoutEffects ? nullptr : std::make_unique<items::BoardEffectsPlayer>());
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        board::CreateVelmoraTopPanel(topPanel);
+        board::ShowLevelsOnTopPanel(board::CreateVelmoraTopPanel(topPanel));
         board::CreateSettingsPanel();
         (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/command_line.h"
-#include "board/play/game_play_scene.h"
+#include "board/scene/game_play_scene.h"
 #include "shell/scenes/scenes.h"
 
 #include <functional>
@@ -16,7 +16,10 @@ inline constexpr std::string_view kStartScene = shell::GetSceneName(shell::Scene
 
 // What a run adds to every gameplay scene it loads.
 struct GameplaySceneExtras {
-    board::GameplayHooksFactory makeHooks;  // empty: the game's own hooks, effects included
+    // Told as each gameplay scene starts to build.
+    std::function<void()> sceneBuilding;
+    // The board plays without particles, creation animations and collect flights.
+    bool withoutEffects = false;
     // Told when a level ends, before the level flow moves on.
     std::function<void(bool won)> levelEnded;
 };

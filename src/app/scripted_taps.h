@@ -16,11 +16,13 @@ namespace app {
 // the end of the frame before its own; its cell is looked up on the board then. A cell the board
 // does not have (or no board yet) ends the run: the message names the tap, and Failed() says so.
 // A --press list plays the same way at points of a window `window` points in size (the map's and
-// the dialogs' buttons), wherever the drawable's pixels put those points.
+// the dialogs' buttons), wherever the drawable's pixels put those points; a --keys list presses
+// the back key.
 class ScriptedTaps final {
 public:
     ScriptedTaps(engine::Engine& engine, std::vector<ScriptedTap> taps,
-                 std::vector<ScriptedPress> presses = {}, engine::Vec2 window = {540, 960});
+                 std::vector<ScriptedPress> presses = {}, engine::Vec2 window = {540, 960},
+                 std::vector<ScriptedKey> keys = {});
     ~ScriptedTaps();
     ScriptedTaps(const ScriptedTaps&) = delete;
     ScriptedTaps& operator=(const ScriptedTaps&) = delete;
@@ -38,13 +40,16 @@ private:
     void Feed(std::int64_t frame);
     void FeedTap(std::int64_t frame);
     void FeedPress(std::int64_t frame);
+    void FeedKey(std::int64_t frame);
 
     engine::Engine& _engine;  // outlives this: the run that made it owns both
     std::vector<ScriptedTap> _taps;
     std::vector<ScriptedPress> _presses;
     engine::Vec2 _window;
+    std::vector<ScriptedKey> _keys;
     std::size_t _next = 0;
     std::size_t _nextPress = 0;
+    std::size_t _nextKey = 0;
     bool _failed = false;
     int _system = 0;
 };

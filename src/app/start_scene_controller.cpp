@@ -6,7 +6,7 @@
 #include "app/start_screen.h"
 #include "app/storage_notice.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/defined_sorting.h"
+#include "board/core/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
@@ -42,8 +42,6 @@ engine::Routine InitialSceneController::LoadStartScene() {
 
 void BringUpRunServices() {
     if (shell::VelmoraSceneManager::Instance() != nullptr) return;
-    // Before the database is made: a read-only data folder is found there and told at once.
-    StorageNotice::Create();
     persistence::DatabaseManager::Instance().Init();
     board::DefinedSortingsExtensions::Init();
     engine::Localization::SetLanguageOrDefault(persistence::UserSettings::Instance().GetLanguage());
@@ -52,6 +50,9 @@ void BringUpRunServices() {
     StartAudio();
     StartAds();
     shell::LoadingScreenDisplayer& overlay = shell::CreateLoadingScreen();
+    // After the loading screen, so that it draws over it; a notice already due (a read-only
+    // folder is found as the database is made) shows at once.
+    StorageNotice::Create();
     (void)shell::VelmoraSceneManager::Create(overlay);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "engine/core/object.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/matching/match_type.h"
+#include "board/kinds/match_type.h"
 #include "engine/util/math.h"
 #include "items/effects/particle_templates.h"
 #include "shell/audio/audio_tag.h"

@@ -1,8 +1,8 @@
 #include "items/item_kinds.h"
 
-#include "board/items/item_factory.h"
-#include "board/items/item_kind_table.h"
-#include "board/matching/match_type.h"
+#include "board/core/item_factory.h"
+#include "board/kinds/item_kind_table.h"
+#include "board/kinds/match_type.h"
 #include "engine/core/prefab.h"
 #include "items/colored/colored_balloon_item.h"
 #include "items/colored/colored_crate_item.h"

@@ -1,7 +1,7 @@
 #include "items/item_templates.h"
 
-#include "board/items/shadows.h"
-#include "board/items/sprite_based_item.h"
+#include "board/core/shadows.h"
+#include "board/core/sprite_based_item.h"
 #include "engine/core/transform.h"
 
 namespace items {

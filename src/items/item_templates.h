@@ -1,6 +1,6 @@
 #pragma once
-#include "board/fall/squash_and_strech_on_fall.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
+#include "board/core/squash_and_strech_on_fall.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/util/math.h"

@@ -10,6 +10,7 @@
 #include "map/map_art.h"
 #include "map/map_level_node.h"
 #include "map/map_manager.h"
+#include "map/new_map_page.h"
 #include "persistence/player/remote_data_helper.h"
 #include "shell/audio/audio_manager.h"
 
@@ -45,7 +46,15 @@ void LevelButton::UpdateButtonText(bool forceCurrentLevel) {
 }
 
 void LevelButton::PlayButtonAnimation() {
-    if (MapLevelNode* node = CurrentNode.Get()) node->PlayUnlock();
+    NewMapPage* page = CurrentPage.Get();
+    if (page == nullptr) return;
+    if (MapLevelNode* node = page->NodeOf(_levelNo)) {
+        node->PlayUnlock();
+    } else {
+        // Out of view: nothing to watch, only the texts change.
+        UpdateButtonText(true);
+        page->ShowUnlocked(_levelNo);
+    }
 }
 
 void LevelButton::OnLevelButtonClick() {
@@ -89,8 +98,16 @@ void LevelButtonAnimationController::StartParticles() {
 }
 
 void LevelButtonAnimationController::ChangeLevelText() {
-    if (LevelButton* button = Button.Get()) button->UpdateButtonText(true);
-    if (MapLevelNode* node = Node.Get()) node->Show(node->State(), node->Stars());
+    LevelButton* button = Button.Get();
+    if (button != nullptr) button->UpdateButtonText(true);
+    MapLevelNode* node = Node.Get();
+    if (node == nullptr) return;
+    NewMapPage* page = button != nullptr ? button->CurrentPage.Get() : nullptr;
+    if (page != nullptr) {
+        page->ShowUnlocked(node->LevelNo());
+    } else {
+        node->Show(node->State(), node->Stars());
+    }
 }
 
 }  // namespace map

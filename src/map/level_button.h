@@ -13,6 +13,7 @@ namespace map {
 
 class MapLevelNode;
 class MapManager;
+class NewMapPage;
 
 // The big "Level N" button under the road: it plays the level to play next. Right after a first
 // win it still reads the level just won until the unlock animation changes the text; a press in
@@ -32,7 +33,7 @@ public:
 
     engine::Handle<engine::TextLabel> LevelButtonText;
     // The road button that animates for this one; none past the last level.
-    engine::Handle<MapLevelNode> CurrentNode;
+    engine::Handle<NewMapPage> CurrentPage;  // whose road holds the level's button
 
 private:
     engine::Handle<MapManager> _mapManager;

@@ -33,28 +33,4 @@ float MapLayout::ContentTop() {
     return persistence::TOTAL_LEVEL_COUNT * kLevelSpacing + kTopRoom;
 }
 
-DragScroll::DragScroll(float contentBottom, float contentTop, float viewBottom, float viewTop)
-    : _min(viewTop - contentTop), _max(std::max(viewTop - contentTop, viewBottom - contentBottom)) {
-    _offset = _max;
-}
-
-void DragScroll::SetOffset(float offset) {
-    _offset = std::clamp(offset, _min, _max);
-}
-
-void DragScroll::Press(float y) {
-    _pressed = true;
-    _dragging = false;
-    _pressY = y;
-    _pressOffset = _offset;
-}
-
-bool DragScroll::Move(float y) {
-    if (!_pressed) return false;
-    if (!_dragging && std::abs(y - _pressY) < kDragStart) return false;
-    _dragging = true;
-    SetOffset(_pressOffset + (y - _pressY));
-    return true;
-}
-
 }  // namespace map

@@ -25,37 +25,4 @@ struct MapLayout {
     [[nodiscard]] static float ContentTop();
 };
 
-// The map's plain drag: the road follows the finger up and down, held inside its ends. The offset
-// is the road's y on screen; a press becomes a drag once it has moved kDragStart units.
-class DragScroll final {
-public:
-    static constexpr float kDragStart = 0.15f;
-
-    // `viewBottom`, `viewTop`: the part of the screen the road may fill, in world y.
-    DragScroll(float contentBottom, float contentTop, float viewBottom, float viewTop);
-
-    [[nodiscard]] float Offset() const { return _offset; }
-    [[nodiscard]] float MinOffset() const { return _min; }
-    [[nodiscard]] float MaxOffset() const { return _max; }
-    // Kept inside the bounds.
-    void SetOffset(float offset);
-    // Brings content y `y` to screen y `screenY`, as near as the bounds let it.
-    void Show(float y, float screenY) { SetOffset(screenY - y); }
-
-    void Press(float y);
-    // True once the press has turned into a drag (and on every move after).
-    bool Move(float y);
-    void Release() { _pressed = false; }
-    [[nodiscard]] bool IsDragging() const { return _pressed && _dragging; }
-
-private:
-    float _min = 0;
-    float _max = 0;
-    float _offset = 0;
-    bool _pressed = false;
-    bool _dragging = false;
-    float _pressY = 0;
-    float _pressOffset = 0;
-};
-
 }  // namespace map

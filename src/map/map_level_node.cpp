@@ -6,10 +6,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
+#include "map/level_button.h"
 #include "map/map_art.h"
 #include "map/map_layout.h"
 #include "map/map_manager.h"
 #include "shell/buttons/base_button.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -23,10 +26,39 @@ constexpr float kRingPulseScale = 1.18f;
 constexpr float kRingPulseSeconds = 0.8f;
 constexpr float kMarkerBob = 0.12f;
 constexpr float kMarkerBobSeconds = 0.6f;
-// The pin stands above the button, leaning away from the road's way on.
-constexpr engine::Vec3 kMarkerAt{0.5f, 0.72f, 0};
+// The pin stands straight above its own button, its point on the button's top.
+constexpr engine::Vec3 kMarkerAt{0.0f, 0.95f, 0};
 
 }  // namespace
+
+void MapLevelNode::SetContent(const LevelNodeData& data) {
+    const bool sameLevel = data.levelNo == _levelNo;
+    _levelNo = data.levelNo;
+    Manager = data.manager;
+    gameObject().SetName(fmt::format("Level_{}", _levelNo));
+    engine::Vec3 at = transform().LocalPosition();
+    at.x = MapLayout::LevelPosition(_levelNo).x;
+    transform().SetLocalPosition(at);
+    if (engine::TextLabel* number = Number.Get()) {
+        number->SetText(std::to_string(_levelNo));
+        number->SetCharacterSize(_levelNo >= kSmallNumbersFrom ? kSmallNumberSize : kNumberSize);
+    }
+    if (LevelButtonAnimationController* events = Events.Get()) events->Button = data.levelButton;
+    // A row taken for another level drops whatever its last level was playing.
+    if (!sameLevel) {
+        if (engine::Animator* animator = CurrentAnimator.Get()) animator->Play(kIdleState);
+        if (engine::GameObject* art = Art ? &Art->gameObject() : nullptr) {
+            art->transform().SetLocalScale(1.0f);
+            art->transform().SetLocalRotation(0.0f);
+        }
+    }
+    Show(data.state, data.stars, data.lockedLook);
+}
+
+void MapLevelNode::OnDisable() {
+    _ringPulse.Kill();
+    _markerBob.Kill();
+}
 
 void MapLevelNode::Show(LevelNodeState state, int stars, bool lockedLook) {
     _state = state;
@@ -67,9 +99,7 @@ void MapLevelNode::RestExtras() {
 }
 
 engine::Vec3 MapLevelNode::MarkerRest() const {
-    const float towardNext =
-        MapLayout::LevelPosition(_levelNo + 1).x - MapLayout::LevelPosition(_levelNo).x;
-    return {towardNext > 0 ? -kMarkerAt.x : kMarkerAt.x, kMarkerAt.y, 0};
+    return kMarkerAt;
 }
 
 void MapLevelNode::MoveExtras() {

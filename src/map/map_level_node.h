@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/util/math.h"
+#include "shell/scrolls/vertical_scroll_entry.h"
 
 #include <array>
 #include <cstdint>
@@ -20,21 +21,42 @@ class BaseButton;
 
 namespace map {
 
+class LevelButton;
+class LevelButtonAnimationController;
 class MapManager;
 
 enum class LevelNodeState : std::int32_t { Locked, Current, Won };
 
+// What one level's button shows; the road's pooled list hands it to the node in view.
+struct LevelNodeData {
+    int levelNo = 0;
+    LevelNodeState state = LevelNodeState::Locked;
+    int stars = 0;
+    bool lockedLook = false;  // the current level still shows locked until its unlock
+    engine::Handle<MapManager> manager;
+    engine::Handle<LevelButton> levelButton;
+};
+
 // One level's button on the road: a stone while locked, a bright button while it is the level to
 // play, a button with its stars once won. The current level can arrive locked and open itself
-// with the unlock animation (its clip's events light the sparkles and change the texts).
-class MapLevelNode final : public engine::Component {
+// with the unlock animation (its clip's events light the sparkles and change the texts). Nodes
+// are pooled rows of the road's list: only those in view live, each showing whichever level it
+// was handed last.
+class MapLevelNode final : public shell::VerticalScrollEntry<LevelNodeData> {
 public:
     static constexpr std::string_view kUnlockState = "LevelButtonUnlockAnimation";
     static constexpr std::string_view kIdleState = "Idle";
     static constexpr int kMaxStars = 3;
+    static constexpr float kNumberSize = 0.36f;
+    static constexpr float kSmallNumberSize = 0.3f;  // three digits
+    static constexpr int kSmallNumbersFrom = 100;
     static constexpr int kExtrasCycles = 3;
 
-    explicit MapLevelNode(int levelNo) : _levelNo(levelNo) {}
+    // Shows the level (the row is already placed at its height); the same level handed again
+    // keeps a running unlock.
+    void SetContent(const LevelNodeData& data) override;
+    // Back in the pool: its loops stop.
+    void OnDisable() override;
 
     [[nodiscard]] int LevelNo() const { return _levelNo; }
     [[nodiscard]] LevelNodeState State() const { return _state; }
@@ -55,6 +77,7 @@ public:
     engine::Handle<engine::SpriteRenderer> Art;
     engine::Handle<engine::TextLabel> Number;
     engine::Handle<engine::Animator> CurrentAnimator;
+    engine::Handle<LevelButtonAnimationController> Events;
     engine::Handle<engine::GameObject> Ring;
     engine::Handle<engine::GameObject> Marker;
     std::array<engine::Handle<engine::SpriteRenderer>, kMaxStars> StarSprites;
@@ -65,7 +88,7 @@ private:
     void MoveExtras();
     [[nodiscard]] engine::Vec3 MarkerRest() const;
 
-    int _levelNo;
+    int _levelNo = 0;
     LevelNodeState _state = LevelNodeState::Locked;
     int _stars = 0;
     bool _inView = true;

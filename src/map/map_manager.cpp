@@ -167,9 +167,8 @@ bool MapManager::ShowLevelNotReadyNotice() {
     const int levelNo = *_levelNotReady;
     _levelNotReady.reset();
     // The level's number goes where the text has "{0}"; a text without one is shown as it is.
-    std::string message = engine::Localization::Text(kLevelNotReadyKey);
-    if (const std::size_t at = message.find("{0}"); at != std::string::npos)
-        message.replace(at, 3, std::to_string(levelNo));
+    const std::string message =
+        engine::FillNumberSlots(engine::Localization::Text(kLevelNotReadyKey), {levelNo});
     (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
         false, engine::Localization::Text(kLevelNotReadyTitleKey), message);
     return true;

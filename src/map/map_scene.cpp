@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
@@ -14,7 +15,6 @@
 #include "map/displays/map_lives_display.h"
 #include "map/level_button.h"
 #include "map/map_art.h"
-#include "map/map_drag.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
 #include "map/new_map_animation_controller.h"
@@ -24,6 +24,7 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <fmt/format.h>
 
@@ -144,15 +145,8 @@ engine::AnimatorController UnlockAnimation() {
     return controller;
 }
 
-MapLevelNode& BuildNode(int levelNo, engine::GameObject& parent, MapManager& manager,
-                        LevelButton& levelButton) {
-    const engine::Vec2 at = MapLayout::LevelPosition(levelNo);
-    engine::GameObject& object =
-        engine::CreateGameObject(fmt::format("Level_{}", levelNo), &parent);
-    object.transform().SetLocalPosition({at.x, at.y, 0});
-    auto& node = object.AddComponent<MapLevelNode>(levelNo);
-    node.Manager = engine::Handle<MapManager>(manager);
-
+void BuildNode(engine::GameObject& object) {
+    auto& node = object.AddComponent<MapLevelNode>();
     engine::GameObject& ring =
         SpriteObject("Ring", object, art::kNodeRing, {}, "Default", At(RoadOrder::Ring));
     node.Ring = engine::Handle<engine::GameObject>(ring);
@@ -160,15 +154,14 @@ MapLevelNode& BuildNode(int levelNo, engine::GameObject& parent, MapManager& man
         SpriteObject("Art", object, art::kNodeLocked, {}, "Default", At(RoadOrder::Node));
     node.Art = artObject.GetComponent<engine::SpriteRenderer>();
     node.Number =
-        AddText("Number", artObject, {0, 0.02f, 0}, levelNo >= 100 ? 0.3f : 0.36f,
-                engine::kFontBold, engine::Color::White(), "Default", At(RoadOrder::Number));
-    node.Number->SetText(std::to_string(levelNo));
+        AddText("Number", artObject, {0, 0.02f, 0}, MapLevelNode::kNumberSize, engine::kFontBold,
+                engine::Color::White(), "Default", At(RoadOrder::Number));
     auto& animator = artObject.AddComponent<engine::Animator>();
     animator.SetController(UnlockAnimation());
     node.CurrentAnimator = engine::Handle<engine::Animator>(animator);
     auto& events = artObject.AddComponent<LevelButtonAnimationController>();
-    events.Button = engine::Handle<LevelButton>(levelButton);
     events.Node = engine::Handle<MapLevelNode>(node);
+    node.Events = engine::Handle<LevelButtonAnimationController>(events);
     animator.SetEventHandler(
         [handle = engine::Handle<LevelButtonAnimationController>(events)](std::string_view name) {
             if (LevelButtonAnimationController* controller = handle.Get())
@@ -193,7 +186,6 @@ MapLevelNode& BuildNode(int levelNo, engine::GameObject& parent, MapManager& man
         if (MapLevelNode* pressed = handle.Get()) pressed->OnClick();
     };
     node.Button = engine::Handle<shell::BaseButton>(button);
-    return node;
 }
 
 // Two pieces per step, the edge under every fill, so the joints never show.
@@ -227,19 +219,18 @@ void BuildSign(engine::GameObject& parent, int episodeNo) {
     }
     engine::GameObject& sign = SpriteObject(fmt::format("Sign_{}", episodeNo), parent, art::kSign,
                                             {kSignSide, at.y, 0}, "Default", At(RoadOrder::Sign));
-    engine::TextLabel& title = AddText("Episode", sign, {0, 0.2f, 0}, 0.2f, engine::kFontBold,
+    // Both lines on the board's light face, which spans y -0.06 to 0.47 of the sign.
+    engine::TextLabel& title = AddText("Episode", sign, {0, 0.31f, 0}, 0.19f, engine::kFontBold,
                                        kSignText, "Default", At(RoadOrder::SignText));
     title.SetText(fmt::format("{} {}", engine::Localization::Text("Map_Episode"), episodeNo));
-    engine::TextLabel& name = AddText("Name", sign, {0, -0.06f, 0}, 0.15f, engine::kFontBold,
+    engine::TextLabel& name = AddText("Name", sign, {0, 0.09f, 0}, 0.14f, engine::kFontBold,
                                       kSignText, "Default", At(RoadOrder::SignText));
     name.SetText(std::string(art::Episode(episodeNo).name));
 }
 
-void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& manager,
-               LevelButton& levelButton) {
+void BuildRoad(NewMapPage& page, engine::GameObject& container) {
     constexpr int kLevels = MapManager::TOTAL_LEVEL_COUNT;
     constexpr int kPerTile = MapLayout::kLevelsPerTile;
-    page.Nodes.resize(kLevels);
     // One stretch below level 1 and one above the last, so the art reaches past the road's ends.
     for (int k = -1; k <= kLevels / kPerTile; ++k) {
         const int first = k * kPerTile + 1;
@@ -259,25 +250,17 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container, MapManager& mana
                                                     "Default", At(RoadOrder::EpisodeEdge));
             edge.GetComponent<engine::SpriteRenderer>()->SetColor(art::Episode(episode).sky);
         }
-        // The road, its buttons and signs are made once the stretch comes near the view.
-        const auto build = [first, pageHandle = engine::Handle<NewMapPage>(page),
-                            stretchHandle = engine::Handle<engine::GameObject>(stretch),
-                            managerHandle = engine::Handle<MapManager>(manager),
-                            buttonHandle = engine::Handle<LevelButton>(levelButton)] {
-            NewMapPage* owner = pageHandle.Get();
+        // The road and its signs are made once the stretch comes near the view; its level
+        // buttons are the pooled rows of the page's list.
+        const auto build = [first, stretchHandle = engine::Handle<engine::GameObject>(stretch)] {
             engine::GameObject* object = stretchHandle.Get();
-            MapManager* mapManager = managerHandle.Get();
-            LevelButton* button = buttonHandle.Get();
-            if (owner == nullptr || object == nullptr || mapManager == nullptr || button == nullptr)
-                return;
+            if (object == nullptr) return;
             const float from = std::max(kRoadStart, static_cast<float>(first) - 0.5f);
             const float to =
                 std::min(static_cast<float>(kLevels), static_cast<float>(first + kPerTile) - 0.5f);
             if (to > from) BuildRoadPieces(*object, from, to);
             for (int levelNo = std::max(1, first); levelNo < first + kPerTile && levelNo <= kLevels;
                  ++levelNo) {
-                owner->Nodes[static_cast<std::size_t>(levelNo - 1)] =
-                    engine::Handle<MapLevelNode>(BuildNode(levelNo, *object, *mapManager, *button));
                 if (GetLevelsForEpisode(GetMapIdForLevel(levelNo)).first == levelNo)
                     BuildSign(*object, GetMapIdForLevel(levelNo));
             }
@@ -436,7 +419,7 @@ void BuildMapScene(MapHooks hooks) {
         GetMapIdForLevel(persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1);
     engine::Engine::Current().GetService<engine::RenderService>().SetClearColor(
         art::Episode(episode).sky);
-    if (shell::DialogLibrary::Instance() == nullptr) (void)shell::DialogLibrary::Create();
+    (void)shell::DialogLibrary::Ensure();
     engine::CreateGameObject("CameraSizer")
         .AddComponent<shell::CameraSizer>(
             shell::CameraSizerFields{.DesiredWidth = MapLayout::kTileWidth});
@@ -458,7 +441,7 @@ void BuildMapScene(MapHooks hooks) {
     engine::GameObject& bottom = engine::CreateGameObject("BottomContainer", &pageObject);
     LevelButton& levelButton = BuildBottom(bottom);
     BuildHeader(top, manager);
-    BuildRoad(page, road, manager, levelButton);
+    BuildRoad(page, road);
     page.Container = engine::Handle<engine::GameObject>(road);
     page.TopContainer = engine::Handle<engine::GameObject>(top);
     page.BottomContainer = engine::Handle<engine::GameObject>(bottom);
@@ -469,10 +452,24 @@ void BuildMapScene(MapHooks hooks) {
     flow.CurrentLevelButton = engine::Handle<LevelButton>(levelButton);
     manager.NewMapContent = engine::Handle<NewMapPage>(page);
     manager.CurrentNewMapAnimationController = engine::Handle<NewMapAnimationController>(flow);
+    // The road scrolls under the whole view; its area only measures, so it answers no point
+    // query and hides no button.
+    engine::GameObject& scrollObject = engine::CreateGameObject("MapScroll");
+    auto& area = scrollObject.AddComponent<engine::BoxCollider2D>();
+    area.SetEnabled(false);
+    auto& scroller = scrollObject.AddComponent<shell::VerticalScrollController>();
+    scroller.ScrollArea = area;
+    scroller.Content = road;
+    scroller.DragTreashold = NewMapPage::kDragStart;
+    scroller.Init();
+    page.Scroller = scroller;
+    page.InitNodes(LevelNodeTemplate());
     managerObject.SetActive(true);
+}
 
-    engine::CreateGameObject("MapDrag").AddComponent<MapDrag>().Page =
-        engine::Handle<NewMapPage>(page);
+const engine::Prefab& LevelNodeTemplate() {
+    static const engine::Prefab prefab("LevelNode", BuildNode);
+    return prefab;
 }
 
 }  // namespace map

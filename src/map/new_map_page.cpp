@@ -3,6 +3,8 @@
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/level_button.h"
@@ -13,8 +15,10 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace map {
@@ -28,8 +32,27 @@ constexpr float kCurrentBelowMiddle = 1.0f;
 constexpr float kArtKeptViews = 2.0f;
 // How far the current level's ring and pin reach from its centre.
 constexpr float kExtrasReach = 1.2f;
+constexpr int kLevels = MapManager::TOTAL_LEVEL_COUNT;
+
+// Rows run down from the last level: row i is level kLevels - i.
+int RowOf(int levelNo) {
+    return kLevels - levelNo;
+}
 
 }  // namespace
+
+void NewMapPage::InitNodes(const engine::Prefab& node) {
+    shell::VerticalScrollController* scroller = Scroller.Get();
+    if (scroller == nullptr) return;
+    _nodes = std::make_unique<NodeList>(*scroller, node, /*poolSize=*/0, /*scale=*/1.0f);
+    scroller->OnScroll.Add([self = engine::Handle<NewMapPage>(*this)] {
+        if (NewMapPage* page = self.Get()) page->ApplyScroll();
+    });
+}
+
+void NewMapPage::OnDestroy() {
+    _nodes.reset();
+}
 
 void NewMapPage::LateUpdate() {
     // The current level sits behind a dialog's panel or a full-screen ad: its ring and pin rest
@@ -40,45 +63,85 @@ void NewMapPage::LateUpdate() {
         _dialogUp = dialogUp;
         ShowCurrentExtras();
     }
+    HoldScrollWhileTapsAreOff();
     const engine::Camera2D& camera = engine::MainCamera();
     if (camera.HalfHeight() == _fittedHalfHeight && camera.Aspect() == _fittedAspect) return;
     LayOut(camera.HalfHeight() * 2 * camera.Aspect() / MapLayout::kTileWidth);
     ResetScroll();
+    SetRowParameters();
+    if (_nodes) _nodes->UpdateDataProvider(_nodeData);
+    _appliedOffset.reset();
     ApplyScroll();
+}
+
+void NewMapPage::HoldScrollWhileTapsAreOff() {
+    shell::VerticalScrollController* scroller = Scroller.Get();
+    const shell::SpriteButtonListener* listener = shell::SpriteButtonListener::Instance();
+    if (scroller == nullptr || listener == nullptr) return;
+    if (!listener->EnableClicks) {
+        // Held again should a dialog's close have let it go meanwhile.
+        if (!scroller->IsLocked()) {
+            scroller->Lock();
+            scroller->Invalidate();
+        }
+        _heldForTaps = true;
+        return;
+    }
+    if (!_heldForTaps) return;
+    _heldForTaps = false;
+    if (!shell::DialogManager::Instance().AreThereActiveDialogs()) scroller->Unlock();
 }
 
 void NewMapPage::Prepare(int levelNo, float scale) {
     const bool movedOn = board::LevelBuilder::MovedToNextLevel();
     _currentLevelNo = levelNo;
-    const std::map<std::int32_t, std::int32_t> stars =
-        persistence::LevelHelper::Instance().GetLevelStars().value_or(
-            std::map<std::int32_t, std::int32_t>{});
-    _looks.assign(Nodes.size(), {});
-    for (int n = 1; n <= static_cast<int>(_looks.size()); ++n) {
-        NodeLook& look = _looks[static_cast<std::size_t>(n - 1)];
-        if (n < levelNo) {
-            const auto found = stars.find(n);
-            look = {LevelNodeState::Won, found != stars.end() ? found->second : 0, false};
-        } else if (n == levelNo) {
-            look = {LevelNodeState::Current, 0, movedOn};
-        }
-    }
-    for (const engine::Handle<MapLevelNode>& handle : Nodes) {
-        if (MapLevelNode* node = handle.Get()) ShowLook(*node);
-    }
     LevelButton* button = CurrentLevelButton.Get();
     MapManager* manager = CurrentMapManager.Get();
     if (button != nullptr && manager != nullptr) {
         button->PrepareButton(levelNo, *manager);
         button->UpdateButtonText(!movedOn);
-        button->CurrentNode = engine::Handle<MapLevelNode>(NodeOf(levelNo));
+        button->CurrentPage = engine::Handle<NewMapPage>(*this);
+    }
+
+    const std::map<std::int32_t, std::int32_t> stars =
+        persistence::LevelHelper::Instance().GetLevelStars().value_or(
+            std::map<std::int32_t, std::int32_t>{});
+    // Rows in list order: the last level first.
+    _nodeData.assign(kLevels, LevelNodeData{});
+    for (int n = 1; n <= kLevels; ++n) {
+        LevelNodeData& data = _nodeData[static_cast<std::size_t>(RowOf(n))];
+        data.levelNo = n;
+        data.manager = CurrentMapManager;
+        data.levelButton = CurrentLevelButton;
+        if (n < levelNo) {
+            const auto found = stars.find(n);
+            data.state = LevelNodeState::Won;
+            data.stars = found != stars.end() ? found->second : 0;
+        } else if (n == levelNo) {
+            data.state = LevelNodeState::Current;
+            data.lockedLook = movedOn;
+        }
     }
 
     LayOut(scale);
     ResetScroll();
-    const int shown = std::clamp(levelNo, 1, MapManager::TOTAL_LEVEL_COUNT);
-    _scroll->Show(MapLayout::LevelPosition(shown).y, -kCurrentBelowMiddle);
+    SetRowParameters();
+    const int shown = std::clamp(levelNo, 1, kLevels);
+    if (shell::VerticalScrollController* scroller = Scroller.Get())
+        scroller->SetLocalPos(-kCurrentBelowMiddle - MapLayout::LevelPosition(shown).y);
+    if (_nodes) {
+        _nodes->OnScroll();  // the top row for where the road now stands
+        _nodes->UpdateDataProvider(_nodeData);
+    }
+    _appliedOffset.reset();
     ApplyScroll();
+}
+
+void NewMapPage::ShowUnlocked(int levelNo) {
+    if (levelNo < 1 || levelNo > kLevels || !_nodes) return;
+    LevelNodeData& data = _nodeData[static_cast<std::size_t>(RowOf(levelNo))];
+    data.lockedLook = false;
+    _nodes->ReplaceDataAt(RowOf(levelNo), data);
 }
 
 void NewMapPage::LoadMapAsset(int id, const std::function<void()>& callback) {
@@ -123,18 +186,42 @@ void NewMapPage::FitBackdrop() {
 }
 
 void NewMapPage::ResetScroll() {
+    shell::VerticalScrollController* scroller = Scroller.Get();
+    if (scroller == nullptr) return;
+    const engine::Camera2D& camera = engine::MainCamera();
+    const float was = scroller->ContentY();
+    const bool placed = _appliedOffset.has_value();
+    if (engine::BoxCollider2D* area = scroller->ScrollArea.Get())
+        area->SetSize({2 * camera.HalfWidth(), 2 * camera.HalfHeight()});
+    // The list's start (its lowest offset) shows the road's top at the view's top, its end the
+    // road's foot at the view's bottom: both offsets take the road's top.
+    scroller->SetOffsets(-MapLayout::ContentTop(), -MapLayout::ContentTop());
+    scroller->SetContentSize(MapLayout::ContentTop() - MapLayout::ContentBottom(),
+                             /*shouldUpdateScrollLock=*/false);
+    if (placed) scroller->SetLocalPos(was);
+}
+
+void NewMapPage::SetRowParameters() {
+    if (!_nodes) return;
     const float half = engine::MainCamera().HalfHeight();
-    const std::optional<float> offset =
-        _scroll ? std::optional<float>(_scroll->Offset()) : std::nullopt;
-    _scroll.emplace(MapLayout::ContentBottom(), MapLayout::ContentTop(), -half, half);
-    if (offset) _scroll->SetOffset(*offset);
+    const int visible =
+        static_cast<int>(std::ceil((2 * half + 2 * kRowMargin) / MapLayout::kLevelSpacing)) + 1;
+    // Row i sits at -spacing * i - offset, where level kLevels - i stands; the top row is the
+    // first one below the view's top edge (and its margin).
+    const float topY = MapLayout::LevelPosition(kLevels).y;
+    _nodes->SetScrollParameters(visible, MapLayout::kLevelSpacing, -topY,
+                                MapLayout::ContentTop() - topY + kRowMargin);
+}
+
+float NewMapPage::Offset() const {
+    const engine::GameObject* container = Container.Get();
+    return container != nullptr ? container->transform().LocalPosition().y : 0.0f;
 }
 
 void NewMapPage::ApplyScroll() {
-    if (!_scroll) ResetScroll();
-    const float offset = _scroll->Offset();
-    if (engine::GameObject* container = Container.Get())
-        container->transform().SetLocalPosition({0, offset, 0});
+    const float offset = Offset();
+    if (_appliedOffset && *_appliedOffset == offset) return;
+    _appliedOffset = offset;
     const float view = engine::MainCamera().HalfHeight();
     const float half = view + kAwakeMargin;
     const float keep = view + kArtKeptViews * 2 * view;
@@ -155,21 +242,6 @@ void NewMapPage::Build(Stretch& stretch) {
     if (stretch.built) return;
     stretch.built = true;
     if (stretch.build) stretch.build();
-    // Stretch k + 1 holds levels k * kLevelsPerTile + 1 onwards.
-    const auto index = static_cast<int>(&stretch - Stretches.data());
-    const int first = (index - 1) * MapLayout::kLevelsPerTile + 1;
-    for (int levelNo = first; levelNo < first + MapLayout::kLevelsPerTile; ++levelNo) {
-        if (levelNo < 1 || levelNo > static_cast<int>(Nodes.size())) continue;
-        if (MapLevelNode* node = Nodes[static_cast<std::size_t>(levelNo - 1)].Get())
-            ShowLook(*node);
-    }
-}
-
-void NewMapPage::ShowLook(MapLevelNode& node) const {
-    const auto index = static_cast<std::size_t>(node.LevelNo() - 1);
-    if (index >= _looks.size()) return;
-    const NodeLook& look = _looks[index];
-    node.Show(look.state, look.stars, look.lockedLook);
 }
 
 void NewMapPage::ReleaseArt(Stretch& stretch) const {
@@ -186,8 +258,8 @@ void NewMapPage::ReleaseArt(Stretch& stretch) const {
 
 void NewMapPage::ShowCurrentExtras() {
     MapLevelNode* current = NodeOf(_currentLevelNo);
-    if (current == nullptr || !_scroll) return;
-    const float y = MapLayout::LevelPosition(_currentLevelNo).y + _scroll->Offset();
+    if (current == nullptr) return;
+    const float y = MapLayout::LevelPosition(_currentLevelNo).y + Offset();
     const float view = engine::MainCamera().HalfHeight() + kExtrasReach;
     current->SetInView(!_dialogUp && y > -view && y < view);
 }
@@ -200,14 +272,14 @@ void NewMapPage::LoadArt(Stretch& stretch) {
     if (sprite != nullptr) sprite->SetSprite(engine::LoadSprite(stretch.artPath));
 }
 
-MapLevelNode* NewMapPage::NodeOf(int levelNo) {
-    if (levelNo < 1 || levelNo > static_cast<int>(Nodes.size())) return nullptr;
-    MapLevelNode* node = Nodes[static_cast<std::size_t>(levelNo - 1)].Get();
-    if (node != nullptr) return node;
-    // Stretches start one below level 1.
-    const auto stretch = static_cast<std::size_t>((levelNo - 1) / MapLayout::kLevelsPerTile + 1);
-    if (stretch < Stretches.size()) Build(Stretches[stretch]);
-    return Nodes[static_cast<std::size_t>(levelNo - 1)].Get();
+MapLevelNode* NewMapPage::NodeOf(int levelNo) const {
+    if (levelNo < 1 || levelNo > kLevels || !_nodes) return nullptr;
+    return _nodes->EntryAt(RowOf(levelNo));
+}
+
+std::optional<LevelNodeData> NewMapPage::NodeData(int levelNo) const {
+    if (levelNo < 1 || levelNo > static_cast<int>(_nodeData.size())) return std::nullopt;
+    return _nodeData[static_cast<std::size_t>(RowOf(levelNo))];
 }
 
 }  // namespace map

@@ -18,6 +18,8 @@ TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
         {"--level"},
         {"--level", "x"},
         {"--level", "0"},
+        {"--level", "451"},  // past the map's last level
+        {"--taps", "99999999999:3,4"},
         {"--frames", "-3"},
         {"--seed", "minus"},
         {"--autoplay"},  // needs --headless
@@ -35,6 +37,10 @@ TEST(CommandLine, RefusesBadFlagsWithExitCodeTwo) {
         {"--window", "540x"},
         {"--window", "10x960"},
         {"--window", "540x99999"},
+        {"--keys", "300:home"},
+        {"--keys", "300:back 300:back"},
+        {"--headless", "--autoplay", "--keys", "300:back"},
+        {"--taps", "300:2,3", "--keys", "301:back"},  // the tap's release holds frame 301
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args.front());
@@ -80,10 +86,19 @@ TEST(CommandLine, ReadsPressesBesideTaps) {
     EXPECT_EQ(options.taps, (std::vector<ScriptedTap>{{30, 2, 3}}));
 }
 
-TEST(CommandLine, AScreenshotWithoutFramesWritesTheFirst) {
+TEST(CommandLine, AScreenshotWithoutFramesWritesOneOnceTheFirstScreenStands) {
     const ParseResult result = Parse({"--screenshot", "shot.png"});
     ASSERT_TRUE(std::holds_alternative<Options>(result));
-    EXPECT_EQ(ScreenshotFrames(std::get<Options>(result)), std::vector<int>{1});
+    EXPECT_EQ(ScreenshotFrames(std::get<Options>(result)),
+              std::vector<int>{kDefaultScreenshotFrame});
+}
+
+TEST(CommandLine, ReadsABackKeyList) {
+    const ParseResult result = Parse({"--level", "2", "--keys", "300:back 420:back"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    EXPECT_EQ(
+        std::get<Options>(result).keys,
+        (std::vector<ScriptedKey>{{300, ScriptedKeyName::Back}, {420, ScriptedKeyName::Back}}));
 }
 
 TEST(CommandLine, HelpExitsCleanly) {

@@ -1,7 +1,7 @@
 #include "app/game_app.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/storage/paths.h"
 #include "fixtures/persistence/temp_player_data.h"
 
@@ -30,7 +30,7 @@ protected:
         engine::Paths::SetAssetsDir(_builtAssets);
     }
     void TearDown() override {
-        board::LevelHooks::Reset();
+        board::BoardUpward::Clear();
         board::LevelBuilder::ResetStatics();
         _player.reset();
         engine::Paths::Reset();
@@ -39,10 +39,13 @@ protected:
     // What the run printed, and its exit code.
     std::string Run(Options options, int& exitCode) {
         options.headless = true;
+        return RunAsGiven(std::move(options), exitCode);
+    }
+    std::string RunAsGiven(Options options, int& exitCode) {
         options.assetsDir = _builtAssets;
         ::testing::internal::CaptureStdout();
         exitCode = RunGame(options);
-        board::LevelHooks::Reset();
+        board::BoardUpward::Clear();
         board::LevelBuilder::ResetStatics();
         return ::testing::internal::GetCapturedStdout();
     }
@@ -51,6 +54,11 @@ protected:
     std::unique_ptr<test::TempPlayerData> _player;
 };
 
+// The result without its frame count, which a drawn run's flights and ads lengthen.
+std::string WithoutFrames(const std::string& result) {
+    return result.substr(0, result.rfind(" ("));
+}
+
 // The printed line that starts with `start` (without it), or "".
 std::string LineAfter(const std::string& text, const std::string& start) {
     std::istringstream lines(text);
@@ -58,6 +66,41 @@ std::string LineAfter(const std::string& text, const std::string& start) {
         if (line.starts_with(start)) return line.substr(start.size());
     }
     return "";
+}
+
+// Drawn, the board plays with its effects (pieces flying to the goals, the goals' hits, the
+// carrots' swoops); their looks draw from their own source, so the drawn replay meets the
+// headless boards tap for tap. Level 6 hits its goals, level 35 throws carrots.
+TEST_F(GameApp, ABotGameReplayedOffscreenEndsWithTheHeadlessResultAndScore) {
+    for (const int level : {6, 35}) {
+        SCOPED_TRACE(level);
+        Options bot;
+        bot.level = level;
+        bot.seed = 1;
+        bot.autoplay = true;
+        int exitCode = -1;
+        const std::string played = Run(bot, exitCode);
+        ASSERT_EQ(exitCode, 0) << played;
+        const std::string head = fmt::format("level {} seed 1: ", level);
+        const std::string result = LineAfter(played, head);
+        ASSERT_FALSE(result.empty()) << played;
+        const std::string replayLine =
+            LineAfter(played, fmt::format("replay: --level {} --seed 1 --taps \"", level));
+        const TapListParse taps = ParseTapList(replayLine.substr(0, replayLine.size() - 1));
+        ASSERT_FALSE(taps.error) << *taps.error;
+        ASSERT_FALSE(taps.taps.empty());
+
+        Options drawn;
+        drawn.level = level;
+        drawn.seed = 1;
+        drawn.taps = taps.taps;
+        drawn.dataDir = _player->DataDir() / fmt::format("drawn-{}", level);
+        drawn.screenshot = _player->DataDir() / "drawn.png";
+        drawn.frames = {taps.taps.back().frame + 900};
+        const std::string replayed = RunAsGiven(drawn, exitCode);
+        EXPECT_EQ(exitCode, 0) << replayed;
+        EXPECT_EQ(WithoutFrames(LineAfter(replayed, head)), WithoutFrames(result)) << replayed;
+    }
 }
 
 TEST_F(GameApp, ABotGameReplayedWithItsSeedEndsWithTheSameResultAndScore) {

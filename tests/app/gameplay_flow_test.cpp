@@ -5,16 +5,18 @@
 #include "app/scene_setup.h"
 #include "app/scripted_taps.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
-#include "board/matching/match_group.h"
-#include "board/play/autoplay.h"
-#include "board/play/game_play_scene.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
+#include "board/core/match_group.h"
+#include "board/core/tap_listener.h"
+#include "board/scene/autoplay.h"
+#include "board/scene/game_play_scene.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
-#include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
+#include "board/win/win_animation.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
@@ -23,6 +25,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
@@ -37,10 +40,10 @@
 #include "fixtures/persistence/temp_player_data.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/inventory_item_type.h"
+#include "persistence/upward/persistence_upward.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -200,6 +203,22 @@ TEST_F(GameplayFlow, AScriptedTapBlastsTheGroupAMouseTapWould) {
     EXPECT_EQ(test::RowsOf(*scriptedLevel.CurrentGrid), afterMouse);
 }
 
+TEST_F(GameplayFlow, AScriptedBackKeyAsksBeforeQuittingAndASecondClosesTheQuestion) {
+    Start(1);
+    (void)WaitForLevel();
+    const int frame = static_cast<int>(engine::Time::FrameCount()) + 10;
+    const ScriptedTaps keys(*_engine, {}, {}, {540, 960},
+                            {{.frame = frame, .key = ScriptedKeyName::Back},
+                             {.frame = frame + 90, .key = ScriptedKeyName::Back}});
+    _engine->StepFrames(80, kFrame);
+    shell::DialogManager& dialogs = shell::DialogManager::Instance();
+    EXPECT_NE(dynamic_cast<dialogs::QuitDialog*>(dialogs.GetActiveDialog()), nullptr);
+    EXPECT_TRUE(keys.Pending());
+    _engine->StepFrames(90, kFrame);
+    EXPECT_FALSE(keys.Pending());
+    EXPECT_FALSE(dialogs.AreThereActiveDialogs()) << "the second back key closed it";
+}
+
 TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
     Start(1);  // five columns by six rows
     const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 5, .row = 2}});
@@ -226,7 +245,7 @@ TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
 
 TEST_F(GameplayFlow, AnotherLevelStartsThroughTheSceneManagerBehindTheLoadingScreen) {
     Start(2);
-    WaitForLevel();
+    (void)WaitForLevel();
     const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
     // The map's level button takes this road.
     StartLevel(3, board::LevelBuilder::LevelStart_Map);
@@ -257,7 +276,7 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         NewEngine();
         Start(c.levelNo);
         board::Level& level = WaitForLevel();
-        board::LevelHooks::Instance().ShowWinDialog(level);
+        board::BoardUpward::LevelFlow().ShowWinDialog(level);
         auto* dialog =
             dynamic_cast<dialogs::WinDialog*>(shell::DialogManager::Instance().GetActiveDialog());
         ASSERT_NE(dialog, nullptr);
@@ -274,11 +293,70 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
     }
 }
 
+TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheHigherScore) {
+    Start(1);
+    board::Level& level = WaitForLevel();
+    // The largest group whenever the board is still, until the goals are done.
+    for (int frame = 0; frame < 60 * 240 && !level.LevelWon; ++frame) {
+        _engine->Step(kFrame);
+        if (frame % 45 != 0 || board::FallManager::AreThereActiveAnimations()) continue;
+        if (const board::Cell* cell = GroupCell(level)) {
+            engine::Input::ScriptTap(
+                engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+        }
+    }
+    ASSERT_TRUE(level.LevelWon);
+    ASSERT_GT(level.MovesLeftBeforeWin, 0);
+    const int scoreAtWin = board::ScoreManager::Score();
+
+    shell::DialogManager& dialogs = shell::DialogManager::Instance();
+    engine::GameObject* logo = _engine->Find("LevelCompleteLogo");
+    ASSERT_NE(logo, nullptr);
+    bool logoShown = false;
+    bool backKeyPressed = false;
+    int rays = 0;
+    int tapsDuringWin = 0;
+    dialogs::WinDialog* win = nullptr;
+    for (int frame = 0; frame < 60 * 60 && win == nullptr; ++frame) {
+        _engine->Step(kFrame);
+        logoShown = logoShown || logo->ActiveInHierarchy();
+        if (logoShown && !backKeyPressed) {
+            engine::Input::ScriptBackKey();
+            backKeyPressed = true;
+        }
+        if (auto* bonus = _engine->FindObjectOfType<board::WinAnimation>()) {
+            rays = bonus->RayCount();
+            // A tap while the bonus runs reaches nothing.
+            if (bonus->CompleteCount() == rays && tapsDuringWin == 0) {
+                if (const board::Cell* cell = GroupCell(level)) {
+                    engine::Input::ScriptTap(
+                        engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+                    ++tapsDuringWin;
+                }
+            }
+        }
+        ASSERT_EQ(dynamic_cast<dialogs::QuitDialog*>(dialogs.GetActiveDialog()), nullptr)
+            << "the back key starts no dialog during the win";
+        win = dynamic_cast<dialogs::WinDialog*>(dialogs.GetActiveDialog());
+    }
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(logoShown);
+    EXPECT_FALSE(logo->ActiveInHierarchy());
+    EXPECT_GT(rays, 0) << "the moves left became rockets";
+    EXPECT_EQ(level.MovesLeft(), 0);
+    EXPECT_EQ(level.MovesUserPerformed, level.MaximumMovesAllowed) << "no tap spent a move";
+    EXPECT_EQ(level.ItemCount(board::ItemType::Rocket), 0) << "every rocket went off";
+    const int shown = board::ScoreManager::Score();
+    EXPECT_GT(shown, scoreAtWin);
+    EXPECT_EQ(persistence::LevelHelper::Instance().GetLevelEntity(1).Score, shown);
+    EXPECT_FALSE(board::FallManager::AreThereActiveAnimations());
+}
+
 TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) {
     Start(2);
     board::Level& level = WaitForLevel();
     _engine->StepFrames(240, kFrame);  // the stand-in videos load
-    board::LevelHooks::Instance().ShowWinDialog(level);
+    board::BoardUpward::LevelFlow().ShowWinDialog(level);
     shell::DialogManager& dialogs = shell::DialogManager::Instance();
     auto* dialog = dynamic_cast<dialogs::WinDialog*>(dialogs.GetActiveDialog());
     ASSERT_NE(dialog, nullptr);
@@ -402,7 +480,7 @@ TEST_F(GameplayFlow, LevelOneHasItsMusicAndATapsBlastIsHeardOnce) {
     for (int frame = 0; frame < kMaxFrames && Played("music").empty(); ++frame)
         _engine->Step(kFrame);
     EXPECT_EQ(Played("music"), std::vector<std::string>{"music_gaming"});
-    WaitForLevel();
+    (void)WaitForLevel();
     board::LevelBuilder* builder = Builder();
     ASSERT_TRUE(builder != nullptr && builder->CurrentLevel() != nullptr);
     board::Level& level = *builder->CurrentLevel();

@@ -1,15 +1,15 @@
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/hints/hint_manager.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
-#include "board/matching/match_group.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/hint_manager.h"
+#include "board/core/level.h"
+#include "board/core/match_group.h"
 #include "board/settings/black_panel.h"
 #include "board/settings/settings_panel.h"
-#include "board/taps/booster_tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/quit/quit_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -125,10 +125,10 @@ TEST_F(InGameSettings, TheOpenPanelHoldsBoardTapsAndEveryWayOfClosingGivesThemBa
          }},
         {"the last move switching the bottom panel off and back on",
          [](InGameSettings& test) {
-             board::LevelHooks::Instance().SetBottomPanelEnabled(false);
+             board::BoardUpward::SetBottomPanelEnabled(false);
              test.TapPanelButton("SettingButton");
              EXPECT_FALSE(Panel()->IsShowing()) << "disabled: the button does nothing";
-             board::LevelHooks::Instance().SetBottomPanelEnabled(true);
+             board::BoardUpward::SetBottomPanelEnabled(true);
          }},
     };
     const int blocksBefore = BoosterBlocks();

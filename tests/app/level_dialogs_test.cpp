@@ -3,11 +3,11 @@
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
-#include "board/matching/match_group.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
+#include "board/core/match_group.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/chest/chest_dialog.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
@@ -18,6 +18,7 @@
 #include "engine/platform/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "fixtures/app/offscreen_game.h"
@@ -31,6 +32,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -114,7 +117,7 @@ protected:
         board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
         if (builder == nullptr || builder->CurrentLevel() == nullptr) return nullptr;
         board::Level& level = *builder->CurrentLevel();
-        level.MaximumMovesAllowed = 1;
+        level.MaximumMovesAllowed = level.MovesUserPerformed + 1;
         std::vector<board::MatchGroup::Pooled> groups;
         level.CurrentGrid->PopulateAllMatchesIntoList(groups);
         const auto group =
@@ -169,6 +172,40 @@ TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBo
     ExpectDialogShown("lost_dialog.png", {-3.3f, -1.2f});
 }
 
+// The booster bar is centred under the board: its outermost painted pixels stand alike about the
+// screen's middle. The settings row that slides out of the corner stays under the bar's slots.
+TEST_F(OffscreenLevel, TheBoosterBarStandsCentredAndClearOfTheSettingsRow) {
+    Start(23);
+    const engine::GameObject* first = _engine->Find("BoosterButton0");
+    const engine::GameObject* last = _engine->Find("BoosterButton3");
+    const engine::GameObject* gear = _engine->Find("SettingButton");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(gear, nullptr);
+    _render->RenderFrame();
+    const std::optional<engine::Image> pixels = _render->GetRenderer().ReadPixels();
+    ASSERT_TRUE(pixels.has_value());
+    const engine::Vec2 slot =
+        engine::MainCamera().WorldToScreen(first->transform().Position().XY());
+    const int row = static_cast<int>(slot.y);
+    const std::uint32_t background = pixels->PixelRgba(2, row);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < pixels->width; ++x) {
+        if (test::ColorDistance(pixels->PixelRgba(x, row), background >> 8) < kNear) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0) << "the bar is drawn";
+    EXPECT_NEAR(left + right, kWidth - 1, 4) << left << " .. " << right;
+
+    // Slots are 1.45 units square on the bottom panel; the settings buttons 0.95 across.
+    const float slotBottom =
+        first->transform().Position().y - 0.725f * first->transform().LossyScale().y;
+    const float gearTop = gear->transform().Position().y + 0.475f;
+    EXPECT_GT(slotBottom, gearTop) << "the settings row passes under the slots";
+}
+
 TEST_F(OffscreenLevel, ShortOfCoinsTheShopOpensAndWithoutLivesTheOutOfLivesDialog) {
     engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
     Start(2);
@@ -210,6 +247,62 @@ TEST_F(OffscreenLevel, AChestOpensAndItsCardsComeOut) {
     ASSERT_EQ(chest->Cards().size(), 2u) << "coins and a special item before level 10";
     ExpectCardShown("chest_opening.png", {-1.55f, -2.3f}, {-0.93f, -0.72f});
 }
+
+// The third offer of a level adds a rocket and a bomb: on every screen's shape the card stands
+// centred, its close button inside the screen, and the moves and the items make one row centred
+// on the card.
+class OffscreenLevelOnScreens : public OffscreenLevel,
+                                public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    OffscreenLevelOnScreens() {
+        _windowWidth = GetParam().first;
+        _windowHeight = GetParam().second;
+    }
+};
+
+TEST_P(OffscreenLevelOnScreens, TheThirdOfferWithItsItemsStandsCentred) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           5000, false);
+    Start(2);
+    dialogs::EgoDialog* offer = nullptr;
+    for (int bought = 0; bought < 2; ++bought) {
+        offer = RunOutOfMoves();
+        ASSERT_NE(offer, nullptr) << "offer " << bought + 1;
+        ASSERT_TRUE(offer->BuyButton->ActiveSelf());
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(offer->BuyButton->transform().Position().XY()));
+        _engine->StepFrames(240, kFrame);
+    }
+    offer = RunOutOfMoves();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->ItemIcons[1]->gameObject().ActiveSelf()) << "the rocket and the bomb";
+    const auto colourAt = Shoot(
+        fmt::format("third_extra_moves_dialog_{}x{}.png", _windowWidth, _windowHeight).c_str());
+    ASSERT_TRUE(static_cast<bool>(colourAt));
+    // Both sides of the card's face, and the screen's middle is the card's.
+    EXPECT_LT(test::ColorDistance(colourAt({-3.3f, -1.2f}), kCardFace), kNear);
+    EXPECT_LT(test::ColorDistance(colourAt({3.3f, -1.2f}), kCardFace), kNear);
+    const engine::Vec2 middle =
+        engine::MainCamera().WorldToScreen(offer->transform().Position().XY());
+    const float width = engine::MainCamera().DrawablePixels().x;
+    EXPECT_NEAR(middle.x, width / 2.0f, 1.0f);
+    const engine::Vec2 close =
+        engine::MainCamera().WorldToScreen(offer->CloseButton->transform().Position().XY());
+    const engine::Vec2 origin = engine::MainCamera().ViewportOrigin();
+    EXPECT_LT(close.x, width - origin.x - 10.0f) << "the close button stands inside the screen";
+    const float moves = offer->MovesIcon->transform().LocalPosition().x;
+    const engine::Transform& lastItem = offer->ItemIcons[1]->transform();
+    const float last = offer->transform().InverseTransformPoint(lastItem.Position().XY()).x;
+    EXPECT_NEAR(moves + last, 0.0f, 0.6f) << "the row's ends stand alike about the middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneTabletHiDpiLandscape, OffscreenLevelOnScreens,
+                         ::testing::Values(std::pair{540, 960}, std::pair{768, 1024},
+                                           std::pair{1080, 1920}, std::pair{960, 540}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
 
 }  // namespace
 }  // namespace app

@@ -3,11 +3,13 @@
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "engine/core/engine.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/storage/data_folder.h"
 #include "fixtures/app/app_run_test.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/player_state.h"
+#include "shell/scenes/loading_screen_displayer.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,10 @@ TEST_F(StorageNoticeTest, AReadOnlyFolderIsToldOnceOverTheRealScenesAndItsProgre
     StepSeconds(1.0f);
     EXPECT_EQ(Shown(),
               "Your progress will not be saved this run\nThe game's data folder is read-only");
+    // Over the loading screen too.
+    const engine::SortingLayers& layers = engine::SortingLayers::Instance();
+    EXPECT_GT(layers.DrawIndex(layers.NameToId(StorageNotice::kSortingLayer)),
+              layers.DrawIndex(layers.NameToId(shell::LoadingScreenDisplayer::kSortingLayer)));
     // Through the loading screen to the map, which the stored progress opens on.
     for (int frame = 0;
          frame < 600 && shell::VelmoraSceneManager::CurrentScene() != shell::Scenes::Map; ++frame) {

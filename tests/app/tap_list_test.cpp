@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace app {
@@ -51,7 +52,9 @@ const BadList kBadLists[] = {
     {"40:3.5,4", "\"40:3.5,4\": the column is not a whole number"},
     {"40:3,", "\"40:3,\": the row is not a whole number"},
     {"40:3,+4", "\"40:3,+4\": the row is not a whole number"},
-    {"99999999999:3,4", "\"99999999999:3,4\": the frame is not a whole number"},
+    {"99999999999:3,4", "\"99999999999:3,4\": the frame is past 100000, the last a run plays"},
+    {"100001:3,4", "\"100001:3,4\": the frame is past 100000, the last a run plays"},
+    {"40:99999999999,4", "\"40:99999999999,4\": the column is far too large"},
     {"0:3,4", "\"0:3,4\": frames count from 1"},
     {"100:5,0 40:3,4", "\"40:3,4\" is not after the tap before it; list taps in frame order"},
     {"40:3,4 40:5,0", "\"40:5,0\" is not after the tap before it; list taps in frame order"},
@@ -63,6 +66,15 @@ TEST(TapList, RefusesMalformedListsSayingWhatIsWrong) {
     for (const BadList& c : kBadLists) {
         SCOPED_TRACE(c.text);
         const TapListParse parsed = ParseTapList(c.text);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_EQ(*parsed.error, c.error);
+    }
+}
+
+void ExpectPressListsRefused(std::span<const BadList> lists) {
+    for (const BadList& c : lists) {
+        SCOPED_TRACE(c.text);
+        const PressListParse parsed = ParsePressList(c.text);
         ASSERT_TRUE(parsed.error);
         EXPECT_EQ(*parsed.error, c.error);
     }
@@ -82,12 +94,24 @@ TEST(PressList, ReadsPointsInFrameOrderAndSaysWhatIsWrongInItsOwnTerms) {
          "\"61:2,2\" is 1 frame after the press before it; a press takes 2 frames (press, "
          "release)"},
     };
-    for (const BadList& c : bad) {
-        SCOPED_TRACE(c.text);
-        const PressListParse parsed = ParsePressList(c.text);
-        ASSERT_TRUE(parsed.error);
-        EXPECT_EQ(*parsed.error, c.error);
-    }
+    ExpectPressListsRefused(bad);
+}
+
+TEST(PressList, ReadsDragsThatHoldTheirFramesUntilTheyLift) {
+    const PressListParse good = ParsePressList("60:270,700>270,300 72:10,20");
+    ASSERT_FALSE(good.error) << *good.error;
+    ASSERT_EQ(good.presses.size(), 2u);
+    EXPECT_EQ(good.presses[0].to, (WindowPoint{270, 300}));
+    EXPECT_EQ(good.presses[0].Frames(), kDragMoveFrames + 2);
+    EXPECT_FALSE(good.presses[1].to);
+
+    const BadList bad[] = {
+        {"60:1,1>2", "\"60:1,1>2\": a drag ends at X,Y after '>'"},
+        {"60:1,1>2,2 70:0,0",
+         "\"70:0,0\" is 10 frame after the press before it; a drag takes 12 frames (press, "
+         "release)"},
+    };
+    ExpectPressListsRefused(bad);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/scene_setup.h"
-#include "board/hints/hint_manager.h"
+#include "board/core/hint_manager.h"
 #include "engine/core/engine.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/render_service.h"

@@ -11,6 +11,7 @@
 #include "engine/tween/tween_runner.h"
 #include "fixtures/app/app_run_test.h"
 #include "map/level_button.h"
+#include "map/map_layout.h"
 #include "map/map_level_node.h"
 #include "map/map_manager.h"
 #include "map/new_map_animation_controller.h"
@@ -21,9 +22,11 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,23 +74,40 @@ protected:
     }
     LevelButton& Button() { return *_engine->FindObjectOfType<LevelButton>(); }
     NewMapPage& Page() { return *_engine->FindObjectOfType<NewMapPage>(); }
-    MapLevelNode& Node(int levelNo) { return *Page().NodeOf(levelNo); }
+    // A level's button in view (only those live).
+    MapLevelNode& Node(int levelNo) {
+        MapLevelNode* node = Page().NodeOf(levelNo);
+        EXPECT_NE(node, nullptr) << "level " << levelNo << " is out of view";
+        return *node;
+    }
+    // What a level's button shows, in view or not.
+    LevelNodeState StateOf(int levelNo) {
+        const std::optional<LevelNodeData> data = Page().NodeData(levelNo);
+        EXPECT_TRUE(data.has_value()) << levelNo;
+        return data ? data->state : LevelNodeState::Locked;
+    }
+    shell::VerticalScrollController& Scroller() { return *Page().Scroller.Get(); }
+    // Lets a coast or a spring-back come to rest.
+    void Settle() { _engine->StepFrames(300, kFrame); }
 
     void PressAt(engine::Vec3 world) {
         engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(world.XY()));
         _engine->StepFrames(4, kFrame);
     }
     void PressLevelButton() { PressAt(Button().transform().Position()); }
-    // A finger drag down the screen's middle by `by` world units (up when negative).
+    // A finger drag down the screen's middle by `by` world units (up when negative) that
+    // stops before it lifts, so nothing is thrown.
     void DragRoadDown(float by) {
         const auto screen = [](float y) { return engine::MainCamera().WorldToScreen({0, y}); };
         const float from = by / 2;
         engine::Input::ScriptPress(screen(from));
         for (int step = 1; step <= 8; ++step)
             engine::Input::ScriptMove(screen(from - by * static_cast<float>(step) / 8));
+        engine::Input::ScriptIdle(kStillFrames);
         engine::Input::ScriptRelease(screen(from - by));
-        _engine->StepFrames(14, kFrame);
+        _engine->StepFrames(14 + kStillFrames, kFrame);
     }
+    static constexpr int kStillFrames = 6;
     bool AnyTweenPlays() { return _engine->GetService<engine::TweenRunner>().IsAnyPlaying(); }
 
     std::string DialogTitle() {
@@ -107,7 +127,8 @@ TEST_F(MapScene, WithNothingWonLevelOneIsToPlayAndEverythingAfterIsLocked) {
     EXPECT_EQ(Button().Text(), "Level 1");
     EXPECT_EQ(Node(1).State(), LevelNodeState::Current);
     EXPECT_EQ(Node(2).State(), LevelNodeState::Locked);
-    EXPECT_EQ(Node(MapManager::TOTAL_LEVEL_COUNT).State(), LevelNodeState::Locked);
+    EXPECT_EQ(StateOf(MapManager::TOTAL_LEVEL_COUNT), LevelNodeState::Locked);
+    EXPECT_EQ(Page().NodeOf(MapManager::TOTAL_LEVEL_COUNT), nullptr) << "far out of view";
 }
 
 TEST_F(MapScene, AfterWinningTwoLevelsTheButtonPlaysLevelThreeAndWonLevelsReplay) {
@@ -191,15 +212,16 @@ TEST_F(MapScene, HeaderButtonsShowTheirDialogAndTheLevelWaitsWhileOneIsUp) {
 TEST_F(MapScene, ADragMovesTheRoadWithinItsEndsAndClicksNothing) {
     Win(2);
     Open();
-    const float before = Page().Scroll().Offset();
+    const float before = Page().Offset();
     const engine::Vec3 start = Node(3).transform().Position();
     const auto screen = [](float x, float y) { return engine::MainCamera().WorldToScreen({x, y}); };
     engine::Input::ScriptPress(screen(start.x, start.y));
     for (int step = 1; step <= 8; ++step)
         engine::Input::ScriptMove(screen(start.x, start.y - 0.5f * static_cast<float>(step)));
+    engine::Input::ScriptIdle(kStillFrames);
     engine::Input::ScriptRelease(screen(start.x, start.y - 4.0f));
-    _engine->StepFrames(14, kFrame);
-    EXPECT_FLOAT_EQ(Page().Scroll().Offset(), before - 4.0f) << "the road follows the finger";
+    _engine->StepFrames(14 + kStillFrames, kFrame);
+    EXPECT_FLOAT_EQ(Page().Offset(), before - 4.0f) << "the road follows the finger";
     EXPECT_FLOAT_EQ(Page().Container->transform().LocalPosition().y, before - 4.0f);
     EXPECT_TRUE(started.empty()) << "the press on level 3 became a drag";
 
@@ -207,10 +229,71 @@ TEST_F(MapScene, ADragMovesTheRoadWithinItsEndsAndClicksNothing) {
     for (int step = 1; step <= 8; ++step)
         engine::Input::ScriptMove(screen(0, -2 + static_cast<float>(step)));
     engine::Input::ScriptRelease(screen(0, 6));
-    _engine->StepFrames(14, kFrame);
-    EXPECT_FLOAT_EQ(Page().Scroll().Offset(), Page().Scroll().MaxOffset())
-        << "held at the road's foot";
-    EXPECT_LT(before, Page().Scroll().MaxOffset() - 0.1f) << "level 3 began above it";
+    _engine->StepFrames(10 + 3, kFrame);  // the press, eight moves and the lift, then three more
+    EXPECT_GT(Page().Offset(), Scroller().Top()) << "stretched past the road's foot";
+    Settle();
+    EXPECT_FLOAT_EQ(Page().Offset(), Scroller().Top()) << "sprung back to the road's foot";
+    EXPECT_LT(before, Scroller().Top() - 0.1f) << "level 3 began above it";
+}
+
+TEST_F(MapScene, TheScrollHoldsTheRoadBetweenItsEndsAndShowsTheLevelToPlay) {
+    Win(199);
+    Open();
+    const float half = engine::MainCamera().HalfHeight();
+    EXPECT_NEAR(Scroller().Top(), -half - MapLayout::ContentBottom(), 1e-4f) << "the road's foot";
+    EXPECT_NEAR(Scroller().Bottom(), half - MapLayout::ContentTop(), 1e-4f) << "the road's top";
+    EXPECT_FLOAT_EQ(Page().Offset() + MapLayout::LevelPosition(200).y, -1.0f)
+        << "the level to play just below the middle";
+    Scroller().SetLocalPos(-MapLayout::LevelPosition(1).y);
+    EXPECT_FLOAT_EQ(Page().Offset(), Scroller().Top()) << "level 1 cannot come to the middle";
+    Scroller().SetLocalPos(-MapLayout::LevelPosition(MapManager::TOTAL_LEVEL_COUNT).y);
+    EXPECT_FLOAT_EQ(Page().Offset(), Scroller().Bottom());
+}
+
+TEST_F(MapScene, AShakyPressIsNotADragAndStillClicks) {
+    Win(2);
+    Open();
+    const float before = Page().Offset();
+    const engine::Vec3 at = Node(1).transform().Position();
+    const auto screen = [](float x, float y) { return engine::MainCamera().WorldToScreen({x, y}); };
+    engine::Input::ScriptPress(screen(at.x, at.y));
+    engine::Input::ScriptMove(screen(at.x, at.y + NewMapPage::kDragStart * 0.5f));
+    engine::Input::ScriptRelease(screen(at.x, at.y + NewMapPage::kDragStart * 0.5f));
+    _engine->StepFrames(10, kFrame);
+    EXPECT_FLOAT_EQ(Page().Offset(), before);
+    EXPECT_EQ(started, std::vector<int>{1});
+}
+
+TEST_F(MapScene, AFlickThrowsTheRoadOnTheWayItWentAndTheButtonsInViewFollow) {
+    Win(200);
+    Open();
+    const float before = Page().Offset();
+    const auto screen = [](float y) { return engine::MainCamera().WorldToScreen({0, y}); };
+    engine::Input::ScriptPress(screen(2));
+    for (int step = 1; step <= 6; ++step)
+        engine::Input::ScriptMove(screen(2 - 0.6f * static_cast<float>(step)));
+    engine::Input::ScriptRelease(screen(2 - 3.6f));
+    _engine->StepFrames(8, kFrame);
+    EXPECT_LT(Scroller().ThrowForce(), 0.0f);
+    Settle();
+    EXPECT_LT(Page().Offset(), before - 3.6f - 2.0f)
+        << "it coasted on, down, after the finger left";
+    EXPECT_FALSE(Scroller().IsMoving());
+    // Only the buttons in view live, each showing its own level where the road puts it.
+    const float half = engine::MainCamera().HalfHeight();
+    int live = 0;
+    for (int level = 1; level <= MapManager::TOTAL_LEVEL_COUNT; ++level) {
+        const MapLevelNode* node = Page().NodeOf(level);
+        const float y = MapLayout::LevelPosition(level).y + Page().Offset();
+        if (std::abs(y) < half - 0.5f) {
+            ASSERT_NE(node, nullptr) << "level " << level << " is in view";
+        }
+        if (node == nullptr) continue;
+        ++live;
+        EXPECT_EQ(node->LevelNo(), level);
+        EXPECT_NEAR(node->transform().Position().y, y, 1e-3f);
+    }
+    EXPECT_LT(live, 20);
 }
 
 TEST_F(MapScene, TheCurrentLevelsRingPulsesOnlyWhileOnScreen) {
@@ -220,8 +303,10 @@ TEST_F(MapScene, TheCurrentLevelsRingPulsesOnlyWhileOnScreen) {
     EXPECT_TRUE(AnyTweenPlays()) << "the ring and the pin move in view";
 
     DragRoadDown(9.0f);
-    _engine->StepFrames(10, kFrame);
-    EXPECT_FALSE(Node(121).InView());
+    // Off the lives display's once-a-second beat, which the check below would meet.
+    _engine->StepFrames(16, kFrame);
+    const MapLevelNode* away = Page().NodeOf(121);
+    EXPECT_TRUE(away == nullptr || !away->InView()) << "out of view, or gone back to the pool";
     EXPECT_FALSE(AnyTweenPlays()) << "nothing on screen moves";
     // The lives display refreshes once a second; nothing else wakes the loop.
     const std::optional<double> wake = _engine->NextWake();
@@ -286,9 +371,10 @@ TEST_F(MapScene, AnEpisodesArtIsDecodedOnlyOnceTheRoadNearsIt) {
     const std::size_t opened = _engine->GetService<engine::RenderService>().Sprites().Size();
     EXPECT_TRUE(art()->GetSprite().IsEmpty()) << "the road's far end is not decoded at opening";
 
-    for (int drag = 0; drag < 60 && Page().Scroll().Offset() > Page().Scroll().MinOffset(); ++drag)
+    for (int drag = 0; drag < 60 && Page().Offset() > Scroller().Bottom(); ++drag)
         DragRoadDown(10.0f);
-    ASSERT_FLOAT_EQ(Page().Scroll().Offset(), Page().Scroll().MinOffset());
+    Settle();
+    ASSERT_FLOAT_EQ(Page().Offset(), Scroller().Bottom());
     EXPECT_FALSE(art()->GetSprite().IsEmpty()) << "in view it shows its art";
     EXPECT_GT(_engine->GetService<engine::RenderService>().Sprites().Size(), opened);
 }
@@ -308,13 +394,14 @@ TEST_F(MapScene, EpisodeArtFarFromTheViewIsLetGoAndComesBackWhenNear) {
         DragRoadDown(5.0f);
     ASSERT_FALSE(art(later)->GetSprite().IsEmpty()) << "scrolled past, its art was decoded";
     engine::SpriteCache& sprites = _engine->GetService<engine::RenderService>().Sprites();
-    for (int drag = 0; drag < 60 && Page().Scroll().Offset() > Page().Scroll().MinOffset(); ++drag)
+    for (int drag = 0; drag < 60 && Page().Offset() > Scroller().Bottom(); ++drag)
         DragRoadDown(10.0f);
     EXPECT_TRUE(art(later)->GetSprite().IsEmpty()) << "far behind, it is let go";
     const std::size_t texturesFar = sprites.TextureCount();
 
-    for (int drag = 0; drag < 60 && Page().Scroll().Offset() < Page().Scroll().MaxOffset(); ++drag)
-        DragRoadDown(-10.0f);
+    // Up from clear of the Level button, which holds a press against a scroll.
+    for (int drag = 0; drag < 90 && Page().Offset() < Scroller().Top(); ++drag)
+        DragRoadDown(-8.0f);
     EXPECT_FALSE(art(later)->GetSprite().IsEmpty()) << "near again, it shows once more";
     EXPECT_FALSE(art(0)->GetSprite().IsEmpty()) << "the road's foot kept its art";
     EXPECT_LE(sprites.TextureCount(), texturesFar + 3);
@@ -328,9 +415,10 @@ TEST_F(MapScene, OnlyTheRoadNearTheViewIsBuiltAtOpening) {
                              [](const NewMapPage::Stretch& s) { return s.built; });
     };
     EXPECT_LT(built(), 5) << "of " << Page().Stretches.size() << " stretches";
-    EXPECT_EQ(Node(450).State(), LevelNodeState::Locked) << "a far node is made when asked for";
-    EXPECT_EQ(Node(60).State(), LevelNodeState::Won);
-    EXPECT_EQ(Node(60).Stars(), 1 + 60 % 3);
+    EXPECT_EQ(StateOf(450), LevelNodeState::Locked) << "a far level's look is known, unbuilt";
+    EXPECT_EQ(Page().NodeOf(450), nullptr) << "and it has no button out of view";
+    EXPECT_EQ(StateOf(60), LevelNodeState::Won);
+    EXPECT_EQ(Page().NodeData(60)->stars, 1 + 60 % 3);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "board/play/autoplay.h"
+#include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "items/item_kinds.h"
 

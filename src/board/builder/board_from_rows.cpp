@@ -1,10 +1,10 @@
 #include "board/builder/board_from_rows.h"
 
-#include "board/builder/board_prefabs.h"
-#include "board/grid/cell.h"
-#include "board/items/item.h"
-#include "board/items/shadows.h"
-#include "board/items/solid_color_item.h"
+#include "board/core/board_prefabs.h"
+#include "board/core/cell.h"
+#include "board/core/item.h"
+#include "board/core/shadows.h"
+#include "board/core/solid_color_item.h"
 #include "engine/core/engine.h"
 #include "engine/util/log.h"
 

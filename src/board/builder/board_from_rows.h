@@ -1,6 +1,6 @@
 #pragma once
-#include "board/grid/grid.h"
-#include "board/level/level.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
 #include "engine/core/object.h"
 
 #include <functional>

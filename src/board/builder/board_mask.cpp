@@ -1,8 +1,8 @@
 #include "board/builder/board_mask.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/grid/grid.h"
+#include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/grid.h"
 #include "engine/core/game_object.h"
 #include "shell/masking/sprite_mask.h"
 

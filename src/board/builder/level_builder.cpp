@@ -1,24 +1,23 @@
 #include "board/builder/level_builder.h"
 
 #include "board/builder/board_mask.h"
-#include "board/builder/board_prefabs.h"
 #include "board/builder/border_builder.h"
 #include "board/collect/collect_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/board_sprites.h"
-#include "board/items/bubble_controller.h"
-#include "board/items/column_stacking.h"
-#include "board/items/item.h"
-#include "board/items/item_kind_table.h"
-#include "board/items/shadows.h"
-#include "board/level/goal_list.h"
-#include "board/level/level_hooks.h"
-#include "board/level/move_limit.h"
+#include "board/core/board_prefabs.h"
+#include "board/core/board_sprites.h"
+#include "board/core/bubble_controller.h"
+#include "board/core/cell.h"
+#include "board/core/column_stacking.h"
+#include "board/core/goal_list.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/shadows.h"
+#include "board/kinds/item_kind_table.h"
 #include "board/levelfile/level_checks.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/levelfile/move_limit.h"
 #include "board/score/score_bar.h"
 #include "board/score/score_manager.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
@@ -68,11 +67,6 @@ std::optional<persistence::InventoryItemType> StockOf(ItemType type) {
 
 }  // namespace
 
-std::vector<ItemType>& LevelBuilder::PreLevelSelectedItems() {
-    static std::vector<ItemType> items;
-    return items;
-}
-
 std::vector<ItemType>& LevelBuilder::EgoItems() {
     static std::vector<ItemType> items;
     return items;
@@ -86,7 +80,6 @@ void LevelBuilder::ResetStatics() {
     _activeLevel = nullptr;
     _backgroundAssetsLoaded = false;
     _shouldRemoveBackgroundImagesOnDestroy = true;
-    PreLevelSelectedItems().clear();
     EgoItems().clear();
 }
 
@@ -136,13 +129,13 @@ engine::Routine LevelBuilder::SceneStartRoutine() {
 }
 
 void LevelBuilder::SceneReloadedSetups() {
-    LevelHooks& hooks = LevelHooks::Instance();
+    BoardLevelFlow& flow = BoardUpward::LevelFlow();
     if (!HasLevelData()) {
         // No board, no life spent: the player goes back to choose a level.
         if (!_mapRoadTaken) {
             _mapRoadTaken = true;
             engine::LogWarning("LevelBuilder: no board for level ", _levelNo, "; back to the map");
-            if (hooks.TakeMapRoad) hooks.TakeMapRoad(_levelNo);
+            flow.TakeMapRoad(_levelNo);
         }
         return;
     }
@@ -167,13 +160,9 @@ void LevelBuilder::SceneReloadedSetups() {
     auto closed = [self] {
         if (LevelBuilder* builder = self.Get()) builder->AfterGoalsBanner();
     };
-    if (hooks.ShowGoalsBanner) {
-        hooks.ShowGoalsBanner(_currentLevel->Goals, closed);
-    } else {
-        closed();
-    }
+    flow.ShowGoalsBanner(_currentLevel->Goals, closed);
     // Copied: a listener may change the list.
-    const auto listeners = hooks.LevelBuilt;
+    const auto listeners = LevelBuilt;
     for (const auto& listener : listeners) {
         if (listener) listener(*this);
     }
@@ -194,8 +183,9 @@ void LevelBuilder::PlayMusic() {
 void LevelBuilder::AfterGoalsBanner() {
     PlayMusic();
     std::vector<engine::Handle<Cell>> highlighted;
-    if (const auto& tutorial = LevelHooks::Instance().PlayTutorial; tutorial && _currentLevel) {
-        highlighted = tutorial(*_currentLevel);
+    if (BoardTutorials* tutorials = BoardUpward::Get<BoardTutorials>();
+        tutorials && _currentLevel) {
+        highlighted = tutorials->PlayTutorial(*_currentLevel);
     }
     std::vector<const Cell*> avoid;
     for (const engine::Handle<Cell>& cell : highlighted) {
@@ -291,6 +281,10 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     level->Stars.assign(file.Stars.begin(), file.Stars.end());
     level->Name = file.Name;
     level->CurrentLevelBuilder = *this;
+    level->CurrentItemFactory = &_factory;
+    level->PopulateEgoItems = [self = engine::Handle<LevelBuilder>(*this)] {
+        if (LevelBuilder* builder = self.Get()) builder->PopulateEgoItems();
+    };
     level->HasWonBefore = persistence::LevelHelper::Instance().GetLevelEntity(_levelNo).Score > 0;
     _currentLevel = std::move(level);
     _activeLevel = _currentLevel.get();
@@ -480,8 +474,7 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
         // A kind that cannot be made yet takes nothing from the stock.
         if (special == nullptr) continue;
         if (particles) {
-            GameplayHooks::Current().PlayParticle(
-                {.name = kParticleSpecialItemCreate, .position = position});
+            BoardUpward::PlayParticle({.name = kParticleSpecialItemCreate, .position = position});
         }
         cell.SetCurrentItem(special);
         old->RemoveSelf();
@@ -496,7 +489,7 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
 }
 
 void LevelBuilder::PopulateSelectedPreLevelItems(std::span<const Cell* const> avoid) {
-    const std::vector<ItemType> items = std::exchange(PreLevelSelectedItems(), {});
+    const std::vector<ItemType> items = BoardUpward::LevelFlow().TakePreLevelSelectedItems();
     if (items.empty() || !_grid) return;
     std::vector<const Cell*> cells(avoid.begin(), avoid.end());
     if (_levelNo == kLevelWithFreeCell && _grid->IsInside(kFreeCellX, kFreeCellY)) {

@@ -1,11 +1,12 @@
 #pragma once
-#include "board/items/item_factory.h"
-#include "board/level/level.h"
+#include "board/core/item_factory.h"
+#include "board/core/level.h"
 #include "board/levelfile/level_file_reader.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,12 +53,15 @@ public:
     static void SetShouldRemoveBackgroundImagesOnDestroy(bool remove) {
         _shouldRemoveBackgroundImagesOnDestroy = remove;
     }
-    // The special items chosen in the pre-level dialog and those bought with extra moves; the
-    // dialogs fill them, the builder takes and clears them when it places them.
-    [[nodiscard]] static std::vector<ItemType>& PreLevelSelectedItems();
+    // The special items bought with extra moves; the extra-moves dialog fills them, the builder
+    // takes and clears them when it places them.
     [[nodiscard]] static std::vector<ItemType>& EgoItems();
     // Every static back to program start (tests).
     static void ResetStatics();
+
+    // Told after every build with the new level (fall manager, tap listeners, panels, hints,
+    // the booster bar); the scene's parts add themselves when they are made.
+    std::vector<std::function<void(LevelBuilder& builder)>> LevelBuilt;
 
     void Awake() override;
     void Start() override;

@@ -2,10 +2,10 @@
 
 #include "board/collect/collect_manager.h"
 #include "board/collect/collect_strategy.h"
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/fall_manager.h"
+#include "board/core/level.h"
 #include "board/panel/image_library.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/panel/velmora_top_panel.h"
@@ -15,6 +15,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/pools/object_pool_extensions.h"
+#include "shell/text_effects/blur_follower.h"
 
 namespace board {
 namespace {
@@ -25,6 +26,11 @@ int* PendingCount(Level& level, ItemType type) {
     return &level.ToGoalToItemCounts[static_cast<std::size_t>(value)];
 }
 
+// The trail behind a flying piece.
+constexpr int kGhostDelayFrames = 4;
+constexpr float kGhostAlpha = 0.4f;
+constexpr int kGhostOrderBelow = 100;
+
 }  // namespace
 
 const engine::Prefab& CollectAnimation::Template() {
@@ -32,6 +38,12 @@ const engine::Prefab& CollectAnimation::Template() {
         auto& piece = root.AddComponent<CollectAnimation>();
         engine::GameObject& image = engine::CreateGameObject("CollectSprite", &root);
         piece.CollectSpriteRenderer = image.AddComponent<engine::SpriteRenderer>();
+        engine::GameObject& ghost = engine::CreateGameObject("CollectGhost", &root);
+        piece.GhostSpriteRenderer = ghost.AddComponent<engine::SpriteRenderer>();
+        auto& trail = root.AddComponent<shell::BlurFollower>();
+        trail.DelayInFrames = kGhostDelayFrames;
+        trail.TargetSpriteRenderer = piece.CollectSpriteRenderer;
+        trail.GhostSpriteRenderer = piece.GhostSpriteRenderer;
         piece.CollectSorting = DefinedSortingsExtensions::GetSorting(DefinedSorting::Collecting);
     });
     return prefab;
@@ -84,6 +96,15 @@ CollectAnimation& CollectAnimation::Prepare(Level& level, ItemType goalType, Sor
         renderer->SetEnabled(true);
         renderer->SetSortingLayerId(sorting.LayerId);
         renderer->SetSortingOrder(sorting.Order);
+    }
+    if (engine::SpriteRenderer* ghost = GhostSpriteRenderer.Get()) {
+        ghost->SetSprite(sprite.value_or(engine::Sprite{}));
+        ghost->SetColor({1, 1, 1, kGhostAlpha});
+        // Under every piece of the stream, whatever order the batch gives them.
+        const Sorting collecting =
+            DefinedSortingsExtensions::GetSorting(DefinedSorting::Collecting);
+        ghost->SetSortingLayerId(collecting.LayerId);
+        ghost->SetSortingOrder(collecting.Order - kGhostOrderBelow);
     }
     if (CollectManager* manager = CollectManager::Instance()) {
         manager->Register(*this);

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/grid/sorting.h"
-#include "board/items/item_type.h"
+#include "board/core/sorting.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -62,6 +62,7 @@ public:
     [[nodiscard]] bool IsFlying() const { return _flightStarted; }
 
     engine::Handle<engine::SpriteRenderer> CollectSpriteRenderer;
+    engine::Handle<engine::SpriteRenderer> GhostSpriteRenderer;  // the trail a few frames behind
     Sorting CollectSorting;
     engine::Handle<Level> CurrentLevel;
     ItemType GoalType = ItemType::None;

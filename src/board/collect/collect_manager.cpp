@@ -2,7 +2,7 @@
 
 #include "board/collect/collect_animation.h"
 #include "board/collect/collect_data.h"
-#include "board/grid/cell.h"
+#include "board/core/cell.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/pools/object_pool.h"

@@ -1,8 +1,8 @@
 #include "board/collect/collect_strategy.h"
 
 #include "board/collect/collect_animation.h"
-#include "board/grid/defined_sorting.h"
-#include "board/level/level.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/level.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -162,7 +162,9 @@ public:
         engine::Transform& place = object.transform();
         const engine::Vec3 start = place.Position();
         PlanSwoop(piece, start, kCarrotCurveSecondsPerUnit);
-        const auto angle = static_cast<float>(engine::Random().Range(0, kCarrotMaxAngle));
+        // Only a drawn run flies its pieces: their looks must not move the game's draws.
+        engine::RandomSource& looks = engine::LooksRandom();
+        const auto angle = static_cast<float>(looks.Range(0, kCarrotMaxAngle));
         place.SetPosition({start.x, start.y + kCarrotJumpUnits, start.z});
         place.SetLocalScale(kCarrotJumpScale);
         place.SetLocalRotation(angle);
@@ -170,7 +172,7 @@ public:
             engine::MoveYTween(object, start.y + kCarrotRiseUnits, kCarrotRiseSeconds)
                 .SetEase(engine::Ease::Elastic(engine::EaseMode::Out, kCarrotRiseAmplitude,
                                                kCarrotRisePeriod));
-        const float spin = engine::Random().Range(0, 10) < kCarrotSpinRightInTen ? 360.0f : -360.0f;
+        const float spin = looks.Range(0, 10) < kCarrotSpinRightInTen ? 360.0f : -360.0f;
         const engine::Tween turn = engine::RotateTween(object, spin, kCarrotSpinSeconds)
                                        .SetRelative()
                                        .SetEase(engine::AutoEaseType::SineOut);

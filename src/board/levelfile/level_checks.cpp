@@ -1,10 +1,10 @@
 #include "board/levelfile/level_checks.h"
 
-#include "board/items/item_kind_table.h"
-#include "board/items/tiled_editor_id.h"
-#include "board/level/goal_table.h"
-#include "board/level/move_limit.h"
+#include "board/kinds/goal_table.h"
+#include "board/kinds/item_kind_table.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "board/levelfile/condition_text.h"
+#include "board/levelfile/move_limit.h"
 
 #include <fmt/format.h>
 

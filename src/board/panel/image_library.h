@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/component.h"
 #include "engine/core/live_instance.h"

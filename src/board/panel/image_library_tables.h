@@ -1,9 +1,9 @@
 #pragma once
-#include "board/hints/hint_marker_sprites.h"
-#include "board/items/board_sprites.h"
-#include "board/items/item_kind_table.h"
-#include "board/items/item_type.h"
-#include "board/items/library_sprite.h"
+#include "board/core/board_sprites.h"
+#include "board/core/hint_marker_sprites.h"
+#include "board/kinds/item_kind_table.h"
+#include "board/kinds/item_type.h"
+#include "board/kinds/library_sprite.h"
 #include "persistence/tables/inventory_item_type.h"
 
 #include <array>
@@ -190,6 +190,13 @@ constexpr std::string_view PathOf(LibrarySpriteRef ref) {
         kLibrarySpriteSetPaths[static_cast<std::size_t>(ref.set)].paths;
     if (ref.index < 0 || static_cast<std::size_t>(ref.index) >= paths.size()) return {};
     return paths[static_cast<std::size_t>(ref.index)];
+}
+
+// The asset path of an inventory item's art; empty for coins and lives, whose art is the
+// caller's own, and for a type without art.
+constexpr std::string_view InventoryArtPathOf(persistence::InventoryItemType type) {
+    const std::optional<LibrarySprite> sprite = InventorySpriteOf(type);
+    return sprite ? PathOf(Named(*sprite)) : std::string_view{};
 }
 
 static_assert(PathOf(*GoalSpriteOf(ItemType::SolidColor2)) == "sprites/cube_red.svg");

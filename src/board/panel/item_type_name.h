@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/item_kind_table.h"
-#include "board/items/item_type.h"
+#include "board/kinds/item_kind_table.h"
+#include "board/kinds/item_type.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,9 @@
 #include "board/panel/top_panel_goal_ui.h"
 
-#include "board/level/goal.h"
+#include "board/core/goal.h"
+#include "board/core/hint_manager.h"
 #include "board/panel/image_library.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -86,8 +87,10 @@ void TopPanelGoalUI::PlayGoalCollectHit() {
     _hitAnimation.Kill();
     ResetGoalImageScale();
     if (engine::SpriteRenderer* image = GoalImage.Get()) {
+        // A hit waits for its flight, which only a drawn run has.
         _hitAnimation = engine::ShakeScaleTween(image->gameObject(), kHitSeconds,
-                                                {kHitStrength, kHitStrength, 0.0f}, kHitVibrato);
+                                                {kHitStrength, kHitStrength, 0.0f}, kHitVibrato,
+                                                true, engine::ShakeRandom::Looks);
     }
     if (_collectActiveAnimationCounter > 0) return;
     Play(StarParticle);
@@ -115,8 +118,10 @@ engine::Routine TopPanelGoalUI::CheckAnimation(engine::Handle<TopPanelGoalUI> sl
     TopPanelGoalUI* self = slot.Get();
     if (self == nullptr) co_return;
     self->_checkRoutine = 0;
+    // A finished colour stops being the one the hints favour.
+    if (HintManager* hints = HintManager::Instance()) hints->UpdateGoalHints();
     if (engine::TextLabel* text = self->CountText.Get()) text->SetEnabled(false);
-    GameplayHooks::Current().PlaySound(shell::AudioTag::UiGoalComplete, shell::PlayMode::Frame);
+    BoardUpward::PlaySound(shell::AudioTag::UiGoalComplete, shell::PlayMode::Frame);
     engine::SpriteRenderer* check = self->CheckImage.Get();
     if (check == nullptr) co_return;
     check->SetEnabled(true);

@@ -27,6 +27,8 @@ namespace {
 // The frame is taller than the sizer's 1.5-unit panel: it hangs from the panel's top edge, and
 // the star bar reaches into the air above the board.
 constexpr engine::Vec3 kPanelOffset{0.0f, -0.2f};
+constexpr float kFrameHalfHeight = 0.95f;
+static_assert(kPanelOffset.y - kFrameHalfHeight == -kTopPanelFrameDepth);
 constexpr std::string_view kFrameSprite = "sprites/panel/top_panel.svg";
 constexpr std::string_view kCheckSprite = "sprites/goals/check.svg";
 constexpr std::string_view kRingSprite = "sprites/particles/ring.svg";
@@ -215,6 +217,7 @@ ScoreBar& AddStarBar(engine::GameObject& parent) {
         auto& star = object.AddComponent<ScoreBarStar>();
         AddSprite(object, "Empty", kStarEmptySprite, {}, 2);
         star.WinStar = AddSprite(object, "WinStar", kStarLitSprite, {}, 3);
+        star.Particle = AddBurst(object, "Particle", SparkleBurst(12, {1.0f, 0.9f, 0.4f, 1}));
         star.ResetStar();
         slot = star;
     }

@@ -1,10 +1,9 @@
 #include "board/panel/velmora_top_panel.h"
 
-#include "board/builder/level_builder.h"
-#include "board/level/goal.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/goal.h"
+#include "board/core/level.h"
 #include "board/panel/top_panel_goal_ui.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
@@ -16,10 +15,9 @@ void VelmoraTopPanel::OnDestroy() {
     LeaveInstance();
 }
 
-void VelmoraTopPanel::SceneReloadedSetups() {
+void VelmoraTopPanel::SceneReloadedSetups(Level* level) {
     GoalTypes.fill(ItemType::None);
-    const LevelBuilder* builder = CurrentlLevelBuilder.Get();
-    _currentLevel = builder != nullptr ? builder->CurrentLevel() : nullptr;
+    _currentLevel = level;
     if (_currentLevel == nullptr) return;
     PlaceGoals(_currentLevel->Goals);
     SetMovesText(shell::IntExtensions::FormatInt(_currentLevel->MovesLeft()));
@@ -81,28 +79,35 @@ void VelmoraTopPanel::PlayGoalCollectHit(int slot) {
     if (TopPanelGoalUI* ui = GoalSlot(slot)) ui->PlayGoalCollectHit();
 }
 
+namespace {
+
+// The top panel as the board's heads-up display; quiet once the panel has gone.
+class TopPanelHud final : public BoardHud {
+public:
+    explicit TopPanelHud(VelmoraTopPanel& panel) : _panel(panel) {}
+
+    void ShowMovesText(const std::string& text) override {
+        if (VelmoraTopPanel* live = _panel.Get()) live->SetMovesText(text);
+    }
+    void ShowGoalCount(int slot, int count) override {
+        if (VelmoraTopPanel* live = _panel.Get()) live->UpdateGoalCount(slot, count);
+    }
+    void IncreaseGoalInFlight(int slot) override {
+        if (VelmoraTopPanel* live = _panel.Get()) live->IncreaseActiveCollectAnimationtCount(slot);
+    }
+    void PlayGoalHit(int slot) override {
+        if (VelmoraTopPanel* live = _panel.Get()) live->PlayGoalCollectHit(slot);
+    }
+
+private:
+    engine::Handle<VelmoraTopPanel> _panel;
+};
+
+}  // namespace
+
 void ConnectTopPanel(VelmoraTopPanel& panel) {
     panel.BecomeInstance();
-    LevelHooks& hooks = LevelHooks::Instance();
-    const engine::Handle<VelmoraTopPanel> handle(panel);
-    hooks.ShowMovesText = [handle](const std::string& text) {
-        if (VelmoraTopPanel* live = handle.Get()) live->SetMovesText(text);
-    };
-    hooks.ShowGoalCount = [handle](int slot, int count) {
-        if (VelmoraTopPanel* live = handle.Get()) live->UpdateGoalCount(slot, count);
-    };
-    hooks.IncreaseGoalInFlight = [handle](int slot) {
-        if (VelmoraTopPanel* live = handle.Get()) live->IncreaseActiveCollectAnimationtCount(slot);
-    };
-    hooks.PlayGoalHit = [handle](int slot) {
-        if (VelmoraTopPanel* live = handle.Get()) live->PlayGoalCollectHit(slot);
-    };
-    hooks.LevelBuilt.push_back([handle](LevelBuilder& builder) {
-        VelmoraTopPanel* live = handle.Get();
-        if (live == nullptr) return;
-        live->CurrentlLevelBuilder = builder;
-        live->SceneReloadedSetups();
-    });
+    BoardUpward::Install<BoardHud>(std::make_unique<TopPanelHud>(panel));
 }
 
 }  // namespace board

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "board/panel/goal_slot_layout.h"
 #include "engine/core/component.h"
 #include "engine/core/live_instance.h"
@@ -31,7 +31,8 @@ public:
     void OnDestroy() override;
 
     // At level start: goal types, slots and the moves text for the builder's level.
-    void SceneReloadedSetups();
+    // At each level start, with the builder's level (none: nothing to show).
+    void SceneReloadedSetups(Level* level);
     // Shows the first four goals (a level has at most four; more are logged at load).
     void PlaceGoals(std::span<const Goal> goals);
     void SetMovesText(const std::string& text);
@@ -62,7 +63,7 @@ private:
     Level* _currentLevel = nullptr;  // owned by the builder; set again at every level start
 };
 
-// Makes `panel` the scene's top panel and points the level's moves and goal hooks at it.
+// Makes `panel` the scene's top panel and the board's heads-up display.
 void ConnectTopPanel(VelmoraTopPanel& panel);
 
 }  // namespace board

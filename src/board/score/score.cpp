@@ -1,13 +1,13 @@
 #include "board/score/score.h"
 
-#include "board/grid/defined_sorting.h"
-#include "board/score/sprite_fade.h"
+#include "board/core/defined_sorting.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/pools/object_pool_extensions.h"
+#include "shell/text_effects/tween_extensions.h"
 
 #include <string>
 
@@ -69,7 +69,8 @@ void Score::Show(std::span<const int, kMaxScoreDigits> slots, int shown) {
         renderer->SetSprite(
             engine::LoadSprite(kScoreDigitSprites[static_cast<std::size_t>(digit)]));
         renderer->SetColor(engine::Color::White());
-        _fades[slot] = SpriteAlphaTween(*renderer, 0.0f, kFadeSeconds).SetDelay(kFadeDelaySeconds);
+        _fades[slot] = shell::TweenExtensions::FadeImage(*renderer, 0.0f, kFadeSeconds)
+                           .SetDelay(kFadeDelaySeconds);
     }
     const engine::Vec3 from = transform().LocalPosition();
     const engine::Handle<Score> self(*this);

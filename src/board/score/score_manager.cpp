@@ -1,7 +1,6 @@
 #include "board/score/score_manager.h"
 
-#include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "board/score/score.h"
 #include "board/score/score_bar.h"
 #include "engine/core/game_object.h"
@@ -50,7 +49,6 @@ void ScoreManager::SetCurrentTopPanel(ScoreBar& bar) {
 void ScoreManager::RaiseScore(int score, engine::Vec3 position, MatchType /*color*/) {
     ScoreManager* manager = Instance();
     if (manager == nullptr) return;
-    if (manager->_currentLevel == nullptr) manager->_currentLevel = LevelBuilder::ActiveLevel();
     const Level* level = manager->_currentLevel;
     if (level == nullptr || level->Cancelled || score <= 0) return;
     board::Score* popup =

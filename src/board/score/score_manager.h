@@ -1,5 +1,5 @@
 #pragma once
-#include "board/matching/match_type.h"
+#include "board/kinds/match_type.h"
 #include "board/score/score_digits.h"
 #include "engine/core/component.h"
 #include "engine/core/live_instance.h"

@@ -1,10 +1,10 @@
 #include "board/settings/settings_panel.h"
 
-#include "board/hints/hint_manager.h"
-#include "board/level/level_hooks.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/core/hint_manager.h"
+#include "board/core/tap_listener.h"
 #include "board/settings/black_panel.h"
-#include "board/taps/booster_tap_listener.h"
-#include "board/taps/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -20,11 +20,31 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace board {
 namespace {
+
+// The settings panel owns the strip under the board where the scene has one.
+class SettingsBottomPanel final : public BoardBottomPanel {
+public:
+    explicit SettingsBottomPanel(engine::Handle<SettingsPanel> panel) : _panel(panel) {}
+
+    void SetBottomPanelEnabled(bool enabled) override {
+        SettingsPanel* found = _panel.Get();
+        if (found == nullptr) return;
+        if (enabled) {
+            found->EnableBottomPanel();
+        } else {
+            found->DisableBottomPanel();
+        }
+    }
+
+private:
+    engine::Handle<SettingsPanel> _panel;
+};
 
 constexpr std::string_view kRoundButton = "sprites/map/round_button.svg";
 constexpr std::string_view kIconSettings = "sprites/map/icon_settings.svg";
@@ -278,15 +298,7 @@ SettingsPanel& CreateSettingsPanel() {
     holder.SetActive(false);
     root.SetActive(true);
 
-    LevelHooks::Instance().SetBottomPanelEnabled = [self](bool enabled) {
-        SettingsPanel* found = self.Get();
-        if (found == nullptr) return;
-        if (enabled) {
-            found->EnableBottomPanel();
-        } else {
-            found->DisableBottomPanel();
-        }
-    };
+    BoardUpward::Install<BoardBottomPanel>(std::make_unique<SettingsBottomPanel>(self));
     return panel;
 }
 

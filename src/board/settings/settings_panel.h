@@ -76,7 +76,7 @@ private:
 };
 
 // Builds the settings button, its panel and the black panel for the gameplay scene, and lets
-// the level switch the bottom panel through its hooks.
+// the level switch the bottom panel through the board's bottom-panel slot.
 SettingsPanel& CreateSettingsPanel();
 
 }  // namespace board

@@ -9,6 +9,8 @@
 #include "engine/tween/tween_makers.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace dialogs {
@@ -70,7 +72,7 @@ void PlimChestItem::SetContent(InventoryItemType type, int count) {
     const CardLook look = CardLookOf(type);
     if (engine::TextLabel* text = CountText.Get()) {
         const bool life = type == InventoryItemType::Life;
-        text->SetText(life ? engine::Localization::Text(kFullKey) : "+" + std::to_string(count));
+        text->SetText(life ? engine::Localization::Text(kFullKey) : fmt::format("+{}", count));
         text->SetAlignment(life ? engine::TextAlignment::Center : engine::TextAlignment::Right);
         text->transform().SetLocalPosition(life ? kCountCentre : kCountRight);
         text->transform().SetLocalScale(look.countScale);

@@ -1,8 +1,8 @@
 #include "dialogs/ego/ego_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/level.h"
+#include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
 #include "dialogs/ego/ego_offer.h"
 #include "dialogs/lost/lost_dialog.h"
@@ -28,6 +28,9 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/util/int_extensions.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -41,11 +44,14 @@ using persistence::InventoryItemType;
 constexpr std::string_view kTitleKey = "EgoDialog_Title";
 constexpr std::string_view kInfoKey = "EgoDialog_Info";
 constexpr std::string_view kFreeKey = "EgoDialog_Free";
+constexpr std::string_view kBalanceKey = "EgoDialog_Balance";
 constexpr std::string_view kMovesIconSprite = "sprites/ui/extra_moves.svg";
 
 constexpr engine::Vec3 kInfoPosition{0.0f, 1.45f};
 constexpr float kInfoSize = 0.36f;
 constexpr engine::Vec3 kMovesIconPosition{-2.0f, 0.1f};
+// The room the moves icon takes in the row beside the offer's items.
+constexpr float kMovesIconWidth = 1.5f;
 constexpr float kMovesIconScale = 0.8f;
 constexpr float kMoveCountSize = 0.62f;
 constexpr engine::Vec3 kItemsPosition{-0.2f, 0.2f};
@@ -55,6 +61,10 @@ constexpr std::size_t kItemsPerRow = 3;
 constexpr float kItemScale = 0.8f;
 constexpr engine::Vec3 kWalletPosition{0.0f, -0.95f};
 constexpr float kWalletTextSize = 0.34f;
+constexpr engine::Vec3 kWalletCaptionPosition{-0.05f, 0.02f};
+constexpr engine::Vec3 kWalletCoinPosition{0.25f, 0.0f};
+constexpr float kWalletCoinScale = 0.45f;
+constexpr engine::Vec3 kWalletAmountPosition{0.55f, 0.02f};
 constexpr engine::Vec3 kButtonPosition{0.0f, -1.95f};
 constexpr engine::Vec3 kButtonIconPosition{-0.8f, 0.06f};
 constexpr engine::Vec3 kButtonTextPosition{0.35f, 0.08f};
@@ -65,14 +75,11 @@ engine::Preferences& Prefs() {
 }
 
 void DecreaseTapBlock() {
-    if (const auto& decrease = board::LevelHooks::Instance().DecreaseTapBlock) decrease();
+    board::DecreaseTapBlock();
 }
 
 std::string InfoText(int moves) {
-    std::string text = engine::Localization::Text(kInfoKey);
-    if (const auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(moves));
-    return text;
+    return engine::FillNumberSlots(engine::Localization::Text(kInfoKey), {moves});
 }
 
 std::optional<engine::Sprite> ItemSprite(board::ItemType type) {
@@ -137,14 +144,21 @@ void BuildEgoDialog(engine::GameObject& root, int egoId) {
         icon.SetActive(false);
     }
 
+    // The player's coins, said to be theirs so that the number does not read as a price.
     engine::GameObject& wallet = engine::CreateGameObject("Wallet", &root);
     wallet.transform().SetLocalPosition(kWalletPosition);
+    engine::TextLabel& caption =
+        AddText(wallet, "WalletCaption", kWalletCaptionPosition, kWalletTextSize,
+                engine::kFontRegular, kMessageColor, Order::Text);
+    caption.SetAlignment(engine::TextAlignment::Right);
+    caption.SetText(engine::Localization::Text(kBalanceKey));
     engine::GameObject& walletCoin = engine::CreateGameObject("Coin", &wallet);
-    walletCoin.transform().SetLocalPosition({-0.6f, 0.0f, 0.0f});
-    walletCoin.transform().SetLocalScale(kButtonIconScale);
+    walletCoin.transform().SetLocalPosition(kWalletCoinPosition);
+    walletCoin.transform().SetLocalScale(kWalletCoinScale);
     AddSprite(walletCoin, kCoinSprite, Order::Picture);
-    dialog.UserCoins = AddText(wallet, "UserCoins", {0.2f, 0.02f, 0.0f}, kWalletTextSize,
+    dialog.UserCoins = AddText(wallet, "UserCoins", kWalletAmountPosition, kWalletTextSize,
                                engine::kFontBold, kMessageColor, Order::Text);
+    dialog.UserCoins->SetAlignment(engine::TextAlignment::Left);
 
     engine::Handle<engine::TextLabel> freeLabel;
     dialog.BuyButton = AddOfferButton(
@@ -233,13 +247,21 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
         persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
     if (UserCoins) UserCoins->SetText(shell::IntExtensions::FormatInt(coins));
     if (CostText) CostText->SetText(std::to_string(_cost));
-    if (MoveCountText) MoveCountText->SetText("+" + std::to_string(moveCount));
+    if (MoveCountText) MoveCountText->SetText(fmt::format("+{}", moveCount));
     if (InfoText) InfoText->SetText(dialogs::InfoText(moveCount));
 
     const std::vector<board::ItemType> items = ego_offer::Items(egoId);
+    // The moves and the items stand as one row centred on the card.
+    const float columns = static_cast<float>(std::min(items.size(), kItemsPerRow));
+    const float rowStart = -(kMovesIconWidth + columns * kItemSpacing) / 2;
     if (engine::GameObject* moves = MovesIcon.Get()) {
-        moves->transform().SetLocalPosition(items.empty() ? engine::Vec3{0.0f, kMovesIconPosition.y}
-                                                          : kMovesIconPosition);
+        moves->transform().SetLocalPosition(
+            {items.empty() ? 0.0f : rowStart + kMovesIconWidth / 2, kMovesIconPosition.y});
+    }
+    const engine::SpriteRenderer* first = ItemIcons[0].Get();
+    if (engine::GameObject* row = first != nullptr ? first->gameObject().Parent() : nullptr) {
+        row->transform().SetLocalPosition(
+            {rowStart + kMovesIconWidth + kItemSpacing / 2, kItemsPosition.y});
     }
     for (std::size_t i = 0; i < ItemIcons.size(); ++i) {
         engine::SpriteRenderer* icon = ItemIcons[i].Get();

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "persistence/player/shop_config_data.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 
 #include "dialogs/goal_slots.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -22,6 +23,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/masking/sprite_mask.h"
+#include "shell/text_effects/play_random_skeleton_animations.h"
 
 #include <algorithm>
 #include <string>
@@ -58,6 +60,24 @@ constexpr int kCountOrder = kStripOrder + 3;
 constexpr int kMascotOrder = kStripOrder + 4;
 // Taps anywhere skip the banner.
 constexpr engine::Vec2 kTapAreaSize{60.0f, 60.0f};
+
+constexpr std::string_view kMascotIdle = "Idle";
+constexpr std::string_view kMascotBounce = "Bounce";
+constexpr std::string_view kMascotTilt = "Tilt";
+
+std::vector<engine::SkeletonAnimation::Animation> MascotAnimations() {
+    engine::AnimationClip idle;
+    idle.length = 0.4f;
+    engine::AnimationClip bounce;
+    bounce.length = 0.5f;
+    bounce.scale = {{0.0f, 1.0f}, {0.15f, 1.08f}, {0.3f, 0.96f}, {0.5f, 1.0f}};
+    engine::AnimationClip tilt;
+    tilt.length = 0.6f;
+    tilt.rotation = {{0.0f, 0.0f}, {0.2f, 6.0f}, {0.4f, -4.0f}, {0.6f, 0.0f}};
+    return {{std::string(kMascotIdle), idle},
+            {std::string(kMascotBounce), bounce},
+            {std::string(kMascotTilt), tilt}};
+}
 
 // Where the background's origin waits so that the strip and the mascot start wholly off screen.
 float StartX() {
@@ -113,7 +133,16 @@ void BuildGoalsBanner(engine::GameObject& root) {
     }
 
     engine::GameObject& mascot = Child(root, "Velmora", {0.0f, kMascotY});
-    (void)AddSprite(mascot, kMascotSprite, kMascotOrder);
+    // The body bobs and tilts on its own while the banner drives the mascot across.
+    engine::GameObject& body = Child(mascot, "Body", {});
+    (void)AddSprite(body, kMascotSprite, kMascotOrder);
+    auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
+    skeleton.SetAnimations(MascotAnimations());
+    skeleton.StartingAnimation = std::string(kMascotIdle);
+    auto& idler = body.AddComponent<shell::PlayRandomSkeletonAnimations>();
+    idler.AnimationNames = {std::string(kMascotIdle), std::string(kMascotBounce),
+                            std::string(kMascotTilt)};
+    idler.AnimationWeights = {1, 3, 2};
     banner.Velmora = mascot;
 }
 

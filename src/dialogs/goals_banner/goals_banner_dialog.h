@@ -1,5 +1,5 @@
 #pragma once
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "dialogs/goal_slots.h"
 #include "engine/core/live_instance.h"
 #include "engine/core/object.h"

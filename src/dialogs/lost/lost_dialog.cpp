@@ -2,8 +2,8 @@
 
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/level.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
@@ -151,7 +151,7 @@ void ShowLostDialog(board::Level& level) {
     if (auto* dialog = shell::DialogManager::Instance().ShowDialog<LostDialog>(
             shell::DialogName::LostDialog, {.showAfterActiveIsClosed = true}))
         dialog->PrepareGoals(level, false);
-    if (const auto& ended = board::LevelHooks::Instance().LevelEnded) ended(false);
+    board::BoardUpward::LevelFlow().LevelEnded(false);
 }
 
 }  // namespace dialogs

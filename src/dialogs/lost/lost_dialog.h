@@ -75,8 +75,8 @@ private:
 // The lost dialog's template.
 [[nodiscard]] const engine::Prefab& LostDialogTemplate();
 
-// Shows the lost dialog for `level` after any dialog now open, and tells the level's hooks the
-// level was lost.
+// Shows the lost dialog for `level` after any dialog now open, and tells the board's level flow
+// the level was lost.
 void ShowLostDialog(board::Level& level);
 
 }  // namespace dialogs

@@ -1,7 +1,7 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/goal_list.h"
+#include "board/core/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
@@ -245,7 +245,7 @@ void PrelevelDialogBooster::AfterPurchase() {
 // --- the dialog
 
 std::vector<board::ItemType>& PrelevelDialog::LatestSelectedItems() {
-    return board::LevelBuilder::PreLevelSelectedItems();
+    return _latestSelectedItems;
 }
 
 int PrelevelDialog::ChosenLevel() {
@@ -255,6 +255,7 @@ int PrelevelDialog::ChosenLevel() {
 
 void PrelevelDialog::ResetStatics() {
     Chooser() = {};
+    _latestSelectedItems.clear();
 }
 
 void PrelevelDialog::DialogCreated() {

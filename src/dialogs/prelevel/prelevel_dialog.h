@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "persistence/tables/inventory_item_type.h"
@@ -107,6 +107,8 @@ private:
     std::function<void()> onComplete;
     bool shouldDisplayTutorial = false;
     PlayRequest playRequested = PlayRequest::None;
+    // The level builder takes them through the board's level flow (app/).
+    static inline std::vector<board::ItemType> _latestSelectedItems;
 };
 
 [[nodiscard]] const engine::Prefab& PrelevelDialogTemplate();

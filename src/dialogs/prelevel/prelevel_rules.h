@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "persistence/tables/inventory_item_type.h"
 
 #include <optional>

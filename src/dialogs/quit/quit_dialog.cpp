@@ -1,7 +1,7 @@
 #include "dialogs/quit/quit_dialog.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "dialogs/lost/lost_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"

@@ -15,6 +15,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace dialogs {
@@ -131,7 +133,7 @@ void BuyResourcesDialog::SetResourceItem(InventoryItemType type,
                                  : engine::Localization::Text(look.contentTerm));
     }
     if (CostText) CostText->SetText(std::to_string(package.CostInCoins));
-    if (CountText) CountText->SetText("x" + std::to_string(package.Count));
+    if (CountText) CountText->SetText(fmt::format("x{}", package.Count));
     if (engine::SpriteRenderer* image = InventoryItemImage.Get()) {
         if (const std::optional<engine::Sprite> sprite = shop_parts::InventorySprite(type))
             image->SetSprite(*sprite);

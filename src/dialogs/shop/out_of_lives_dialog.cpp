@@ -17,8 +17,7 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
-
-#include <cstdio>
+#include "shell/tools/date_time_extensions.h"
 
 namespace dialogs {
 namespace {
@@ -93,13 +92,6 @@ bool BuyRefill() {
 
 }  // namespace
 
-std::string CountdownText(int seconds) {
-    if (seconds < 0) seconds = 0;
-    char text[24];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
-
 void OutOfLivesDialog::DialogCreated() {
     SimpleDialog::DialogCreated();
     if (CostText) CostText->SetText(std::to_string(persistence::ShopConfigData::Life.CostInCoins));
@@ -128,8 +120,9 @@ bool OutOfLivesDialog::Refresh() {
     const bool full = lives.LivesCount >= LifeStatusHelper::MaximumLifes;
     if (LifeCountText) LifeCountText->SetText(std::to_string(lives.LivesCount));
     if (TimeLeftText) {
-        TimeLeftText->SetText(full ? engine::Localization::Text(kFullKey)
-                                   : CountdownText(lives.TimeLeft));
+        TimeLeftText->SetText(full
+                                  ? engine::Localization::Text(kFullKey)
+                                  : shell::DateTimeExtensions::FormatTimeLeft(lives.TimeLeft, ":"));
     }
     return !full;
 }

@@ -12,9 +12,6 @@ class TextLabel;
 
 namespace dialogs {
 
-// "mm:ss", both at least two digits; minutes may pass 99.
-[[nodiscard]] std::string CountdownText(int seconds);
-
 // Lives for coins or for a video, with the countdown to the next life. Short of coins it sends
 // the player to the coin shop and comes back (the same template) with the same close action.
 class OutOfLivesDialog final : public shell::SimpleDialog {

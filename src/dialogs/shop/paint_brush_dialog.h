@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/matching/match_type.h"
+#include "board/kinds/match_type.h"
 #include "shell/dialogs/simple_dialog.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "dialogs/shop/shop_parts.h"
 
 #include "board/panel/image_library.h"
+#include "board/panel/image_library_tables.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
@@ -37,8 +38,12 @@ std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType typ
         case persistence::InventoryItemType::Life:
             return engine::LoadSprite(map::art::kHeart);
         default:
-            return std::nullopt;
+            break;
     }
+    // Where no image library lives (the map's chests), the boosters' art comes from its table.
+    const std::string_view path = board::InventoryArtPathOf(type);
+    if (path.empty()) return std::nullopt;
+    return engine::LoadSprite(path);
 }
 
 }  // namespace dialogs::shop_parts

@@ -2,8 +2,8 @@
 
 #include "ads/ads_control.h"
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/level.h"
+#include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
 #include "board/score/score_manager.h"
 #include "engine/core/game_object.h"
@@ -16,6 +16,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/text_effects/star_slider.h"
+#include "shell/text_effects/text_wave_scale.h"
+#include "shell/text_effects/tween_extensions.h"
 
 #include <algorithm>
 #include <string>
@@ -58,30 +61,13 @@ constexpr float kSettleSeconds = 0.06f;
 constexpr float kParticleAt = 0.3f;
 constexpr float kParticleSeconds = 0.55f;
 constexpr float kParticleScale = 2.6f;
-constexpr float kShineSeconds = 0.9f;
-constexpr float kShineStaggerSeconds = 0.3f;
-constexpr float kShineRestSeconds = 1.2f;
 constexpr float kGoalSpacing = 1.2f;
-
-engine::Tween FadeSprite(engine::SpriteRenderer& sprite, float to, float seconds) {
-    const engine::Handle<engine::SpriteRenderer> handle(sprite);
-    return engine::FloatTween([handle] { return handle ? handle->GetColor().a : 0.0f; },
-                              [handle](float alpha) {
-                                  if (engine::SpriteRenderer* target = handle.Get()) {
-                                      engine::Color color = target->GetColor();
-                                      color.a = alpha;
-                                      target->SetColor(color);
-                                  }
-                              },
-                              to, seconds)
-        .BindTo(sprite.gameObject());
-}
 
 }  // namespace
 
 void WinDialog::DialogCreated() {
     SimpleDialog::DialogCreated();
-    if (const auto& raise = board::LevelHooks::Instance().IncreaseBoosterTapBlock) raise();
+    board::IncreaseBoosterTapBlock();
     for (const auto& star : Stars) {
         if (engine::GameObject* object = star.Get()) object->SetActive(false);
     }
@@ -93,6 +79,10 @@ void WinDialog::DialogCreated() {
 void WinDialog::PlayDialogInAnimation() {
     SimpleDialog::PlayDialogInAnimation();
     if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
+}
+
+void WinDialog::PlayedIn() {
+    if (shell::TextWaveScale* wave = TitleWave.Get()) wave->Animate();
 }
 
 void WinDialog::Win(board::Level& level) {
@@ -203,7 +193,8 @@ engine::Sequence WinDialog::StarPop(int index) {
                                 .BindTo(*burst);
                             if (auto* sprite = burst->GetComponent<engine::SpriteRenderer>()) {
                                 sprite->SetColor(engine::Color::White());
-                                (void)FadeSprite(*sprite, 0.0f, kParticleSeconds)
+                                (void)shell::TweenExtensions::FadeImage(*sprite, 0.0f,
+                                                                        kParticleSeconds)
                                     .SetEase(engine::AutoEaseType::QuadIn)
                                     .OnComplete([particle] {
                                         if (engine::GameObject* done = particle.Get())
@@ -218,19 +209,10 @@ engine::Sequence WinDialog::StarPop(int index) {
 void WinDialog::StartShines() {
     for (int i = 0; i < kStarCount; ++i) {
         engine::GameObject* star = Stars[static_cast<std::size_t>(i)].Get();
-        engine::SpriteRenderer* shine = StarShines[static_cast<std::size_t>(i)].Get();
-        if (star == nullptr || shine == nullptr || !star->ActiveSelf()) continue;
-        shine->SetEnabled(true);
-        engine::Sequence twinkle = engine::MakeSequence();
-        twinkle.AppendInterval(kShineStaggerSeconds * static_cast<float>(i))
-            .Append(FadeSprite(*shine, 1.0f, kShineSeconds / 2.0f)
-                        .SetEase(engine::AutoEaseType::SineOut))
-            .Append(FadeSprite(*shine, 0.0f, kShineSeconds / 2.0f)
-                        .SetEase(engine::AutoEaseType::SineIn))
-            .AppendInterval(kShineRestSeconds)
-            .SetLoops(engine::kInfiniteLoops)
-            .BindTo(shine->gameObject());
-        _shines.push_back(twinkle);
+        shell::StarSlider* slider = StarSliders[static_cast<std::size_t>(i)].Get();
+        if (star == nullptr || slider == nullptr || !star->ActiveSelf()) continue;
+        slider->SetOrder(i);
+        slider->SetCanPlay(true);
     }
 }
 
@@ -297,10 +279,6 @@ void WinDialog::OnDestroy() {
     sequences.clear();
     if (winSequence.IsActive()) winSequence.Kill();
     winSequence = {};
-    for (engine::Tween& shine : _shines) {
-        if (shine.IsActive()) shine.Kill();
-    }
-    _shines.clear();
 }
 
 }  // namespace dialogs

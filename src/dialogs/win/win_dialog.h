@@ -1,5 +1,5 @@
 #pragma once
-#include "board/level/goal.h"
+#include "board/core/goal.h"
 #include "dialogs/color_tag_text.h"
 #include "dialogs/win/win_rules.h"
 #include "engine/core/object.h"
@@ -20,6 +20,11 @@ class TextLabel;
 namespace board {
 class Level;
 }
+
+namespace shell {
+class StarSlider;
+class TextWaveScale;
+}  // namespace shell
 
 namespace dialogs {
 
@@ -46,14 +51,18 @@ public:
     std::unique_ptr<ColorTagLine> ScoreText;
     std::array<engine::Handle<engine::GameObject>, kStarCount> Stars;
     std::array<engine::Handle<engine::GameObject>, kStarCount> StarParticles;
-    // A glint on each star that twinkles once the stars are in.
+    // A glint on each star that sweeps across it once the stars are in.
     std::array<engine::Handle<engine::SpriteRenderer>, kStarCount> StarShines;
+    std::array<engine::Handle<shell::StarSlider>, kStarCount> StarSliders;
+    engine::Handle<shell::TextWaveScale> TitleWave;
     std::array<engine::Handle<engine::GameObject>, kGoalSlotCount> Goals;
     std::array<engine::Handle<engine::SpriteRenderer>, kGoalSlotCount> GoalIcons;
     std::array<engine::Handle<engine::SpriteRenderer>, kGoalSlotCount> StatusIcons;
 
     void DialogCreated() override;
     void PlayDialogInAnimation() override;
+    // The title waves in once the dialog has landed.
+    void PlayedIn() override;
     void OnDialogClosed() override;
     void OnDestroy() override;
 
@@ -84,7 +93,6 @@ private:
     float _timeScale = 1.0f;
     engine::Sequence winSequence;  // none once finished
     std::vector<engine::Sequence> sequences;
-    std::vector<engine::Tween> _shines;
 };
 
 }  // namespace dialogs

@@ -12,6 +12,10 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/text_effects/star_slider.h"
+#include "shell/text_effects/text_wave_scale.h"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <functional>
@@ -79,6 +83,8 @@ constexpr float kButtonsY = -3.3f;
 constexpr float kButtonX = 1.75f;
 constexpr Vec2 kButtonSize{3.2f, 1.2f};
 constexpr float kRewardTextSize = 0.52f;
+// How far the glint slides from the star's middle along its diagonal.
+constexpr float kShineReach = 0.45f;
 
 void AddStars(engine::GameObject& root, WinDialog& dialog) {
     for (std::size_t i = 0; i < WinDialog::kStarCount; ++i) {
@@ -92,8 +98,12 @@ void AddStars(engine::GameObject& root, WinDialog& dialog) {
         engine::GameObject& shine = Child(star, "Shine", {0.3f, 0.3f, 0.0f});
         shine.transform().SetLocalScale(0.8f);
         auto& glint = shell::dialog_parts::AddSprite(shine, kSparkleSprite, Of(Order::Shine));
-        glint.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        glint.SetEnabled(false);
         dialog.StarShines[i] = glint;
+        auto& slider = star.AddComponent<shell::StarSlider>();
+        slider.Band = glint;
+        slider.BandHalfWidth = kShineReach;
+        dialog.StarSliders[i] = slider;
 
         engine::GameObject& burst = Child(slot, "Particle", {});
         auto& sparkle = shell::dialog_parts::AddSprite(burst, kSparkleSprite, Of(Order::Particle));
@@ -140,7 +150,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
                                                 kRewardTextSize, engine::kFontBold,
                                                 engine::Color::White(), Of(Order::ButtonText));
-    amount.SetText("+" + std::to_string(coins));
+    amount.SetText(fmt::format("+{}", coins));
     return button;
 }
 
@@ -163,6 +173,7 @@ void BuildWinDialog(engine::GameObject& root) {
     dialog.TitleLabel =
         shell::dialog_parts::AddText(root, "Title", kTallTitlePosition, kTitleSize,
                                      engine::kFontBold, kTitleColor, Of(Order::Text));
+    dialog.TitleWave = dialog.TitleLabel->gameObject().AddComponent<shell::TextWaveScale>();
     AddStars(root, dialog);
     engine::GameObject& score = Child(root, "Score", kScorePosition);
     dialog.ScoreText = std::make_unique<ColorTagLine>(

@@ -34,6 +34,10 @@ void SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
     _completed = false;
 }
 
+void SkeletonAnimation::Start() {
+    if (!StartingAnimation.empty() && _current.empty()) SetAnimation(0, StartingAnimation, false);
+}
+
 void SkeletonAnimation::Update() {
     const Animator* animator = _animator.Get();
     if (animator == nullptr || _current.empty() || _loop || _completed) return;

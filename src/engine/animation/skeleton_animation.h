@@ -29,7 +29,10 @@ public:
         _listeners.push_back(std::move(listener));
     }
 
+    void Start() override;
     void Update() override;
+
+    std::string StartingAnimation;  // played (once) when the scene starts; empty: none
 
 private:
     Handle<Animator> _animator;

@@ -4,6 +4,7 @@
 #include "engine/storage/paths.h"
 #include "engine/util/log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -98,6 +99,18 @@ std::string Localization::Text(std::string_view key) {
 
 void Localization::Reset() {
     State() = Table{};
+}
+
+std::string FillNumberSlots(std::string text, std::initializer_list<long long> numbers) {
+    int index = 0;
+    for (const long long number : numbers) {
+        const std::string slot = fmt::format("{{{}}}", index++);
+        const std::size_t at = text.find(slot);
+        if (at == std::string::npos) continue;
+        const std::string_view whole = text;
+        text = fmt::format("{}{}{}", whole.substr(0, at), number, whole.substr(at + slot.size()));
+    }
+    return text;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,10 @@ public:
     // Back to the default language with nothing read (tests).
     static void Reset();
 };
+
+// `text` with its numbered slots filled: the first "{0}" takes numbers[0], the first "{1}"
+// numbers[1], ...; a slot the text lacks is skipped, so a translation may leave one out.
+[[nodiscard]] std::string FillNumberSlots(std::string text,
+                                          std::initializer_list<long long> numbers);
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 namespace engine {
 
 // An orthographic camera: it shows `halfHeight` world units above and below its position, and as
-// much width as the viewport's aspect gives. Screen pixels have y down from the top-left corner;
-// world y points up.
+// much width as the viewport's aspect gives. Screen pixels have y down from the top-left corner
+// of the drawable; the viewport is the drawable's part the camera draws into, at `origin` pixels
+// from that corner (all of it unless a portrait area was cut out of a wide window). World y
+// points up.
 class Camera2D final {
 public:
     Camera2D() = default;
@@ -18,6 +20,12 @@ public:
     void SetHalfHeight(float halfHeight) { _halfHeight = halfHeight; }
     [[nodiscard]] Vec2 ViewportPixels() const { return _viewport; }
     void SetViewportPixels(Vec2 pixels) { _viewport = pixels; }
+    [[nodiscard]] Vec2 ViewportOrigin() const { return _origin; }
+    void SetViewportOrigin(Vec2 pixels) { _origin = pixels; }
+    // The whole drawable: the viewport and, beside it, the bars of a wide window.
+    [[nodiscard]] Vec2 DrawablePixels() const {
+        return {_viewport.x + 2 * _origin.x, _viewport.y + 2 * _origin.y};
+    }
 
     [[nodiscard]] float Aspect() const {
         return _viewport.y > 0 ? _viewport.x / _viewport.y : 1.0f;
@@ -40,6 +48,7 @@ private:
     Vec2 _position;
     float _halfHeight = 5.0f;
     Vec2 _viewport{540, 960};
+    Vec2 _origin;
 };
 
 }  // namespace engine

@@ -16,6 +16,20 @@ namespace {
 // window's logical height, where the default camera shows about that many pixels per unit).
 constexpr float kAuthoredPixelsPerUnit = 100.0f;
 constexpr float kReferenceDrawableHeight = 960.0f;
+// The portrait design's width over its height (540 x 960).
+constexpr float kPortraitAspect = 9.0f / 16.0f;
+
+// Where the camera draws in a drawable: all of it, or a centred portrait area of a wide one.
+void FitViewport(Camera2D& camera, Vec2 drawable, bool portraitOnly) {
+    if (!portraitOnly || drawable.x < drawable.y) {
+        camera.SetViewportOrigin({});
+        camera.SetViewportPixels(drawable);
+        return;
+    }
+    const float width = std::round(drawable.y * kPortraitAspect);
+    camera.SetViewportOrigin({std::floor((drawable.x - width) / 2), 0});
+    camera.SetViewportPixels({width, drawable.y});
+}
 }  // namespace
 
 RenderService::RenderService(Engine& engine) : _engine(engine) {
@@ -38,8 +52,14 @@ void RenderService::UseRenderer(std::unique_ptr<Renderer> renderer, Vec2 drawabl
     _sprites = std::make_unique<SpriteCache>(*_renderer, kAuthoredPixelsPerUnit);
     _sprites->UseDiskCache(_rasterCacheDir);
     _fonts = std::make_unique<Fonts>(*_renderer);
-    _camera.SetViewportPixels(drawablePixels);
+    FitViewport(_camera, drawablePixels, _portraitOnly);
     _rasterDrawableHeight = drawablePixels.y;
+    _redraw = true;
+}
+
+void RenderService::SetPortraitOnly(bool portraitOnly) {
+    _portraitOnly = portraitOnly;
+    FitViewport(_camera, _camera.DrawablePixels(), _portraitOnly);
     _redraw = true;
 }
 
@@ -49,7 +69,7 @@ void RenderService::SetRasterCacheDir(std::optional<std::filesystem::path> dir) 
 }
 
 void RenderService::SetDrawableSize(Vec2 drawablePixels) {
-    _camera.SetViewportPixels(drawablePixels);
+    FitViewport(_camera, drawablePixels, _portraitOnly);
     _redraw = true;
     if (_rasterDrawableHeight <= 0 || drawablePixels.y <= 0) {
         _rasterDrawableHeight = drawablePixels.y;

@@ -29,6 +29,9 @@ public:
     // The target changed size (window resize, a HiDPI screen reporting its real pixels): the
     // camera's viewport follows, and sprites are rasterised again when the density moved a step.
     void SetDrawableSize(Vec2 drawablePixels);
+    // A portrait game: a drawable as wide as it is tall or wider shows it upright in a centred
+    // area of the portrait design's aspect, with black bars beside it. Off by default.
+    void SetPortraitOnly(bool portraitOnly);
 
     [[nodiscard]] Renderer& GetRenderer() { return *_renderer; }
     [[nodiscard]] Camera2D& MainCamera() { return _camera; }
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<Fonts> _fonts;
     Camera2D _camera;
+    bool _portraitOnly = false;
     float _rasterDrawableHeight = 0;  // the drawable height the cached rasters were made for
     std::optional<std::filesystem::path> _rasterCacheDir;
     Color _clear = Color::Black();

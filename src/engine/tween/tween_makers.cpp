@@ -112,12 +112,13 @@ private:
 class ShakeTrack final : public TweenTrack {
 public:
     ShakeTrack(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 strength,
-               int vibrato, bool fadeOut)
+               int vibrato, bool fadeOut, ShakeRandom random)
         : _getter(std::move(getter)),
           _setter(std::move(setter)),
           _strength(strength),
           _segments(std::max(1, vibrato)),
-          _fadeOut(fadeOut) {}
+          _fadeOut(fadeOut),
+          _random(random) {}
 
     void Capture(bool /*relative*/) override {
         _start = _getter();
@@ -144,7 +145,7 @@ public:
 
 private:
     Vec3 RandomOffset() const {
-        RandomSource& random = Random();
+        RandomSource& random = _random == ShakeRandom::Looks ? LooksRandom() : Random();
         const float x = random.Range(-_strength.x, _strength.x);
         const float y = random.Range(-_strength.y, _strength.y);
         const float z = random.Range(-_strength.z, _strength.z);
@@ -156,6 +157,7 @@ private:
     Vec3 _strength;
     int _segments;
     bool _fadeOut;
+    ShakeRandom _random;
     Vec3 _start;
     Vec3 _from;
     Vec3 _to;
@@ -173,10 +175,10 @@ Tween Punch(GameObject& object, TransformGet get, TransformSet set, Vec3 punch, 
 }
 
 Tween Shake(GameObject& object, TransformGet get, TransformSet set, float duration, Vec3 strength,
-            int vibrato, bool fadeOut) {
+            int vibrato, bool fadeOut, ShakeRandom random) {
     const Handle<GameObject> handle(object);
     return Make(std::make_unique<ShakeTrack>(Getter(handle, get), Setter(handle, set), strength,
-                                             vibrato, fadeOut),
+                                             vibrato, fadeOut, random),
                 duration)
         .BindTo(handle)
         .SetEase(AutoEaseType::Linear);
@@ -237,12 +239,14 @@ Tween PunchPositionTween(GameObject& object, Vec3 punch, float duration, int vib
     return Punch(object, GetLocalPosition, SetLocalPosition, punch, duration, vibrato, elasticity);
 }
 Tween ShakePositionTween(GameObject& object, float duration, Vec3 strength, int vibrato,
-                         bool fadeOut) {
-    return Shake(object, GetLocalPosition, SetLocalPosition, duration, strength, vibrato, fadeOut);
+                         bool fadeOut, ShakeRandom random) {
+    return Shake(object, GetLocalPosition, SetLocalPosition, duration, strength, vibrato, fadeOut,
+                 random);
 }
-Tween ShakeScaleTween(GameObject& object, float duration, Vec3 strength, int vibrato,
-                      bool fadeOut) {
-    return Shake(object, GetLocalScale, SetLocalScale, duration, strength, vibrato, fadeOut);
+Tween ShakeScaleTween(GameObject& object, float duration, Vec3 strength, int vibrato, bool fadeOut,
+                      ShakeRandom random) {
+    return Shake(object, GetLocalScale, SetLocalScale, duration, strength, vibrato, fadeOut,
+                 random);
 }
 
 Tween FloatTween(std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -30,12 +30,18 @@ class GameObject;
                                     int vibrato = 10, float elasticity = 1.0f);
 [[nodiscard]] Tween PunchPositionTween(GameObject& object, Vec3 punch, float duration,
                                        int vibrato = 10, float elasticity = 1.0f);
+// Where a shake draws its offsets: the game's source, or the looks source for a shake that only
+// some runs play (one that waits for a drawn flight), which must not move the game's draws.
+enum class ShakeRandom { Game, Looks };
+
 // Random offsets of up to `strength` per axis around the start, `vibrato` of them over the
 // duration (fading out when asked), ending at the start. Linear ease.
 [[nodiscard]] Tween ShakePositionTween(GameObject& object, float duration, Vec3 strength,
-                                       int vibrato = 10, bool fadeOut = true);
+                                       int vibrato = 10, bool fadeOut = true,
+                                       ShakeRandom random = ShakeRandom::Game);
 [[nodiscard]] Tween ShakeScaleTween(GameObject& object, float duration, Vec3 strength,
-                                    int vibrato = 10, bool fadeOut = true);
+                                    int vibrato = 10, bool fadeOut = true,
+                                    ShakeRandom random = ShakeRandom::Game);
 
 // Any value through a getter/setter pair (a sprite's colour, a material property, a field).
 // Bind the tween to the owner's object when the pair reaches into one.

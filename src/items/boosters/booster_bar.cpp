@@ -1,10 +1,10 @@
 #include "items/boosters/booster_bar.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level_hooks.h"
-#include "board/play/game_play_scene.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/scene/game_play_scene.h"
 #include "board/settings/settings_panel.h"
-#include "board/taps/booster_tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
@@ -15,16 +15,30 @@
 #include "engine/render/text_label.h"
 #include "items/boosters/booster_manager.h"
 #include "items/boosters/booster_use_panel.h"
+#include "items/boosters/time_scale_slider.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_parts.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace items {
 namespace {
+
+// The booster bar as the board's bottom panel, where no settings panel owns it.
+class BarBottomPanel final : public board::BoardBottomPanel {
+public:
+    explicit BarBottomPanel(std::function<void(bool enabled, bool changeColor)> switchButtons)
+        : _switchButtons(std::move(switchButtons)) {}
+    void SetBottomPanelEnabled(bool enabled) override { _switchButtons(enabled, false); }
+
+private:
+    std::function<void(bool enabled, bool changeColor)> _switchButtons;
+};
 
 constexpr std::string_view kSlotSprite = "sprites/boosters/slot.svg";
 constexpr std::string_view kLockedSlotSprite = "sprites/boosters/slot_locked.svg";
@@ -42,11 +56,12 @@ constexpr std::string_view kShardSprite = "sprites/particles/shard.svg";
 constexpr std::array<std::string_view, kBoosterSlotCount> kBoosterSprites{
     kHammerSprite, kAnvilSprite, kGloveSprite, "sprites/boosters/dice.svg"};
 
-// The bar's buttons in panel units (the panel is 7 by 1.5), right of the settings button that
-// stands in the bottom left corner.
+// The bar's buttons in panel units (the panel is 7 by 1.5), centred under the board and lifted
+// clear of the settings button and its slide-out row in the bottom left corner.
 constexpr float kSlotSpacing = 1.45f;
-constexpr float kBarOffsetX = 0.6f;
+constexpr float kBarLift = 0.5f;
 constexpr engine::Vec2 kSlotTouchSize{1.45f, 1.45f};
+static_assert(kBarLift + kSlotTouchSize.y / 2 <= board::kBottomPanelContentReach);
 constexpr float kBoosterImageScale = 0.95f;
 constexpr engine::Vec3 kBadgePosition{0.5f, -0.44f};
 constexpr float kBadgeScale = 0.95f;
@@ -153,7 +168,7 @@ engine::ParticleSettings TrailSmoke() {
 template <class Handler>
 void BuildSlot(BoosterManager& manager, engine::GameObject& bar, int index, Handler handler) {
     const auto i = static_cast<std::size_t>(index);
-    const float x = kBarOffsetX + (static_cast<float>(index) - 1.5f) * kSlotSpacing;
+    const float x = (static_cast<float>(index) - 1.5f) * kSlotSpacing;
     engine::GameObject& object =
         engine::CreateGameObject("BoosterButton" + std::to_string(index), &bar);
     object.transform().SetLocalPosition({x, 0.0f});
@@ -254,6 +269,7 @@ BoosterUseBackgroundPanel& BuildUsePanel(engine::GameObject& topPanel, engine::G
 
 BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObject& topPanel) {
     engine::GameObject& bar = engine::CreateGameObject("BoosterManager", &bottomPanel);
+    bar.transform().SetLocalPosition({0.0f, kBarLift});
     auto& manager = bar.AddComponent<BoosterManager>();
     if (board::BoosterTapListener* listener = board::BoosterTapListener::Instance())
         manager.CurrentBoosterTapListener = *listener;
@@ -273,6 +289,7 @@ BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObj
     BuildAnvil(manager, motions);
     BuildGlove(manager, motions);
     manager.BoosterBackground = BuildUsePanel(topPanel, motions);
+    manager.TimeScaleScroller = BuildTimeScaleSlider(topPanel);
     return manager;
 }
 
@@ -286,7 +303,6 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     manager.ShakePanel = builder->gameObject();
 
     const engine::Handle<BoosterManager> self(manager);
-    board::LevelHooks& hooks = board::LevelHooks::Instance();
     const auto switchButtons = [self](bool enabled, bool changeColor) {
         BoosterManager* bar = self.Get();
         if (bar == nullptr) return;
@@ -300,11 +316,10 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     if (board::SettingsPanel* settings = board::SettingsPanel::Instance()) {
         settings->SetBoosterButtons = switchButtons;
     } else {
-        hooks.SetBottomPanelEnabled = [switchButtons](bool enabled) {
-            switchButtons(enabled, false);
-        };
+        board::BoardUpward::Install<board::BoardBottomPanel>(
+            std::make_unique<BarBottomPanel>(switchButtons));
     }
-    hooks.LevelBuilt.push_back([self](board::LevelBuilder&) {
+    builder->LevelBuilt.push_back([self](board::LevelBuilder&) {
         if (BoosterManager* bar = self.Get()) bar->SceneReloadedSetups();
     });
     return &manager;

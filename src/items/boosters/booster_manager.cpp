@@ -1,18 +1,20 @@
 #include "items/boosters/booster_manager.h"
 
 #include "board/builder/level_builder.h"
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/hints/hint_manager.h"
-#include "board/items/item.h"
-#include "board/level/level.h"
-#include "board/motion/shake_animation.h"
-#include "board/shuffle/shuffle_manager.h"
-#include "board/taps/booster_tap_listener.h"
-#include "board/taps/tap_listener.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/hint_manager.h"
+#include "board/core/item.h"
+#include "board/core/level.h"
+#include "board/core/shake_animation.h"
+#include "board/core/shuffle_manager.h"
+#include "board/core/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/localization/localization.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
@@ -55,11 +57,6 @@ void SetSlotOrders(const BoosterManager::Slot& slot, int plateOrder) {
 constexpr std::string_view kBuyTitleKey = "Booster_Buy_Title";
 constexpr std::string_view kBuyMessageKey = "Booster_Buy_Message";
 
-BoosterManager::BuyDialogShower& Shower() {
-    static BoosterManager::BuyDialogShower shower;
-    return shower;
-}
-
 // Until the shop's buy dialog exists: a plain message that buys nothing.
 bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItemType)> closed) {
     shell::GenericMessageDialog* message =
@@ -75,20 +72,26 @@ bool ShowBuyMessage(InventoryItemType /*item*/, std::function<void(InventoryItem
 
 }  // namespace
 
-void BoosterManager::SetBuyDialogShower(BuyDialogShower shower) {
-    Shower() = std::move(shower);
-}
-
 void BoosterManager::Awake() {
     BecomeInstance();
 }
 
 void BoosterManager::Start() {
+    if (engine::GameObject* slider = TimeScaleScroller.Get()) slider->SetActive(false);
     if (board::BoosterTapListener* listener = CurrentBoosterTapListener.Get())
         listener->SetCurrentBoosterManager(this);
     CheckLockStates();
     UpdateBoosterCounts();
     UpdateBoosterButtonDisplay();
+}
+
+void BoosterManager::Update() {
+    if (engine::Input::DeveloperKeyDown()) ShowTimeScale();
+}
+
+void BoosterManager::ShowTimeScale() {
+    if (engine::GameObject* slider = TimeScaleScroller.Get())
+        slider->SetActive(!slider->ActiveSelf());
 }
 
 void BoosterManager::OnDestroy() {
@@ -160,8 +163,9 @@ void BoosterManager::CreateNotEnoughResourcesDialog(InventoryItemType item) {
     auto closed = [self](InventoryItemType bought) {
         if (BoosterManager* manager = self.Get()) manager->OnNotEnoughDialogClosed(bought);
     };
-    const BuyDialogShower& shower = Shower();
-    const bool shown = shower ? shower(item, closed) : ShowBuyMessage(item, closed);
+    board::BoardShop* shop = board::BoardUpward::Get<board::BoardShop>();
+    const bool shown =
+        shop != nullptr ? shop->ShowBuyBooster(item, closed) : ShowBuyMessage(item, closed);
     if (!shown) return;
     ++_buyDialogsOpen;
     if (board::BoosterTapListener* listener = CurrentBoosterTapListener.Get())

@@ -1,7 +1,7 @@
 #pragma once
-#include "board/grid/direction.h"
-#include "board/items/explode_reason.h"
-#include "board/taps/tap_gates.h"
+#include "board/core/direction.h"
+#include "board/core/explode_reason.h"
+#include "board/core/tap_gates.h"
 #include "engine/core/live_instance.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
@@ -56,20 +56,14 @@ public:
         engine::Handle<engine::TextLabel> Amount;
         engine::Handle<engine::BoxCollider2D> Collider;
     };
-    // Shows the buy offer for `item` and calls `closed` with the item bought (None without a
-    // purchase) once it closes; false when nothing could be shown.
-    using BuyDialogShower =
-        std::function<bool(persistence::InventoryItemType item,
-                           std::function<void(persistence::InventoryItemType)> closed)>;
-
     static constexpr float kShuffleSeconds = 0.9f;
-
-    // Empty puts back the plain message shown until the shop's dialog exists.
-    static void SetBuyDialogShower(BuyDialogShower shower);
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    // Shows or hides the developers' game-speed slider (the developer key does it).
+    void ShowTimeScale();
 
     void CellTapped(board::Cell* cell) override;
 
@@ -115,6 +109,7 @@ public:
     engine::Handle<engine::GameObject> ShakePanel;  // the board
     engine::Handle<BoosterUseBackgroundPanel> BoosterBackground;
     engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
+    engine::Handle<engine::GameObject> TimeScaleScroller;       // hidden until asked for
 
     // Hears every accepted press (tutorials); one slot.
     std::function<void(persistence::InventoryItemType)> OnItemClicked;

@@ -1,10 +1,10 @@
 #include "board/builder/level_builder.h"
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "board/play/gameplay_hooks.h"
-#include "board/shuffle/shuffle_manager.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/shuffle_manager.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
@@ -67,10 +67,6 @@ constexpr int kShakeXY = 0;
 constexpr int kShakeX = 1;
 constexpr int kShakeY = 2;
 
-board::GameplayHooks& Hooks() {
-    return board::GameplayHooks::Current();
-}
-
 bool Hittable(const board::Cell* cell) {
     return cell != nullptr && cell->Exists() && cell->HasItem() &&
            cell->CurrentItem()->CanBeExplodedByBooster();
@@ -116,8 +112,10 @@ engine::Routine BoosterManager::UseHammer(engine::Handle<board::Cell> target) {
         _hideAnimation = {};
         hammer->transform().SetPosition(HammerStartPosition());
         hammer->transform().SetLocalScale(kHammerScale * CellStep(CurrentLevelBuilder.Get()));
-        if (engine::GameObject* swing = HammerSwing.Get())
+        if (engine::GameObject* swing = HammerSwing.Get()) {
             swing->transform().SetLocalRotation(0.0f);
+            swing->SetActive(true);
+        }
         hammer->SetActive(true);
         co_await PlayHammerIn(cell->GetFrozenPosition(), target);
     } else if (cell != nullptr) {
@@ -125,7 +123,7 @@ engine::Routine BoosterManager::UseHammer(engine::Handle<board::Cell> target) {
     }
     co_await engine::WaitSeconds{kHammerAfterSeconds};
 
-    Hooks().PlaySound(shell::AudioTag::BoosterHammerExit, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerExit, shell::PlayMode::Frame);
     if (hammer = Hammer2D.Get(); hammer != nullptr) {
         const engine::Handle<engine::GameObject> hammerHandle(*hammer);
         const engine::Handle<engine::GameObject> swingHandle = HammerSwing;
@@ -133,13 +131,18 @@ engine::Routine BoosterManager::UseHammer(engine::Handle<board::Cell> target) {
         const engine::Vec3 exit = HammerStartPosition() - kHammerExitOffset;
         engine::Sequence hide = engine::MakeSequence();
         hide.AppendCallback([] {
-                Hooks().PlaySound(shell::AudioTag::BoosterHammerExit, shell::PlayMode::Frame);
+                board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerExit,
+                                              shell::PlayMode::Frame);
             })
             .Append(engine::MoveTween(*hammer, exit, kHammerExitSeconds)
                         .SetEase(engine::AutoEaseType::BackIn))
+            // The exit ends inside the screen's corner: the hammer's art goes there, and the
+            // hammer itself a second later.
             .AppendCallback([swingHandle] {
-                if (engine::GameObject* swing = swingHandle.Get())
+                if (engine::GameObject* swing = swingHandle.Get()) {
                     swing->transform().SetLocalRotation(0.0f);
+                    swing->SetActive(false);
+                }
             })
             .AppendInterval(kHammerHiddenAfterSeconds)
             .AppendCallback([hammerHandle, self] {
@@ -160,7 +163,7 @@ engine::Routine BoosterManager::PlayHammerIn(engine::Vec3 target,
     co_await engine::NextFrame{};
     engine::GameObject* hammer = Hammer2D.Get();
     if (hammer == nullptr) co_return;
-    Hooks().PlaySound(shell::AudioTag::BoosterHammerEnter, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerEnter, shell::PlayMode::Frame);
     const engine::Vec3 from = hammer->transform().Position();
     const engine::Vec3 toTarget = target - from;
     const float distance = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
@@ -188,7 +191,7 @@ engine::Routine BoosterManager::PlayHammerIn(engine::Vec3 target,
             .Append(engine::RotateTween(*swing, 0.0f, 0.2f));
         strike.BindTo(*swing);
     }
-    Hooks().PlaySound(shell::AudioTag::BoosterHammerUse, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerUse, shell::PlayMode::Frame);
     co_await engine::WaitSeconds{kHammerStrikeSeconds};
 
     if (board::Cell* hit = cell.Get())
@@ -218,7 +221,7 @@ engine::Routine BoosterManager::UseAnvil(engine::Handle<board::Cell> target) {
         anvil->transform().SetPosition({at.x, kAnvilStartY, at.z});
         anvil->transform().SetLocalScale(kAnvilScale * step);
         anvil->SetActive(true);
-        Hooks().PlaySound(shell::AudioTag::BoosterAnvil, shell::PlayMode::Frame);
+        board::BoardUpward::PlaySound(shell::AudioTag::BoosterAnvil, shell::PlayMode::Frame);
         if (engine::ParticleSystem* smoke = AnvilTrailSmoke.Get()) smoke->Play();
 
         engine::Sequence fall = engine::MakeSequence();
@@ -254,8 +257,9 @@ engine::Routine BoosterManager::UseAnvil(engine::Handle<board::Cell> target) {
         // The landing.
         if (engine::ParticleSystem* smoke = AnvilTrailSmoke.Get()) smoke->Stop();
         if ((anvil = Anvil.Get()) != nullptr) {
-            Hooks().PlayParticle({.name = RowOf(ParticleTemplate::AnvilHitParticle).name,
-                                  .position = anvil->transform().Position() + kAnvilHitOffset});
+            board::BoardUpward::PlayParticle(
+                {.name = RowOf(ParticleTemplate::AnvilHitParticle).name,
+                 .position = anvil->transform().Position() + kAnvilHitOffset});
             anvil->SetActive(false);
         }
         _shakes.clear();
@@ -344,7 +348,7 @@ engine::Routine BoosterManager::UseBoxingGlove(engine::Handle<board::Cell> targe
         trail->gameObject().SetActive(true);
         trail->Play();
     }
-    Hooks().PlaySound(shell::AudioTag::BoosterBoxing, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::BoosterBoxing, shell::PlayMode::Frame);
     co_await sweep;
 
     if ((glove = BoxingGlove.Get()) != nullptr) glove->SetActive(false);

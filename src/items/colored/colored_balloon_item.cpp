@@ -1,7 +1,7 @@
 #include "items/colored/colored_balloon_item.h"
 
-#include "board/items/item_description.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/item_description.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "items/item_effects.h"

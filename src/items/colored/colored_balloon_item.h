@@ -1,7 +1,7 @@
 #pragma once
-#include "board/items/item_capabilities.h"
-#include "board/items/sprite_based_item.h"
-#include "board/matching/match_type.h"
+#include "board/core/item_capabilities.h"
+#include "board/core/sprite_based_item.h"
+#include "board/kinds/match_type.h"
 #include "items/item_maker.h"
 
 namespace items {

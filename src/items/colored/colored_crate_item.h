@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/tiled_editor_id.h"
-#include "board/matching/match_type.h"
+#include "board/kinds/match_type.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "items/item_maker.h"
 #include "items/obstacles/crate_item.h"
 

@@ -1,9 +1,9 @@
 #include "items/colored/easter_egg_item.h"
 
-#include "board/items/item_description.h"
-#include "board/items/sprite_slot.h"
-#include "board/items/tiled_editor_id.h"
-#include "board/level/level.h"
+#include "board/core/item_description.h"
+#include "board/core/level.h"
+#include "board/core/sprite_slot.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "items/item_effects.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/sprite_based_item.h"
-#include "board/matching/match_type.h"
+#include "board/core/sprite_based_item.h"
+#include "board/kinds/match_type.h"
 #include "items/item_maker.h"
 
 namespace items {

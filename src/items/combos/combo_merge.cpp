@@ -1,8 +1,8 @@
 #include "items/combos/combo_merge.h"
 
-#include "board/grid/cell.h"
-#include "board/items/item.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/item.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/transform.h"
 #include "items/effects/particle_templates.h"
 
@@ -23,9 +23,8 @@ void ComboMerge::AcceptFallsInGroup() {
 }
 
 void PlayComboCreationParticle(const board::Item& combo) {
-    board::GameplayHooks::Current().PlayParticle(
-        {.name = RowOf(ParticleTemplate::ComboCreationParticle).name,
-         .position = combo.transform().Position()});
+    board::BoardUpward::PlayParticle({.name = RowOf(ParticleTemplate::ComboCreationParticle).name,
+                                      .position = combo.transform().Position()});
 }
 
 }  // namespace items

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/matching/match_group.h"
+#include "board/core/match_group.h"
 
 namespace board {
 class Item;

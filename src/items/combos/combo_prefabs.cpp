@@ -1,9 +1,9 @@
 #include "items/combos/combo_prefabs.h"
 
-#include "board/grid/defined_sorting.h"
-#include "board/items/item_description.h"
-#include "board/items/special_item.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/item_description.h"
+#include "board/core/special_item.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"

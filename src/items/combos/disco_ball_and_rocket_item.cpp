@@ -1,10 +1,11 @@
 #include "items/combos/disco_ball_and_rocket_item.h"
 
-#include "board/grid/cell.h"
-#include "board/items/shadows.h"
-#include "board/items/special_item.h"
-#include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/effect_requests.h"
+#include "board/core/level.h"
+#include "board/core/shadows.h"
+#include "board/core/special_item.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "items/effects/particle_player.h"
@@ -35,9 +36,8 @@ void DiscoBallAndRocketItem::ReleaseHolds() {
 }
 
 board::SpecialItem* DiscoBallAndRocketItem::CreateSpecialItem(board::Cell& cell) {
-    auto* rocket =
-        dynamic_cast<HorizontalRocketItem*>(board::GameplayHooks::Current().CreateSpecialItem(
-            board::ItemType::Rocket, EffectiveItemType, cell));
+    auto* rocket = dynamic_cast<HorizontalRocketItem*>(
+        board::MakeSpecialItem(board::ItemType::Rocket, EffectiveItemType, cell));
     if (rocket != nullptr) rocket->AllowBlockFalls();
     return rocket;
 }
@@ -166,8 +166,8 @@ void DiscoBallAndRocketItem::DoDie() {
         ReleaseFallHolds();
         return;
     }
-    board::GameplayHooks::Current().RaiseScore(CurrentLevel(), Score() + _merge.ComboMergeScores,
-                                               transform().Position(), board::MatchType::None);
+    board::BoardUpward::RaiseScore(CurrentLevel(), Score() + _merge.ComboMergeScores,
+                                   transform().Position(), board::MatchType::None);
     ReleaseFallHolds();
     RemoveSelf();
 }

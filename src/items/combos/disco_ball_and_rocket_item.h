@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_capabilities.h"
+#include "board/core/item_capabilities.h"
 #include "engine/core/object.h"
 #include "items/combos/combo_merge.h"
 #include "items/specials/disco_ball_item.h"

@@ -1,7 +1,7 @@
 #include "items/combos/double_bomb_item.h"
 
-#include "board/grid/cell.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/easing.h"
@@ -31,14 +31,13 @@ void DoubleBombItem::OnExplodeSelf() {
 }
 
 void DoubleBombItem::PlayExplodeParticle() {
-    board::GameplayHooks::Current().PlayParticle(
+    board::BoardUpward::PlayParticle(
         {.name = RowOf(ParticleTemplate::DoubleBombExplodeParticle).name,
          .position = transform().Position()});
 }
 
 engine::Routine DoubleBombItem::ExplodeCells() {
-    board::GameplayHooks& hooks = board::GameplayHooks::Current();
-    hooks.PlaySound(shell::AudioTag::ComboBombBomb, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ComboBombBomb, shell::PlayMode::Frame);
     const std::vector<engine::Handle<board::Cell>> cells = GetNeigbours(kBlastSize);
     const board::Cell* own = CurrentCell();
     const engine::Vec3 scorePosition =
@@ -66,7 +65,8 @@ engine::Routine DoubleBombItem::ExplodeCells() {
         if (victim != nullptr) MarkShouldExplodeAtLeast2(*victim);
     }
     ExplodeMoreIfNeeded();
-    hooks.RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition, board::MatchType::None);
+    board::BoardUpward::RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition,
+                                   board::MatchType::None);
     look.SetActive(false);
     co_await engine::WaitSeconds{kAfterBlastSeconds};
     _square.Release();

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/effect_holds.h"
-#include "board/items/item_capabilities.h"
+#include "board/core/effect_holds.h"
+#include "board/core/item_capabilities.h"
 #include "items/combos/combo_merge.h"
 #include "items/specials/bomb_item.h"
 

@@ -1,10 +1,10 @@
 #include "items/combos/double_disco_ball_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/grid/grid_extensions.h"
-#include "board/items/sprite_slot.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/grid_extensions.h"
+#include "board/core/sprite_slot.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera_2d.h"
@@ -49,8 +49,7 @@ int DoubleDiscoBallItem::HitRingCell(board::Cell& cell) {
 }
 
 engine::Routine DoubleDiscoBallItem::ExplodeCells() {
-    board::GameplayHooks& hooks = board::GameplayHooks::Current();
-    hooks.PlaySound(shell::AudioTag::ComboDiscoDisco, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ComboDiscoDisco, shell::PlayMode::Frame);
     const board::Cell* own = CurrentCell();
     const board::Grid* grid = own != nullptr ? own->CurrentGrid() : nullptr;
     if (grid == nullptr) {
@@ -82,9 +81,9 @@ engine::Routine DoubleDiscoBallItem::ExplodeCells() {
     _gravity.HoldFallBlocker();
     co_await engine::WaitSeconds{kBuildUpSeconds};
 
-    hooks.PlayParticle(
+    board::BoardUpward::PlayParticle(
         {.name = RowOf(ParticleTemplate::DiscoExplodeParticle).name, .position = position});
-    hooks.PlayParticle(
+    board::BoardUpward::PlayParticle(
         {.name = RowOf(ParticleTemplate::ComboCreationParticle).name, .position = position});
     if (board::SpriteSlot* background = _background.Get()) {
         engine::GameObject& glow = background->gameObject();
@@ -111,7 +110,7 @@ engine::Routine DoubleDiscoBallItem::ExplodeCells() {
         }
         if (ring + 1 < kRingPasses) co_await engine::WaitSeconds{kRingSeconds};
     }
-    hooks.RaiseScore(CurrentLevel(), score, position, board::MatchType::None);
+    board::BoardUpward::RaiseScore(CurrentLevel(), score, position, board::MatchType::None);
     _merge.AcceptFallsInGroup();
     _gravity.Release();
     if (gameObject().ActiveInHierarchy()) {

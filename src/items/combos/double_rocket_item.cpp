@@ -1,8 +1,8 @@
 #include "items/combos/double_rocket_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
@@ -84,8 +84,7 @@ engine::Routine DoubleRocketItem::ExplodeCells() {
 
     RelativeContainer().SetActive(false);
     if (engine::GameObject* heads = _heads.Get()) heads->SetActive(true);
-    board::GameplayHooks::Current().PlaySound(shell::AudioTag::ComboLineBomb,
-                                              shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ComboLineBomb, shell::PlayMode::Frame);
     ExplodeAt(_sx, _sy);
 
     // The heads fly in the combo's own space: its cell at 0, one unit per cell.
@@ -140,8 +139,8 @@ engine::Routine DoubleRocketItem::DoMove(RocketRun run) {
 void DoubleRocketItem::AllowFalls() {
     _merge.AcceptFallsInGroup();
     if (const board::Cell* start = _startCell.Get()) {
-        board::GameplayHooks::Current().RaiseScore(
-            CurrentLevel(), _score, start->GetFrozenPosition(), board::MatchType::None);
+        board::BoardUpward::RaiseScore(CurrentLevel(), _score, start->GetFrozenPosition(),
+                                       board::MatchType::None);
     }
     _gravity.Release();
     if (!gameObject().ActiveInHierarchy()) RemoveSelf();

@@ -1,10 +1,10 @@
 #include "items/combos/rocket_and_bomb_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item_description.h"
-#include "board/items/tiled_editor_id.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/item_description.h"
+#include "board/kinds/tiled_editor_id.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera_2d.h"
@@ -87,8 +87,7 @@ int RocketAndBombItem::Explode(int x, int y) {
 }
 
 engine::Routine RocketAndBombItem::ExplodeCells() {
-    board::GameplayHooks& hooks = board::GameplayHooks::Current();
-    hooks.PlaySound(shell::AudioTag::ComboLineBombSpin, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ComboLineBombSpin, shell::PlayMode::Frame);
     board::Cell* cell = CurrentCell();
     board::Grid* grid = cell != nullptr ? cell->CurrentGrid() : nullptr;
     engine::GameObject* container = gameObject().Parent();
@@ -116,9 +115,9 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
         .BindTo(RelativeContainer());
     co_await engine::WaitSeconds{kSpinSeconds};
 
-    hooks.PlayParticle(
+    board::BoardUpward::PlayParticle(
         {.name = RowOf(ParticleTemplate::RocketAndBombParticle).name, .position = position});
-    hooks.PlaySound(shell::AudioTag::ComboLineBombExplode, shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ComboLineBombExplode, shell::PlayMode::Frame);
     co_await engine::WaitSeconds{kLaunchSeconds};
 
     const engine::Rect view = engine::MainCamera().WorldBounds();
@@ -166,7 +165,7 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
         if (rocket != nullptr && !rocket->ReCycled()) rocket->StartRoutine(rocket->Die());
     }
     co_await engine::NextFrame{};
-    hooks.RaiseScore(CurrentLevel(), _score, position, board::MatchType::None);
+    board::BoardUpward::RaiseScore(CurrentLevel(), _score, position, board::MatchType::None);
     _columns.Release();
     _merge.AcceptFallsInGroup();
     RemoveSelf();

@@ -1,7 +1,7 @@
 #pragma once
-#include "board/items/effect_holds.h"
-#include "board/items/item_capabilities.h"
-#include "board/items/special_item.h"
+#include "board/core/effect_holds.h"
+#include "board/core/item_capabilities.h"
+#include "board/core/special_item.h"
 #include "engine/core/object.h"
 #include "items/combos/combo_merge.h"
 #include "items/combos/combo_rocket_flight.h"

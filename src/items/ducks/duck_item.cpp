@@ -1,8 +1,8 @@
 #include "items/ducks/duck_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/items/shadows.h"
+#include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/shadows.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/sprite_based_item.h"
-#include "board/items/tiled_editor_id.h"
+#include "board/core/sprite_based_item.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "engine/routines/routine.h"
 #include "items/ducks/duck_rescue.h"
 #include "items/multicell/multi_cell_item.h"

@@ -1,7 +1,7 @@
 #include "items/ducks/duck_prefabs.h"
 
-#include "board/fall/squash_and_strech_on_fall.h"
-#include "board/items/item_description.h"
+#include "board/core/item_description.h"
+#include "board/core/squash_and_strech_on_fall.h"
 #include "engine/core/prefab.h"
 #include "items/ducks/duck_item.h"
 #include "items/item_templates.h"

@@ -1,9 +1,9 @@
 #include "items/ducks/duck_rescue.h"
 
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"

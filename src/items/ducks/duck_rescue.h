@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/item.h"
-#include "board/items/item_type.h"
+#include "board/core/item.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/matching/match_type.h"
+#include "board/kinds/match_type.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"

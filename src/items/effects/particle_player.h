@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/item.h"
-#include "board/matching/match_type.h"
+#include "board/core/item.h"
+#include "board/kinds/match_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"

@@ -1,6 +1,6 @@
 #include "items/effects/particle_pool.h"
 
-#include "board/items/item.h"
+#include "board/core/item.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/play/gameplay_requests.h"
+#include "board/core/effect_requests.h"
 #include "engine/core/component.h"
 #include "engine/core/live_instance.h"
 #include "engine/core/object.h"

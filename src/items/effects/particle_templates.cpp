@@ -1,6 +1,6 @@
 #include "items/effects/particle_templates.h"
 
-#include "board/grid/defined_sorting.h"
+#include "board/core/defined_sorting.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/particles/particle_system.h"
@@ -41,102 +41,16 @@ constexpr Color kFadeOut{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Color kSmokeColor{0.92f, 0.92f, 0.96f, 0.45f};
 constexpr float kDiscoRaySpin = 36.0f;
 
-// How an effect looks; the player kind decides which parts its callers can reach.
-enum class Look { CubeBlast, Burst, Crate, Ring, BigBlast, Sparkle, Trail, Glow };
-enum class Player {
-    Plain,
-    Sorting,
-    Shadow,
-    SolidColor,
-    ColoredCrateExplode,
-    ColoredCrateLayerRemoved,
-    ColoredBalloon,
-    Balloon,
-    EasterEggExplosion,
-    EasterEggTransformation,
-    SodaBottle,
-    DiscoExplosion,
-    DiscoRay,
-};
+using Look = ParticleLook;
+using Player = ParticlePlayerKind;
 
-struct LookRow {
-    ParticleTemplate id;
-    Look look;
-    Player player;
-    Color color;
-};
+constexpr Color TintOf(std::uint32_t rgb) {
+    return Rgb(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+               static_cast<int>(rgb & 0xFF));
+}
+static_assert(TintOf(0xFFFFFF) == Color::White());
 
 constexpr Color kWhite = Color::White();
-constexpr Color kWood = Rgb(214, 150, 84);
-constexpr Color kGold = Rgb(255, 214, 90);
-constexpr Color kSky = Rgb(120, 200, 255);
-constexpr Color kPink = Rgb(255, 120, 190);
-constexpr Color kGreen = Rgb(120, 230, 110);
-constexpr Color kHoney = Rgb(255, 176, 40);
-constexpr Color kSteel = Rgb(180, 190, 205);
-constexpr Color kJelly = Rgb(255, 110, 200);
-
-using T = ParticleTemplate;
-constexpr std::array<LookRow, kParticleTemplateCount> kLooks{{
-    {T::AnvilHitParticle, Look::BigBlast, Player::Plain, kSteel},
-    {T::BalloonExplosionParticle, Look::Burst, Player::Balloon, kPink},
-    {T::BombExplodeParticle, Look::BigBlast, Player::Plain, kGold},
-    {T::BubbleExplodeParticle, Look::Ring, Player::Plain, kSky},
-    {T::CanExplosion, Look::Burst, Player::Plain, kSteel},
-    {T::CanTossExplosion, Look::BigBlast, Player::Plain, kSteel},
-    {T::CarrotTrailParticle, Look::Trail, Player::Plain, Rgb(255, 150, 50)},
-    {T::ColoredBalloon, Look::Burst, Player::ColoredBalloon, kWhite},
-    {T::ColoredCrateExploded, Look::Crate, Player::ColoredCrateExplode, kWhite},
-    {T::ColoredCrateLayer2Or3Exploded, Look::Crate, Player::ColoredCrateLayerRemoved, kWhite},
-    {T::ComboCreationParticle, Look::Ring, Player::Plain, kGold},
-    {T::ComboHintParticle, Look::Glow, Player::Sorting, Rgb(255, 240, 160)},
-    {T::CrateExploded, Look::Crate, Player::Shadow, kWood},
-    {T::CrateLayer2Or3Exploded, Look::Crate, Player::Shadow, kWood},
-    {T::FrameItemExploded, Look::Burst, Player::Plain, kWood},
-    {T::DefaultExplosion, Look::Burst, Player::Plain, kWhite},
-    {T::DiscoExplodeParticle, Look::BigBlast, Player::DiscoExplosion, kWhite},
-    {T::DiscoRayParticle, Look::Trail, Player::DiscoRay, kWhite},
-    {T::DiscoRayReachedParticle, Look::Sparkle, Player::Plain, kWhite},
-    {T::DoubleBombExplodeParticle, Look::BigBlast, Player::Plain, Rgb(255, 170, 60)},
-    {T::DuckRescueParticle, Look::Sparkle, Player::Plain, kGold},
-    {T::EasterEggExplosion, Look::Burst, Player::EasterEggExplosion, kWhite},
-    {T::EasterEggTransformExplosion, Look::Sparkle, Player::EasterEggTransformation, kWhite},
-    {T::JellyCreationDownParticle, Look::Burst, Player::Plain, kJelly},
-    {T::JellyCreationSideParticle, Look::Burst, Player::Plain, kJelly},
-    {T::JellyCreationUpParticle, Look::Burst, Player::Plain, kJelly},
-    {T::JellyExplodeParticle, Look::Burst, Player::Plain, kJelly},
-    {T::LightBulbExplosion, Look::Burst, Player::Plain, Rgb(255, 250, 170)},
-    {T::LightBulbStateChange, Look::Sparkle, Player::Plain, Rgb(255, 250, 170)},
-    {T::MagicHatExplosion, Look::Sparkle, Player::Plain, Rgb(190, 120, 255)},
-    {T::PinataExplosionParticle, Look::Burst, Player::Plain, kPink},
-    {T::RemainingMoveRayParticle, Look::Trail, Player::Plain, kGold},
-    {T::RemainingMoveReplaceParticle, Look::Ring, Player::Plain, kGold},
-    {T::RocketAndBombParticle, Look::BigBlast, Player::Plain, Rgb(255, 170, 60)},
-    {T::SolidColorExplosion, Look::CubeBlast, Player::SolidColor, kWhite},
-    {T::SpecialItemCreationParticle, Look::Ring, Player::Plain, kWhite},
-    {T::OysterExplosionParticle, Look::Burst, Player::Plain, Rgb(230, 220, 255)},
-    {T::OysterOpenParticle, Look::Sparkle, Player::Plain, Rgb(230, 220, 255)},
-    {T::OysterCloseParticle, Look::Sparkle, Player::Plain, Rgb(230, 220, 255)},
-    {T::SodaBottleParticleExplosion, Look::Burst, Player::SodaBottle, kWhite},
-    {T::SodaItemExplodeParticle, Look::Ring, Player::Plain, kSky},
-    {T::WaterMelonExplosionParticle, Look::Burst, Player::Plain, kGreen},
-    {T::WaterMelonStateParticle1, Look::Burst, Player::Plain, kGreen},
-    {T::WaterMelonStateParticle2, Look::Burst, Player::Plain, Rgb(255, 90, 90)},
-    {T::MetalCrateParticle, Look::Crate, Player::Plain, kSteel},
-    {T::BubbleSnapParticle, Look::Ring, Player::Plain, kSky},
-    {T::HoneyTransformParticle, Look::Sparkle, Player::Plain, kHoney},
-    {T::HoneyExplodeParticle, Look::Burst, Player::Plain, kHoney},
-    {T::DiamondExplosionParticle, Look::Burst, Player::Plain, Rgb(160, 235, 255)},
-    {T::DiamondTransformParticle, Look::Sparkle, Player::Plain, Rgb(160, 235, 255)},
-}};
-
-constexpr bool LooksInEnumOrder() {
-    for (int i = 0; i < kParticleTemplateCount; ++i) {
-        if (static_cast<int>(kLooks[static_cast<std::size_t>(i)].id) != i) return false;
-    }
-    return true;
-}
-static_assert(LooksInEnumOrder());
 
 // The systems one look made, for the player to wire.
 struct Parts {
@@ -448,10 +362,10 @@ void AddPlayerFor(GameObject& root, Player kind, const Parts& parts) {
 const std::array<std::unique_ptr<engine::Prefab>, kParticleTemplateCount>& Prefabs() {
     static const auto prefabs = [] {
         std::array<std::unique_ptr<engine::Prefab>, kParticleTemplateCount> made;
-        for (const LookRow& row : kLooks) {
-            made[static_cast<std::size_t>(row.id)] = std::make_unique<engine::Prefab>(
-                std::string(RowOf(row.id).name), [row](GameObject& root) {
-                    AddPlayerFor(root, row.player, BuildLook(root, row.look, row.color));
+        for (const ParticleTemplateRow& row : kParticleTemplates) {
+            made[static_cast<std::size_t>(row.id)] =
+                std::make_unique<engine::Prefab>(std::string(row.name), [row](GameObject& root) {
+                    AddPlayerFor(root, row.player, BuildLook(root, row.look, TintOf(row.tint)));
                 });
         }
         return made;

@@ -65,65 +65,117 @@ enum class ParticleTemplate : std::int32_t {
 };
 inline constexpr int kParticleTemplateCount = 50;
 
+// How an effect looks; the player kind decides which parts its callers can reach.
+enum class ParticleLook : std::uint8_t {
+    CubeBlast,
+    Burst,
+    Crate,
+    Ring,
+    BigBlast,
+    Sparkle,
+    Trail,
+    Glow
+};
+enum class ParticlePlayerKind : std::uint8_t {
+    Plain,
+    Sorting,
+    Shadow,
+    SolidColor,
+    ColoredCrateExplode,
+    ColoredCrateLayerRemoved,
+    ColoredBalloon,
+    Balloon,
+    EasterEggExplosion,
+    EasterEggTransformation,
+    SodaBottle,
+    DiscoExplosion,
+    DiscoRay,
+};
+
 struct ParticleTemplateRow {
     ParticleTemplate id;
     std::string_view name;
     int prewarmCount;  // copies made in advance; an empty pool still makes more
+    ParticleLook look;
+    ParticlePlayerKind player;
+    std::uint32_t tint;  // 0xRRGGBB, opaque
 };
 
-// One row per template, in enum order (the pool's creation order).
+namespace particle_detail {
+using T = ParticleTemplate;
+using L = ParticleLook;
+using P = ParticlePlayerKind;
+
+inline constexpr std::uint32_t kWhite = 0xFFFFFF;
+inline constexpr std::uint32_t kWood = 0xD69654;
+inline constexpr std::uint32_t kGold = 0xFFD65A;
+inline constexpr std::uint32_t kSky = 0x78C8FF;
+inline constexpr std::uint32_t kPink = 0xFF78BE;
+inline constexpr std::uint32_t kGreen = 0x78E66E;
+inline constexpr std::uint32_t kHoney = 0xFFB028;
+inline constexpr std::uint32_t kSteel = 0xB4BECD;
+inline constexpr std::uint32_t kJelly = 0xFF6EC8;
+
+// One row per template, in enum order (the pool's creation order). A new effect is its
+// enumerator and one row.
 inline constexpr std::array<ParticleTemplateRow, kParticleTemplateCount> kParticleTemplates{{
-    {ParticleTemplate::AnvilHitParticle, "AnvilHitParticle", 1},
-    {ParticleTemplate::BalloonExplosionParticle, "BalloonExplosionParticle", 10},
-    {ParticleTemplate::BombExplodeParticle, "BombExplodeParticle", 10},
-    {ParticleTemplate::BubbleExplodeParticle, "BubbleExplodeParticle", 10},
-    {ParticleTemplate::CanExplosion, "CanExplosion", 9},
-    {ParticleTemplate::CanTossExplosion, "CanTossExplosion", 2},
-    {ParticleTemplate::CarrotTrailParticle, "CarrotTrailParticle", 5},
-    {ParticleTemplate::ColoredBalloon, "ColoredBalloon", 5},
-    {ParticleTemplate::ColoredCrateExploded, "ColoredCrateExploded", 4},
-    {ParticleTemplate::ColoredCrateLayer2Or3Exploded, "ColoredCrateLayer2Or3Exploded", 4},
-    {ParticleTemplate::ComboCreationParticle, "ComboCreationParticle", 2},
-    {ParticleTemplate::ComboHintParticle, "ComboHintParticle", 4},
-    {ParticleTemplate::CrateExploded, "CrateExploded", 4},
-    {ParticleTemplate::CrateLayer2Or3Exploded, "CrateLayer2Or3Exploded", 4},
-    {ParticleTemplate::FrameItemExploded, "FrameItemExploded", 4},
-    {ParticleTemplate::DefaultExplosion, "DefaultExplosion", 10},
-    {ParticleTemplate::DiscoExplodeParticle, "DiscoExplodeParticle", 2},
-    {ParticleTemplate::DiscoRayParticle, "DiscoRayParticle", 10},
-    {ParticleTemplate::DiscoRayReachedParticle, "DiscoRayReachedParticle", 2},
-    {ParticleTemplate::DoubleBombExplodeParticle, "DoubleBombExplodeParticle", 5},
-    {ParticleTemplate::DuckRescueParticle, "DuckRescueParticle", 2},
-    {ParticleTemplate::EasterEggExplosion, "EasterEggExplosion", 5},
-    {ParticleTemplate::EasterEggTransformExplosion, "EasterEggTransformExplosion", 5},
-    {ParticleTemplate::JellyCreationDownParticle, "JellyCreationDownParticle", 1},
-    {ParticleTemplate::JellyCreationSideParticle, "JellyCreationSideParticle", 1},
-    {ParticleTemplate::JellyCreationUpParticle, "JellyCreationUpParticle", 1},
-    {ParticleTemplate::JellyExplodeParticle, "JellyExplodeParticle", 2},
-    {ParticleTemplate::LightBulbExplosion, "LightBulbExplosion", 5},
-    {ParticleTemplate::LightBulbStateChange, "LightBulbStateChange", 5},
-    {ParticleTemplate::MagicHatExplosion, "MagicHatExplosion", 5},
-    {ParticleTemplate::PinataExplosionParticle, "PinataExplosionParticle", 5},
-    {ParticleTemplate::RemainingMoveRayParticle, "RemainingMoveRayParticle", 10},
-    {ParticleTemplate::RemainingMoveReplaceParticle, "RemainingMoveReplaceParticle", 10},
-    {ParticleTemplate::RocketAndBombParticle, "RocketAndBombParticle", 1},
-    {ParticleTemplate::SolidColorExplosion, "SolidColorExplosion", 50},
-    {ParticleTemplate::SpecialItemCreationParticle, "SpecialItemCreationParticle", 5},
-    {ParticleTemplate::OysterExplosionParticle, "OysterExplosionParticle", 3},
-    {ParticleTemplate::OysterOpenParticle, "OysterOpenParticle", 3},
-    {ParticleTemplate::OysterCloseParticle, "OysterCloseParticle", 3},
-    {ParticleTemplate::SodaBottleParticleExplosion, "SodaBottleParticleExplosion", 3},
-    {ParticleTemplate::SodaItemExplodeParticle, "SodaItemExplodeParticle", 3},
-    {ParticleTemplate::WaterMelonExplosionParticle, "WaterMelonExplosionParticle", 3},
-    {ParticleTemplate::WaterMelonStateParticle1, "WaterMelonStateParticle1", 3},
-    {ParticleTemplate::WaterMelonStateParticle2, "WaterMelonStateParticle2", 3},
-    {ParticleTemplate::MetalCrateParticle, "MetalCrateParticle", 5},
-    {ParticleTemplate::BubbleSnapParticle, "BubbleSnapParticle", 5},
-    {ParticleTemplate::HoneyTransformParticle, "HoneyTransformParticle", 5},
-    {ParticleTemplate::HoneyExplodeParticle, "HoneyExplodeParticle", 5},
-    {ParticleTemplate::DiamondExplosionParticle, "DiamondExplosionParticle", 5},
-    {ParticleTemplate::DiamondTransformParticle, "DiamondTransformParticle", 5},
+    {T::AnvilHitParticle, "AnvilHitParticle", 1, L::BigBlast, P::Plain, kSteel},
+    {T::BalloonExplosionParticle, "BalloonExplosionParticle", 10, L::Burst, P::Balloon, kPink},
+    {T::BombExplodeParticle, "BombExplodeParticle", 10, L::BigBlast, P::Plain, kGold},
+    {T::BubbleExplodeParticle, "BubbleExplodeParticle", 10, L::Ring, P::Plain, kSky},
+    {T::CanExplosion, "CanExplosion", 9, L::Burst, P::Plain, kSteel},
+    {T::CanTossExplosion, "CanTossExplosion", 2, L::BigBlast, P::Plain, kSteel},
+    {T::CarrotTrailParticle, "CarrotTrailParticle", 5, L::Trail, P::Plain, 0xFF9632},
+    {T::ColoredBalloon, "ColoredBalloon", 5, L::Burst, P::ColoredBalloon, kWhite},
+    {T::ColoredCrateExploded, "ColoredCrateExploded", 4, L::Crate, P::ColoredCrateExplode, kWhite},
+    {T::ColoredCrateLayer2Or3Exploded, "ColoredCrateLayer2Or3Exploded", 4, L::Crate,
+     P::ColoredCrateLayerRemoved, kWhite},
+    {T::ComboCreationParticle, "ComboCreationParticle", 2, L::Ring, P::Plain, kGold},
+    {T::ComboHintParticle, "ComboHintParticle", 4, L::Glow, P::Sorting, 0xFFF0A0},
+    {T::CrateExploded, "CrateExploded", 4, L::Crate, P::Shadow, kWood},
+    {T::CrateLayer2Or3Exploded, "CrateLayer2Or3Exploded", 4, L::Crate, P::Shadow, kWood},
+    {T::FrameItemExploded, "FrameItemExploded", 4, L::Burst, P::Plain, kWood},
+    {T::DefaultExplosion, "DefaultExplosion", 10, L::Burst, P::Plain, kWhite},
+    {T::DiscoExplodeParticle, "DiscoExplodeParticle", 2, L::BigBlast, P::DiscoExplosion, kWhite},
+    {T::DiscoRayParticle, "DiscoRayParticle", 10, L::Trail, P::DiscoRay, kWhite},
+    {T::DiscoRayReachedParticle, "DiscoRayReachedParticle", 2, L::Sparkle, P::Plain, kWhite},
+    {T::DoubleBombExplodeParticle, "DoubleBombExplodeParticle", 5, L::BigBlast, P::Plain, 0xFFAA3C},
+    {T::DuckRescueParticle, "DuckRescueParticle", 2, L::Sparkle, P::Plain, kGold},
+    {T::EasterEggExplosion, "EasterEggExplosion", 5, L::Burst, P::EasterEggExplosion, kWhite},
+    {T::EasterEggTransformExplosion, "EasterEggTransformExplosion", 5, L::Sparkle,
+     P::EasterEggTransformation, kWhite},
+    {T::JellyCreationDownParticle, "JellyCreationDownParticle", 1, L::Burst, P::Plain, kJelly},
+    {T::JellyCreationSideParticle, "JellyCreationSideParticle", 1, L::Burst, P::Plain, kJelly},
+    {T::JellyCreationUpParticle, "JellyCreationUpParticle", 1, L::Burst, P::Plain, kJelly},
+    {T::JellyExplodeParticle, "JellyExplodeParticle", 2, L::Burst, P::Plain, kJelly},
+    {T::LightBulbExplosion, "LightBulbExplosion", 5, L::Burst, P::Plain, 0xFFFAAA},
+    {T::LightBulbStateChange, "LightBulbStateChange", 5, L::Sparkle, P::Plain, 0xFFFAAA},
+    {T::MagicHatExplosion, "MagicHatExplosion", 5, L::Sparkle, P::Plain, 0xBE78FF},
+    {T::PinataExplosionParticle, "PinataExplosionParticle", 5, L::Burst, P::Plain, kPink},
+    {T::RemainingMoveRayParticle, "RemainingMoveRayParticle", 10, L::Trail, P::Plain, kGold},
+    {T::RemainingMoveReplaceParticle, "RemainingMoveReplaceParticle", 10, L::Ring, P::Plain, kGold},
+    {T::RocketAndBombParticle, "RocketAndBombParticle", 1, L::BigBlast, P::Plain, 0xFFAA3C},
+    {T::SolidColorExplosion, "SolidColorExplosion", 50, L::CubeBlast, P::SolidColor, kWhite},
+    {T::SpecialItemCreationParticle, "SpecialItemCreationParticle", 5, L::Ring, P::Plain, kWhite},
+    {T::OysterExplosionParticle, "OysterExplosionParticle", 3, L::Burst, P::Plain, 0xE6DCFF},
+    {T::OysterOpenParticle, "OysterOpenParticle", 3, L::Sparkle, P::Plain, 0xE6DCFF},
+    {T::OysterCloseParticle, "OysterCloseParticle", 3, L::Sparkle, P::Plain, 0xE6DCFF},
+    {T::SodaBottleParticleExplosion, "SodaBottleParticleExplosion", 3, L::Burst, P::SodaBottle,
+     kWhite},
+    {T::SodaItemExplodeParticle, "SodaItemExplodeParticle", 3, L::Ring, P::Plain, kSky},
+    {T::WaterMelonExplosionParticle, "WaterMelonExplosionParticle", 3, L::Burst, P::Plain, kGreen},
+    {T::WaterMelonStateParticle1, "WaterMelonStateParticle1", 3, L::Burst, P::Plain, kGreen},
+    {T::WaterMelonStateParticle2, "WaterMelonStateParticle2", 3, L::Burst, P::Plain, 0xFF5A5A},
+    {T::MetalCrateParticle, "MetalCrateParticle", 5, L::Crate, P::Plain, kSteel},
+    {T::BubbleSnapParticle, "BubbleSnapParticle", 5, L::Ring, P::Plain, kSky},
+    {T::HoneyTransformParticle, "HoneyTransformParticle", 5, L::Sparkle, P::Plain, kHoney},
+    {T::HoneyExplodeParticle, "HoneyExplodeParticle", 5, L::Burst, P::Plain, kHoney},
+    {T::DiamondExplosionParticle, "DiamondExplosionParticle", 5, L::Burst, P::Plain, 0xA0EBFF},
+    {T::DiamondTransformParticle, "DiamondTransformParticle", 5, L::Sparkle, P::Plain, 0xA0EBFF},
 }};
+}  // namespace particle_detail
+
+using particle_detail::kParticleTemplates;
 
 constexpr bool ParticleTemplatesInEnumOrder() {
     for (int i = 0; i < kParticleTemplateCount; ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/item_type.h"
+#include "board/kinds/item_type.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/util/math.h"

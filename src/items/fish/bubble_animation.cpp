@@ -1,9 +1,9 @@
 #include "items/fish/bubble_animation.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/items/sprite_slot.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/sprite_slot.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"

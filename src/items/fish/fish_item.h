@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/bubble_controller.h"
-#include "board/items/sprite_based_item.h"
+#include "board/core/bubble_controller.h"
+#include "board/core/sprite_based_item.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/item_maker.h"

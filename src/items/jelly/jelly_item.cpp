@@ -1,9 +1,9 @@
 #include "items/jelly/jelly_item.h"
 
-#include "board/grid/cell.h"
-#include "board/items/item_description.h"
-#include "board/items/item_factory.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/item_description.h"
+#include "board/core/item_factory.h"
+#include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"

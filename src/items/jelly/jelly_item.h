@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/sprite_based_item.h"
-#include "board/level/jelly_manager.h"
+#include "board/core/jelly_manager.h"
+#include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/item_maker.h"

@@ -1,8 +1,8 @@
 #include "items/multicell/can_toss_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_makers.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/item_capabilities.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/item_capabilities.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/object.h"
 #include "items/multicell/multi_cell_item.h"
 

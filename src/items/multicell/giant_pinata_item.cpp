@@ -1,6 +1,6 @@
 #include "items/multicell/giant_pinata_item.h"
 
-#include "board/grid/cell.h"
+#include "board/core/cell.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/multicell/multi_cell_item.h"

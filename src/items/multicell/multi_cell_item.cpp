@@ -1,9 +1,9 @@
 #include "items/multicell/multi_cell_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/special_item.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/special_item.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -184,9 +184,8 @@ void MultiCellItem::RemoveSelf() {
 
 void StaticMultiCellItem::RaiseBoosterHitScore(board::Item& hitItem) {
     if (hitItem.ToBeExplodedBy() == board::ExplodeReason::None) return;
-    board::GameplayHooks::Current().RaiseScore(hitItem.CurrentLevel(), hitItem.GetScore(),
-                                               hitItem.transform().Position(),
-                                               board::MatchType::None);
+    board::BoardUpward::RaiseScore(hitItem.CurrentLevel(), hitItem.GetScore(),
+                                   hitItem.transform().Position(), board::MatchType::None);
     hitItem.SetToBeExplodedBy(board::ExplodeReason::None);
 }
 

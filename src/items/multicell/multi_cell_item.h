@@ -1,7 +1,7 @@
 #pragma once
-#include "board/grid/direction.h"
-#include "board/items/item_capabilities.h"
-#include "board/items/sprite_based_item.h"
+#include "board/core/direction.h"
+#include "board/core/item_capabilities.h"
+#include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "items/multicell/multicell_prefabs.h"
 
-#include "board/items/item_description.h"
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"

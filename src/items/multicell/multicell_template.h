@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,6 +1,6 @@
 #include "items/multicell/soda_item.h"
 
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/sprite_slot.h"
-#include "board/matching/match_type.h"
+#include "board/core/sprite_slot.h"
+#include "board/kinds/match_type.h"
 #include "engine/core/object.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/multicell/repeat_hit_guard.h"

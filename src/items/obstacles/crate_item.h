@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/sprite_based_item.h"
-#include "board/items/tiled_editor_id.h"
+#include "board/core/sprite_based_item.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "items/item_maker.h"
 #include "items/layer_sprites.h"
 

@@ -1,6 +1,6 @@
 #include "items/obstacles/diamond_item.h"
 
-#include "board/items/item_description.h"
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "items/item_effects.h"

@@ -1,6 +1,6 @@
 #include "items/obstacles/explode_aware_item.h"
 
-#include "board/level/level.h"
+#include "board/core/level.h"
 
 namespace items {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/item_capabilities.h"
-#include "board/items/sprite_based_item.h"
+#include "board/core/item_capabilities.h"
+#include "board/core/sprite_based_item.h"
 
 namespace items {
 

@@ -1,7 +1,7 @@
 #include "items/obstacles/frame_item.h"
 
-#include "board/items/item_capabilities.h"
-#include "board/items/item_description.h"
+#include "board/core/item_capabilities.h"
+#include "board/core/item_description.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "items/item_effects.h"

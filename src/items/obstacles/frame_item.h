@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/item_factory.h"
-#include "board/items/sprite_based_item.h"
+#include "board/core/item_factory.h"
+#include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/util/math.h"
 #include "items/item_maker.h"

@@ -1,7 +1,7 @@
 #include "items/obstacles/honey_item.h"
 
-#include "board/grid/cell.h"
-#include "board/items/item_description.h"
+#include "board/core/cell.h"
+#include "board/core/item_description.h"
 #include "board/panel/image_library_tables.h"
 #include "engine/core/game_object.h"
 #include "items/item_effects.h"

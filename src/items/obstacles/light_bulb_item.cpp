@@ -1,6 +1,6 @@
 #include "items/obstacles/light_bulb_item.h"
 
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "items/item_effects.h"

@@ -1,9 +1,10 @@
 #include "items/obstacles/magic_hat_item.h"
 
-#include "board/grid/defined_sorting.h"
-#include "board/items/item_description.h"
-#include "board/level/level.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/effect_requests.h"
+#include "board/core/item_description.h"
+#include "board/core/level.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "items/effects/particle_templates.h"
@@ -30,8 +31,8 @@ bool MagicHatItem::TryExplode() {
     StartCollect();
     // A blast beside it or a special item adds the hat's score to its own instead.
     if (CanRaiseScore()) {
-        board::GameplayHooks::Current().RaiseScore(level, kScore, transform().Position(),
-                                                   board::MatchType::None);
+        board::BoardUpward::RaiseScore(level, kScore, transform().Position(),
+                                       board::MatchType::None);
     }
     return false;
 }
@@ -57,7 +58,7 @@ engine::Routine MagicHatItem::Throw() {
 void MagicHatItem::FlyCarrot() {
     board::Level* level = CurrentLevel();
     if (level == nullptr) return;
-    board::GameplayHooks::Current().StartCollect(
+    board::RequestCollect(
         {.level = level,
          .type = board::ItemType::Carrot,
          .sorting = board::DefinedSortingsExtensions::GetSorting(board::DefinedSorting::Collecting),

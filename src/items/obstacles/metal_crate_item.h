@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/sprite_based_item.h"
+#include "board/core/sprite_based_item.h"
 #include "items/item_maker.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "items/obstacles/oyster_item.h"
 
-#include "board/grid/cell.h"
-#include "board/items/item_description.h"
-#include "board/level/level.h"
+#include "board/core/cell.h"
+#include "board/core/item_description.h"
+#include "board/core/level.h"
 #include "engine/core/game_object.h"
 #include "items/item_effects.h"
 #include "items/item_templates.h"

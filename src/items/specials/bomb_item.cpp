@@ -1,11 +1,11 @@
 #include "items/specials/bomb_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/effect_holds.h"
-#include "board/items/item_capabilities.h"
-#include "board/items/item_type.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/effect_holds.h"
+#include "board/core/grid.h"
+#include "board/core/item_capabilities.h"
+#include "board/kinds/item_type.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/util/random.h"
@@ -65,14 +65,13 @@ void BombItem::ExplodeMoreIfNeeded() {
 }
 
 void BombItem::PlayExplodeParticle() {
-    board::GameplayHooks::Current().PlayParticle(
+    board::BoardUpward::PlayParticle(
         {.name = "BombExplodeParticle", .position = transform().Position()});
 }
 
 engine::Routine BombItem::ExplodeCells() {
     const std::vector<engine::Handle<board::Cell>> cells = GetNeigbours(kBlastSize);
-    board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialBomb,
-                                              shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ItemSpecialBomb, shell::PlayMode::Frame);
     const board::Cell* own = CurrentCell();
     const engine::Vec3 scorePosition =
         own != nullptr ? own->GetFrozenPosition() : transform().Position();
@@ -100,8 +99,8 @@ engine::Routine BombItem::ExplodeCells() {
         MarkShouldExplodeAtLeast2(*victim);
     }
     ExplodeMoreIfNeeded();
-    board::GameplayHooks::Current().RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition,
-                                               board::MatchType::None);
+    board::BoardUpward::RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition,
+                                   board::MatchType::None);
     co_await engine::WaitSeconds{kBlastToReleaseSeconds};
     square.Release();
     RemoveSelf();

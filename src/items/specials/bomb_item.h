@@ -1,5 +1,5 @@
 #pragma once
-#include "board/items/special_item.h"
+#include "board/core/special_item.h"
 #include "engine/core/object.h"
 
 #include <span>

@@ -1,11 +1,11 @@
 #include "items/specials/disco_ball_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/grid/grid.h"
-#include "board/items/constants.h"
-#include "board/items/sprite_slot.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/constants.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/grid.h"
+#include "board/core/sprite_slot.h"
+#include "board/upward/board_upward.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -112,9 +112,8 @@ void DiscoBallItem::PlaySpecialItemCreationAnimation() {
         .AppendInterval(kCreationRevealSeconds)
         .AppendCallback([self] {
             if (DiscoBallItem* ball = self.Get(); ball != nullptr && !ball->ReCycled()) {
-                board::GameplayHooks::Current().PlayParticle(
-                    {.name = board::kParticleSpecialItemCreation,
-                     .position = ball->transform().Position()});
+                board::BoardUpward::PlayParticle({.name = board::kParticleSpecialItemCreation,
+                                                  .position = ball->transform().Position()});
             }
         })
         .BindTo(gameObject());
@@ -207,8 +206,7 @@ engine::Routine DiscoBallItem::ExplodeCells() {
         } else {
             _rays.emplace_back();
         }
-        board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialDiscoRay,
-                                                  shell::PlayMode::Frame);
+        board::BoardUpward::PlaySound(shell::AudioTag::ItemSpecialDiscoRay, shell::PlayMode::Frame);
         MoveRay(i);
         co_await engine::WaitSeconds{kRayIntervalSeconds};
     }
@@ -233,8 +231,7 @@ engine::Routine DiscoBallItem::ExplodeCells() {
     }
     co_await engine::NextFrame{};
 
-    board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialDiscoExplode,
-                                              shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ItemSpecialDiscoExplode, shell::PlayMode::Frame);
     RelativeContainer().SetActive(false);
     co_await DoDiscoExpldoes(TargetCells());
     DoDie();
@@ -312,8 +309,8 @@ engine::Routine DiscoBallItem::DoDiscoExpldoes(std::vector<engine::Handle<board:
 }
 
 void DiscoBallItem::DoDie() {
-    board::GameplayHooks::Current().RaiseScore(CurrentLevel(), _score, transform().Position(),
-                                               board::MatchType::None);
+    board::BoardUpward::RaiseScore(CurrentLevel(), _score, transform().Position(),
+                                   board::MatchType::None);
     ForgetTargets();
     if (gameObject().ActiveInHierarchy()) {
         StartRoutine(Die());

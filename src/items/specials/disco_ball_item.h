@@ -1,8 +1,8 @@
 #pragma once
-#include "board/items/effect_holds.h"
-#include "board/items/item_factory.h"
-#include "board/items/special_item.h"
-#include "board/matching/match_type.h"
+#include "board/core/effect_holds.h"
+#include "board/core/item_factory.h"
+#include "board/core/special_item.h"
+#include "board/kinds/match_type.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/util/math.h"

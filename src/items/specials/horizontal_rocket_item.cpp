@@ -1,9 +1,9 @@
 #include "items/specials/horizontal_rocket_item.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item_type.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/kinds/item_type.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
@@ -122,8 +122,7 @@ float HorizontalRocketItem::StartCoordinate(const engine::GameObject& head) cons
 }
 
 engine::Routine HorizontalRocketItem::ExplodeCells() {
-    board::GameplayHooks::Current().PlaySound(shell::AudioTag::ItemSpecialRocket,
-                                              shell::PlayMode::Frame);
+    board::BoardUpward::PlaySound(shell::AudioTag::ItemSpecialRocket, shell::PlayMode::Frame);
     board::Cell* cell = CurrentCell();
     const board::Grid* grid = cell != nullptr ? cell->CurrentGrid() : nullptr;
     engine::GameObject* head1 = _head1.Get();
@@ -215,8 +214,8 @@ std::function<void()> HorizontalRocketItem::ExplodeLater(int along) {
 
 void HorizontalRocketItem::AcceptFallsInLine() {
     if (const board::Cell* start = _startCell.Get()) {
-        board::GameplayHooks::Current().RaiseScore(
-            CurrentLevel(), _scoreGained, start->GetFrozenPosition(), board::MatchType::None);
+        board::BoardUpward::RaiseScore(CurrentLevel(), _scoreGained, start->GetFrozenPosition(),
+                                       board::MatchType::None);
     }
     _lineHolds.AcceptFallsInside();
     _flying = false;

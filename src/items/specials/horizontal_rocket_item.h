@@ -1,6 +1,6 @@
 #pragma once
-#include "board/items/effect_holds.h"
-#include "board/items/special_item.h"
+#include "board/core/effect_holds.h"
+#include "board/core/special_item.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] virtual bool IsHorizantal() const { return true; }
 
     // Taps on rockets made by combos and the win sequence never pause gravity.
-    void AllowBlockFalls() { _rejectFallsInside = false; }
+    void AllowBlockFalls() override { _rejectFallsInside = false; }
     void SwitchToUseMode(bool head1Active, bool head2Active, bool playExplosionParticle,
                          bool playParticle1, bool playParticle2);
     engine::Routine Die();

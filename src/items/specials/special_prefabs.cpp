@@ -1,7 +1,7 @@
 #include "items/specials/special_prefabs.h"
 
-#include "board/grid/defined_sorting.h"
-#include "board/items/item_description.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/item_description.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "board/items/item_type.h"
-#include "board/items/tiled_editor_id.h"
-#include "board/matching/match_type.h"
+#include "board/kinds/item_type.h"
+#include "board/kinds/match_type.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "board/panel/image_library_tables.h"
 #include "items/item_maker.h"
 

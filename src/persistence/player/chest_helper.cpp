@@ -3,6 +3,8 @@
 #include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "persistence/db/database_manager.h"
+#include "persistence/player/game_levels.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/tables/cache_sync_properties_db_manager.h"
@@ -11,7 +13,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace persistence {
 namespace {
@@ -87,8 +91,16 @@ int ChestHelper::GetCurrentGiftBoxLevel() {
     if (!level) {
         engine::LogWarning("ChestHelper: ", KeyGiftBox, " holds \"", *stored,
                            "\", not a level number; reading it as 0");
+        return 0;
     }
-    return level.value_or(0);
+    // The level after the highest won when the chest was claimed: 0 to one past the last level.
+    // The map counts the next chest from it, which must not overflow.
+    const int held = std::clamp(*level, 0, TOTAL_LEVEL_COUNT + 1);
+    if (held != *level && DatabaseManager::Instance().FirstReportOf(std::string(KeyGiftBox))) {
+        engine::LogWarning("ChestHelper: ", KeyGiftBox, " holds ", *level, ", outside 0..",
+                           TOTAL_LEVEL_COUNT + 1, "; read as ", held);
+    }
+    return held;
 }
 
 bool ChestHelper::UserHasPlimChest() {

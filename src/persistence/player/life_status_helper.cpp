@@ -3,11 +3,11 @@
 #include "engine/util/lazy_instance.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/player/inventory_helper.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/saturating.h"
 #include "persistence/tables/simple_db_property_dao.h"
+#include "persistence/upward/persistence_upward.h"
 
 #include <fmt/format.h>
 
@@ -39,8 +39,9 @@ LifeStatusHelper::LifeStatusHelper() : _dao(SimpleDbPropertyDao::Instance()) {
 
 const std::string& LifeStatusHelper::LeftText() {
     if (_leftText.empty()) {
-        const auto& localize = Hooks().localize;
-        _leftText = " " + (localize ? localize("timeLeft") : std::string("left"));
+        PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
+        _leftText = fmt::format(
+            " {}", locale != nullptr ? locale->Localize("timeLeft") : std::string("left"));
     }
     return _leftText;
 }
@@ -127,7 +128,7 @@ bool LifeStatusHelper::StoreLifeOfWonLevel() {
 }
 
 bool LifeStatusHelper::Refill() {
-    if (const auto& play = Hooks().playLifeFillSound) play();
+    if (PlayerAudio* audio = PersistenceUpward::Get<PlayerAudio>()) audio->PlayLifeFillSound();
     VelmoraDateTime::ResetTime();
     const int lives = _lifeCount;
     _lifeCount = MaximumLifes;

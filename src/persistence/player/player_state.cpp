@@ -8,7 +8,6 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/once_data_helper.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/player/remote_data_helper.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/cache_db_manger.h"
@@ -16,6 +15,7 @@
 #include "persistence/tables/cache_sync_properties_db_manager.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/simple_db_property_dao.h"
+#include "persistence/upward/persistence_upward.h"
 
 namespace persistence {
 
@@ -57,7 +57,7 @@ void ResetPlayerState() {
     CacheOperationOnceDBManager::ResetInstance();
     SimpleDbPropertyDao::ResetInstance();
     VelmoraDateTime::Reset();
-    SetHooks({});
+    PersistenceUpward::Clear();
     DatabaseManager::ResetInstance();
 }
 

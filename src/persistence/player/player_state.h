@@ -12,8 +12,8 @@ void SavePlayerStateForPause();
 // On quit: closes the database.
 void ClosePlayerStateForQuit();
 
-// Drops every player-state singleton, the clock's online time and the hooks; the next use opens
-// the database of the current data folder again. For tests, and for a change of data folder.
+// Drops every player-state singleton, the clock's online time and the upward slots; the next use
+// opens the database of the current data folder again. For tests, and for a change of data folder.
 void ResetPlayerState();
 
 }  // namespace persistence

@@ -1,10 +1,10 @@
 #include "persistence/player/user_settings.h"
 
 #include "engine/util/lazy_instance.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/tables/number_text.h"
 #include "persistence/tables/saturating.h"
 #include "persistence/tables/simple_db_property_dao.h"
+#include "persistence/upward/persistence_upward.h"
 
 #include <fmt/format.h>
 
@@ -34,8 +34,8 @@ UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {
 
 std::string UserSettings::GetLanguage() {
     if (auto stored = _dao.FindValueByKey(kSelectedLangKey)) return *stored;
-    const auto& systemLanguage = Hooks().systemLanguage;
-    const std::string device = systemLanguage ? systemLanguage() : EnvironmentLanguage();
+    PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
+    const std::string device = locale != nullptr ? locale->SystemLanguage() : EnvironmentLanguage();
     return device == "tr" ? "tr" : "en";
 }
 
@@ -53,12 +53,12 @@ bool UserSettings::IsFxEnabled() {
 
 void UserSettings::SetMusicEnabled(bool on) {
     _dao.UpdateOrCreateValueByKey(kMusicEnabledKey, on ? "t" : "f");
-    if (const auto& hook = Hooks().setMusicEnabled) hook(on);
+    if (PlayerAudio* audio = PersistenceUpward::Get<PlayerAudio>()) audio->SetMusicEnabled(on);
 }
 
 void UserSettings::SetFxEnabled(bool on) {
     _dao.UpdateOrCreateValueByKey(kFxEnabledKey, on ? "t" : "f");
-    if (const auto& hook = Hooks().setFxEnabled) hook(on);
+    if (PlayerAudio* audio = PersistenceUpward::Get<PlayerAudio>()) audio->SetFxEnabled(on);
 }
 
 }  // namespace persistence

@@ -46,7 +46,6 @@ bool AudioManager::_musicEnabled = false;
 std::vector<AudioRequest> AudioManager::_queue;
 std::unique_ptr<Task> AudioManager::_afterStinger;
 double AudioManager::_muteWillAppear = kNever;
-std::function<Scenes()> AudioManager::_currentScene;
 
 AudioManager::AudioManager(Switches switches, std::uint32_t randomSeed)
     : _switches(switches), _rnd(randomSeed) {}
@@ -78,11 +77,7 @@ void AudioManager::ResetStatics() {
     _queue.clear();
     _afterStinger.reset();
     _muteWillAppear = kNever;
-    _currentScene = nullptr;
-}
-
-void AudioManager::SetCurrentSceneProvider(std::function<Scenes()> provider) {
-    _currentScene = std::move(provider);
+    _currentScene = Scenes::None;
 }
 
 void AudioManager::Awake() {
@@ -283,10 +278,9 @@ void AudioManager::PlaySong() {
         StopSong({}, /*fastStop=*/false);
         return;
     }
-    const Scenes scene = _currentScene ? _currentScene() : Scenes::None;
-    if (scene == Scenes::Map) {
+    if (_currentScene == Scenes::Map) {
         PlaySongWithName(MapLevelMenu);
-    } else if (scene == Scenes::GamePlay) {
+    } else if (_currentScene == Scenes::GamePlay) {
         PlaySongWithName(GameMusic);
     }
 }

@@ -61,9 +61,8 @@ public:
     // Forgets the manager, the queue, the per-tag records, the switches and the after-jingle
     // task (between tests).
     static void ResetStatics();
-    // The scene shown, as the scene manager has it (the app installs its CurrentScene: the
-    // scene manager stops the music, so audio can't include it); empty answers None.
-    static void SetCurrentSceneProvider(std::function<Scenes()> provider);
+    // The scene the songs follow; the scene manager tells each change (None until it does).
+    static void SetCurrentScene(Scenes scene) { _currentScene = scene; }
 
     // Asks for an effect. `audioSource`: none for the manager's effects source.
     static void Play(AudioTag tag, PlayMode mode = PlayMode::Multiple,
@@ -127,7 +126,7 @@ private:
     static std::unique_ptr<Task> _afterStinger;
     // Scaled time until which cube blasts are muted.
     static double _muteWillAppear;
-    static std::function<Scenes()> _currentScene;
+    static inline Scenes _currentScene = Scenes::None;
 
     Switches _switches;
     engine::Handle<engine::AudioSource> _currentMusicSource;

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 namespace shell {
 
@@ -10,6 +11,13 @@ void NotScrollableSpriteButton::ButtonDown() {
     if (!CanBeClicked) return;
     PerformActionOnDown();
     transform().SetLocalScale(kPressedScale);
+    // A press here never turns into a scroll of what lies behind.
+    VerticalScrollController::InvalidateScrolls();
+}
+
+void NotScrollableSpriteButton::ButtonUp(bool validClick) {
+    SpriteButton::ButtonUp(validClick);
+    VerticalScrollController::InvalidateScrolls();
 }
 
 void NotScrollableSpriteButton::PerformAction() {

@@ -10,12 +10,14 @@ namespace shell {
 // (capture handles, not pointers). They differ in sound and in when they act.
 
 // A sprite button that keeps a press from turning into a scroll: it presses down to a fixed
-// scale and clicks with the UiClick sound.
+// scale, cancels every scroller's drag on press and on release, and clicks with the UiClick
+// sound.
 class NotScrollableSpriteButton final : public SpriteButton {
 public:
     static constexpr float kPressedScale = 0.94f;
 
     void ButtonDown() override;
+    void ButtonUp(bool validClick) override;
     void PerformAction() override;
 
     std::function<void()> m_OnClick;

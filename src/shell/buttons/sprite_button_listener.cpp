@@ -10,6 +10,7 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ std::function<bool()>& ScreenOwnedQuery() {
     static std::function<bool()> query;
     return query;
 }
+
+int backKeyHolds = 0;
 
 std::vector<std::function<void()>>& ScreenFreeWaiters() {
     static std::vector<std::function<void()>> waiters;
@@ -107,8 +110,20 @@ void SpriteButtonListener::LateUpdate() {
     }
 }
 
+void SpriteButtonListener::HoldBackKey() {
+    ++backKeyHolds;
+}
+
+void SpriteButtonListener::ReleaseBackKey() {
+    backKeyHolds = std::max(0, backKeyHolds - 1);
+}
+
+bool SpriteButtonListener::IsBackKeyHeld() {
+    return backKeyHolds > 0;
+}
+
 void SpriteButtonListener::OnBackKey() {
-    if (IsTutorialActive()) return;
+    if (IsTutorialActive() || IsBackKeyHeld()) return;
     if (IsScreenOwned()) return;
     DialogManager& dialogs = DialogManager::Instance();
     if (dialogs.AreThereActiveDialogs() && !dialogs.InputsBlocked()) {

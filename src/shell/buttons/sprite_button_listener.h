@@ -37,6 +37,11 @@ public:
     static void WhenScreenFree(std::function<void()> then);
     // The screen's owner has let go: the waiters run while nothing else owns it.
     static void ScreenFreed();
+    // While held (a won level on its way to its dialog), the back key starts nothing. Every
+    // hold needs its release.
+    static void HoldBackKey();
+    static void ReleaseBackKey();
+    [[nodiscard]] static bool IsBackKeyHeld();
 
     void Awake() override;
     void OnDestroy() override;

@@ -12,11 +12,17 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/pools/object_pool.h"
+#include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <memory>
 
 namespace shell {
 namespace {
+
+std::function<void()>& OnShow() {
+    static std::function<void()> onShow;
+    return onShow;
+}
 
 void ShowBackground(bool lighter) {
     if (DialogLibrary* library = DialogLibrary::Instance())
@@ -25,6 +31,13 @@ void ShowBackground(bool lighter) {
 
 void HideBackground() {
     if (DialogLibrary* library = DialogLibrary::Instance()) library->HideDialogBackground();
+}
+
+// Every dialog has left: the scrollers move again.
+void AllClosed(bool& areThereActiveDialogs) {
+    areThereActiveDialogs = false;
+    VerticalScrollController::UnlockAllScrolls();
+    HideBackground();
 }
 
 void DestroyDialog(Dialog* dialog) {
@@ -41,7 +54,14 @@ void DialogManager::ResetSelf() {
     engine::LazyInstance<DialogManager>::Reset();
 }
 
+void DialogManager::SetOnDialogShow(std::function<void()> onShow) {
+    OnShow() = std::move(onShow);
+}
+
 Dialog* DialogManager::Show(const engine::Prefab& dialogTemplate, const ShowOptions& options) {
+    VerticalScrollController::LockAllScrolls();
+    VerticalScrollController::InvalidateScrolls();
+    if (const std::function<void()> onShow = OnShow()) onShow();
     if (options.showDarkBackground) ShowBackground(options.showLighterBackground);
     _areThereActiveDialogs = true;
 
@@ -52,10 +72,7 @@ Dialog* DialogManager::Show(const engine::Prefab& dialogTemplate, const ShowOpti
         engine::LogError("dialogs: template ", dialogTemplate.Name(),
                          " has no Dialog component; nothing is shown");
         engine::Destroy(object);
-        if (!_currentDialog && WaitingCount() == 0) {
-            _areThereActiveDialogs = false;
-            HideBackground();
-        }
+        if (!_currentDialog && WaitingCount() == 0) AllClosed(_areThereActiveDialogs);
         return nullptr;
     }
     dialog->DialogCreated();
@@ -158,18 +175,18 @@ void DialogManager::KillDialog(Dialog& dialog) {
 void DialogManager::OnDialogOut(Dialog& dialog) {
     // A dialog shown while this one left keeps its dim and its buttons: only when nothing is
     // current and nothing waits is everything put back.
-    if (!_currentDialog && WaitingCount() == 0) {
-        _areThereActiveDialogs = false;
-        HideBackground();
-    }
+    if (!_currentDialog && WaitingCount() == 0) AllClosed(_areThereActiveDialogs);
+    const int clears = _clears;
+    const engine::Handle<Dialog> closing(dialog);
     dialog.OnDialogClosed();
-    DestroyDialog(&dialog);
+    DestroyDialog(closing.Get());
+    // The close action may have cleared everything (a change of scene): all is done then.
+    if (_clears != clears) return;
 
     if (_currentDialog || !_areThereActiveDialogs) return;
     Dialog* next = PopLive();
     if (next == nullptr) {
-        _areThereActiveDialogs = false;
-        HideBackground();
+        AllClosed(_areThereActiveDialogs);
         return;
     }
     MakeCurrent(next);
@@ -180,6 +197,7 @@ void DialogManager::OnDialogOut(Dialog& dialog) {
 }
 
 void DialogManager::ClearAll() {
+    ++_clears;
     while (Dialog* waiting = PopLive())
         DestroyDialog(waiting);
     HideBackground();

@@ -48,6 +48,9 @@ public:
     // Forgets the manager and all it holds (dialog objects are left to their scene); the next
     // Instance starts fresh.
     static void ResetSelf();
+    // Run by every show, after the scrollers are locked: what must not go on behind a dialog
+    // (the board's hint shine) stops there. Empty: nothing more.
+    static void SetOnDialogShow(std::function<void()> onShow);
 
     // Makes a copy of `dialogTemplate` and shows it (see ShowOptions) and hands back its dialog
     // as a T; none (after a log line) when the template builds no T.
@@ -116,6 +119,9 @@ private:
     std::vector<engine::Handle<Dialog>> _dialogs;
     engine::Handle<Dialog> _currentDialog;
     bool _currentPlayedIn = false;  // the manager started the current dialog's in-animation
+    // Counts ClearAll calls, so a close that cleared everything (its action changed scene)
+    // touches nothing afterwards.
+    int _clears = 0;
     bool _areThereActiveDialogs = false;
 };
 

@@ -71,6 +71,7 @@ void VelmoraSceneManager::LoadSync(Scenes scene) {
     _isInLoading = false;
     _sceneToBeLoaded = Scenes::None;
     _currentScene = scene;
+    AudioManager::SetCurrentScene(scene);
 }
 
 void VelmoraSceneManager::ResetBeforeLoad(Scenes scene) {
@@ -142,6 +143,7 @@ engine::Routine VelmoraSceneManager::LoadAsync(Scenes scene) {
     }
     if (scene == Scenes::Map) co_await engine::WaitSeconds{kMapSettleSeconds};
     _currentScene = _sceneToBeLoaded;
+    AudioManager::SetCurrentScene(_currentScene);
     _sceneToBeLoaded = Scenes::None;
     _isInLoading = false;
 }

@@ -57,6 +57,14 @@ public:
         ClearAll();
         UpdateIndex();
     }
+    // Replaces one item and shows it on its live row, if any, without laying the rows out again
+    // (a row mid-animation keeps playing). An index outside the list changes nothing.
+    void ReplaceDataAt(int index, Data data) {
+        if (index < 0 || index >= static_cast<int>(_dataProvider.size())) return;
+        _dataProvider[static_cast<std::size_t>(index)] = std::move(data);
+        if (Entry* entry = EntryAt(index))
+            entry->SetContent(_dataProvider[static_cast<std::size_t>(index)]);
+    }
     // Every live row shows its item again, the last added first.
     void UpdateAllEntries() {
         for (auto live = _content.rbegin(); live != _content.rend(); ++live) {
@@ -89,12 +97,7 @@ public:
         return indices;
     }
 
-private:
-    struct Live {
-        int index;
-        engine::Handle<Entry> entry;
-    };
-
+    // After the scroller moved: the rows follow when the top index changed.
     void OnScroll() {
         const VerticalScrollController* controller = _scrollController.Get();
         if (controller == nullptr) return;
@@ -104,6 +107,12 @@ private:
         UpdateIndex();
         if (_onIndexChange) _onIndexChange(index);
     }
+
+private:
+    struct Live {
+        int index;
+        engine::Handle<Entry> entry;
+    };
 
     void UpdateIndex() {
         const int first = _currentIndex;

@@ -6,6 +6,14 @@
 namespace shell {
 
 void BlurFollower::Start() {
+    Restart();
+}
+
+void BlurFollower::OnEnable() {
+    Restart();
+}
+
+void BlurFollower::Restart() {
     if (engine::SpriteRenderer* ghost = GhostSpriteRenderer.Get()) ghost->SetEnabled(false);
     _poses.assign(static_cast<std::size_t>(Delay()), Pose{});
     _count = 0;
@@ -24,11 +32,11 @@ void BlurFollower::LateUpdate() {
         shape.SetPosition(slot.position + engine::Vec3{0, 0, static_cast<float>(Delay()) / 100.0f});
         shape.SetLocalRotation(slot.rotation);
         shape.SetLocalScale(slot.scale);
-        if (!_shown) {
-            _shown = true;
-            ghost->SetEnabled(true);
-        }
+        _shown = true;
     }
+    // A hidden target leaves no ghost behind.
+    if (ghost != nullptr && ghost->Enabled() != (_shown && target->Enabled()))
+        ghost->SetEnabled(_shown && target->Enabled());
     const engine::Transform& pose = target->transform();
     slot = {pose.Position(), pose.LocalRotation(), pose.LocalScale()};
     if (++_count == _poses.size()) {

@@ -15,6 +15,7 @@ void StarSlider::SetCanPlay(bool canPlay) {
         _routine = StartRoutine(Sweeps());
     } else {
         StopRoutine(_routine);
+        ShowBand(false);
     }
 }
 
@@ -31,7 +32,9 @@ engine::Routine StarSlider::Sweeps() {
             co_await engine::WaitSeconds{kRestSeconds};
             continue;
         }
-        if (_shineLocation >= kShownFrom && _shineLocation <= kSweepStart) Write(_shineLocation);
+        const bool over = _shineLocation >= kShownFrom && _shineLocation <= kSweepStart;
+        if (over) Write(_shineLocation);
+        ShowBand(over);
     }
 }
 
@@ -47,9 +50,14 @@ void StarSlider::Write(float location) {
     }
     if (engine::SpriteRenderer* band = Band.Get()) {
         engine::Vec3 at = band->transform().LocalPosition();
-        at.x = (location * 2.0f - 1.0f) * BandHalfWidth;
+        at.x = at.y = (location * 2.0f - 1.0f) * BandHalfWidth;
         band->transform().SetLocalPosition(at);
     }
+}
+
+void StarSlider::ShowBand(bool show) {
+    if (engine::SpriteRenderer* band = Band.Get(); band != nullptr && band->Enabled() != show)
+        band->SetEnabled(show);
 }
 
 }  // namespace shell

@@ -14,9 +14,10 @@ namespace shell {
 
 // Sweeps a shine across a star: while it may play, `Order` × 0.5 s after it first plays and
 // then with a 1 s rest between sweeps, the shine's place runs from 1 down past -5 at 3 a second.
-// The place goes to the material's "_ShineLocation" (and to the Band, when there is one, across
-// the star's width) only while it lies over the star, in [-0.1, 1]. The sweeps are a routine, so
-// the rests wake the frame loop when they end.
+// The place goes to the material's "_ShineLocation" only while it lies over the star, in
+// [-0.1, 1]; a Band (a glint over the star), when there is one, slides along the star's diagonal
+// with it and shows only then. The sweeps are a routine, so the rests wake the frame loop when
+// they end.
 class StarSlider final : public engine::Component {
 public:
     static constexpr std::string_view kShineLocation = "_ShineLocation";
@@ -37,13 +38,13 @@ public:
 
     int Order = 0;
     engine::Handle<engine::SpriteRenderer> Star;  // none: the sprite on this object
-    // A bright stripe (a child of the star, under a mask of its shape) moved with the shine.
     engine::Handle<engine::SpriteRenderer> Band;
-    float BandHalfWidth = 0.5f;
+    float BandHalfWidth = 0.5f;  // of the star, in the band's parent's units
 
 private:
     engine::Routine Sweeps();
     void Write(float location);
+    void ShowBand(bool show);
 
     bool _canPlay = false;
     bool _started = false;  // the order's delay is waited once

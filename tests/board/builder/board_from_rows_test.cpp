@@ -1,9 +1,9 @@
 #include "board/builder/board_from_rows.h"
 
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"

@@ -1,17 +1,18 @@
 #include "board/builder/level_builder.h"
 
 #include "board/builder/border_builder.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item.h"
-#include "board/items/special_item.h"
-#include "board/level/level_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "board/core/special_item.h"
 #include "board/levelfile/level_file_writer.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/storage/paths.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
+#include "fixtures/board/upward_slots.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
@@ -96,15 +97,16 @@ ItemKind StandInKind(ItemType type) {
 class LevelBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         LevelBuilder::ResetStatics();
         ItemFactory::ResetKinds();
         engine::SeedRandom(7);
         persistence::ApplyPendingGrantsAndInitialValues();
-        LevelHooks::Instance().TakeMapRoad = [this](int levelNo) { mapRoads.push_back(levelNo); };
+        flow = &test::InstallScriptedLevelFlow();
+        flow->takeMapRoad = [this](int levelNo) { mapRoads.push_back(levelNo); };
     }
     void TearDown() override {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         LevelBuilder::ResetStatics();
         ItemFactory::ResetKinds();
     }
@@ -131,6 +133,7 @@ protected:
     engine::Engine engine;
     test::TempPlayerData data;
     std::vector<int> mapRoads;
+    test::ScriptedLevelFlow* flow = nullptr;  // owned by its slot
 };
 
 TEST_F(LevelBuilderTest, BuildsTheFileCentredWithCubesHolesAndRefillCells) {
@@ -285,7 +288,7 @@ TEST_F(LevelBuilderTest, PreLevelItemsReplaceCubesOnlyAndSpendWhatTheyPlace) {
     WriteLevel(7, LevelFromRows({{1, 63}, {63, 2}}));
     persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Bomb, 5,
                                                            false);
-    LevelBuilder::PreLevelSelectedItems() = {ItemType::Bomb, ItemType::Bomb, ItemType::Bomb};
+    flow->preLevelSelectedItems = {ItemType::Bomb, ItemType::Bomb, ItemType::Bomb};
     LevelBuilder& builder = Build(7);
     Level& level = *builder.CurrentLevel();
     EXPECT_EQ(level.ItemCount(ItemType::Bomb), 2);
@@ -294,7 +297,7 @@ TEST_F(LevelBuilderTest, PreLevelItemsReplaceCubesOnlyAndSpendWhatTheyPlace) {
     EXPECT_EQ(persistence::InventoryHelper::Instance().GetItemAmount(
                   persistence::InventoryItemType::Bomb),
               3);
-    EXPECT_TRUE(LevelBuilder::PreLevelSelectedItems().empty());
+    EXPECT_TRUE(flow->preLevelSelectedItems.empty());
 }
 
 TEST_F(LevelBuilderTest, AnUnregisteredKindLogsOnceAndLeavesItsCellsEmpty) {
@@ -605,17 +608,17 @@ TEST_F(LevelBuilderTest, PreLevelItemsStayOffTheTutorialCellsAndLevelTensFreeCel
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteLevel(c.levelNo, LevelFromRows({{1, 2, 1, 2, 1}}));
-        LevelHooks::Instance().PlayTutorial = [&c](Level& level) {
+        test::InstallScriptedTutorial([&c](Level& level) {
             std::vector<engine::Handle<Cell>> cells;
             if (c.highlighted) {
                 cells.emplace_back(
                     *level.CurrentGrid->At(c.highlighted->first, c.highlighted->second));
             }
             return cells;
-        };
+        });
         persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Bomb,
                                                                9, false);
-        LevelBuilder::PreLevelSelectedItems().assign(5, ItemType::Bomb);
+        flow->preLevelSelectedItems.assign(5, ItemType::Bomb);
         LevelBuilder& builder = Build(c.levelNo);
         Grid& grid = *builder.CurrentGrid();
         EXPECT_EQ(builder.CurrentLevel()->ItemCount(ItemType::Bomb), 4);

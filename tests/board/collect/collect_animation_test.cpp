@@ -1,19 +1,20 @@
 #include "board/collect/collect_animation.h"
 
 #include "board/collect/collect_manager.h"
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/defined_sorting.h"
-#include "board/level/goal.h"
-#include "board/level/level.h"
-#include "board/level/level_hooks.h"
+#include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
+#include "board/core/fall_manager.h"
+#include "board/core/goal.h"
+#include "board/core/level.h"
 #include "board/panel/image_library.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/panel/top_panel_prefab.h"
 #include "board/panel/velmora_top_panel.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "fixtures/board/upward_slots.h"
 #include "shell/pools/object_pool_extensions.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,9 @@ constexpr int kSettleFrames = 240;
 class CollectFlights {
 public:
     explicit CollectFlights(std::vector<Goal> goals) {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         ImageLibrary::ResetSelf();
-        LevelHooks::Instance().IncreaseLife = [] {};
+        test::InstallScriptedLives([] {});
         falls = &engine.CreateGameObject("FallManager").AddComponent<FallManager>();
         engine.CreateGameObject("CollectManager").AddComponent<CollectManager>();
         engine::GameObject& top = engine.CreateGameObject("TopPanel");
@@ -46,7 +47,7 @@ public:
         panel->PlaceGoals(level.Goals);
     }
     ~CollectFlights() {
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         ImageLibrary::ResetSelf();
     }
 

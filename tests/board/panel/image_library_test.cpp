@@ -1,6 +1,6 @@
 #include "board/panel/image_library.h"
 
-#include "board/level/goal_table.h"
+#include "board/kinds/goal_table.h"
 #include "board/panel/image_library_tables.h"
 #include "board/panel/item_type_name.h"
 

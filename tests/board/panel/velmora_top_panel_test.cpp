@@ -1,12 +1,11 @@
 #include "board/panel/velmora_top_panel.h"
 
-#include "board/level/goal.h"
-#include "board/level/level_hooks.h"
+#include "board/core/goal.h"
 #include "board/panel/goal_slot_layout.h"
 #include "board/panel/image_library.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/panel/top_panel_prefab.h"
-#include "board/play/gameplay_hooks.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -51,13 +50,11 @@ TEST(GoalSlotLayout, SlotsShareTheBandWithEqualGaps) {
 class TopPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LevelHooks::Reset();
         ImageLibrary::ResetSelf();
         panel = &CreateVelmoraTopPanel(engine.CreateGameObject("TopPanel"));
     }
     void TearDown() override {
-        GameplayHooks::Install(nullptr);
-        LevelHooks::Reset();
+        BoardUpward::Clear();
         ImageLibrary::ResetSelf();
     }
 
@@ -143,16 +140,16 @@ TEST_F(TopPanelTest, CheckShowsOnlyAfterTheLastPieceLandsAndOnce) {
     EXPECT_EQ(panel->GetActiveCollectAnimationsCount(0), 0) << "never below zero";
 }
 
-TEST_F(TopPanelTest, LevelHooksReachThePanel) {
+TEST_F(TopPanelTest, TheBoardsHeadsUpDisplayIsThePanel) {
     panel->PlaceGoals(std::vector<Goal>{Goal("redcubegoal", 4), Goal("bluecubegoal", 4)});
-    const LevelHooks& hooks = LevelHooks::Instance();
-    hooks.ShowMovesText("12");
-    hooks.ShowGoalCount(1, 3);
-    hooks.IncreaseGoalInFlight(1);
+    BoardHud& hud = *BoardUpward::Get<BoardHud>();
+    hud.ShowMovesText("12");
+    hud.ShowGoalCount(1, 3);
+    hud.IncreaseGoalInFlight(1);
     EXPECT_EQ(panel->MovesLeftText.Get()->Text(), "12");
     EXPECT_EQ(Slot(1).CountText.Get()->Text(), "3");
     EXPECT_EQ(panel->GetActiveCollectAnimationsCount(1), 1);
-    hooks.PlayGoalHit(1);
+    hud.PlayGoalHit(1);
     EXPECT_EQ(panel->GetActiveCollectAnimationsCount(1), 0);
 }
 

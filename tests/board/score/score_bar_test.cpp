@@ -1,9 +1,10 @@
 #include "board/score/score_bar.h"
 
-#include "board/play/gameplay_hooks.h"
 #include "board/score/score_bar_star.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
 #include "fixtures/board/board_rows.h"
@@ -37,7 +38,7 @@ protected:
             slot = star;
         }
     }
-    void TearDown() override { GameplayHooks::Install(nullptr); }
+    void TearDown() override { BoardUpward::Clear(); }
 
     [[nodiscard]] float FillX() const { return fill->transform().LocalPosition().x; }
     [[nodiscard]] ScoreBarStar& Star(int i) const {
@@ -196,6 +197,24 @@ TEST_F(ScoreBarTest, NewLevelEmptiesTheBarAndPutsTheStarsOut) {
     EXPECT_EQ(bar->CurrentStarIndex(), 0);
     EXPECT_EQ(LitStars(), 0);
     EXPECT_FLOAT_EQ(FillX(), ScoreBar::_fillStartX);
+}
+
+TEST_F(ScoreBarTest, ALitStarSparklesAtItsTimeAndResetStopsTheSparkle) {
+    engine::ParticleSettings settings;
+    settings.bursts = {{.time = 0.0f, .minCount = 4, .maxCount = 4}};
+    settings.startLifetime = {2.0f, 2.0f};
+    auto& particle = engine::CreateGameObject("Particle", &Star(0).gameObject())
+                         .AddComponent<engine::ParticleSystem>(settings);
+    Star(0).Particle = particle;
+    Star(0).PlayWinAnimation(0);
+    // 60 Hz frames: 0.2 s in, the sparkle still waits; by 0.25 s it has burst.
+    engine.StepFrames(12);
+    EXPECT_FALSE(particle.IsPlaying());
+    engine.StepFrames(3);
+    EXPECT_TRUE(particle.IsPlaying());
+    Star(0).ResetStar();
+    EXPECT_FALSE(particle.IsPlaying());
+    EXPECT_EQ(particle.ParticleCount(), 0);
 }
 
 TEST(ScoreBar, WithoutAFillLayerNothingMoves) {

@@ -1,7 +1,7 @@
 #include "board/score/score_manager.h"
 
 #include "board/builder/level_builder.h"
-#include "board/level/level.h"
+#include "board/core/level.h"
 #include "board/score/score.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -124,7 +124,6 @@ TEST(ScoreManager, RaisingIsIgnoredWithoutALevelOnceCancelledAndForNoPoints) {
         {"cancelled level", true, true, 30, 0},   {"no points", true, false, 0, 0},
         {"negative points", true, false, -30, 0},
     };
-    LevelBuilder::ResetStatics();  // no level being played to fall back on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const engine::Engine engine;

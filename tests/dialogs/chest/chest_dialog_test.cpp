@@ -1,7 +1,9 @@
 #include "dialogs/chest/chest_dialog.h"
 
+#include "board/panel/image_library.h"
 #include "dialogs/chest/chest_card.h"
 #include "engine/render/render_component.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
 #include "map/displays/chest_callbacks.h"
@@ -160,6 +162,36 @@ TEST_F(ChestDialogTest, TheStarChestKeepsTheStarsPastTwentyAndFillsTheLives) {
     }
 }
 
+// Both chests claim alike: an interstitial follows once the highest level won is past 20, and
+// within the full-screen cool-down it goes to the second service or nowhere.
+TEST_F(ChestDialogTest, AnInterstitialFollowsAChestClaimOncePastLevelTwenty) {
+    const std::vector<ads::StandInAdNetwork*> networks = StartAds();
+    const auto interstitials = [&] {
+        return networks[0]->ShowCount(ads::AdFormat::Interstitial) +
+               networks[1]->ShowCount(ads::AdFormat::Interstitial);
+    };
+    const struct {
+        bool star;
+        int won;
+        int shown;
+    } cases[] = {{true, 20, 0}, {false, 20, 0}, {true, 21, 1}, {false, 21, 1}};  // won only rises
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.star ? "star chest, won " : "level chest, won ") << c.won);
+        NewLevel();
+        SetHighestWon(c.won);
+        SetStars(20);
+        PlimChestDialog& dialog = Open(c.star);
+        dialog.OpenChest();
+        StepSeconds(8.0f);
+        const int before = interstitials();
+        dialog.ClaimRewards();
+        StepSeconds(1.0f);
+        EXPECT_EQ(interstitials() - before, c.shown);
+        StepSeconds(60.0f);  // past the full-screen cool-down
+    }
+}
+
 TEST_F(ChestDialogTest, ClosingBeforeTheChestOpensGrantsNothing) {
     SetHighestWon(19);
     const std::map<InventoryItemType, int> before = Stock();
@@ -177,6 +209,24 @@ TEST(StarsAfterStarChest, WhatPassedTwentyStaysAndNeverBelowZero) {
     EXPECT_EQ(StarsAfterStarChest(41, true), 1);
     EXPECT_EQ(StarsAfterStarChest(7, true), 0);
     EXPECT_EQ(StarsAfterStarChest(22, false), 0);
+}
+
+// The map's chests open where no image library lives: every reward a card can show still has
+// its picture, the shuffle's dice among them.
+TEST(ChestCard, EveryRewardHasItsPictureWithoutAnImageLibrary) {
+    engine::Engine engine;
+    ASSERT_EQ(board::ImageLibrary::Instance(), nullptr);
+    engine::GameObject& parent = engine::CreateGameObject("Cards");
+    PlimChestItem& card = MakeChestCard(parent);
+    for (const InventoryItemType kind :
+         {InventoryItemType::Coins, InventoryItemType::Hammer, InventoryItemType::Anvil,
+          InventoryItemType::BoxingGlove, InventoryItemType::Rocket, InventoryItemType::Bomb,
+          InventoryItemType::DiscoBall, InventoryItemType::Dice, InventoryItemType::Life}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        card.RewardSpriteRenderer->SetSprite(engine::Sprite{});
+        card.SetContent(kind, 1);
+        EXPECT_GT(card.RewardSpriteRenderer->GetSprite().WorldSize().x, 0.0f);
+    }
 }
 
 TEST(ChestCard, BringingToFrontLiftsEveryRendererAndLettingGoUndoesTheLift) {

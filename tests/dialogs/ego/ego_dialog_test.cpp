@@ -24,7 +24,7 @@ class ExtraMovesOffer : public test::LevelEndScene {
 protected:
     void SetUp() override {
         LevelEndScene::SetUp();
-        board::LevelHooks::Instance().ShowExtraMovesOffer = ShowExtraMovesOffer;
+        flow->showExtraMovesOffer = ShowExtraMovesOffer;
         _networks = StartAds();
     }
 
@@ -71,8 +71,8 @@ TEST_F(ExtraMovesOffer, EveryAnswerLeavesTheTapBlocksBalanced) {
         SetCounter(c.counter);
         GrantRewards(c.answer != Answer::CloseVideoEarly);
         RunOutOfMoves();
-        EXPECT_EQ(tapBlocks, 2) << "the last move's block and the loss's";
-        EXPECT_EQ(boosterTapBlocks, 1);
+        EXPECT_EQ(TapBlocks(), 2) << "the last move's block and the loss's";
+        EXPECT_EQ(BoosterTapBlocks(), 1);
         auto* offer = Active<EgoDialog>();
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(offer->IsFreeEgo(), c.counter == 0);
@@ -90,7 +90,7 @@ TEST_F(ExtraMovesOffer, EveryAnswerLeavesTheTapBlocksBalanced) {
                 offer->OnFreeClicked();
                 StepSeconds(1.0f);
                 ASSERT_EQ(Active<EgoDialog>(), offer) << "the offer stays after no reward";
-                EXPECT_EQ(tapBlocks, 2);
+                EXPECT_EQ(TapBlocks(), 2);
                 offer->Close();
                 break;
             case Answer::BuyWithoutCoins: {
@@ -98,7 +98,7 @@ TEST_F(ExtraMovesOffer, EveryAnswerLeavesTheTapBlocksBalanced) {
                 StepSeconds(1.0f);
                 auto* message = Active<BuyCoinsDialog>();
                 ASSERT_NE(message, nullptr) << "coins short opens the coin shop";
-                EXPECT_EQ(tapBlocks, 2);
+                EXPECT_EQ(TapBlocks(), 2);
                 EXPECT_EQ(shell::DialogManager::Instance().WaitingCount(), 0)
                     << "and queues no lost dialog behind it";
                 message->Close();
@@ -116,15 +116,15 @@ TEST_F(ExtraMovesOffer, EveryAnswerLeavesTheTapBlocksBalanced) {
         EXPECT_EQ(Counter(), c.counterAfter);
         if (c.continues) {
             EXPECT_EQ(level->MovesLeft(), board::Level::ExtraMoveCount);
-            EXPECT_EQ(tapBlocks, 0);
-            EXPECT_EQ(boosterTapBlocks, 0);
+            EXPECT_EQ(TapBlocks(), 0);
+            EXPECT_EQ(BoosterTapBlocks(), 0);
             EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
             EXPECT_EQ(ends, "");
         } else {
             EXPECT_EQ(level->MovesLeft(), 0);
             EXPECT_NE(Active<LostDialog>(), nullptr);
-            EXPECT_EQ(tapBlocks, 1) << "the lost level keeps its last move's block";
-            EXPECT_EQ(boosterTapBlocks, 1);
+            EXPECT_EQ(TapBlocks(), 1) << "the lost level keeps its last move's block";
+            EXPECT_EQ(BoosterTapBlocks(), 1);
             EXPECT_EQ(ends, "lost ");
         }
     }
@@ -167,7 +167,7 @@ TEST_F(ExtraMovesOffer, LaterOffersOfALevelCostMoreAndPutSpecialItemsOnTheBoard)
 
 TEST_F(ExtraMovesOffer, TheSongComesBackAfterAVideoHoweverItEnds) {
     shell::AudioManager::ResetStatics();
-    shell::AudioManager::SetCurrentSceneProvider([] { return shell::Scenes::GamePlay; });
+    shell::AudioManager::SetCurrentScene(shell::Scenes::GamePlay);
     shell::AudioManager::Create({.fxEnabled = true, .musicEnabled = true});
     const auto songs = [this] {
         return test::PlayedClips(dynamic_cast<engine::NullAudio&>(

@@ -158,7 +158,7 @@ TEST_F(PrelevelDialogTest, ClosingWithoutPlayLeadsToTheMapWithNothingChosen) {
         SCOPED_TRACE(shell::GetSceneName(from));
         NewLevel();
         InScene(from);
-        board::LevelBuilder::PreLevelSelectedItems() = {ItemType::Bomb};
+        PrelevelDialog::LatestSelectedItems() = {ItemType::Bomb};
         int completed = 0;
         (void)ShowPrelevelDialog(kLevel, false, [&] { ++completed; });
         StepSeconds(1.5f);

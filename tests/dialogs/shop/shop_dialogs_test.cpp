@@ -7,6 +7,7 @@
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/shop_config_data.h"
 #include "shell/dialogs/generic_message_dialog.h"
+#include "shell/tools/date_time_extensions.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,8 @@ TEST_F(ShopDialogs, TheOutOfLivesCountdownTurnsToMoreLivesAndEndsWhenFull) {
     EXPECT_EQ(dialog->TitleText->Text(), engine::Localization::Text("NoLives_Title"));
     EXPECT_EQ(dialog->LifeCountText->Text(), "0");
     EXPECT_EQ(dialog->TimeLeftText->Text(),
-              CountdownText(LifeStatusHelper::Instance().CurrentLifeData().TimeLeft));
+              shell::DateTimeExtensions::FormatTimeLeft(
+                  LifeStatusHelper::Instance().CurrentLifeData().TimeLeft, ":"));
     EXPECT_TRUE(dialog->CountdownRunning());
 
     player.Clock().Advance(std::chrono::seconds(LifeStatusHelper::DefaultNumberOfSecondsForRefill));
@@ -250,13 +252,6 @@ TEST_F(ShopDialogs, ThePaintBrushColourCountsOnlyWhenPicked) {
         StepSeconds(1.0f);
         EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
     }
-}
-
-TEST(CountdownText, MinutesAndSecondsTwoDigitsEach) {
-    EXPECT_EQ(CountdownText(0), "00:00");
-    EXPECT_EQ(CountdownText(65), "01:05");
-    EXPECT_EQ(CountdownText(1800), "30:00");
-    EXPECT_EQ(CountdownText(-3), "00:00");
 }
 
 }  // namespace

@@ -94,5 +94,26 @@ TEST(LocalizationShipped, TheEnglishTableHasTheDialogTexts) {
     Localization::Reset();
 }
 
+TEST(FillNumberSlots, FillsTheFirstOfEachNumberedSlotAndSkipsMissingOnes) {
+    struct Case {
+        const char* text;
+        std::initializer_list<long long> numbers;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Level {0} is coming", {42}, "Level 42 is coming"},
+        {"{1} of {0}", {3, 10}, "10 of 3"},
+        {"no slot here", {7}, "no slot here"},
+        {"only {1}", {1, 2}, "only 2"},
+        {"{0} and {0}", {5}, "5 and {0}"},
+        {"big {0}", {9223372036854775807LL}, "big 9223372036854775807"},
+        {"{0}", {}, "{0}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FillNumberSlots(c.text, c.numbers), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine

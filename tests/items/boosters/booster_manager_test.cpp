@@ -1,12 +1,13 @@
 #include "items/boosters/booster_manager.h"
 
-#include "board/fall/fall_manager.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/hints/hint_manager.h"
-#include "board/level/level.h"
-#include "board/taps/booster_tap_listener.h"
-#include "board/taps/tap_listener.h"
+#include "board/core/booster_tap_listener.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/hint_manager.h"
+#include "board/core/level.h"
+#include "board/core/tap_listener.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/paths.h"
@@ -221,12 +222,22 @@ TEST(BoosterManager, NoneOwnedOffersToBuyAndABoughtBoosterIsArmedAtOnce) {
     BoosterBoard board(kBoard, 0);
     std::vector<InventoryItemType> offered;
     std::function<void(InventoryItemType)> close;
-    BoosterManager::SetBuyDialogShower(
-        [&](InventoryItemType item, std::function<void(InventoryItemType)> closed) {
-            offered.push_back(item);
-            close = std::move(closed);
+    class Shop final : public board::BoardShop {
+    public:
+        Shop(std::vector<InventoryItemType>& offered, std::function<void(InventoryItemType)>& close)
+            : _offered(offered), _close(close) {}
+        bool ShowBuyBooster(InventoryItemType item,
+                            std::function<void(InventoryItemType)> closed) override {
+            _offered.push_back(item);
+            _close = std::move(closed);
             return true;
-        });
+        }
+
+    private:
+        std::vector<InventoryItemType>& _offered;
+        std::function<void(InventoryItemType)>& _close;
+    };
+    board::BoardUpward::Install<board::BoardShop>(std::make_unique<Shop>(offered, close));
     board.Arm(InventoryItemType::Anvil);
     ASSERT_EQ(offered, std::vector<InventoryItemType>{InventoryItemType::Anvil});
     EXPECT_EQ(board.BoosterTaps().BlockRequests(), 1);
@@ -241,7 +252,7 @@ TEST(BoosterManager, NoneOwnedOffersToBuyAndABoughtBoosterIsArmedAtOnce) {
     close(InventoryItemType::Anvil);
     EXPECT_EQ(board.BoosterTaps().BlockRequests(), 0);
     EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InAnvil);
-    BoosterManager::SetBuyDialogShower({});
+    board::BoardUpward::Install<board::BoardShop>(nullptr);
 }
 
 TEST(BoosterManager, PressesDoNothingOnceTheLevelIsOverOrWhileLocked) {

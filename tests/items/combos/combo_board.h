@@ -1,9 +1,9 @@
 #pragma once
 #include "../specials/special_board.h"
-#include "board/grid/cell.h"
-#include "board/grid/grid.h"
-#include "board/items/item_factory.h"
-#include "board/items/tiled_editor_id.h"
+#include "board/core/cell.h"
+#include "board/core/grid.h"
+#include "board/core/item_factory.h"
+#include "board/kinds/tiled_editor_id.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/specials/special_prefabs.h"
 

@@ -1,4 +1,4 @@
-#include "board/items/special_item.h"
+#include "board/core/special_item.h"
 #include "combo_board.h"
 
 #include <gtest/gtest.h>

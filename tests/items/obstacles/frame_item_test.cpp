@@ -1,6 +1,6 @@
 #include "items/obstacles/frame_item.h"
 
-#include "board/grid/grid.h"
+#include "board/core/grid.h"
 #include "engine/time/time.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/item_kinds.h"

@@ -1,8 +1,8 @@
 #include "items/obstacles/magic_hat_item.h"
 
-#include "board/grid/grid.h"
-#include "board/items/column_stacking.h"
-#include "board/items/sprite_slot.h"
+#include "board/core/column_stacking.h"
+#include "board/core/grid.h"
+#include "board/core/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/item_kinds.h"
 #include "obstacle_board.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "board/items/item.h"
-#include "board/items/sprite_based_item.h"
-#include "board/items/sprite_slot.h"
-#include "board/level/level.h"
+#include "board/core/item.h"
+#include "board/core/level.h"
+#include "board/core/sprite_based_item.h"
+#include "board/core/sprite_slot.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
 #include "fixtures/items/kind_legend.h"

@@ -1,4 +1,4 @@
-#include "board/grid/grid.h"
+#include "board/core/grid.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/effects/particle_templates.h"
 #include "obstacle_board.h"

@@ -1,5 +1,5 @@
-#include "board/items/bubble_controller.h"
-#include "board/play/autoplay.h"
+#include "board/core/bubble_controller.h"
+#include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
 #include "items/item_kinds.h"

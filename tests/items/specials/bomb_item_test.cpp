@@ -1,6 +1,6 @@
 #include "items/specials/bomb_item.h"
 
-#include "board/grid/grid.h"
+#include "board/core/grid.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
 

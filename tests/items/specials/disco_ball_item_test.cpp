@@ -1,8 +1,8 @@
 #include "items/specials/disco_ball_item.h"
 
-#include "board/builder/board_prefabs.h"
-#include "board/grid/grid.h"
-#include "board/items/solid_color_item.h"
+#include "board/core/board_prefabs.h"
+#include "board/core/grid.h"
+#include "board/core/solid_color_item.h"
 #include "engine/util/random.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"

@@ -1,4 +1,4 @@
-#include "board/items/sprite_slot.h"
+#include "board/core/sprite_slot.h"
 #include "engine/core/game_object.h"
 #include "engine/render/color_effect.h"
 #include "engine/render/materials.h"

@@ -1,8 +1,8 @@
 #include "items/specials/horizontal_rocket_item.h"
 
-#include "board/fall/fall_manager.h"
-#include "board/grid/grid.h"
-#include "board/taps/tap_listener.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/tap_listener.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
 

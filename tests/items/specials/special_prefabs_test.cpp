@@ -1,6 +1,6 @@
 #include "items/specials/special_prefabs.h"
 
-#include "board/items/item_factory.h"
+#include "board/core/item_factory.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/item_kinds.h"
 #include "special_board.h"

@@ -1,5 +1,6 @@
 #include "persistence/player/chest_helper.h"
 
+#include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player/inventory_helper.h"
@@ -69,6 +70,17 @@ TEST(ChestHelper, LevelChestIsDueEveryTenthLevelOnce) {
     EXPECT_FALSE(chests.UserHasPlimChest());
     WinUpTo(19);
     EXPECT_TRUE(chests.UserHasPlimChest());
+}
+
+TEST(ChestHelper, AClaimedChestLevelOutsideTheMapIsHeldToIt) {
+    TempPlayerData data;
+    CacheSyncPropertiesDBManager::Instance().UpdateOrCreateValueByKey("FennoGiftBox", "2147483647",
+                                                                      0);
+    engine::LogCapture log;
+    EXPECT_EQ(ChestHelper::Instance().GetCurrentGiftBoxLevel(), 451);
+    EXPECT_EQ(ChestHelper::Instance().GetCurrentGiftBoxLevel(), 451);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "FennoGiftBox holds 2147483647"));
 }
 
 TEST(ChestHelper, StarChestOpensFromLevelFifteen) {

@@ -1,7 +1,7 @@
+#include "fixtures/persistence/scripted_player_upward.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/once_data_helper.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/cache_operation_once_db_manager.h"
 #include "persistence/tables/simple_db_property_dao.h"
@@ -104,8 +104,9 @@ TEST(UserSettings, SwitchesAreOffUntilSetAndReachTheAudioManager) {
     TempPlayerData data;
     std::vector<bool> music;
     std::vector<bool> fx;
-    Hooks().setMusicEnabled = [&](bool on) { music.push_back(on); };
-    Hooks().setFxEnabled = [&](bool on) { fx.push_back(on); };
+    test::ScriptedPlayerAudio& audio = test::InstallScriptedPlayerAudio();
+    audio.setMusicEnabled = [&](bool on) { music.push_back(on); };
+    audio.setFxEnabled = [&](bool on) { fx.push_back(on); };
     auto& settings = UserSettings::Instance();
     EXPECT_FALSE(settings.IsMusicEnabled());
     EXPECT_FALSE(settings.IsFxEnabled());
@@ -126,7 +127,7 @@ TEST(UserSettings, SwitchesAreOffUntilSetAndReachTheAudioManager) {
 TEST(UserSettings, LanguageFollowsTheDeviceUntilChosen) {
     TempPlayerData data;
     std::string device = "tr";
-    Hooks().systemLanguage = [&] { return device; };
+    test::InstallScriptedPlayerLocale().systemLanguage = [&] { return device; };
     auto& settings = UserSettings::Instance();
     EXPECT_EQ(settings.GetLanguage(), "tr");
     device = "de";

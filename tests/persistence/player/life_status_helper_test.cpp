@@ -1,11 +1,11 @@
 #include "persistence/player/life_status_helper.h"
 
+#include "fixtures/persistence/scripted_player_upward.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/clock/velmora_date_time.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/player_state.h"
-#include "persistence/player/player_state_hooks.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/simple_db_property_dao.h"
 
@@ -120,7 +120,7 @@ TEST(LifeStatusHelper, UnlimitedLivesSpendNothingUntilTheyEnd) {
     TempPlayerData data;
     LeaveLives(data, 2, seconds(60));
     int fillSounds = 0;
-    Hooks().playLifeFillSound = [&] { ++fillSounds; };
+    test::InstallScriptedPlayerAudio().playLifeFillSound = [&] { ++fillSounds; };
     auto& lives = LifeStatusHelper::Instance();
     lives.AddUnlimitedLife(2);
     EXPECT_EQ(fillSounds, 1);
@@ -201,7 +201,7 @@ TEST(LifeStatusHelper, FormatSeconds) {
 
 TEST(LifeStatusHelper, FormatTimeLeftString) {
     TempPlayerData data;
-    Hooks().localize = [](std::string_view term) {
+    test::InstallScriptedPlayerLocale().localize = [](std::string_view term) {
         return term == "timeLeft" ? std::string("kaldı") : std::string(term);
     };
     (void)LifeStatusHelper::Instance();

@@ -78,7 +78,6 @@ protected:
         AudioManager::ResetStatics();
         _engine = std::make_unique<engine::Engine>();
         _engine->RegisterScene(kOtherScene, [] {});
-        AudioManager::SetCurrentSceneProvider([this] { return _scene; });
     }
     void TearDown() override {
         _engine.reset();
@@ -107,7 +106,7 @@ protected:
     std::vector<std::string> Musics() { return test::PlayedClips(Sink(), "music"); }
     // Plays the gameplay song and lets it start.
     void StartGameMusic() {
-        _scene = Scenes::GamePlay;
+        AudioManager::SetCurrentScene(Scenes::GamePlay);
         AudioManager::PlaySong();
         _engine->Step(kFrame);
         ASSERT_EQ(Musics(), std::vector<std::string>{"music_gaming"});
@@ -116,7 +115,6 @@ protected:
     test::TempPlayerData _player;
     std::unique_ptr<engine::Engine> _engine;
     engine::Handle<Asker> _asker;
-    Scenes _scene = Scenes::None;
 };
 
 using Names = std::vector<std::string>;
@@ -264,7 +262,7 @@ TEST_F(AudioManagerTest, SecondStopMidFadeEndsTheFirstAndBothActionsRun) {
 
     // The map's song replaces the fading one: the first fade ends now, and its completion can no
     // longer stop the new song when its own time comes.
-    _scene = Scenes::Map;
+    AudioManager::SetCurrentScene(Scenes::Map);
     AudioManager::PlaySong();
     EXPECT_EQ(firstActions, 1);
     Steps(2 * AudioManager::kStopSeconds);
@@ -296,7 +294,7 @@ TEST_F(AudioManagerTest, MusicSwitchFadesTheSongOutAndBackOnRestartsTheScenesSon
     EXPECT_FALSE(AudioManager::Instance()->CurrentMusicSource()->IsPlaying());
     EXPECT_FALSE(AudioManager::Instance()->CurrentMusicSource()->Clip().has_value());
 
-    _scene = Scenes::Map;
+    AudioManager::SetCurrentScene(Scenes::Map);
     AudioManager::SetMusicEnabled(true);
     _engine->Step(kFrame);
     EXPECT_EQ(Musics(), (Names{"music_gaming", "music_menu"}));

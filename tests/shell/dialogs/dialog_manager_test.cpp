@@ -129,6 +129,28 @@ TEST_F(DialogManagerTest, ClearAllMidAnimationDestroysWithoutClosingCallbacks) {
     EXPECT_FALSE(DimShows());
 }
 
+// A close action that changes scene clears the manager from inside its own close: nothing that
+// was waiting comes up afterwards and nothing is left half shown.
+TEST_F(DialogManagerTest, AClearAllFromInsideACloseActionLeavesNothingBehind) {
+    RecordingDialog* a = scene.Show();
+    scene.StepSeconds(kSettled);
+    const engine::Handle<RecordingDialog> waiting = scene.Show(/*queued=*/true);
+    const engine::Handle<RecordingDialog> handleA(a);
+    int actions = 0;
+    a->OnDialogClosedAction = [this, &actions] {
+        ++actions;
+        manager.ClearAll();
+    };
+    manager.CloseDialog(a);
+    scene.StepSeconds(kSettled);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(handleA.IsAlive());
+    EXPECT_FALSE(waiting.IsAlive()) << "the waiting dialog went with the scene";
+    EXPECT_FALSE(manager.AreThereActiveDialogs());
+    EXPECT_EQ(manager.GetActiveDialog(), nullptr);
+    EXPECT_FALSE(DimShows());
+}
+
 TEST_F(DialogManagerTest, ADialogShownDuringTheLastOnesOutAnimationKeepsTheGateAndTheDim) {
     RecordingDialog* a = scene.Show();
     scene.StepSeconds(kSettled);

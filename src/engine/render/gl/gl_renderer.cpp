@@ -641,15 +641,32 @@ long GlRenderer::LastRepaintedPixels() const {
 void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                       const SortingLayers& layers, std::span<const Rect> worldAreas) {
     State& state = *_state;
-    const Vec2 viewport = camera.ViewportPixels();
-    state.viewportWidth = static_cast<int>(viewport.x);
-    state.viewportHeight = static_cast<int>(viewport.y);
+    const Vec2 drawable = camera.DrawablePixels();
+    state.viewportWidth = static_cast<int>(drawable.x);
+    state.viewportHeight = static_cast<int>(drawable.y);
+    // The camera's part of the drawable: all of it, or a portrait area between black bars.
+    const Vec2 area = camera.ViewportPixels();
+    const Vec2 origin = camera.ViewportOrigin();
+    const PixelBox areaBox{static_cast<int>(origin.x),
+                           // GL counts rows from the bottom.
+                           state.viewportHeight - static_cast<int>(origin.y + area.y),
+                           static_cast<int>(area.x), static_cast<int>(area.y)};
+    const bool bars = areaBox.x != 0 || areaBox.y != 0;
     // Inside a scissor everything is drawn as a whole repaint would, so those pixels come out
     // the same; outside them the framebuffer already holds them.
     const bool partial = state.backBufferKept && state.keptCurrent && !worldAreas.empty() &&
                          state.keptWidth == state.viewportWidth &&
                          state.keptHeight == state.viewportHeight;
-    glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (bars && !partial) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, state.viewportWidth, state.viewportHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glViewport(areaBox.x, areaBox.y, areaBox.width, areaBox.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -673,14 +690,20 @@ void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, C
     };
     if (partial) {
         glEnable(GL_SCISSOR_TEST);
-        for (const Rect& area : worldAreas) {
-            const PixelBox box = PixelsOf(area, camera);
+        for (const Rect& changed : worldAreas) {
+            PixelBox box = PixelsOf(changed, camera);
+            box.x += areaBox.x;
+            box.y += areaBox.y;
             glScissor(box.x, box.y, box.width, box.height);
             pass(box);
         }
+    } else if (bars) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(areaBox.x, areaBox.y, areaBox.width, areaBox.height);
+        pass(areaBox);
     } else {
         glDisable(GL_SCISSOR_TEST);
-        pass({0, 0, state.viewportWidth, state.viewportHeight});
+        pass(areaBox);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);

@@ -1,0 +1,58 @@
+#include "board/core/move_to_special_item_animation.h"
+
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/item.h"
+#include "engine/core/game_object.h"
+#include "fixtures/board/board_rows.h"
+#include "fixtures/board/counters_at_rest.h"
+#include "fixtures/board/play_board.h"
+
+#include <gtest/gtest.h>
+
+namespace board {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+TEST(MoveToSpecialItemAnimation, HoldsTapsAndGravityUntilTheItemArrivesAndGoes) {
+    test::PlayBoard play({"RRB"}, {.refill = "", .hints = false});
+    Cell& from = test::CellAt(play.GetGrid(), 0, 0);
+    Cell& target = test::CellAt(play.GetGrid(), 2, 0);
+    Item& item = *from.CurrentItem();
+    const engine::Handle<engine::GameObject> object(item.gameObject());
+    from.SetCurrentItem(nullptr);
+
+    (void)MoveToSpecialItemAnimation::MoveTo(item, target);
+    EXPECT_TRUE(FallManager::AreThereMechanicAnimations());
+    EXPECT_TRUE(FallManager::AreFallsBlocked());
+    play.Step(static_cast<int>(0.25f * kFramesPerSecond));
+    EXPECT_TRUE(object.IsAlive());
+    EXPECT_TRUE(FallManager::AreThereMechanicAnimations());
+
+    play.Step(static_cast<int>(0.1f * kFramesPerSecond));
+    EXPECT_FALSE(object.IsAlive());
+    EXPECT_FALSE(FallManager::AreThereMechanicAnimations());
+    EXPECT_FALSE(FallManager::AreFallsBlocked());
+    EXPECT_TRUE(test::CountersAtRest(play.GetLevel(), play.GetGrid()));
+}
+
+TEST(MoveToSpecialItemAnimation, AnItemRemovedMidwayGivesTheCountsBackOnce) {
+    test::PlayBoard play({"RRB"}, {.refill = "", .hints = false});
+    Cell& from = test::CellAt(play.GetGrid(), 0, 0);
+    Cell& target = test::CellAt(play.GetGrid(), 2, 0);
+    Item& item = *from.CurrentItem();
+    from.SetCurrentItem(nullptr);
+
+    (void)MoveToSpecialItemAnimation::MoveTo(item, target);
+    play.Step(3);
+    item.RemoveSelf();
+    EXPECT_FALSE(FallManager::AreThereMechanicAnimations());
+    EXPECT_FALSE(FallManager::AreFallsBlocked());
+    play.Step(kFramesPerSecond);
+    EXPECT_TRUE(test::CountersAtRest(play.GetLevel(), play.GetGrid()));
+}
+
+}  // namespace
+}  // namespace board
