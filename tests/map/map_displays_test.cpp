@@ -178,6 +178,18 @@ TEST_F(MapDisplays, TheCoinCounterFollowsPurchasesSpendsAndCoinsStillFlying) {
     EXPECT_EQ(inventory.DelayedCoins(), 0);
 }
 
+TEST_F(MapDisplays, TheCoinCounterShowsAChangeWithoutWaitingForAnotherFrame) {
+    persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
+    Open();
+    // No frame runs after each change: a loop may sleep right after the frame that made it.
+    inventory.AddItemAmount(InventoryItemType::Coins, 5);
+    EXPECT_EQ(Coins(), "305");
+    inventory.SetDelayedCoins(5);
+    EXPECT_EQ(Coins(), "300");
+    ASSERT_TRUE(inventory.SpendItemIfPossible(InventoryItemType::Coins, 100));
+    EXPECT_EQ(Coins(), "200");
+}
+
 TEST_F(MapDisplays, TheStarChestCountsFlyingStarsInAndOpensOnTheLastOfTwenty) {
     const struct {
         int stored;
