@@ -181,6 +181,8 @@ TEST_F(MapScene, AfterAFirstWinTheButtonUnlocksTheNextLevelAtAnEpisodesStartToo)
         int won;
         int episode;
     } cases[] = {{5, 1}, {20, 2}, {200, 11}};
+    // A win comes back to a map already seen in the run: the run's first map has no unlock.
+    Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.won);
         Win(c.won);
