@@ -52,7 +52,9 @@ TEST(FileAttributionService, WritesOnlyWhileTheRunMayWriteTheDataFolder) {
 
         const auto file = data.DataDir() / ads::FileAttributionService::kFileName;
         EXPECT_EQ(std::filesystem::exists(file), c.written);
-        if (c.written) EXPECT_EQ(ads::FileAttributionService::ReadLines(file).size(), 2u);
+        if (c.written) {
+            EXPECT_EQ(ads::FileAttributionService::ReadLines(file).size(), 2u);
+        }
         DataFolder::SetWritableProbe({});
         DataFolder::Reset();
     }
