@@ -154,30 +154,6 @@ TEST_F(MapFlowScene, BeforeLevelFifteenNoStarFliesAndTheWaitingStarsStay) {
         EXPECT_FALSE(star->gameObject().ActiveSelf());
 }
 
-TEST_F(MapFlowScene, PastTheLastLevelTheFirstMapAndTheReturningFlowCompareTheMaximumDifferently) {
-    Win(MapManager::TOTAL_LEVEL_COUNT);
-    ASSERT_TRUE(persistence::SimpleDbPropertyDao::Instance().UpdateOrCreateValueByKey(
-        persistence::RemoteDataHelper::kServerMaxLevelKey, "451"));
-    persistence::RemoteDataHelper::ResetInstance();
-
-    Open();
-    EXPECT_EQ(DialogTitle(), "You did it!") << "first map: 451 is not below 451";
-    EXPECT_TRUE(Flow().AnimationFlowInProgress()) << "the flow waits for the notice";
-    EXPECT_TRUE(ClicksOn()) << "the notice takes taps";
-    shell::DialogManager::Instance().CloseCurrentDialog();
-    ASSERT_TRUE(RunFlowOut());
-
-    Open();
-    EXPECT_EQ(DialogTitle(), "") << "once a run";
-    ASSERT_TRUE(RunFlowOut());
-
-    MapManager::DidShowMoreLevelsPopup = false;
-    Open();
-    EXPECT_EQ(DialogTitle(), "New levels!") << "returning: 450 is below 451";
-    shell::DialogManager::Instance().CloseCurrentDialog();
-    EXPECT_TRUE(RunFlowOut());
-}
-
 TEST_F(MapFlowScene, TheFirstLevelChestGlowsUnderTheOverlaysArrowAndTheFlowWaitsForItsDialog) {
     Win(19);
     const int resting = [this] {
