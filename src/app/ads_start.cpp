@@ -78,10 +78,7 @@ void StartAds() {
     engine::GameObject& analytic = engine.CreateGameObject("GameAnalytic");
     engine.DontDestroyOnLoad(analytic);
     (void)analytic.AddComponent<ads::GameAnalytic>(
-        std::move(attributionKey),
-        std::make_unique<ads::FileAttributionService>(engine::Paths::DataDir() /
-                                                      ads::FileAttributionService::kFileName),
-        [] {
+        std::move(attributionKey), ads::FileAttributionService::InDataFolder(), [] {
             const ads::AdsControl* control = ads::AdsControl::Instance();
             return control != nullptr && control->HasAdConsent();
         });

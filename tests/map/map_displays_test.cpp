@@ -241,11 +241,13 @@ TEST_F(MapDisplays, TheNextLevelChestIsTheNextTenNotYetClaimed) {
 
 TEST_F(MapDisplays, ADueLevelChestOpensThroughTheFlowAndStaysOpenUntilTapped) {
     Win(19);
-    Open();
+    shell::DialogManager::Instance().Reset();
+    (void)_engine->LoadScene(kScene);
+    _engine->StepFrames(10, kFrame);  // before the flow's first step
     PlimChestDisplay& chest = Find<PlimChestDisplay>();
     EXPECT_EQ(chest.State(), MapChestState::Collect) << "only the map's flow opens it";
     EXPECT_EQ(chest.level->Text(), "Level 20");
-    chest.UpdateDisplayWithGlowAnimation(true);
+    _engine->StepFrames(80, kFrame);
     EXPECT_EQ(chest.State(), MapChestState::Open);
 
     Open();

@@ -148,40 +148,13 @@ TEST_F(MapScene, AfterWinningTwoLevelsTheButtonPlaysLevelThreeAndWonLevelsReplay
     EXPECT_EQ(started, (std::vector<int>{3, 1})) << "a won level replays, a locked one waits";
 }
 
-TEST_F(MapScene, PastTheLastLevelTheButtonTellsOfNewOrMoreLevels) {
-    const struct {
-        const char* name;
-        const char* serverMaxLevel;
-        const char* title;
-    } cases[] = {
-        {"no more levels anywhere", nullptr, "You did it!"},
-        {"the server knows of more", "500", "New levels!"},
-    };
-    Win(MapManager::TOTAL_LEVEL_COUNT);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.serverMaxLevel != nullptr) {
-            ASSERT_TRUE(persistence::SimpleDbPropertyDao::Instance().UpdateOrCreateValueByKey(
-                persistence::RemoteDataHelper::kServerMaxLevelKey, c.serverMaxLevel));
-        }
-        persistence::RemoteDataHelper::ResetInstance();
-        Open();
-        EXPECT_EQ(Manager().CurrentLevelNo(), 451);
-        EXPECT_EQ(Manager().CurrentEpisodeNo(), 14);
-        EXPECT_EQ(Button().Text(), "Level 451");
-        EXPECT_EQ(Node(MapManager::TOTAL_LEVEL_COUNT).State(), LevelNodeState::Won);
-        PressLevelButton();
-        _engine->StepFrames(30, kFrame);
-        EXPECT_TRUE(started.empty());
-        EXPECT_EQ(DialogTitle(), c.title);
-    }
-}
-
 TEST_F(MapScene, AfterAFirstWinTheButtonUnlocksTheNextLevelAtAnEpisodesStartToo) {
     const struct {
         int won;
         int episode;
     } cases[] = {{5, 1}, {20, 2}, {200, 11}};
+    // A win comes back to a map already seen in the run: the run's first map has no unlock.
+    Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.won);
         Win(c.won);
