@@ -5,6 +5,7 @@
 #include "board/builder/level_builder.h"
 #include "board/core/cell.h"
 #include "board/core/grid.h"
+#include "board/core/item.h"
 #include "board/core/level.h"
 #include "board/core/match_group.h"
 #include "board/upward/board_upward.h"
@@ -170,6 +171,40 @@ TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBo
         dynamic_cast<dialogs::LostDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
         nullptr);
     ExpectDialogShown("lost_dialog.png", {-3.3f, -1.2f});
+}
+
+// Offer 1 adds nothing; offer 2, bought, continues the level with one more rocket on the board.
+TEST_F(OffscreenLevel, ABoughtOfferPutsItsSpecialItemsOnTheBoard) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    Start(2);
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           5000, false);
+    const auto rockets = [this] {
+        const board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+        int count = 0;
+        if (builder == nullptr || builder->CurrentLevel() == nullptr) return count;
+        for (const board::Cell* cell : builder->CurrentLevel()->CurrentGrid->WalkOnAll()) {
+            const board::Item* item = cell != nullptr ? cell->CurrentItem() : nullptr;
+            if (item != nullptr && item->GetItemType() == board::ItemType::Rocket) ++count;
+        }
+        return count;
+    };
+    dialogs::EgoDialog* first = RunOutOfMoves();
+    ASSERT_NE(first, nullptr);
+    const int beforeFirst = rockets();
+    first->OnBuyClicked();
+    _engine->StepFrames(120, kFrame);
+    EXPECT_EQ(rockets(), beforeFirst);
+    EXPECT_TRUE(dialogs::EgoDialog::EGOItems().empty());
+
+    dialogs::EgoDialog* second = RunOutOfMoves();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->EgoId(), 2);
+    const int beforeSecond = rockets();
+    second->OnBuyClicked();
+    _engine->StepFrames(120, kFrame);
+    EXPECT_EQ(rockets(), beforeSecond + 1);
+    EXPECT_TRUE(dialogs::EgoDialog::EGOItems().empty()) << "handed over once";
 }
 
 // The booster bar is centred under the board: its outermost painted pixels stand alike about the

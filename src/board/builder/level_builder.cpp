@@ -67,11 +67,6 @@ std::optional<persistence::InventoryItemType> StockOf(ItemType type) {
 
 }  // namespace
 
-std::vector<ItemType>& LevelBuilder::EgoItems() {
-    static std::vector<ItemType> items;
-    return items;
-}
-
 void LevelBuilder::ResetStatics() {
     _currentLevelNo = 1;
     _levelStartType.clear();
@@ -80,7 +75,6 @@ void LevelBuilder::ResetStatics() {
     _activeLevel = nullptr;
     _backgroundAssetsLoaded = false;
     _shouldRemoveBackgroundImagesOnDestroy = true;
-    EgoItems().clear();
 }
 
 void LevelBuilder::Awake() {
@@ -283,9 +277,6 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     level->Name = file.Name;
     level->CurrentLevelBuilder = *this;
     level->CurrentItemFactory = &_factory;
-    level->PopulateEgoItems = [self = engine::Handle<LevelBuilder>(*this)] {
-        if (LevelBuilder* builder = self.Get()) builder->PopulateEgoItems();
-    };
     level->HasWonBefore = persistence::LevelHelper::Instance().GetLevelEntity(_levelNo).Score > 0;
     _currentLevel = std::move(level);
     _activeLevel = _currentLevel.get();
@@ -503,7 +494,7 @@ void LevelBuilder::PopulateSelectedPreLevelItems(std::span<const Cell* const> av
 }
 
 void LevelBuilder::PopulateEgoItems() {
-    const std::vector<ItemType> items = std::exchange(EgoItems(), {});
+    const std::vector<ItemType> items = BoardUpward::LevelFlow().TakeExtraMovesItems();
     if (items.empty()) return;
     CreateSelectedSpecialItems(items, false, true, {});
 }

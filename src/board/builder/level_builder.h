@@ -53,9 +53,6 @@ public:
     static void SetShouldRemoveBackgroundImagesOnDestroy(bool remove) {
         _shouldRemoveBackgroundImagesOnDestroy = remove;
     }
-    // The special items bought with extra moves; the extra-moves dialog fills them, the builder
-    // takes and clears them when it places them.
-    [[nodiscard]] static std::vector<ItemType>& EgoItems();
     // Every static back to program start (tests).
     static void ResetStatics();
 
@@ -112,6 +109,8 @@ public:
     int CreateSelectedSpecialItems(std::span<const ItemType> types, bool spend, bool particles,
                                    std::span<const Cell* const> avoid);
     void PopulateSelectedPreLevelItems(std::span<const Cell* const> avoid);
+    // The special items bought with extra moves, taken from the level flow when the level
+    // continues.
     void PopulateEgoItems();
 
     // True when some group of the board's partition can explode or starts with a special item.

@@ -81,6 +81,9 @@ public:
     // The combo item touching special items merge into, at a world position; it keeps the group
     // while its effect runs and answers IComboItem. None when it can't be made.
     virtual Item* CreateComboItem(PooledGroup group, engine::Vec3 position) = 0;
+    // A level continued after bought extra moves: the special items of the offer go on its
+    // board. Empty: none is placed.
+    virtual void PopulateEgoItems() {}
 };
 
 // Score popups: the gameplay scene installs its score manager. Empty: no points are counted.
@@ -132,6 +135,9 @@ public:
     // The special items chosen in the pre-level dialog, handed over (and so cleared there) when
     // the level places them. Empty: none.
     virtual std::vector<ItemType> TakePreLevelSelectedItems() { return {}; }
+    // The special items of the extra-moves offer just bought, handed over (and so cleared there)
+    // when the level places them. Empty: none.
+    virtual std::vector<ItemType> TakeExtraMovesItems() { return {}; }
     // The level file could not be used: leave for the map. Empty: stay.
     virtual void TakeMapRoad(int /*levelNo*/) {}
 };
