@@ -25,6 +25,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // The jitter is over and the object eases home.
+    [[nodiscard]] bool IsReturning() const { return _return.IsActive(); }
+
     bool IsShakedCompleted = false;
     // Carried for callers; the shake does not read it.
     int Shakes = 0;

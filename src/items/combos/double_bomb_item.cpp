@@ -1,6 +1,7 @@
 #include "items/combos/double_bomb_item.h"
 
 #include "board/core/cell.h"
+#include "board/core/shake_animation.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -8,7 +9,6 @@
 #include "engine/tween/tween_makers.h"
 #include "items/effects/particle_templates.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace items {
@@ -39,24 +39,16 @@ void DoubleBombItem::PlayExplodeParticle() {
 
 namespace {
 
-board::ShakeAnimation& ShakeLooks(engine::GameObject& object, float seconds, float offset) {
+void ShakeLooks(engine::GameObject& object, float seconds, float offset) {
     auto* shake = object.GetComponent<board::ShakeAnimation>();
     if (shake == nullptr || shake->IsDestroyRequested())
         shake = &object.AddComponent<board::ShakeAnimation>();
     // Looks only: the game's draws stay where they were.
     shake->Shake(seconds, offset, offset, board::ShakeAnimation::Direction::XY,
                  engine::ShakeRandom::Looks);
-    return *shake;
 }
 
 }  // namespace
-
-bool DoubleBombItem::PanelShakesCompleted() const {
-    return std::ranges::all_of(_panelShakes, [](const engine::Handle<board::ShakeAnimation>& h) {
-        const board::ShakeAnimation* shake = h.Get();
-        return shake == nullptr || shake->IsShakedCompleted;
-    });
-}
 
 engine::Routine DoubleBombItem::ExplodeCells() {
     board::BoardUpward::PlaySound(shell::AudioTag::ComboBombBomb, shell::PlayMode::Frame);
@@ -84,10 +76,9 @@ engine::Routine DoubleBombItem::ExplodeCells() {
         .BindTo(look);
 
     PlayExplodeParticle();
-    _panelShakes.clear();
     for (const engine::Handle<engine::GameObject>& handle : _shakePanels) {
         if (engine::GameObject* panel = handle.Get())
-            _panelShakes.emplace_back(ShakeLooks(*panel, kPanelShakeSeconds, kPanelShakeOffset));
+            ShakeLooks(*panel, kPanelShakeSeconds, kPanelShakeOffset);
     }
     _square = board::EffectHolds(CurrentLevel());
     int sum = 0;
@@ -104,9 +95,8 @@ engine::Routine DoubleBombItem::ExplodeCells() {
                                    board::MatchType::None);
     look.SetActive(false);
     if (engine::GameObject* shadow = Shadow.Get()) shadow->SetActive(false);
+    // The panels' jitter is over by now; they ease home over the next frames on their own.
     co_await engine::WaitSeconds{kAfterBlastSeconds};
-    while (!PanelShakesCompleted())
-        co_await engine::NextFrame{};
     _square.Release();
     RemoveSelf();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "board/core/effect_holds.h"
 #include "board/core/item_capabilities.h"
-#include "board/core/shake_animation.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "items/combos/combo_merge.h"
@@ -72,13 +71,9 @@ public:
 private:
     // Gives back the cells and gravity the combo holds; each once.
     void ReleaseHolds();
-    // Every panel shake of the blast is back home (one gone counts as done).
-    [[nodiscard]] bool PanelShakesCompleted() const;
-
     ComboMerge _merge;
     board::EffectHolds _square;
     std::vector<engine::Handle<engine::GameObject>> _shakePanels;
-    std::vector<engine::Handle<board::ShakeAnimation>> _panelShakes;
 };
 
 }  // namespace items

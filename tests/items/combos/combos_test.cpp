@@ -233,7 +233,7 @@ TEST(Combos, DoubleBombLeavesAnotherEffectsHoldOnGravityInPlace) {
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
-TEST(Combos, DoubleBombShakesTheBoardsPanelsAndLetsGoOnlyOnceTheyAreStill) {
+TEST(Combos, DoubleBombShakesTheBoardsPanelsWhoseJitterEndsBeforeItLetsGo) {
     const Rows rows = test::FullRows(5, 5, 'R');
     test::PlayBoard board(test::Views(rows), {.refill = ""});
     test::MakeRealCombos(board);
@@ -255,15 +255,16 @@ TEST(Combos, DoubleBombShakesTheBoardsPanelsAndLetsGoOnlyOnceTheyAreStill) {
     ASSERT_EQ(combo->ShakePanels().size(), 1u);
     const engine::Handle<DoubleBombItem> handle(*combo);
     bool shook = false;
-    bool stillAtTheEnd = false;
+    bool jitterOverAtTheEnd = false;
     const float seconds = test::SecondsUntil(
         board,
         [&] {
             const auto* shake = panel.GetComponent<board::ShakeAnimation>();
-            const bool shaking = shake != nullptr && !shake->IsShakedCompleted;
-            shook = shook || shaking;
+            const bool jittering =
+                shake != nullptr && !shake->IsShakedCompleted && !shake->IsReturning();
+            shook = shook || jittering;
             if (handle) {
-                stillAtTheEnd = !shaking && panel.transform().LocalPosition() == home;
+                jitterOverAtTheEnd = !jittering;
                 return false;
             }
             return true;
@@ -271,8 +272,10 @@ TEST(Combos, DoubleBombShakesTheBoardsPanelsAndLetsGoOnlyOnceTheyAreStill) {
         5.0f);
     EXPECT_LT(seconds, 5.0f);
     EXPECT_TRUE(shook) << "the blast shakes the panel";
-    EXPECT_TRUE(stillAtTheEnd) << "the combo goes only once the panel is back home";
-    EXPECT_EQ(panel.transform().LocalPosition(), home);
+    EXPECT_TRUE(jitterOverAtTheEnd) << "the panel's jitter ends before the combo goes";
+    (void)test::SecondsUntil(
+        board, [] { return false; }, 0.2f);
+    EXPECT_EQ(panel.transform().LocalPosition(), home) << "and it eases back home";
     ASSERT_EQ(board.Hooks().scores.size(), 1u);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
