@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
+#include "engine/core/prefab.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
@@ -14,6 +16,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/pools/object_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,29 @@ TEST_F(MapDisplays, TheCoinCounterFollowsPurchasesSpendsAndCoinsStillFlying) {
     _engine->StepFrames(2, kFrame);
     EXPECT_EQ(Coins(), "450");
     EXPECT_EQ(inventory.DelayedCoins(), 0);
+}
+
+TEST_F(MapDisplays, LandingCoinsSparkleFromAPoolOfFiveThatEachSparkleReturnsToAfterASecond) {
+    Open();
+    const engine::Prefab& sparkle = CoinCollectParticleTemplate();
+    shell::ObjectPool& pool = shell::ObjectPool::Instance();
+    EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
+    MapCoinsDisplay& coins = Find<MapCoinsDisplay>();
+    coins.PlayHitAnimation(1);
+    coins.PlayHitAnimation(1);  // the same frame: one sparkle
+    EXPECT_EQ(pool.CountSpawned(sparkle), 1);
+    for (int i = 0; i < 3; ++i) {
+        _engine->StepFrames(2, kFrame);
+        coins.PlayHitAnimation(1);
+    }
+    EXPECT_EQ(pool.CountSpawned(sparkle), 4);
+    const engine::GameObject* first = pool.GetSpawned(sparkle).front();
+    EXPECT_TRUE(first->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    EXPECT_NEAR(first->transform().Position().x, coins.CoinTransform->transform().Position().x,
+                1e-4f);
+    _engine->StepFrames(62, kFrame);
+    EXPECT_EQ(pool.CountSpawned(sparkle), 0) << "each back after a second";
+    EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
 }
 
 TEST_F(MapDisplays, TheStarChestCountsFlyingStarsInAndOpensOnTheLastOfTwenty) {
