@@ -204,6 +204,18 @@ TEST_F(MapDisplays, LandingCoinsSparkleFromAPoolOfFiveThatEachSparkleReturnsToAf
     EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
 }
 
+TEST_F(MapDisplays, TheCoinCounterShowsAChangeWithoutWaitingForAnotherFrame) {
+    persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
+    Open();
+    // No frame runs after each change: a loop may sleep right after the frame that made it.
+    inventory.AddItemAmount(InventoryItemType::Coins, 5);
+    EXPECT_EQ(Coins(), "305");
+    inventory.SetDelayedCoins(5);
+    EXPECT_EQ(Coins(), "300");
+    ASSERT_TRUE(inventory.SpendItemIfPossible(InventoryItemType::Coins, 100));
+    EXPECT_EQ(Coins(), "200");
+}
+
 TEST_F(MapDisplays, TheStarChestCountsFlyingStarsInAndOpensOnTheLastOfTwenty) {
     const struct {
         int stored;

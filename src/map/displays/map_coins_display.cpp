@@ -11,7 +11,6 @@
 #include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/pools/object_pool.h"
-#include "shell/util/slow_check_time.h"
 
 #include <string>
 
@@ -60,15 +59,13 @@ const engine::Prefab& CoinCollectParticleTemplate() {
 void MapCoinsDisplay::Start() {
     if (CoinCollectParticle != nullptr)
         shell::ObjectPool::Instance().CreatePool(*CoinCollectParticle, kCoinParticlePoolSize);
+    _shownCoinsWatch =
+        persistence::InventoryHelper::Instance().WatchShownCoins([this] { Refresh(); });
     Refresh();
 }
 
-void MapCoinsDisplay::Update() {
-    // The throttled frame is the one slow checks elsewhere use.
-    if (!shell::SlowCheckTime::ShouldPass()) Refresh();
-}
-
 void MapCoinsDisplay::OnDestroy() {
+    _shownCoinsWatch.reset();
     hitSeq.Kill();
 }
 
