@@ -69,7 +69,9 @@ TEST(EnableBannerShow, TheBannerFollowsItsObjectAndItsDelay) {
         }
         EXPECT_EQ(BannerOnScreen(ads), c.shownAfterTwoSeconds);
         EXPECT_EQ(BannerDrawn(), c.shownAfterTwoSeconds);
-        if (c.then == Then::SwitchOffInTheDelay) EXPECT_FALSE(everShown);
+        if (c.then == Then::SwitchOffInTheDelay) {
+            EXPECT_FALSE(everShown);
+        }
 
         object.SetActive(false);
         EXPECT_FALSE(BannerOnScreen(ads));
