@@ -21,15 +21,10 @@ constexpr std::string_view kBannerSprite = "sprites/ui/ad_banner.svg";
 constexpr std::string_view kRectangleSprite = "sprites/ui/ad_mrec.svg";
 constexpr engine::Color kTagInk = engine::Color::FromHex(0x3B1E7A);
 
-enum class Order : int { Art = StandInPlacementView::kSortingOrder, Text };
-constexpr int Of(Order order) {
-    return static_cast<int>(order);
-}
-
-void Label(engine::GameObject& parent, std::string name, Vec3 position, float size,
+// Each placement's text one above its art.
+void Label(engine::GameObject& parent, int artOrder, std::string name, Vec3 position, float size,
            std::string_view key, engine::Color color = engine::Color::White()) {
-    parts::AddText(parent, std::move(name), position, size, engine::kFontBold, color,
-                   Of(Order::Text))
+    parts::AddText(parent, std::move(name), position, size, engine::kFontBold, color, artOrder + 1)
         .SetText(engine::Localization::Text(key));
 }
 
@@ -47,20 +42,22 @@ StandInPlacementView& StandInPlacementView::Ensure() {
 
 void StandInPlacementView::Awake() {
     engine::GameObject& banner = parts::Child(gameObject(), "Banner", {});
-    (void)parts::AddSprite(banner, kBannerSprite, Of(Order::Art));
-    Label(banner, "Tag", {-4.88f, 0.0f}, 0.26f, "StandInAd_Tag", kTagInk);
-    Label(banner, "Title", {-1.2f, 0.14f}, 0.36f, "StandInAd_Title");
-    Label(banner, "Tagline", {-1.2f, -0.24f}, 0.2f, "StandInAd_Tagline");
-    Label(banner, "Action", {3.9f, 0.0f}, 0.3f, "StandInAd_Action");
+    constexpr int kBanner = kBannerSortingOrder;
+    (void)parts::AddSprite(banner, kBannerSprite, kBanner);
+    Label(banner, kBanner, "Tag", {-4.88f, 0.0f}, 0.26f, "StandInAd_Tag", kTagInk);
+    Label(banner, kBanner, "Title", {-1.2f, 0.14f}, 0.36f, "StandInAd_Title");
+    Label(banner, kBanner, "Tagline", {-1.2f, -0.24f}, 0.2f, "StandInAd_Tagline");
+    Label(banner, kBanner, "Action", {3.9f, 0.0f}, 0.3f, "StandInAd_Action");
     banner.SetActive(false);
     _banner = banner;
 
     engine::GameObject& rectangle = parts::Child(gameObject(), "MediumRectangle", {});
-    (void)parts::AddSprite(rectangle, kRectangleSprite, Of(Order::Art));
-    Label(rectangle, "Tag", {-2.5f, 2.12f}, 0.24f, "StandInAd_Tag", kTagInk);
-    Label(rectangle, "Title", {0.0f, 1.45f}, 0.56f, "StandInAd_Title");
-    Label(rectangle, "Tagline", {0.0f, 0.95f}, 0.24f, "StandInAd_Tagline");
-    Label(rectangle, "Action", {0.0f, -1.78f}, 0.36f, "StandInAd_Action");
+    constexpr int kRectangle = kRectangleSortingOrder;
+    (void)parts::AddSprite(rectangle, kRectangleSprite, kRectangle);
+    Label(rectangle, kRectangle, "Tag", {-2.5f, 2.12f}, 0.24f, "StandInAd_Tag", kTagInk);
+    Label(rectangle, kRectangle, "Title", {0.0f, 1.45f}, 0.56f, "StandInAd_Title");
+    Label(rectangle, kRectangle, "Tagline", {0.0f, 0.95f}, 0.24f, "StandInAd_Tagline");
+    Label(rectangle, kRectangle, "Action", {0.0f, -1.78f}, 0.36f, "StandInAd_Action");
     rectangle.SetActive(false);
     _rectangle = rectangle;
 }

@@ -12,13 +12,16 @@ class GameObject;
 
 namespace ads {
 
-// The stand-in banner and medium rectangle drawn: a strip across the bottom of the screen and a
-// rectangle at its bottom centre, over the game and its dialogs but under a full-screen ad. The
-// object is kept across scene loads and follows the camera; it takes no touch.
+// The stand-in banner and medium rectangle drawn: a strip across the bottom of the screen, over
+// the screen's own panels but dimmed with it under a dialog, and a rectangle at its bottom centre,
+// which comes with a dialog and so stands over the dim (under a full-screen ad). The object is
+// kept across scene loads and follows the camera; it takes no touch.
 class StandInPlacementView final : public engine::Component {
 public:
     static constexpr std::string_view kObjectName = "StandInPlacements";
-    static constexpr int kSortingOrder = 2900;
+    // On the UI layer: under the dialogs' dim (900), and over it under the full-screen ads.
+    static constexpr int kBannerSortingOrder = 850;
+    static constexpr int kRectangleSortingOrder = 2900;
     // Art sizes at scale 1, in world units.
     static constexpr engine::Vec2 kBannerArtSize{10.8f, 1.0f};
     static constexpr engine::Vec2 kRectangleArtSize{6.0f, 5.0f};
