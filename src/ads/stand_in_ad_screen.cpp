@@ -18,6 +18,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ads {
 namespace {
@@ -253,6 +254,27 @@ void StandInAdPanel::LateUpdate() {
     if (auto* collider = backdrop->gameObject().GetComponent<engine::BoxCollider2D>())
         collider->SetSize({view.width / std::max(backdrop->transform().LocalScale().x, 0.001f),
                            view.height / std::max(backdrop->transform().LocalScale().y, 0.001f)});
+}
+
+namespace {
+
+std::vector<engine::Handle<StandInAdPanel>>& Panels() {
+    static std::vector<engine::Handle<StandInAdPanel>> panels;
+    return panels;
+}
+
+}  // namespace
+
+bool StandInAdPanel::AnyShowing() {
+    std::vector<engine::Handle<StandInAdPanel>>& panels = Panels();
+    std::erase_if(panels, [](const engine::Handle<StandInAdPanel>& panel) { return !panel; });
+    return std::any_of(
+        panels.begin(), panels.end(),
+        [](const engine::Handle<StandInAdPanel>& panel) { return !panel->IsDestroyRequested(); });
+}
+
+void StandInAdPanel::Awake() {
+    Panels().emplace_back(*this);
 }
 
 void StandInAdPanel::Finish(bool result) {

@@ -58,6 +58,11 @@ public:
     [[nodiscard]] float SecondsLeft() const { return _secondsLeft; }
     [[nodiscard]] const std::vector<Button>& Buttons() const { return _buttons; }
 
+    // A panel is on screen, not yet ending: asked every frame, so it looks through the panels
+    // alone rather than every object.
+    [[nodiscard]] static bool AnyShowing();
+
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;

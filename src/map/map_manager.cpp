@@ -29,18 +29,6 @@ constexpr std::string_view kUserEnteredMap = "UserEnteredMap";
 constexpr std::string_view kComingSoonKey = "Map_ComingSoon";
 constexpr std::string_view kLevelNotReadyTitleKey = "Map_LevelNotReady_Title";
 constexpr std::string_view kLevelNotReadyKey = "Map_LevelNotReady_Message";
-constexpr std::string_view kNewLevelsTitleKey = "Map_NewLevels_Title";
-constexpr std::string_view kNewLevelsKey = "Map_NewLevels_Message";
-constexpr std::string_view kMoreLevelsTitleKey = "Map_MoreLevels_Title";
-constexpr std::string_view kMoreLevelsKey = "Map_MoreLevels_Message";
-
-// The notices past the last level have no code of their own.
-[[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
-    {shell::DialogName::NewLevelsDialog,
-     {.message = shell::DialogMessage{kNewLevelsTitleKey, kNewLevelsKey}}},
-    {shell::DialogName::MoreLevelsDialog,
-     {.message = shell::DialogMessage{kMoreLevelsTitleKey, kMoreLevelsKey}}},
-});
 
 shell::Dialog* ShowMessage(std::string_view titleKey, std::string_view messageKey) {
     return shell::DialogManager::Instance().OnShowGenericMessageDialog(

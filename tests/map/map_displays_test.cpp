@@ -178,6 +178,18 @@ TEST_F(MapDisplays, TheCoinCounterFollowsPurchasesSpendsAndCoinsStillFlying) {
     EXPECT_EQ(inventory.DelayedCoins(), 0);
 }
 
+TEST_F(MapDisplays, TheCoinCounterShowsAChangeWithoutWaitingForAnotherFrame) {
+    persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
+    Open();
+    // No frame runs after each change: a loop may sleep right after the frame that made it.
+    inventory.AddItemAmount(InventoryItemType::Coins, 5);
+    EXPECT_EQ(Coins(), "305");
+    inventory.SetDelayedCoins(5);
+    EXPECT_EQ(Coins(), "300");
+    ASSERT_TRUE(inventory.SpendItemIfPossible(InventoryItemType::Coins, 100));
+    EXPECT_EQ(Coins(), "200");
+}
+
 TEST_F(MapDisplays, TheStarChestCountsFlyingStarsInAndOpensOnTheLastOfTwenty) {
     const struct {
         int stored;
@@ -229,11 +241,13 @@ TEST_F(MapDisplays, TheNextLevelChestIsTheNextTenNotYetClaimed) {
 
 TEST_F(MapDisplays, ADueLevelChestOpensThroughTheFlowAndStaysOpenUntilTapped) {
     Win(19);
-    Open();
+    shell::DialogManager::Instance().Reset();
+    (void)_engine->LoadScene(kScene);
+    _engine->StepFrames(10, kFrame);  // before the flow's first step
     PlimChestDisplay& chest = Find<PlimChestDisplay>();
     EXPECT_EQ(chest.State(), MapChestState::Collect) << "only the map's flow opens it";
     EXPECT_EQ(chest.level->Text(), "Level 20");
-    chest.UpdateDisplayWithGlowAnimation(true);
+    _engine->StepFrames(80, kFrame);
     EXPECT_EQ(chest.State(), MapChestState::Open);
 
     Open();

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_makers.h"
 #include "map/displays/chest_callbacks.h"
+#include "map/displays/chest_info.h"
 #include "map/map_manager.h"
 #include "persistence/player/chest_helper.h"
 #include "persistence/player/inventory_helper.h"
@@ -171,8 +172,9 @@ void StarChestDisplay::OnClick() {
     OnClickOnce();
     currentStarCount = StoredStars();
     if (currentStarCount < kStarTarget) {
-        (void)MapManager::ShowLibraryDialog(shell::DialogName::StarChestInfoDialog,
-                                            "Map_StarChest");
+        if (auto* info = dynamic_cast<ChestInfo*>(MapManager::ShowLibraryDialog(
+                shell::DialogName::StarChestInfoDialog, "Map_StarChest")))
+            info->SetStarChestTargetCount(kStarTarget);
         return;
     }
     const engine::Handle<StarChestDisplay> self(this);
@@ -230,7 +232,9 @@ void PlimChestDisplay::OnClick() {
     (void)preferences.Save();
     const engine::GameObject* open = OpenContent.Get();
     if (open == nullptr || !open->ActiveSelf()) {
-        (void)MapManager::ShowLibraryDialog(shell::DialogName::ChestInfoDialog, "Map_LevelChest");
+        if (auto* info = dynamic_cast<ChestInfo*>(MapManager::ShowLibraryDialog(
+                shell::DialogName::ChestInfoDialog, "Map_LevelChest")))
+            info->SetPlimChestLevel(currentChestLevel);
         return;
     }
     const engine::Handle<PlimChestDisplay> self(this);

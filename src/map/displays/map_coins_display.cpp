@@ -5,22 +5,19 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 #include "persistence/player/inventory_helper.h"
-#include "shell/util/slow_check_time.h"
 
 #include <string>
 
 namespace map {
 
 void MapCoinsDisplay::Start() {
+    _shownCoinsWatch =
+        persistence::InventoryHelper::Instance().WatchShownCoins([this] { Refresh(); });
     Refresh();
 }
 
-void MapCoinsDisplay::Update() {
-    // The throttled frame is the one slow checks elsewhere use.
-    if (!shell::SlowCheckTime::ShouldPass()) Refresh();
-}
-
 void MapCoinsDisplay::OnDestroy() {
+    _shownCoinsWatch.reset();
     hitSeq.Kill();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/tween/tween_sequence.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace engine {
 class GameObject;
@@ -12,15 +14,15 @@ class TextLabel;
 
 namespace map {
 
-// The header's coin counter: the coins held less those still on their way to it, read again on
-// every frame but the throttled ones, so a purchase or a spend shows within a frame or two.
+// The header's coin counter: the coins held less those still on their way to it, shown again
+// whenever either changes, so a purchase or a spend shows in its own frame even when the loop
+// sleeps right after it.
 class MapCoinsDisplay final : public engine::Component {
 public:
     static constexpr float kHitScale = 0.9f;
     static constexpr float kHitHalfSeconds = 0.1f;
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void Refresh();
@@ -33,6 +35,7 @@ public:
 private:
     engine::Sequence hitSeq;
     std::int64_t lastFrame = -2;
+    std::shared_ptr<const std::function<void()>> _shownCoinsWatch;
 };
 
 }  // namespace map
