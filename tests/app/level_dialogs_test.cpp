@@ -14,6 +14,7 @@
 #include "dialogs/chest/chest_dialog.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/rate_us/rate_us_dialog.h"
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
@@ -213,7 +214,9 @@ TEST_F(OffscreenLevel, ABoughtOfferPutsItsSpecialItemsOnTheBoard) {
 // A player past level 9: the lost dialog brings the medium rectangle under its card (and no
 // banner), the map the banner along the bottom a moment after it opens.
 TEST_F(OffscreenLevel, TheLostDialogCarriesTheMediumRectangleAndTheMapTheBanner) {
+    // Level 10 won, the rate-us question already met there: the map opens without a dialog.
     ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(10, 500, 2, 0));
+    dialogs::RateUsDialog::RateUsDisplayedForLevel(10);
     engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
     Start(2);
     const auto drawn = [this](ads::AdFormat format) {
