@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_runner.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/map/above_map_dialogs.h"
 #include "map/level_button.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
@@ -43,6 +44,7 @@ class MapScene : public test::AppRunTest {
 protected:
     void SetUp() override {
         AppRunTest::SetUp();
+        test::RegisterAboveMapStandIns();
         engine::Input::Reset();
         _engine = std::make_unique<engine::Engine>();
         _engine->RegisterScene(std::string(kScene), [this] {
