@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
+#include "engine/core/prefab.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
@@ -15,6 +17,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/pools/object_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,41 @@ TEST_F(MapDisplays, TheCoinCounterFollowsPurchasesSpendsAndCoinsStillFlying) {
     EXPECT_EQ(inventory.DelayedCoins(), 0);
 }
 
+TEST_F(MapDisplays, LandingCoinsSparkleFromAPoolOfFiveThatEachSparkleReturnsToAfterASecond) {
+    Open();
+    const engine::Prefab& sparkle = CoinCollectParticleTemplate();
+    shell::ObjectPool& pool = shell::ObjectPool::Instance();
+    EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
+    MapCoinsDisplay& coins = Find<MapCoinsDisplay>();
+    coins.PlayHitAnimation(1);
+    coins.PlayHitAnimation(1);  // the same frame: one sparkle
+    EXPECT_EQ(pool.CountSpawned(sparkle), 1);
+    for (int i = 0; i < 3; ++i) {
+        _engine->StepFrames(2, kFrame);
+        coins.PlayHitAnimation(1);
+    }
+    EXPECT_EQ(pool.CountSpawned(sparkle), 4);
+    const engine::GameObject* first = pool.GetSpawned(sparkle).front();
+    EXPECT_TRUE(first->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    EXPECT_NEAR(first->transform().Position().x, coins.CoinTransform->transform().Position().x,
+                1e-4f);
+    _engine->StepFrames(62, kFrame);
+    EXPECT_EQ(pool.CountSpawned(sparkle), 0) << "each back after a second";
+    EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
+}
+
+TEST_F(MapDisplays, TheCoinCounterShowsAChangeWithoutWaitingForAnotherFrame) {
+    persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
+    Open();
+    // No frame runs after each change: a loop may sleep right after the frame that made it.
+    inventory.AddItemAmount(InventoryItemType::Coins, 5);
+    EXPECT_EQ(Coins(), "305");
+    inventory.SetDelayedCoins(5);
+    EXPECT_EQ(Coins(), "300");
+    ASSERT_TRUE(inventory.SpendItemIfPossible(InventoryItemType::Coins, 100));
+    EXPECT_EQ(Coins(), "200");
+}
+
 TEST_F(MapDisplays, TheStarChestCountsFlyingStarsInAndOpensOnTheLastOfTwenty) {
     const struct {
         int stored;
@@ -231,11 +269,13 @@ TEST_F(MapDisplays, TheNextLevelChestIsTheNextTenNotYetClaimed) {
 
 TEST_F(MapDisplays, ADueLevelChestOpensThroughTheFlowAndStaysOpenUntilTapped) {
     Win(19);
-    Open();
+    shell::DialogManager::Instance().Reset();
+    (void)_engine->LoadScene(kScene);
+    _engine->StepFrames(10, kFrame);  // before the flow's first step
     PlimChestDisplay& chest = Find<PlimChestDisplay>();
     EXPECT_EQ(chest.State(), MapChestState::Collect) << "only the map's flow opens it";
     EXPECT_EQ(chest.level->Text(), "Level 20");
-    chest.UpdateDisplayWithGlowAnimation(true);
+    _engine->StepFrames(80, kFrame);
     EXPECT_EQ(chest.State(), MapChestState::Open);
 
     Open();

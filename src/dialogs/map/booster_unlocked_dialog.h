@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/util/math.h"
+#include "map/animations/flow_dialogs.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/simple_dialog.h"
 
@@ -28,9 +29,13 @@ struct BoosterUnlockedLook {
 
 // Tells the player a booster has been unlocked (and granted). Its jingle plays over the map's
 // song; `OnClose` runs once it has closed.
-class BoosterUnlockedDialog final : public shell::SimpleDialog {
+class BoosterUnlockedDialog final : public shell::SimpleDialog, public map::BoosterUnlockContent {
 public:
     void SetResourceItem(persistence::InventoryItemType type, std::function<void()> onClose);
+    // The map's flow hears of the close by itself.
+    void SetBooster(persistence::InventoryItemType booster) override {
+        SetResourceItem(booster, {});
+    }
     void PlayDialogInAnimation() override;
     void OnDialogClosed() override;
 

@@ -6,6 +6,7 @@
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "map/animations/flow_dialogs.h"
 #include "persistence/tables/simple_db_property_dao.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/default_dialog.h"
@@ -109,6 +110,10 @@ const engine::Prefab& RateUsDialogTemplate() {
 namespace {
 [[maybe_unused]] const bool kRow = shell::DialogLibrary::Register(shell::DialogName::RateUsDialog,
                                                                   {.single = RateUsDialogTemplate});
+// The map's flow asks the rule through the map's own seam.
+[[maybe_unused]] const bool kRule = map::RateUsRule::Register(
+    {.ShouldDisplayRateUsForLevel = RateUsDialog::ShouldDisplayRateUsForLevel,
+     .RateUsDisplayedForLevel = RateUsDialog::RateUsDisplayedForLevel});
 }  // namespace
 
 }  // namespace dialogs
