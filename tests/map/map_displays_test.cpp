@@ -7,6 +7,7 @@
 #include "engine/render/text_label.h"
 #include "engine/storage/preferences.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/map/above_map_dialogs.h"
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
 #include "map/displays/map_lives_display.h"
@@ -38,6 +39,7 @@ class MapDisplays : public test::AppRunTest {
 protected:
     void SetUp() override {
         AppRunTest::SetUp();
+        test::RegisterAboveMapStandIns();
         engine::Input::Reset();
         persistence::InventoryHelper::Instance().SetInitialValues();  // 300 coins, 5 lives
         _engine = std::make_unique<engine::Engine>();
