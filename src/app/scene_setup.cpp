@@ -23,6 +23,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "tutorials/tutorials_upward.h"
 
 namespace app {
 namespace {
@@ -92,6 +93,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         board::CreateSettingsPanel();
         (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();
+        tutorials::InstallTutorials();
     });
 }
 

@@ -24,6 +24,7 @@
 #include "fixtures/app/offscreen_game.h"
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/audio/audio_manager.h"
@@ -66,6 +67,7 @@ protected:
         for (int frame = 0; frame < 600 && shell::DialogManager::Instance().AreThereActiveDialogs();
              ++frame)
             _engine->Step(kFrame);
+        test::EndRunningTutorial();
     }
 
     // Saves the picture as `name` and answers a reader of its colours in the dialog's own
