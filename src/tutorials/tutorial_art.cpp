@@ -119,8 +119,8 @@ TutorialParts BuildTutorialParts(GameObject& root, int layerId, std::function<vo
     TutorialParts parts;
 
     GameObject& back = engine::CreateGameObject("BackImage", &root);
-    auto& dim = AddSprite(back, shell::dialog_parts::kDimSprite, layerId, PartOrder::Dim);
-    dim.SetColor({1, 1, 1, 0});
+    auto& dim = AddSprite(back, kDimSprite, layerId, PartOrder::Dim);
+    dim.SetColor(engine::Color::FromHex(kDimTintHex, 0.0f));
     back.SetActive(false);
     parts.backImage = dim;
 

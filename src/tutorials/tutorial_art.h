@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/object.h"
+#include "engine/util/math.h"
 
 #include <functional>
 #include <string_view>
@@ -13,6 +14,9 @@ class TextLabel;
 
 namespace tutorials {
 
+// A white square, tinted to the dim's colour.
+inline constexpr std::string_view kDimSprite = "sprites/tutorial/dim.svg";
+inline constexpr unsigned kDimTintHex = 0x0B1226;
 inline constexpr std::string_view kCellMarkerSprite = "sprites/tutorial/cell_marker.svg";
 inline constexpr std::string_view kHandSprite = "sprites/tutorial/hand.svg";
 inline constexpr std::string_view kArrowSprite = "sprites/tutorial/arrow.svg";

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -42,9 +43,9 @@ using engine::Vec3;
 
 constexpr std::string_view kSpriteButtonTag = shell::SpriteButtonListener::kSpriteButtonTag;
 constexpr std::string_view kDialogButtonTag = shell::SpriteButtonListener::kDialogSpriteButtonTag;
-// The dim's sprite is this many world units wide at scale 1; it is stretched over the view.
-constexpr float kDimSpriteUnits = 0.16f;
-constexpr float kDimViewFactor = 20.0f;
+constexpr float kDimDepth = -0.1f;
+// A little past the view's edges, so a rounding pixel never shows the board undimmed.
+constexpr float kDimOverscan = 1.05f;
 constexpr float kArrowShadowOffset = 0.097f;
 constexpr float kScreenMargin = 0.1f;
 constexpr float kPanelLiftUnits = 0.3f;
@@ -168,15 +169,17 @@ void TutorialManager::Start() {
     if (board::BoosterTapListener* boosters = board::BoosterTapListener::Instance())
         boosters->RegisterTutorial(this);
     if (engine::SpriteRenderer* back = BackImage.Get()) {
-        const engine::Transform* parent =
-            gameObject().Parent() != nullptr ? &gameObject().Parent()->transform() : nullptr;
-        const float parentScale = parent != nullptr ? std::abs(parent->LossyScale().x) : 1.0f;
-        const float viewUnits = kDimViewFactor * shell::CameraHelper::OrtographicSize();
-        Vec3 centre = shell::CameraHelper::Center();
-        centre.z = -0.1f;
-        back->transform().SetPosition(centre);
-        back->transform().SetLocalScale(viewUnits / kDimSpriteUnits /
-                                        std::max(parentScale, 0.0001f));
+        // Over the whole view whatever the board's scale: the dim hangs under the board.
+        const engine::Rect view = engine::MainCamera().WorldBounds();
+        const engine::Vec2 size = back->Size();
+        const Vec3 parentScale = gameObject().transform().LossyScale();
+        back->transform().SetPosition(
+            {view.x + view.width / 2, view.y + view.height / 2, kDimDepth});
+        if (size.x > 0 && size.y > 0 && parentScale.x != 0 && parentScale.y != 0) {
+            back->transform().SetLocalScale(
+                {view.width / size.x * kDimOverscan / std::abs(parentScale.x),
+                 view.height / size.y * kDimOverscan / std::abs(parentScale.y), 1});
+        }
     }
     if (_currentTutorial) _currentTutorial->Next(nullptr, false);
 }
@@ -224,7 +227,7 @@ engine::Tween TutorialManager::BackgroundFadeIn() {
     engine::SpriteRenderer* back = BackImage.Get();
     if (back == nullptr) return {};
     back->gameObject().SetActive(true);
-    back->SetColor({1, 1, 1, 0});
+    back->SetColor(engine::Color::FromHex(kDimTintHex, 0.0f));
     const engine::Handle<engine::SpriteRenderer> handle(*back);
     return engine::AlphaTween(
                [handle] {
