@@ -23,6 +23,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "tutorials/prelevel_tutorial.h"
 #include "tutorials/tutorials_upward.h"
 
 namespace app {
@@ -79,8 +80,10 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
     });
     engine.RegisterScene(std::string(shell::kMapSceneName), [] {
-        map::BuildMapScene(
-            {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
+        map::BuildMapScene({.StartLevel = [](int levelNo) {
+            if (dialogs::PrelevelDialog* dialog = dialogs::ShowPrelevelDialog(levelNo))
+                (void)tutorials::ShowPrelevelTutorialIfDue(*dialog);
+        }});
         ConnectQuitDialog();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {

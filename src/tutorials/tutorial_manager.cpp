@@ -8,6 +8,7 @@
 #include "board/core/tap_listener.h"
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/panel/velmora_top_panel.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
@@ -52,8 +53,6 @@ constexpr float kPanelLiftUnits = 0.3f;
 // The booster button's parts sit this far above the bar's own orders while highlighted.
 constexpr int kBoosterFrontOrder = 1000;
 
-bool forceShowTutorials = false;
-
 int DialogsLayer() {
     engine::SortingLayers& layers = engine::SortingLayers::Instance();
     if (const std::optional<int> id = layers.IdOf(TutorialManager::kDialogsLayer)) return *id;
@@ -85,22 +84,22 @@ void TutorialManager::SetShowBoosterPanel(bool show) {
 }
 
 bool TutorialManager::ForceShowTutorials() {
-    return forceShowTutorials;
+    return board::BoardTutorials::ForceShowTutorials;
 }
 
 void TutorialManager::SetForceShowTutorials(bool force) {
-    forceShowTutorials = force;
+    board::BoardTutorials::ForceShowTutorials = force;
 }
 
 bool TutorialManager::IsNotCompleted(std::string_view onceKey) {
-    if (forceShowTutorials) return false;
+    if (board::BoardTutorials::ForceShowTutorials) return false;
     return !persistence::OnceDataHelper::Instance().IsCompleted(onceKey);
 }
 
 std::unique_ptr<TutorialBase> TutorialManager::GetTutorialForLevel(int level) {
     const TutorialRow* row = TutorialRowOf(level);
     if (row == nullptr) return nullptr;
-    if (!row->onceKey.empty() && !forceShowTutorials) {
+    if (!row->onceKey.empty() && !board::BoardTutorials::ForceShowTutorials) {
         if (!IsNotCompleted(row->onceKey)) return nullptr;
         if (row->boostersNeeded > 0 &&
             persistence::InventoryHelper::Instance().GetItemAmount(
@@ -113,7 +112,7 @@ std::unique_ptr<TutorialBase> TutorialManager::GetTutorialForLevel(int level) {
 
 void TutorialManager::ResetStatics() {
     _tutorialActive = false;
-    forceShowTutorials = false;
+    board::BoardTutorials::ForceShowTutorials = false;
     SetShowBoosterPanel(true);
     LiveInstance::ResetSelf();
 }
