@@ -54,9 +54,10 @@ void PrelevelTutorial::Close() {
 }
 
 PrelevelTutorial* ShowPrelevelTutorialIfDue(dialogs::PrelevelDialog& dialog) {
-    if (!dialog.ShouldDisplayTutorial()) return nullptr;
+    // The dialog is kept for the next level: a note left on it from an earlier one goes.
     if (engine::GameObject* old = dialog.gameObject().FindChild("PrelevelTutorial"))
         engine::Destroy(*old);
+    if (!dialog.ShouldDisplayTutorial()) return nullptr;
     engine::GameObject& root = engine::CreateGameObject("PrelevelTutorial", &dialog.gameObject());
     auto& note = root.AddComponent<PrelevelTutorial>();
     engine::GameObject& content = Child(root, "Content", kNotePosition);

@@ -27,8 +27,11 @@ public:
 
     void Init(dialogs::PrelevelDialog& dialog);
     void Close();
-    // The dialog went (it is kept for the next level): the note goes with it.
-    void OnDisable() override { Close(); }
+    // The dialog went (it is kept for the next level): the note goes with it. The dialog's own
+    // show switches it off and on once before the note has popped in.
+    void OnDisable() override {
+        if (_isInteractable) Close();
+    }
     [[nodiscard]] bool IsInteractable() const { return _isInteractable; }
 
     std::vector<engine::Handle<engine::SpriteRenderer>> FadeImages;
