@@ -211,6 +211,10 @@ std::optional<Vec3> TutorialManager::ContinuePosition() const {
         background != nullptr && background->Enabled()) {
         return background->transform().Position();
     }
+    if (_highlightedBooster) {
+        if (const GameObject* button = BoosterButton(*_highlightedBooster))
+            return button->transform().Position();
+    }
     return std::nullopt;
 }
 
@@ -443,6 +447,7 @@ bool TutorialManager::ShowBoosterHighlight(int boosterId) {
     if (boosters == nullptr || slot == nullptr || BoosterButton(boosterId) == nullptr) return false;
     BoosterButtonToFront(boosterId);
     SetColliderTag(*slot, kDialogButtonTag);
+    _highlightedBooster = boosterId;
     const engine::Handle<TutorialManager> self(*this);
     boosters->OnItemClicked = [self, boosterId](persistence::InventoryItemType) {
         items::BoosterManager* bar = items::BoosterManager::Instance();
@@ -453,12 +458,16 @@ bool TutorialManager::ShowBoosterHighlight(int boosterId) {
             // Cleared here, so the call that runs this handler must not touch it again.
             bar->OnItemClicked = nullptr;
         }
-        if (TutorialManager* manager = self.Get()) manager->Next(nullptr, true);
+        if (TutorialManager* manager = self.Get()) {
+            manager->_highlightedBooster.reset();
+            manager->Next(nullptr, true);
+        }
     };
     return true;
 }
 
 void TutorialManager::HideBoosterHighlight(int boosterId) {
+    _highlightedBooster.reset();
     BoosterButtonToBack(boosterId);
     if (items::BoosterManager::Slot* slot = SlotOf(boosterId))
         SetColliderTag(*slot, kSpriteButtonTag);

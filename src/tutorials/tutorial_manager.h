@@ -163,6 +163,7 @@ private:
     SortingLifts _markerLifts;  // the items under the markers
     SortingLifts _goalLifts;
     SortingLifts _boosterLifts;
+    std::optional<int> _highlightedBooster;  // the button a click on which goes on
     int _dialogLayerId = 0;
     int _uiLayerId = 0;
     bool _removed = false;
