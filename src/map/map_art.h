@@ -37,6 +37,13 @@ inline constexpr std::string_view kHeartUnlimited = "sprites/map/heart_unlimited
 inline constexpr std::string_view kChest = "sprites/map/chest.svg";
 inline constexpr std::string_view kChestOpen = "sprites/map/chest_open.svg";
 inline constexpr std::string_view kStarChest = "sprites/map/star_chest.svg";
+inline constexpr std::string_view kChestGlow = "sprites/map/chest_glow.svg";
+inline constexpr std::string_view kFlyingStar = "sprites/map/flying_star.svg";
+inline constexpr std::string_view kFlyingStarBlur = "sprites/map/flying_star_blur.svg";
+inline constexpr std::string_view kFlyingStarShadow = "sprites/map/flying_star_shadow.svg";
+inline constexpr std::string_view kStarTrail = "sprites/map/star_trail.svg";
+inline constexpr std::string_view kTutorialDim = "sprites/map/tutorial_dim.svg";
+inline constexpr std::string_view kTutorialArrow = "sprites/map/tutorial_arrow.svg";
 
 struct EpisodeLook {
     std::string_view name;

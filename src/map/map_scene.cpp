@@ -10,13 +10,16 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "map/animations/static_map_star_collect_animation.h"
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
 #include "map/displays/map_lives_display.h"
 #include "map/level_button.h"
+#include "map/level_star.h"
 #include "map/map_art.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
+#include "map/map_tutorial.h"
 #include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
 #include "persistence/player/level_helper.h"
@@ -317,6 +320,7 @@ MapCoinsDisplay& BuildCoins(engine::GameObject& top) {
     auto& coins = parts.object.AddComponent<MapCoinsDisplay>();
     coins.CoinText = CounterText("Value", parts.object, {0.1f, 0.0f, 0}, 0.34f);
     coins.CoinTransform = parts.icon;
+    coins.CoinCollectParticle = &CoinCollectParticleTemplate();
     return coins;
 }
 
@@ -354,6 +358,10 @@ Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at
     display.SpriteRenderers.push_back(
         SpriteObject("Chest", collect, closed, {}, "UI", At(PanelOrder::Bar))
             .template GetComponent<engine::SpriteRenderer>());
+    // The glow sits behind the open chest, which the display's pulse carries along.
+    display.SpriteRenderers.push_back(
+        SpriteObject("Glow", open, art::kChestGlow, {}, "UI", At(PanelOrder::Bar) - 1)
+            .template GetComponent<engine::SpriteRenderer>());
     display.SpriteRenderers.push_back(
         SpriteObject("Chest", open, art::kChestOpen, {}, "UI", At(PanelOrder::Bar))
             .template GetComponent<engine::SpriteRenderer>());
@@ -368,7 +376,12 @@ Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at
     return display;
 }
 
-void BuildChests(engine::GameObject& top) {
+struct Chests {
+    StarChestDisplay& stars;
+    PlimChestDisplay& level;
+};
+
+Chests BuildChests(engine::GameObject& top) {
     auto& stars =
         ChestDisplay<StarChestDisplay>("StarChest", top, {2.6f, -2.7f, 0}, art::kStarChest);
     stars.CollectedStarCount =
@@ -377,9 +390,10 @@ void BuildChests(engine::GameObject& top) {
     auto& level = ChestDisplay<PlimChestDisplay>("LevelChest", top, {2.6f, -1.35f, 0}, art::kChest);
     level.level = CounterText("Level", *level.CollectContainer.Get(), {0.0f, -0.44f, 0}, 0.2f);
     level.TextRenderers.push_back(level.level);
+    return {stars, level};
 }
 
-void BuildHeader(engine::GameObject& top, MapManager& manager) {
+Chests BuildHeader(engine::GameObject& top, MapManager& manager) {
     SpriteObject("HeaderBar", top, art::kHeaderBar, {}, "UI", At(PanelOrder::Bar) - 1);
     const engine::Handle<MapManager> self(manager);
     const auto call = [self](void (MapManager::*handler)()) {
@@ -388,7 +402,7 @@ void BuildHeader(engine::GameObject& top, MapManager& manager) {
         };
     };
     BuildLives(top, BuildCoins(top));
-    BuildChests(top);
+    const Chests chests = BuildChests(top);
     RoundButton("SettingsButton", top, {2.85f, 0.05f, 0}, art::kIconSettings,
                 call(&MapManager::OnSettingsClick));
     RoundButton("AchievementButton", top, {-2.9f, -1.3f, 0}, art::kIconTrophy,
@@ -397,6 +411,7 @@ void BuildHeader(engine::GameObject& top, MapManager& manager) {
                 call(&MapManager::OnDailyLoginClick));
     RoundButton("TurnTableButton", top, {-2.9f, -3.5f, 0}, art::kIconWheel,
                 call(&MapManager::OnTurnTableClick));
+    return chests;
 }
 
 LevelButton& BuildBottom(engine::GameObject& bottom) {
@@ -440,7 +455,7 @@ void BuildMapScene(MapHooks hooks) {
     engine::GameObject& top = engine::CreateGameObject("TopContainer", &pageObject);
     engine::GameObject& bottom = engine::CreateGameObject("BottomContainer", &pageObject);
     LevelButton& levelButton = BuildBottom(bottom);
-    BuildHeader(top, manager);
+    const Chests chests = BuildHeader(top, manager);
     BuildRoad(page, road);
     page.Container = engine::Handle<engine::GameObject>(road);
     page.TopContainer = engine::Handle<engine::GameObject>(top);
@@ -450,6 +465,17 @@ void BuildMapScene(MapHooks hooks) {
 
     flow.CurrentMapManager = engine::Handle<MapManager>(manager);
     flow.CurrentLevelButton = engine::Handle<LevelButton>(levelButton);
+    flow.CurrentMapPage = engine::Handle<NewMapPage>(page);
+    flow.CurrentStarChestDisplay = engine::Handle<StarChestDisplay>(chests.stars);
+    flow.CurrentPlimChestDisplay = engine::Handle<PlimChestDisplay>(chests.level);
+    flow.MapTutorialReference = &MapTutorialTemplate();
+    // The won stars rise from the level button and land on the star chest.
+    flow.StarCollectStartPosition = engine::Handle<engine::GameObject>(levelButton.gameObject());
+    flow.LevelStarTarget = engine::Handle<engine::GameObject>(chests.stars.gameObject());
+    for (int i = 0; i < StaticMapStarCollectAnimation::kMaxFlyingStars; ++i) {
+        auto* star = LevelStarTemplate().Instantiate().GetComponent<LevelStar>();
+        flow.LevelStars.push_back(engine::Handle<LevelStar>(star));
+    }
     manager.NewMapContent = engine::Handle<NewMapPage>(page);
     manager.CurrentNewMapAnimationController = engine::Handle<NewMapAnimationController>(flow);
     // The road scrolls under the whole view; its area only measures, so it answers no point

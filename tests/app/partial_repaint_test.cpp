@@ -120,5 +120,29 @@ TEST_F(PartialRepaint, TheAdsConsentQuestionOverANewPlayersLevelLooksAsRepainted
     ExpectSameAsWholeRepaints(300, 15, "the consent question over level 1");
 }
 
+// A landscape window shows the portrait game between black bars; the changed areas are repainted
+// inside the game's part of the window, the bars left as they are.
+class PartialRepaintBetweenBars : public PartialRepaint {
+protected:
+    void SetUp() override {
+        _windowWidth = 1000;
+        PartialRepaint::SetUp();
+    }
+};
+
+TEST_F(PartialRepaintBetweenBars, ALevelAndItsBlastLookAsRepaintedWhole) {
+    Start(1);
+    ExpectSameAsWholeRepaints(420, 30, "the loading screen and the goals banner");
+    board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+    ASSERT_NE(builder, nullptr);
+    ASSERT_NE(builder->CurrentLevel(), nullptr);
+    const board::Cell* cell = test::GroupCell(*builder->CurrentLevel());
+    ASSERT_NE(cell, nullptr);
+    _partialFrames = 0;
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    ExpectSameAsWholeRepaints(120, 5, "a blast, its pieces flying to the goal, the fall");
+    EXPECT_GT(_partialFrames, 0) << "some frames repainted only part of the game";
+}
+
 }  // namespace
 }  // namespace app

@@ -39,12 +39,12 @@ public:
     // (layer draw index, order, sequence), seen through `camera`.
     virtual void Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                         const SortingLayers& layers) = 0;
-    // Like Render, but only the pixels of `worldArea` need to change: a backend that keeps the
+    // Like Render, but only the pixels of `worldAreas` need to change: a backend that keeps the
     // last frame repaints just them (the same pixels a whole repaint gives there); one that
     // doesn't, or whose kept frame is stale (textures changed, a new size), repaints it all.
     virtual void RenderArea(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
-                            const SortingLayers& layers, Rect worldArea) {
-        (void)worldArea;
+                            const SortingLayers& layers, std::span<const Rect> worldAreas) {
+        (void)worldAreas;
         Render(commands, camera, clear, layers);
     }
     // Pixels the last Render or RenderArea repainted (the backend that draws nothing: none).
