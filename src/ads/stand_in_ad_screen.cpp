@@ -1,5 +1,6 @@
 #include "ads/stand_in_ad_screen.h"
 
+#include "ads/stand_in_placement_view.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -82,6 +83,19 @@ void StandInAdScreen::PresentAd(AdFormat format, float seconds,
 
 void StandInAdScreen::PresentConsent(std::function<void(bool allowed)> answered) {
     NewPanel().AskConsent(std::move(answered));
+}
+
+void StandInAdScreen::ShowPlacement(std::string_view network, AdFormat format, bool visible) {
+    const std::pair<std::string, AdFormat> key{std::string(network), format};
+    if (visible) {
+        _shown.insert(key);
+    } else {
+        _shown.erase(key);
+    }
+    if (engine::Engine::TryCurrent() == nullptr) return;
+    const bool any =
+        std::ranges::any_of(_shown, [format](const auto& shown) { return shown.second == format; });
+    StandInPlacementView::Ensure().SetShown(format, any);
 }
 
 // --- the panel

@@ -6,7 +6,10 @@
 #include "engine/util/math.h"
 
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,6 +27,11 @@ public:
     void PresentAd(AdFormat format, float seconds,
                    std::function<void(bool watchedToEnd)> ended) override;
     void PresentConsent(std::function<void(bool allowed)> answered) override;
+    // Draws the banner while either service shows one, and the medium rectangle likewise.
+    void ShowPlacement(std::string_view network, AdFormat format, bool visible) override;
+
+private:
+    std::set<std::pair<std::string, AdFormat>> _shown;
 };
 
 // One panel on screen: a countdown ad or the consent question. Whatever ends it (a button, the

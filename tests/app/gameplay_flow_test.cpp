@@ -27,6 +27,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_command.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
 #include "engine/storage/paths.h"
@@ -54,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -313,6 +315,7 @@ TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheH
     engine::GameObject* logo = _engine->Find("LevelCompleteLogo");
     ASSERT_NE(logo, nullptr);
     bool logoShown = false;
+    float logoArch = 0.0f;  // the middle letter's lift over the first one's
     bool backKeyPressed = false;
     int rays = 0;
     int tapsDuringWin = 0;
@@ -320,6 +323,16 @@ TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheH
     for (int frame = 0; frame < 60 * 60 && win == nullptr; ++frame) {
         _engine->Step(kFrame);
         logoShown = logoShown || logo->ActiveInHierarchy();
+        if (auto* text = logo->GetComponentInChildren<engine::TextLabel>();
+            logo->ActiveInHierarchy() && text != nullptr && !text->GlyphWarps().empty()) {
+            const auto lift = [text](std::size_t i) {
+                std::array<engine::Vec2, 4> corners;
+                text->GlyphQuads()[i].Corners(corners);
+                const engine::Vec2 base{(corners[0].x + corners[1].x) / 2, corners[0].y};
+                return text->GlyphWarps()[i].Apply(base).y - base.y;
+            };
+            logoArch = lift(text->GlyphWarps().size() / 2) - lift(0);
+        }
         if (logoShown && !backKeyPressed) {
             engine::Input::ScriptBackKey();
             backKeyPressed = true;
@@ -341,6 +354,7 @@ TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheH
     }
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(logoShown);
+    EXPECT_GT(logoArch, 0.05f) << "the logo's letters follow its arch";
     EXPECT_FALSE(logo->ActiveInHierarchy());
     EXPECT_GT(rays, 0) << "the moves left became rockets";
     EXPECT_EQ(level.MovesLeft(), 0);

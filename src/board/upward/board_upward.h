@@ -8,9 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace board {
 
@@ -53,6 +58,15 @@ public:
     // The new special item stands on its cell: reveal it (creation animation, its shadow).
     virtual void PlaySpecialItemCreation(Item& special) = 0;
     virtual void DisplayComboHint(Item& special, bool show) = 0;
+    // A pooled effect by name, playing at a world position, for the caller to move. None
+    // without a pool (or for an unknown name).
+    virtual engine::GameObject* PlayMovingParticle(std::string_view /*name*/,
+                                                   engine::Vec3 /*position*/) {
+        return nullptr;
+    }
+    // Emitting ends and the effect goes back to its pool once its last particles are gone. False
+    // when `effect` is not one of the pool's.
+    virtual bool StopMovingParticle(engine::GameObject& /*effect*/) { return false; }
 };
 
 // Special items and combos, made by the kinds the items subsystem registers; the gameplay scene
@@ -190,6 +204,14 @@ public:
     }
     static void PlayParticle(const ParticleRequest& request) {
         if (BoardEffects* effects = Get<BoardEffects>()) effects->PlayParticle(request);
+    }
+    static engine::GameObject* PlayMovingParticle(std::string_view name, engine::Vec3 position) {
+        BoardEffects* effects = Get<BoardEffects>();
+        return effects != nullptr ? effects->PlayMovingParticle(name, position) : nullptr;
+    }
+    static bool StopMovingParticle(engine::GameObject& effect) {
+        BoardEffects* effects = Get<BoardEffects>();
+        return effects != nullptr && effects->StopMovingParticle(effect);
     }
     static void RaiseScore(Level* level, int score, engine::Vec3 position, MatchType color) {
         if (BoardScore* scores = Get<BoardScore>())

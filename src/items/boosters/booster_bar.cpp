@@ -283,6 +283,7 @@ BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObj
     rings.SetSortingOrder(kMarkerOrder);
     marker.SetActive(false);
     manager.BoosterUseParticle = rings;
+    manager.GlowParticles = {engine::Handle<engine::ParticleSystem>(rings)};
 
     engine::GameObject& motions = engine::CreateGameObject("BoosterMotions");
     BuildHammer(manager, motions);
@@ -315,6 +316,7 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     // The settings panel owns the bottom panel's switch where the scene has one.
     if (board::SettingsPanel* settings = board::SettingsPanel::Instance()) {
         settings->SetBoosterButtons = switchButtons;
+        settings->BoosterBar = manager.gameObject();
     } else {
         board::BoardUpward::Install<board::BoardBottomPanel>(
             std::make_unique<BarBottomPanel>(switchButtons));

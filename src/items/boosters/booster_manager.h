@@ -86,6 +86,9 @@ public:
     void SwitchToGamePlay();
     void UpdateBoosterButtonDisplay();
     void UseBooster(board::Cell* cell);
+    // The bar's glows move to `layerId` at `order` over the bar's base (tutorials lift the bar
+    // over their dimming and put it back).
+    void ChangeParticleSorting(int layerId, int order);
 
     [[nodiscard]] BoosterState CurrentState() const { return _currentState; }
     [[nodiscard]] bool IsSlotLockedNow(int slot) const;
@@ -109,7 +112,8 @@ public:
     engine::Handle<engine::GameObject> ShakePanel;  // the board
     engine::Handle<BoosterUseBackgroundPanel> BoosterBackground;
     engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
-    engine::Handle<engine::GameObject> TimeScaleScroller;       // hidden until asked for
+    std::vector<engine::Handle<engine::ParticleSystem>> GlowParticles;
+    engine::Handle<engine::GameObject> TimeScaleScroller;  // hidden until asked for
 
     // Hears every accepted press (tutorials); one slot.
     std::function<void(persistence::InventoryItemType)> OnItemClicked;

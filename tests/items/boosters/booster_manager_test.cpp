@@ -7,9 +7,11 @@
 #include "board/core/hint_manager.h"
 #include "board/core/level.h"
 #include "board/core/tap_listener.h"
+#include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
@@ -190,6 +192,46 @@ TEST(BoosterManager, BoardTapsWaitWhileABoosterIsArmedAndComeBackWhenItIsPutDown
     EXPECT_EQ(board.Play().GetLevel().MovesUserPerformed, 0);  // a lone cube: no move
     EXPECT_EQ(board.Play().Rows(), Rows(kBoard.begin(), kBoard.end()));
     EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+}
+
+TEST(BoosterManager, TheSettingsButtonIsOffWhileABoosterIsInHand) {
+    const struct {
+        const char* road;
+        void (*putDown)(BoosterBoard& board);
+    } roads[] = {
+        {"the armed button again",
+         [](BoosterBoard& board) { board.Arm(InventoryItemType::Hammer); }},
+        {"a use played out",
+         [](BoosterBoard& board) {
+             board.Play().TapAt(1, 1);
+             board.Finish();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        BoosterBoard board(kBoard);
+        board::SettingsPanel& settings = board::CreateSettingsPanel();
+        board.Play().Step();
+        ASSERT_FALSE(settings.IsDisabled());
+        board.Arm(InventoryItemType::Hammer);
+        EXPECT_TRUE(settings.IsDisabled());
+        road.putDown(board);
+        EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+        EXPECT_FALSE(settings.IsDisabled());
+    }
+}
+
+TEST(BoosterManager, ChangeParticleSortingMovesTheBarsGlowsOverItsBase) {
+    BoosterBoard board(kBoard);
+    BoosterManager& manager = board.Manager();
+    manager.BaseSortingOrder = 40;
+    ASSERT_FALSE(manager.GlowParticles.empty());
+    manager.ChangeParticleSorting(7, 1000);
+    for (const auto& glow : manager.GlowParticles) {
+        ASSERT_NE(glow.Get(), nullptr);
+        EXPECT_EQ(glow->SortingLayerId(), 7);
+        EXPECT_EQ(glow->SortingOrder(), 1040);
+    }
 }
 
 TEST(BoosterManager, TapsThatBoostersRefuseKeepTheBoosterArmed) {
