@@ -170,6 +170,11 @@ public:
 // The tutorials. Empty: no tutorial.
 class BoardTutorials {
 public:
+    // A developer switch nothing in the game sets (tests do): every level's tutorial shows again,
+    // once-keys are ignored and the booster buttons unlock by the level played. Here, so that
+    // every part of the board and what it holds can read it.
+    static inline bool ForceShowTutorials = false;
+
     virtual ~BoardTutorials() = default;
     // Starts the level's tutorial when one is due; the cells it highlights stay free of
     // pre-level items.
