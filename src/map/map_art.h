@@ -6,7 +6,21 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+struct Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace map {
+
+// The sorting layer of that name ("Default", "UI").
+[[nodiscard]] int Layer(std::string_view name);
+// A sprite renderer on `object`, drawn on `layer` at `order`.
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Sprite& sprite,
+                                  std::string_view layer, int order);
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
+                                  std::string_view layer, int order);
 
 // The map's sprites (drawn at 100 pixels per unit) and the looks that go with each episode.
 namespace art {

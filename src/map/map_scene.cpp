@@ -7,7 +7,6 @@
 #include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "map/animations/static_map_star_collect_animation.h"
@@ -69,23 +68,6 @@ constexpr engine::Color kRoadEdge = engine::Color::FromHex(0x8A6A4A);
 constexpr engine::Color kSignText = engine::Color::FromHex(0x5A3418);
 constexpr engine::Color kCounterText = engine::Color::White();
 constexpr engine::Color kPlayText = engine::Color::White();
-
-int Layer(std::string_view name) {
-    return engine::SortingLayers::Instance().NameToId(name);
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::Sprite sprite,
-                                  std::string_view layer, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingLayerId(Layer(layer));
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
-                                  std::string_view layer, int order) {
-    return AddSprite(object, engine::LoadSprite(path), layer, order);
-}
 
 engine::GameObject& SpriteObject(std::string name, engine::GameObject& parent,
                                  engine::Sprite sprite, engine::Vec3 position,

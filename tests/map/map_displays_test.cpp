@@ -288,5 +288,22 @@ TEST_F(MapDisplays, ADueLevelChestOpensThroughTheFlowAndStaysOpenUntilTapped) {
     EXPECT_EQ(Find<PlimChestDisplay>().level->Text(), "Level 30");
 }
 
+TEST_F(MapDisplays, AnOpenLevelChestPulsesForAWhileThenRestsSoTheMapMaySleep) {
+    Win(19);
+    Open();
+    PlimChestDisplay& chest = Find<PlimChestDisplay>();
+    ASSERT_EQ(chest.State(), MapChestState::Open);
+    _engine->StepFrames(20, kFrame);
+    EXPECT_LT(chest.transform().LocalScale().x, 1.0f) << "it pulses";
+    _engine->StepFrames(
+        static_cast<int>(MapChestDisplay::kGlowLoops * MapChestDisplay::kGlowSeconds * 60) + 10,
+        kFrame);
+    EXPECT_FLOAT_EQ(chest.transform().LocalScale().x, 1.0f) << "at rest, full size";
+    EXPECT_EQ(chest.State(), MapChestState::Open) << "still open";
+    chest.OnApplicationPause(false);
+    _engine->StepFrames(20, kFrame);
+    EXPECT_LT(chest.transform().LocalScale().x, 1.0f) << "a resume pulses again";
+}
+
 }  // namespace
 }  // namespace map

@@ -104,7 +104,7 @@ void MapChestDisplay::PlayGlowAnimation(bool play) {
     if (!play) return;
     glow = engine::ScaleTween(gameObject(), {kGlowScale, kGlowScale, 1.0f}, kGlowSeconds)
                .SetEase(engine::AutoEaseType::SineOut)
-               .SetLoops(-1, engine::LoopType::Yoyo);
+               .SetLoops(kGlowLoops, engine::LoopType::Yoyo);
 }
 
 void MapChestDisplay::ResetOpenAnimations() {
