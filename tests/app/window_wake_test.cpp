@@ -57,14 +57,20 @@ private:
     double _elapsed = kPeriod;
 };
 
-class WindowWake : public test::AppRunTest {};
+class WindowWake : public test::AppRunTest {
+protected:
+    // Level 1, started as --level 1 starts it.
+    void StartLevelOne() {
+        _engine = std::make_unique<engine::Engine>();
+        Options options;
+        options.level = 1;
+        RegisterScenes(*_engine, options);
+        StartRun(*_engine, options);
+    }
+};
 
 TEST_F(WindowWake, AnUntouchedLevelShowsItsHintOnTimeWhileTheLoopSleeps) {
-    _engine = std::make_unique<engine::Engine>();
-    Options options;
-    options.level = 1;
-    RegisterScenes(*_engine, options);
-    StartRun(*_engine, options);
+    StartLevelOne();
     PacedLoop loop(*_engine);
 
     std::optional<double> due;
@@ -88,11 +94,7 @@ TEST_F(WindowWake, AnUntouchedLevelShowsItsHintOnTimeWhileTheLoopSleeps) {
 }
 
 TEST_F(WindowWake, ALevelUnderADialogLetsTheLoopSleepAndItsHintKeepsItsBeat) {
-    _engine = std::make_unique<engine::Engine>();
-    Options options;
-    options.level = 1;
-    RegisterScenes(*_engine, options);
-    StartRun(*_engine, options);
+    StartLevelOne();
     PacedLoop loop(*_engine);
     // Once the goals banner has gone, the back key asks before quitting.
     for (int frame = 0; frame < 400; ++frame)
