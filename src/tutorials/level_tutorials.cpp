@@ -240,8 +240,11 @@ void Tutorial5::Process(board::Cell* /*cell*/) {
         return;
     }
     if (!ShowFirstStep(false)) return;
-    for (board::Item* item : {rocket, disco})
+    for (board::Item* item : {rocket, disco}) {
+        // Their combo-hint glows hang under them: over the dim too, at their own orders.
+        manager->Lifts().LiftRenderers(item->gameObject(), manager->DialogLayerId(), 0);
         manager->Lifts().LiftItem(*item, {manager->DialogLayerId(), kLiftOrder});
+    }
 }
 
 // --- level 6
