@@ -385,6 +385,9 @@ void BoosterManager::UseBooster(board::Cell* cell) {
         case BoosterState::InShuffle:
             StartRoutine(UseShuffle(target));
             break;
+        case BoosterState::InPaintBrushState:
+            StartRoutine(UsePaintBrush(target));
+            break;
         default:
             SwitchToGamePlay();
             break;
