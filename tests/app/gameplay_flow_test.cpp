@@ -39,6 +39,7 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/engine/audio_calls.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/user_settings.h"
@@ -102,6 +103,7 @@ protected:
                 !shell::DialogManager::Instance().AreThereActiveDialogs())
                 break;
         }
+        test::EndRunningTutorial();
         board::LevelBuilder* builder = Builder();
         EXPECT_NE(builder, nullptr);
         return *builder->CurrentLevel();
@@ -194,8 +196,10 @@ TEST_F(GameplayFlow, AScriptedTapBlastsTheGroupAMouseTapWould) {
     engine::SeedRandom(3);
     Start(1);
     const ScriptedTaps taps(*_engine, {{.frame = tapFrame, .column = column, .row = row}});
-    while (engine::Time::FrameCount() + 1 < tapFrame)
+    while (engine::Time::FrameCount() + 1 < tapFrame) {
         _engine->Step(kFrame);
+        test::EndRunningTutorial();
+    }
     board::Level& scriptedLevel = *Builder()->CurrentLevel();
     EXPECT_EQ(test::RowsOf(*scriptedLevel.CurrentGrid), before);
     _engine->StepFrames(1 + kAfterTapFrames, kFrame);
@@ -222,15 +226,15 @@ TEST_F(GameplayFlow, AScriptedBackKeyAsksBeforeQuittingAndASecondClosesTheQuesti
 }
 
 TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
-    Start(1);  // five columns by six rows
-    const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 5, .row = 2}});
+    Start(1);  // seven columns by six rows
+    const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 7, .row = 2}});
     ::testing::internal::CaptureStderr();
     _engine->StepFrames(160, kFrame);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(taps.Failed());
     EXPECT_TRUE(_engine->QuitRequested());
     EXPECT_EQ(taps.Played(), 0);
-    EXPECT_NE(said.find("tap \"150:5,2\": level 1 has no cell (5,2)"), std::string::npos) << said;
+    EXPECT_NE(said.find("tap \"150:7,2\": level 1 has no cell (7,2)"), std::string::npos) << said;
 }
 
 TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {

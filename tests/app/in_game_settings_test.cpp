@@ -17,6 +17,7 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "persistence/player/user_settings.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/sprite_button.h"
@@ -61,6 +62,7 @@ public:
                 !shell::DialogManager::Instance().AreThereActiveDialogs())
                 break;
         }
+        test::EndRunningTutorial();
         ASSERT_NE(Level(), nullptr);
         ASSERT_NE(Panel(), nullptr);
     }

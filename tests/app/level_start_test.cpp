@@ -15,6 +15,7 @@
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/board/shadow_of.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "map/map_manager.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
@@ -207,6 +208,7 @@ TEST_F(LevelStart, TheBoardTakesNoTapWhileTheGoalsBannerShowsAndDoesOnceItHasGon
 
     StepUntil([] { return !shell::DialogManager::Instance().AreThereActiveDialogs(); });
     EXPECT_EQ(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    test::EndRunningTutorial();
     cell = test::GroupCell(*level);
     ASSERT_NE(cell, nullptr);
     tap();

@@ -7,6 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "shell/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ TEST_F(WindowWake, AnUntouchedLevelShowsItsHintOnTimeWhileTheLoopSleeps) {
     std::optional<double> due;
     bool shown = false;
     for (int frame = 0; frame < 5000 && engine::Time::UnscaledNow() < 60.0; ++frame) {
+        test::EndRunningTutorial();
         ASSERT_TRUE(loop.Frame()) << "the loop went to sleep for good at "
                                   << engine::Time::UnscaledNow() << " s";
         const board::HintManager* hints = board::HintManager::Instance();
@@ -97,8 +99,10 @@ TEST_F(WindowWake, ALevelUnderADialogLetsTheLoopSleepAndItsHintKeepsItsBeat) {
     StartLevelOne();
     PacedLoop loop(*_engine);
     // Once the goals banner has gone, the back key asks before quitting.
-    for (int frame = 0; frame < 400; ++frame)
+    for (int frame = 0; frame < 400; ++frame) {
+        test::EndRunningTutorial();
         ASSERT_TRUE(loop.Frame());
+    }
     engine::Input::ScriptBackKey();
     for (int frame = 0; frame < 120; ++frame) {
         if (!loop.Frame()) break;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -151,6 +152,11 @@ public:
     // nothing could be shown.
     virtual bool ShowBuyBooster(persistence::InventoryItemType item,
                                 std::function<void(persistence::InventoryItemType)> closed) = 0;
+    // The paint brush's colour picker; `closed` hears the colour chosen (none without one). False
+    // when nothing could be shown.
+    virtual bool ShowPaintBrush(std::function<void(std::optional<MatchType>)> /*closed*/) {
+        return false;
+    }
 };
 
 // The player's lives (app/ installs the lives store). Empty: the life is not given back.
@@ -164,6 +170,11 @@ public:
 // The tutorials. Empty: no tutorial.
 class BoardTutorials {
 public:
+    // A developer switch nothing in the game sets (tests do): every level's tutorial shows again,
+    // once-keys are ignored and the booster buttons unlock by the level played. Here, so that
+    // every part of the board and what it holds can read it.
+    static inline bool ForceShowTutorials = false;
+
     virtual ~BoardTutorials() = default;
     // Starts the level's tutorial when one is due; the cells it highlights stay free of
     // pre-level items.

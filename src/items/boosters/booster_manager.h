@@ -57,6 +57,7 @@ public:
         engine::Handle<engine::BoxCollider2D> Collider;
     };
     static constexpr float kShuffleSeconds = 0.9f;
+    static constexpr float kPaintBrushMoveSeconds = 0.2f;
 
     void Awake() override;
     void Start() override;
@@ -114,6 +115,8 @@ public:
     engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
     std::vector<engine::Handle<engine::ParticleSystem>> GlowParticles;
     engine::Handle<engine::GameObject> TimeScaleScroller;  // hidden until asked for
+    engine::Handle<engine::GameObject> PaintBrush;         // shown while it flies in
+    engine::Handle<engine::GameObject> PaintBrushStartPosition;
 
     // Hears every accepted press (tutorials); one slot.
     std::function<void(persistence::InventoryItemType)> OnItemClicked;
@@ -146,6 +149,8 @@ private:
     engine::Routine UseAnvil(engine::Handle<board::Cell> cell);
     engine::Routine UseBoxingGlove(engine::Handle<board::Cell> cell);
     engine::Routine UseShuffle(engine::Handle<board::Cell> cell);
+    // Asks the picker for a colour, then the brush paints the cell's item with it.
+    engine::Routine UsePaintBrush(engine::Handle<board::Cell> cell);
     engine::Routine PlayHammerIn(engine::Vec3 target, engine::Handle<board::Cell> cell);
     engine::Routine PlayGloveOut();
 
