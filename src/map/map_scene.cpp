@@ -320,6 +320,7 @@ MapCoinsDisplay& BuildCoins(engine::GameObject& top) {
     auto& coins = parts.object.AddComponent<MapCoinsDisplay>();
     coins.CoinText = CounterText("Value", parts.object, {0.1f, 0.0f, 0}, 0.34f);
     coins.CoinTransform = parts.icon;
+    coins.CoinCollectParticle = &CoinCollectParticleTemplate();
     return coins;
 }
 

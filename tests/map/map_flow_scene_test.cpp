@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/map/above_map_dialogs.h"
 #include "map/animations/chest_animations.h"
 #include "map/displays/map_chest_display.h"
 #include "map/level_star.h"
@@ -42,6 +43,7 @@ class MapFlowScene : public test::AppRunTest {
 protected:
     void SetUp() override {
         AppRunTest::SetUp();
+        test::RegisterAboveMapStandIns();
         engine::Input::Reset();
         _engine = std::make_unique<engine::Engine>();
         _engine->RegisterScene(std::string(kScene), [] { BuildMapScene({}); });

@@ -11,6 +11,7 @@
 #include "engine/tween/tween_runner.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/engine/pixel_sink.h"
+#include "fixtures/map/above_map_dialogs.h"
 #include "map/level_button.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
@@ -44,6 +45,7 @@ class MapScene : public test::AppRunTest {
 protected:
     void SetUp() override {
         AppRunTest::SetUp();
+        test::RegisterAboveMapStandIns();
         engine::Input::Reset();
         _engine = std::make_unique<engine::Engine>();
         _engine->RegisterScene(std::string(kScene), [this] {

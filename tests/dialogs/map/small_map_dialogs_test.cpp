@@ -10,6 +10,7 @@
 #include "fixtures/engine/audio_calls.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
+#include "persistence/player/life_status_helper.h"
 #include "persistence/player/remote_data_helper.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/simple_db_property_dao.h"
@@ -207,6 +208,41 @@ TEST_F(SmallMapDialogs, TheBoosterNoticeNamesTheBoosterAndPlaysItsJingleOverTheS
         EXPECT_EQ(closed, 1) << "the close action runs once it has closed";
     }
     shell::AudioManager::ResetStatics();
+}
+
+TEST_F(SmallMapDialogs, EveryButtonOnTheMapOpensADialogOfItsOwn) {
+    const struct {
+        const char* button;  // a path from the map's header
+        const char* dialog;
+    } cases[] = {
+        {"SettingsButton", "SettingsDialog"},     {"AchievementButton", "AchievementDialog"},
+        {"DailyLoginButton", "DailyLoginDialog"}, {"TurnTableButton", "TurntableDialog"},
+        {"LevelChest", "ChestInfoDialog"},        {"StarChest", "StarChestInfoDialog"},
+        {"Coins/Add", "BuyCoinsDialog"},          {"Lives/Add", "NoLivesLeftDialog"},
+    };
+    Win(15);
+    persistence::InventoryHelper::Instance().SetInitialValues();  // 300 coins, 5 lives
+    ASSERT_TRUE(persistence::LifeStatusHelper::Instance().UseLife());
+    OpenMap();
+    const engine::GameObject* header = _engine->Find("TopContainer");
+    ASSERT_NE(header, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const engine::GameObject* button = header;
+        std::string_view path = c.button;
+        for (std::size_t start = 0; button != nullptr && start <= path.size();) {
+            const std::size_t slash = std::min(path.find('/', start), path.size());
+            button = button->FindChild(path.substr(start, slash - start));
+            start = slash + 1;
+        }
+        ASSERT_NE(button, nullptr);
+        Tap(button->transform().Position());
+        const shell::Dialog* shown = shell::DialogManager::Instance().GetActiveDialog();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->gameObject().Name(), c.dialog);
+        shell::DialogManager::Instance().ClearAll();
+        _engine->StepFrames(10, kFrame);
+    }
 }
 
 }  // namespace
