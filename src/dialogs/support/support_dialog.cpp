@@ -91,10 +91,7 @@ Field AddField(engine::GameObject& root, std::string name, std::string_view spri
 
 void BuildSupportDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<SupportDialog>();
-    AddCard(root, dialog, kTallCard);
-    AddText(root, "Title", kTallTitlePosition, kTitleSize, engine::kFontBold, kTitleColor,
-            Order::Text)
-        .SetText(engine::Localization::Text(kTitleKey));
+    AddTallCardWithTitle(root, dialog, kTitleKey);
     const engine::Handle<SupportDialog> handle(dialog);
 
     const Field email = AddField(root, "EmailInput", kEmailBoxSprite, kEmailPosition, kEmailSize,

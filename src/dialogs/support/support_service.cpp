@@ -16,9 +16,15 @@
 namespace dialogs {
 namespace {
 
-std::unique_ptr<SupportService>& Installed() {
-    static std::unique_ptr<SupportService> service;
-    return service;
+// The service set by Set, or else the stand-in of the data folder it was made for.
+struct Slot {
+    std::unique_ptr<SupportService> service;
+    std::optional<std::filesystem::path> standInFolder;
+};
+
+Slot& Installed() {
+    static Slot slot;
+    return slot;
 }
 
 // The data folder is this run's to write (not another game process's, not read-only).
@@ -29,17 +35,19 @@ std::unique_ptr<SupportService>& Installed() {
 }  // namespace
 
 SupportService& SupportService::Instance() {
-    std::unique_ptr<SupportService>& service = Installed();
-    if (!service) {
-        service = std::make_unique<OutboxSupportService>(
-            engine::Paths::DataDir(),
+    Slot& slot = Installed();
+    const std::filesystem::path folder = engine::Paths::DataDir();
+    if (!slot.service || (slot.standInFolder && *slot.standInFolder != folder)) {
+        slot.service = std::make_unique<OutboxSupportService>(
+            folder,
             OutboxSupportSettings::Read(engine::Paths::Asset(OutboxSupportSettings::kFile)));
+        slot.standInFolder = folder;
     }
-    return *service;
+    return *slot.service;
 }
 
 void SupportService::Set(std::unique_ptr<SupportService> service) {
-    Installed() = std::move(service);
+    Installed() = {.service = std::move(service), .standInFolder = std::nullopt};
 }
 
 OutboxSupportSettings OutboxSupportSettings::Read(const std::filesystem::path& file) {

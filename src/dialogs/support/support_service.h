@@ -26,7 +26,7 @@ public:
     // `done` hears whether the ticket went.
     virtual void UploadTicket(const SupportTicket& ticket, std::function<void(bool sent)> done) = 0;
 
-    // The service in use: the outbox stand-in of the player's data folder unless one was set.
+    // The service in use: unless one was set, the outbox stand-in of the current data folder.
     [[nodiscard]] static SupportService& Instance();
     // None puts the stand-in back (tests).
     static void Set(std::unique_ptr<SupportService> service);
