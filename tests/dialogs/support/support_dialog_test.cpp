@@ -295,7 +295,9 @@ TEST(OutboxSupport, TheTicketGoesToTheOutboxOnlyAndSettingsOrTheFolderCanFailIt)
         }
         const auto outbox = data.DataDir() / OutboxSupportService::kOutboxFolder;
         if (!c.sent) {
-            if (c.readOnly) EXPECT_FALSE(std::filesystem::exists(outbox));
+            if (c.readOnly) {
+                EXPECT_FALSE(std::filesystem::exists(outbox));
+            }
             engine::DataFolder::SetWritableProbe({});
             engine::DataFolder::Reset();
             continue;
