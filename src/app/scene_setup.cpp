@@ -25,6 +25,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "tutorials/prelevel_tutorial.h"
+#include "tutorials/tutorials_upward.h"
 
 namespace app {
 namespace {
@@ -80,8 +82,10 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
     });
     engine.RegisterScene(std::string(shell::kMapSceneName), [] {
-        map::BuildMapScene(
-            {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
+        map::BuildMapScene({.StartLevel = [](int levelNo) {
+            if (dialogs::PrelevelDialog* dialog = dialogs::ShowPrelevelDialog(levelNo))
+                (void)tutorials::ShowPrelevelTutorialIfDue(*dialog);
+        }});
         // The map carries the banner, a moment after it opens.
         engine::CreateGameObject("EnableBannerShow")
             .AddComponent<ads::EnableBannerShow>(/*delayShow=*/true);
@@ -97,6 +101,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         board::CreateSettingsPanel();
         (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();
+        tutorials::InstallTutorials();
     });
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/prefab.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/map_art.h"
 #include "shell/text_effects/blur_follower.h"
@@ -25,13 +24,6 @@ constexpr engine::Color kGhostTint{1.0f, 0.93f, 0.55f, 0.55f};
 // A quick overshooting rise, then a dive that gathers speed into the chest.
 const engine::FloatCurve kRise{{{0.0f, 0.0f}, {0.55f, 1.08f}, {0.8f, 0.98f}, {1.0f, 1.0f}}};
 const engine::FloatCurve kDive{{{0.0f, 0.0f}, {0.35f, 0.12f}, {0.75f, 0.55f}, {1.0f, 1.0f}}};
-
-engine::SpriteRenderer& Sprite(engine::GameObject& object, std::string_view path, int order) {
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
-    sprite.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 engine::ParticleSettings TrailSettings() {
     engine::ParticleSettings s;
@@ -57,26 +49,26 @@ void BuildStar(engine::GameObject& object) {
 
     engine::GameObject& shadow = engine::CreateGameObject("Shadow", &object);
     shadow.transform().SetLocalPosition(kShadowOffset);
-    star.ShadowSpriteRenderer = Sprite(shadow, art::kFlyingStarShadow, kShadowOrder);
+    star.ShadowSpriteRenderer = AddSprite(shadow, art::kFlyingStarShadow, "UI", kShadowOrder);
 
     engine::GameObject& blur = engine::CreateGameObject("Blur", &object);
-    Sprite(blur, art::kFlyingStarBlur, kStarOrder);
+    AddSprite(blur, art::kFlyingStarBlur, "UI", kStarOrder);
     star.BlurSprite = blur;
 
     engine::GameObject& trail = engine::CreateGameObject("Trail", &object);
     auto& particles = trail.AddComponent<engine::ParticleSystem>(TrailSettings());
-    particles.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
+    particles.SetSortingLayerId(Layer("UI"));
     particles.SetSortingOrder(kTrailOrder);
     star.TrailParticle = particles;
 
     engine::GameObject& face = engine::CreateGameObject("Star", &object);
-    engine::SpriteRenderer& faceSprite = Sprite(face, art::kFlyingStar, kStarOrder);
+    engine::SpriteRenderer& faceSprite = AddSprite(face, art::kFlyingStar, "UI", kStarOrder);
     star.StarSpriteRenderer = faceSprite;
     star.StarSprite = face;
 
     // The ghost lives beside the star, not under it, so it can lag behind where the star was.
     engine::GameObject& ghost = engine::CreateGameObject("Ghost", &object);
-    engine::SpriteRenderer& ghostSprite = Sprite(ghost, art::kFlyingStar, kGhostOrder);
+    engine::SpriteRenderer& ghostSprite = AddSprite(ghost, art::kFlyingStar, "UI", kGhostOrder);
     ghostSprite.SetColor(kGhostTint);
     auto& follower = ghost.AddComponent<shell::BlurFollower>();
     follower.DelayInFrames = kGhostDelayFrames;

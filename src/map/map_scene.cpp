@@ -7,7 +7,6 @@
 #include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "map/animations/static_map_star_collect_animation.h"
@@ -22,6 +21,7 @@
 #include "map/map_tutorial.h"
 #include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
+#include "map/page/show_skeleton_animation.h"
 #include "persistence/player/level_helper.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
@@ -68,23 +68,6 @@ constexpr engine::Color kRoadEdge = engine::Color::FromHex(0x8A6A4A);
 constexpr engine::Color kSignText = engine::Color::FromHex(0x5A3418);
 constexpr engine::Color kCounterText = engine::Color::White();
 constexpr engine::Color kPlayText = engine::Color::White();
-
-int Layer(std::string_view name) {
-    return engine::SortingLayers::Instance().NameToId(name);
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::Sprite sprite,
-                                  std::string_view layer, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingLayerId(Layer(layer));
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
-                                  std::string_view layer, int order) {
-    return AddSprite(object, engine::LoadSprite(path), layer, order);
-}
 
 engine::GameObject& SpriteObject(std::string name, engine::GameObject& parent,
                                  engine::Sprite sprite, engine::Vec3 position,
@@ -279,6 +262,17 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container) {
     }
 }
 
+// A chequered flag beside the road's first levels, for players who have only just set out.
+void BuildStartFlag(engine::GameObject& road) {
+    constexpr int kHiddenFromWon = 10;
+    constexpr float kBeside = -1.45f;
+    const engine::Vec2 first = MapLayout::LevelPosition(1);
+    engine::GameObject& flag =
+        SpriteObject("StartFlag", road, art::kStartFlag, {first.x + kBeside, first.y + 0.25f, 0},
+                     "Default", At(RoadOrder::Sign));
+    flag.AddComponent<ShowSkeletonAnimation>(0, kHiddenFromWon);
+}
+
 template <class Handler>
 void RoundButton(std::string name, engine::GameObject& parent, engine::Vec3 at,
                  std::string_view icon, Handler handler) {
@@ -457,6 +451,7 @@ void BuildMapScene(MapHooks hooks) {
     LevelButton& levelButton = BuildBottom(bottom);
     const Chests chests = BuildHeader(top, manager);
     BuildRoad(page, road);
+    BuildStartFlag(road);
     page.Container = engine::Handle<engine::GameObject>(road);
     page.TopContainer = engine::Handle<engine::GameObject>(top);
     page.BottomContainer = engine::Handle<engine::GameObject>(bottom);

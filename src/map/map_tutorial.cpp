@@ -7,7 +7,6 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/fonts.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
@@ -58,18 +57,11 @@ engine::Tween FadeSprite(const engine::Handle<engine::SpriteRenderer>& sprite, f
         alpha, MapTutorial::kFadeSeconds);
 }
 
-engine::SpriteRenderer& UiSprite(engine::GameObject& object, std::string_view path, int order) {
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(path));
-    sprite.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
-
 void BuildOverlay(engine::GameObject& root) {
     auto& tutorial = root.AddComponent<MapTutorial>();
     engine::GameObject& background = engine::CreateGameObject("BlackBackground", &root);
     tutorial.BlackBackground =
-        UiSprite(background, art::kTutorialDim, MapTutorial::kDimSortingOrder);
+        AddSprite(background, art::kTutorialDim, "UI", MapTutorial::kDimSortingOrder);
     // The whole dim is the tap area that takes the overlay away.
     background.SetTag(std::string(shell::SpriteButtonListener::kSpriteButtonTag));
     background.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
@@ -85,25 +77,25 @@ void BuildOverlay(engine::GameObject& root) {
     engine::GameObject& arrow = engine::CreateGameObject("UpArrow", &container);
     tutorial.UpArrow = arrow;
     tutorial.SpriteRenderers.push_back(
-        UiSprite(arrow, art::kTutorialArrow, MapTutorial::kArrowSortingOrder));
+        AddSprite(arrow, art::kTutorialArrow, "UI", MapTutorial::kArrowSortingOrder));
 
     engine::GameObject& panel = engine::CreateGameObject("MessagePanel", &content);
     panel.transform().SetLocalPosition({0, kPanelY, 0});
     tutorial.MessagePanel = panel;
     tutorial.SpriteRenderers.push_back(
-        UiSprite(panel, "sprites/ui/dialog_panel.svg", kPanelSortingOrder));
+        AddSprite(panel, "sprites/ui/dialog_panel.svg", "UI", kPanelSortingOrder));
     engine::GameObject& text = engine::CreateGameObject("MessageText", &panel);
     auto& label = text.AddComponent<engine::TextLabel>();
     label.SetFont(engine::kFontBold, 64);
     label.SetCharacterSize(0.4f);
     label.SetColor(kMessageColor);
-    label.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
+    label.SetSortingLayerId(Layer("UI"));
     label.SetSortingOrder(kPanelSortingOrder + 2);
     tutorial.MessageText = label;
     engine::GameObject& continueButton = engine::CreateGameObject("ContinueButton", &panel);
     continueButton.transform().SetLocalPosition({0, -1.4f, 0});
     tutorial.SpriteRenderers.push_back(
-        UiSprite(continueButton, "sprites/ui/button_green.svg", kPanelSortingOrder + 1));
+        AddSprite(continueButton, "sprites/ui/button_green.svg", "UI", kPanelSortingOrder + 1));
     tutorial.ContinueButton = continueButton;
     engine::GameObject& bottomLine = engine::CreateGameObject("MessagePanelBottomLine", &panel);
     bottomLine.transform().SetLocalPosition({0, -1.4f, 0});

@@ -28,6 +28,7 @@
 #include "fixtures/app/offscreen_game.h"
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
@@ -71,6 +72,7 @@ protected:
         for (int frame = 0; frame < 600 && shell::DialogManager::Instance().AreThereActiveDialogs();
              ++frame)
             _engine->Step(kFrame);
+        test::EndRunningTutorial();
     }
 
     // Saves the picture as `name` and answers a reader of its colours in the dialog's own

@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/input/input.h"
 #include "engine/render/camera_2d.h"
+#include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/app/app_run_test.h"
@@ -234,6 +235,33 @@ TEST_F(MapFlowScene, TheOverlayRemovesItselfOnceAndStarTutorialKeysFollowTheStar
     EXPECT_TRUE(MapTutorial::ShouldDisplayStarGiftBoxOpenTutorial());
     MapTutorial::CompleteStarGiftBoxOpenTutorial();
     EXPECT_FALSE(MapTutorial::ShouldDisplayStarGiftBoxOpenTutorial());
+}
+
+TEST_F(MapFlowScene, AfterTheFlowAnIdleMapDrawsNothingAndALabelSetToItsOwnTextChangesNothing) {
+    Win(9);
+    persistence::ChestHelper::Instance().UpdateLevelPlimChestId();  // the first chest, claimed
+    Win(19);  // the second is due: it opens and pulses, not for ever
+    Open();
+    ASSERT_TRUE(RunFlowOut());
+    ASSERT_EQ(Chest().State(), MapChestState::Open);
+    engine::RenderService& render = _engine->GetService<engine::RenderService>();
+    render.SetRenderEveryFrame(true);     // as the window's loop draws
+    _engine->StepFrames(8 * 60, kFrame);  // the ring and the chest come to rest
+    int drawn = 0;
+    for (int frame = 0; frame < 130; ++frame) {  // two of the lives display's looks
+        _engine->StepFrames(1, kFrame);
+        drawn += render.DrewLastFrame() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 0) << "nothing on the map changed";
+
+    engine::TextLabel& count = *Stars().CollectedStarCount.Get();
+    const std::string shown = count.Text();
+    count.SetText(shown);
+    _engine->StepFrames(1, kFrame);
+    EXPECT_FALSE(render.DrewLastFrame()) << "the same text is no change";
+    count.SetText("1/20");
+    _engine->StepFrames(1, kFrame);
+    EXPECT_TRUE(render.DrewLastFrame());
 }
 
 }  // namespace

@@ -203,6 +203,7 @@ void LevelBuilder::RebuildContainers() {
     _cellContainer = cells;
     _itemContainer = items;
     _factory.SetItemContainer(items);
+    _factory.SetShakePanels(ShakePanels);
 }
 
 void LevelBuilder::RecyclePools() {
@@ -467,7 +468,10 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
         if (particles) {
             BoardUpward::PlayParticle({.name = kParticleSpecialItemCreate, .position = position});
         }
+        // The item above loses the shadow it cast on the cube; the special item casts its own.
+        HideShadowIfPossible(cell);
         cell.SetCurrentItem(special);
+        UpdateShadow(*special, cell);
         old->RemoveSelf();
         ++placed;
         if (spend) {

@@ -59,6 +59,8 @@ public:
     // Told after every build with the new level (fall manager, tap listeners, panels, hints,
     // the booster bar); the scene's parts add themselves when they are made.
     std::vector<std::function<void(LevelBuilder& builder)>> LevelBuilt;
+    // The panels the double bomb shakes as it blasts (set on the scene).
+    std::vector<engine::Handle<engine::GameObject>> ShakePanels;
 
     void Awake() override;
     void Start() override;

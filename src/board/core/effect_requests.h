@@ -24,7 +24,7 @@ struct CollectRequest {
     Cell* cell = nullptr;
     engine::Vec3 position;  // world position it starts from
     // What the piece shows on its way; none: the goal's icon.
-    std::optional<LibrarySprite> sprite;
+    std::optional<LibrarySpriteRef> sprite;
     // The effect that rides along with the piece, by name; empty: none.
     std::string_view trail;
 };
@@ -36,6 +36,11 @@ struct ParticleRequest {
     ItemType colorType = ItemType::None;  // tints colour-bound effects (cube explosions)
     bool smoke = true;
     int burstCount = 0;  // 0 keeps the effect's own count
+    // Rides on this item (and goes with it) instead of staying where it started; none: free.
+    Item* parent = nullptr;
+    // The effect's renderers sort from this order up, one apart; none: the template's orders.
+    std::optional<int> sortFrom;
+    bool mirrored = false;  // turned over left to right
 };
 
 // Effect names the board asks for.

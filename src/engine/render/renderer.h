@@ -29,6 +29,9 @@ public:
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
     // Writes `pixels` with its bottom-left corner at texture pixel (x, y), y from the bottom; the
     // rest of the texture is untouched. A region that doesn't fit is refused with a log line.
+    // The region is one no earlier draw sampled (an atlas's fresh space, kept apart from its
+    // neighbours by their gutters): a frame kept from before stays right, and whatever shows the
+    // new pixels is a new draw command, repainted as one.
     virtual void UpdateTextureRegion(TextureId texture, int x, int y, const Image& pixels) = 0;
     // Enlarges a texture in place (same id). Pixels keep their place counted from the bottom-left
     // corner; the new area is transparent. Smaller sizes are ignored.

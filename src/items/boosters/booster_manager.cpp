@@ -11,6 +11,7 @@
 #include "board/core/shake_animation.h"
 #include "board/core/shuffle_manager.h"
 #include "board/core/tap_listener.h"
+#include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -196,7 +197,11 @@ void BoosterManager::DisableButtons(bool useDisabledColorOfButton) {
 }
 
 bool BoosterManager::IsSlotLockedNow(int slot) const {
-    return IsSlotLocked(slot, persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1);
+    // Tutorials forced on unlock by the level played, so each booster's tutorial can run.
+    const int reached = board::BoardTutorials::ForceShowTutorials
+                            ? board::LevelBuilder::CurrentLevelNo()
+                            : persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1;
+    return IsSlotLocked(slot, reached);
 }
 
 void BoosterManager::SceneReloadedSetups() {
@@ -245,6 +250,9 @@ void BoosterManager::SetSlotCollidersEnabled(bool enabled, int except) {
 }
 
 void BoosterManager::SwitchToBoosterState(InventoryItemType item, BoosterState state) {
+    // The settings stay shut while a booster is in hand.
+    if (board::SettingsPanel* settings = board::SettingsPanel::Instance())
+        settings->DisableSettings();
     _currentState = state;
     _armedItem = item;
     SetBoosterTapsActive(true);
@@ -268,6 +276,8 @@ void BoosterManager::SwitchToBoosterState(InventoryItemType item, BoosterState s
 }
 
 void BoosterManager::SwitchToGamePlay() {
+    if (board::SettingsPanel* settings = board::SettingsPanel::Instance())
+        settings->EnableSettings();
     _currentState = BoosterState::InGamePlay;
     _armedItem = InventoryItemType::None;
     SetBoosterTapsActive(false);
@@ -279,6 +289,15 @@ void BoosterManager::SwitchToGamePlay() {
         marker->gameObject().SetActive(false);
     }
     SetSlotCollidersEnabled(true, -1);
+}
+
+void BoosterManager::ChangeParticleSorting(int layerId, int order) {
+    for (const engine::Handle<engine::ParticleSystem>& glow : GlowParticles) {
+        if (engine::ParticleSystem* system = glow.Get()) {
+            system->SetSortingLayerId(layerId);
+            system->SetSortingOrder(order + BaseSortingOrder);
+        }
+    }
 }
 
 void BoosterManager::UpdateBoosterButtonDisplay() {
@@ -369,6 +388,9 @@ void BoosterManager::UseBooster(board::Cell* cell) {
             break;
         case BoosterState::InShuffle:
             StartRoutine(UseShuffle(target));
+            break;
+        case BoosterState::InPaintBrushState:
+            StartRoutine(UsePaintBrush(target));
             break;
         default:
             SwitchToGamePlay();

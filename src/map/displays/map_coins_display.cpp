@@ -4,7 +4,6 @@
 #include "engine/core/prefab.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
@@ -37,7 +36,7 @@ void BuildCoinSparkle(engine::GameObject& object) {
     s.maxParticles = 16;
     s.sprite = engine::LoadSprite(art::kSparkle);
     auto& system = object.AddComponent<engine::ParticleSystem>(std::move(s));
-    system.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
+    system.SetSortingLayerId(Layer("UI"));
     system.SetSortingOrder(kSparkOrder);
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dialogs {
@@ -233,8 +234,11 @@ TEST_F(ShopDialogs, ThePaintBrushColourCountsOnlyWhenPicked) {
     for (const bool pick : {true, false}) {
         SCOPED_TRACE(pick ? "picked" : "closed");
         NewLevel();
-        auto* shown = shell::DialogManager::Instance().ShowDialog<PaintBrushDialog>(
-            shell::DialogName::PaintBrushDialog);
+        std::vector<std::optional<board::MatchType>> heard;
+        ASSERT_TRUE(ShowPaintBrush(
+            [&heard](std::optional<board::MatchType> color) { heard.push_back(color); }));
+        auto* shown =
+            dynamic_cast<PaintBrushDialog*>(shell::DialogManager::Instance().GetActiveDialog());
         ASSERT_NE(shown, nullptr);
         const engine::Handle<PaintBrushDialog> dialog(*shown);
         StepSeconds(1.5f);
@@ -250,8 +254,11 @@ TEST_F(ShopDialogs, ThePaintBrushColourCountsOnlyWhenPicked) {
         EXPECT_EQ(dialog->IsUsed(), pick);
         EXPECT_EQ(dialog->GetSelectedMatchType(),
                   pick ? board::MatchType::Green : board::MatchType::None);
+        EXPECT_TRUE(heard.empty()) << "heard as it closes, not before";
         StepSeconds(1.0f);
         EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+        using Heard = std::vector<std::optional<board::MatchType>>;
+        EXPECT_EQ(heard, pick ? Heard{board::MatchType::Green} : Heard{std::nullopt});
     }
 }
 

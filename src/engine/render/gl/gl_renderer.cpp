@@ -591,7 +591,6 @@ void GlRenderer::UpdateTextureRegion(TextureId texture, int x, int y, const Imag
                  ") does not fit a ", target->width, "x", target->height, " texture");
         return;
     }
-    _state->keptCurrent = false;
     const std::vector<std::uint8_t> bottomUp = PremultipliedBottomUp(pixels);
     glBindTexture(GL_TEXTURE_2D, target->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
