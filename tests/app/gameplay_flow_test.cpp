@@ -289,7 +289,7 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading()) << "the dialog waits for a press";
         _engine->StepFrames(90, kFrame);
         const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
-        dialog->ContinueButton();
+        PressDialogButton("ContinueButton");
         for (int frame = 0; frame < 300 && firstBuilder.IsAlive(); ++frame)
             _engine->Step(kFrame);
         EXPECT_FALSE(firstBuilder.IsAlive());
