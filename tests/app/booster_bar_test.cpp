@@ -1,6 +1,3 @@
-#include "app/command_line.h"
-#include "app/scene_setup.h"
-#include "board/builder/level_builder.h"
 #include "board/core/cell.h"
 #include "board/core/fall_manager.h"
 #include "board/core/level.h"
@@ -42,24 +39,9 @@ protected:
              {InventoryItemType::Hammer, InventoryItemType::Anvil, InventoryItemType::BoxingGlove,
               InventoryItemType::Dice})
             EXPECT_TRUE(persistence::InventoryHelper::Instance().SetItemAmount(type, owned, false));
-        _engine = std::make_unique<engine::Engine>();
-        Options options;
-        options.level = kLevel;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-        for (int frame = 0; frame < 900; ++frame) {
-            _engine->Step(kFrame);
-            if (Level() != nullptr && frame > 120 &&
-                !shell::DialogManager::Instance().AreThereActiveDialogs())
-                break;
-        }
+        StartLevelAndSettle(kLevel);
         test::EndRunningTutorial();
-        return Level();
-    }
-    static board::Level* Level() {
-        board::LevelBuilder* builder =
-            engine::Engine::Current().FindObjectOfType<board::LevelBuilder>();
-        return builder != nullptr ? builder->CurrentLevel() : nullptr;
+        return StandingLevel();
     }
     // A turn's mechanics (what moves after it) take no taps until they are over.
     void WaitForStillBoard() {
