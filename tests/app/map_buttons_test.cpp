@@ -1,12 +1,18 @@
+#include "ads/stand_in_ad_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/localization/localization.h"
 #include "engine/render/render_service.h"
+#include "engine/render/text_label.h"
 #include "fixtures/app/app_run_test.h"
+#include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +43,11 @@ protected:
         const engine::GameObject* object = _engine->Find(parent);
         if (object != nullptr && !child.empty()) object = object->FindChild(child);
         return object;
+    }
+
+    static int Coins() {
+        return persistence::InventoryHelper::Instance().GetItemAmount(
+            persistence::InventoryItemType::Coins);
     }
 
     static std::string_view ShownDialog() {
@@ -80,6 +91,37 @@ TEST_F(MapButtons, EachButtonOnTheMapOpensItsDialogAndTheBackKeyClosesIt) {
         }
         EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs()) << ShownDialog();
     }
+}
+
+TEST_F(MapButtons, TheCoinShopsPackSaysThePurchaseFailedAndItsVideoPaysFiftyCoins) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const engine::GameObject* add = Target("Coins", "Add");
+    ASSERT_NE(add, nullptr);
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(add->transform().Position().XY()));
+    _engine->StepFrames(90, kFrame);
+    ASSERT_EQ(ShownDialog(), "BuyCoinsDialog");
+    const int coins = Coins();
+
+    test::PressDialogButton("Row1/Button");
+    _engine->StepFrames(120, kFrame);
+    const auto* failed = dynamic_cast<shell::GenericMessageDialog*>(
+        shell::DialogManager::Instance().GetActiveDialog());
+    ASSERT_NE(failed, nullptr) << ShownDialog();
+    ASSERT_NE(failed->Title.Get(), nullptr);
+    EXPECT_EQ(failed->Title->Text(), engine::Localization::Text("PurchaseFailed_Title"))
+        << "there is no store";
+    engine::Input::ScriptBackKey();
+    _engine->StepFrames(120, kFrame);
+    ASSERT_EQ(ShownDialog(), "BuyCoinsDialog") << "back to the shop";
+    EXPECT_EQ(Coins(), coins);
+
+    test::PressDialogButton("Row0/Button");
+    _engine->StepFrames(10, kFrame);
+    ASSERT_TRUE(ads::StandInAdPanel::AnyShowing()) << "the video plays";
+    for (int frame = 0; frame < 60 * 30 && Coins() == coins; ++frame)
+        _engine->Step(kFrame);
+    EXPECT_EQ(Coins(), coins + 50) << "watched to its end";
+    EXPECT_FALSE(ads::StandInAdPanel::AnyShowing());
 }
 
 }  // namespace
