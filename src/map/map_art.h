@@ -36,6 +36,7 @@ inline constexpr std::string_view kStarOff = "sprites/map/star_off.svg";
 inline constexpr std::string_view kSparkle = "sprites/map/sparkle.svg";
 inline constexpr std::string_view kEpisodeEdge = "sprites/map/episode_edge.svg";
 inline constexpr std::string_view kSign = "sprites/map/sign.svg";
+inline constexpr std::string_view kStartFlag = "sprites/map/start_flag.svg";
 inline constexpr std::string_view kHeaderBar = "sprites/map/header_bar.svg";
 inline constexpr std::string_view kCounter = "sprites/map/counter.svg";
 inline constexpr std::string_view kHeart = "sprites/map/heart.svg";

@@ -21,6 +21,7 @@
 #include "map/map_tutorial.h"
 #include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
+#include "map/page/show_skeleton_animation.h"
 #include "persistence/player/level_helper.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
@@ -261,6 +262,17 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container) {
     }
 }
 
+// A chequered flag beside the road's first levels, for players who have only just set out.
+void BuildStartFlag(engine::GameObject& road) {
+    constexpr int kHiddenFromWon = 10;
+    constexpr float kBeside = -1.45f;
+    const engine::Vec2 first = MapLayout::LevelPosition(1);
+    engine::GameObject& flag =
+        SpriteObject("StartFlag", road, art::kStartFlag, {first.x + kBeside, first.y + 0.25f, 0},
+                     "Default", At(RoadOrder::Sign));
+    flag.AddComponent<ShowSkeletonAnimation>(0, kHiddenFromWon);
+}
+
 template <class Handler>
 void RoundButton(std::string name, engine::GameObject& parent, engine::Vec3 at,
                  std::string_view icon, Handler handler) {
@@ -439,6 +451,7 @@ void BuildMapScene(MapHooks hooks) {
     LevelButton& levelButton = BuildBottom(bottom);
     const Chests chests = BuildHeader(top, manager);
     BuildRoad(page, road);
+    BuildStartFlag(road);
     page.Container = engine::Handle<engine::GameObject>(road);
     page.TopContainer = engine::Handle<engine::GameObject>(top);
     page.BottomContainer = engine::Handle<engine::GameObject>(bottom);

@@ -175,6 +175,21 @@ TEST_F(MapScene, AfterAFirstWinTheButtonUnlocksTheNextLevelAtAnEpisodesStartToo)
     }
 }
 
+TEST_F(MapScene, TheStartFlagStandsBesideTheRoadUntilTenLevelsAreWon) {
+    const struct {
+        int won;
+        bool shown;
+    } cases[] = {{0, true}, {9, true}, {10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.won);
+        Win(c.won);
+        Open();
+        const engine::GameObject* flag = _engine->Find("StartFlag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->ActiveSelf(), c.shown);
+    }
+}
+
 TEST_F(MapScene, HeaderButtonsShowTheirDialogAndTheLevelWaitsWhileOneIsUp) {
     Win(2);
     Open();
