@@ -381,7 +381,7 @@ TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) 
     _engine->StepFrames(90, kFrame);
     auto& inventory = persistence::InventoryDao::Instance();
     const int coinsBefore = inventory.GetInventoryItemCount(persistence::InventoryItemType::Coins);
-    dialog->VideoClaimButton();
+    PressDialogButton("VideoClaimButton");
     _engine->StepFrames(30, kFrame);
     ASSERT_NE(_engine->FindObjectOfType<ads::StandInAdPanel>(), nullptr) << "the video plays";
 
