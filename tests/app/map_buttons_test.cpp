@@ -9,6 +9,7 @@
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
+#include "persistence/player/user_settings.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -122,6 +124,50 @@ TEST_F(MapButtons, TheCoinShopsPackSaysThePurchaseFailedAndItsVideoPaysFiftyCoin
         _engine->Step(kFrame);
     EXPECT_EQ(Coins(), coins + 50) << "watched to its end";
     EXPECT_FALSE(ads::StandInAdPanel::AnyShowing());
+}
+
+TEST_F(MapButtons, TheSettingsSwitchesTurnMusicAndSoundOffForThisRunAndTheNext) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const auto openSettings = [this] {
+        const engine::GameObject* gear = Target("SettingsButton", "");
+        ASSERT_NE(gear, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(gear->transform().Position().XY()));
+        _engine->StepFrames(90, kFrame);
+        ASSERT_EQ(ShownDialog(), "SettingsDialog");
+    };
+    const auto offShown = [](std::string_view row) {
+        const shell::Dialog* dialog = shell::DialogManager::Instance().GetActiveDialog();
+        const engine::GameObject* off = dialog->gameObject()
+                                            .FindChild(row)
+                                            ->FindChild(std::string(row) + "Switch")
+                                            ->FindChild("Off");
+        return off != nullptr && off->ActiveSelf();
+    };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    EXPECT_FALSE(offShown("Music"));
+    EXPECT_FALSE(offShown("Sound"));
+    test::PressDialogButton("Music/MusicSwitch");
+    _engine->StepFrames(20, kFrame);
+    test::PressDialogButton("Sound/SoundSwitch");
+    _engine->StepFrames(20, kFrame);
+    EXPECT_TRUE(offShown("Music"));
+    EXPECT_TRUE(offShown("Sound"));
+    EXPECT_FALSE(persistence::UserSettings::Instance().IsMusicEnabled());
+    EXPECT_FALSE(persistence::UserSettings::Instance().IsFxEnabled());
+    test::PressDialogButton("DoneButton");
+    _engine->StepFrames(90, kFrame);
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+
+    _engine.reset();
+    ResetRunStatics();
+    _player->Restart();
+    StartAndSettle();
+    ASSERT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+    _engine->StepFrames(120, kFrame);
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    EXPECT_TRUE(offShown("Music")) << "kept for the next run";
+    EXPECT_TRUE(offShown("Sound"));
 }
 
 }  // namespace
