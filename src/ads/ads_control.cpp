@@ -381,6 +381,16 @@ void AdsControl::OnInterstitialEvent(Service service, const AdEvent& event) {
 // --- banner and medium rectangle
 
 void AdsControl::ShowBanner() {
+    _bannerRequested = true;
+    PutUpBanner();
+}
+
+void AdsControl::HideBanner() {
+    _bannerRequested = false;
+    TakeDownBanner();
+}
+
+void AdsControl::PutUpBanner() {
     if (isMediationBannerLoaded) {
         _backends.mediation->Show(AdFormat::Banner);
         if (_mobileAdsBannerCreated) _backends.mobileAds->Hide(AdFormat::Banner);
@@ -390,9 +400,13 @@ void AdsControl::ShowBanner() {
     }
 }
 
-void AdsControl::HideBanner() {
+void AdsControl::TakeDownBanner() {
     _backends.mediation->Hide(AdFormat::Banner);
     _backends.mobileAds->Hide(AdFormat::Banner);
+}
+
+void AdsControl::RestoreBanner() {
+    if (_bannerRequested) PutUpBanner();
 }
 
 void AdsControl::OnBannerEvent(Service service, const AdEvent& event) {
@@ -400,14 +414,18 @@ void AdsControl::OnBannerEvent(Service service, const AdEvent& event) {
         engine::LogWarning("ads: banner failed to load: ", event.message);
         return;
     }
-    if (event.kind != AdEventKind::Loaded || service != Service::Mediation) return;
-    isMediationBannerLoaded = true;
-    // Shown only through ShowBanner.
-    _backends.mediation->Hide(AdFormat::Banner);
+    if (event.kind != AdEventKind::Loaded) return;
+    if (service == Service::Mediation) {
+        isMediationBannerLoaded = true;
+        // Shown only through ShowBanner.
+        _backends.mediation->Hide(AdFormat::Banner);
+    }
+    // A banner asked for before any had loaded appears now.
+    RestoreBanner();
 }
 
 bool AdsControl::ShowMediumAds() {
-    HideBanner();
+    TakeDownBanner();
     if (!isMRecAdLoaded) return false;
     _backends.mediation->Show(AdFormat::MRec);
     return true;
@@ -415,18 +433,17 @@ bool AdsControl::ShowMediumAds() {
 
 void AdsControl::HideMediumAds() {
     HideMRecAds();
-    ShowBanner();
 }
 
 void AdsControl::ShowMRecAds() {
     if (!isMRecAdLoaded) return;
-    HideBanner();
+    TakeDownBanner();
     _backends.mediation->Show(AdFormat::MRec);
 }
 
 void AdsControl::HideMRecAds() {
     _backends.mediation->Hide(AdFormat::MRec);
-    ShowBanner();
+    RestoreBanner();
 }
 
 void AdsControl::OnMRecEvent(const AdEvent& event) {

@@ -53,6 +53,8 @@ public:
                          std::function<void()> finishAction = {});
     [[nodiscard]] bool isSkipAdsEnable() const;
 
+    // The banner is asked for until HideBanner; it appears once one has loaded. Only an asked-for
+    // banner comes back when the medium rectangle that took its place goes.
     void ShowBanner();
     void HideBanner();
     // Hides the banner; true when the medium rectangle could take its place.
@@ -60,6 +62,7 @@ public:
     void HideMediumAds();
     void ShowMRecAds();
     void HideMRecAds();
+    [[nodiscard]] bool IsBannerRequested() const { return _bannerRequested; }
     [[nodiscard]] bool isMRecAdsLoaded() const { return isMRecAdLoaded; }
     // The player's consent let the services start and ads be asked for.
     [[nodiscard]] bool HasAdConsent() const {
@@ -93,6 +96,9 @@ private:
     void OnRewardedEvent(Service service, const AdEvent& event);
     void OnInterstitialEvent(Service service, const AdEvent& event);
     void OnBannerEvent(Service service, const AdEvent& event);
+    void PutUpBanner();
+    void TakeDownBanner();
+    void RestoreBanner();
     void OnMRecEvent(const AdEvent& event);
     void OnAppOpenEvent(const AdEvent& event);
     void EndRewardedRequest();
@@ -118,6 +124,7 @@ private:
     bool _rewardedOpen = false;  // the current rewarded request has not ended yet
 
     bool isMediationBannerLoaded = false;
+    bool _bannerRequested = false;  // by ShowBanner, until HideBanner
     bool _mobileAdsBannerCreated = false;
     bool isMRecAdLoaded = false;
     bool _mobileAdsReady = false;

@@ -1,5 +1,7 @@
 #include "ads/attribution_service.h"
 
+#include "engine/storage/data_folder.h"
+#include "engine/storage/paths.h"
 #include "engine/util/log.h"
 
 #include <fstream>
@@ -21,7 +23,14 @@ void FileAttributionService::SendEvent(std::string_view name) {
     Append(std::string("event ") + std::string(name));
 }
 
+std::unique_ptr<FileAttributionService> FileAttributionService::InDataFolder() {
+    return std::make_unique<FileAttributionService>(engine::Paths::DataDir() / kFileName,
+                                                    /*guardedByDataFolder=*/true);
+}
+
 void FileAttributionService::Append(std::string_view line) const {
+    // The data folder has said once why nothing is stored this run.
+    if (_guarded && !engine::DataFolder::Instance().MayWrite()) return;
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);
     std::ofstream out(_file, std::ios::app);

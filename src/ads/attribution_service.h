@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,12 +19,16 @@ public:
 };
 
 // Sends nothing: appends what would have gone to a file, one line per call. The key never
-// reaches the file.
+// reaches the file. Guarded by the data folder, it writes only while this run may write the
+// player's folder (not beside another game process, not on a read-only folder).
 class FileAttributionService final : public AttributionService {
 public:
     static constexpr std::string_view kFileName = "attribution_events.txt";
 
-    explicit FileAttributionService(std::filesystem::path file) : _file(std::move(file)) {}
+    explicit FileAttributionService(std::filesystem::path file, bool guardedByDataFolder = false)
+        : _file(std::move(file)), _guarded(guardedByDataFolder) {}
+    // The file of the player's data folder, guarded by it.
+    [[nodiscard]] static std::unique_ptr<FileAttributionService> InDataFolder();
 
     void Connect(std::string_view apiKey, std::span<const std::string_view> optIn) override;
     void SendEvent(std::string_view name) override;
@@ -35,6 +40,7 @@ private:
     void Append(std::string_view line) const;
 
     std::filesystem::path _file;
+    bool _guarded = false;
 };
 
 }  // namespace ads

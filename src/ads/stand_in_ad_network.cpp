@@ -35,7 +35,7 @@ void StandInAdNetwork::Load(AdFormat format, std::string_view unitId) {
     ++unit.loads;
     unit.unitId = std::string(unitId);
     unit.state = AdState::Loading;
-    unit.visible = false;
+    SetVisible(format, false);
     const int generation = ++unit.generation;
     const bool fail = _switches.failLoads;
     if (!_post) return;
@@ -59,7 +59,7 @@ bool StandInAdNetwork::IsReady(AdFormat format) const {
 void StandInAdNetwork::Show(AdFormat format) {
     Unit& unit = Of(format);
     if (!IsFullScreen(format)) {
-        unit.visible = unit.state == AdState::Loaded;
+        SetVisible(format, unit.state == AdState::Loaded);
         return;
     }
     if (unit.state != AdState::Loaded || _switches.failShows) {
@@ -102,14 +102,21 @@ void StandInAdNetwork::EndShow(AdFormat format, int generation, bool reward) {
 }
 
 void StandInAdNetwork::Hide(AdFormat format) {
-    if (!IsFullScreen(format)) Of(format).visible = false;
+    if (!IsFullScreen(format)) SetVisible(format, false);
 }
 
 void StandInAdNetwork::Destroy(AdFormat format) {
     Unit& unit = Of(format);
     unit.state = AdState::None;
-    unit.visible = false;
+    SetVisible(format, false);
     ++unit.generation;
+}
+
+void StandInAdNetwork::SetVisible(AdFormat format, bool visible) {
+    Unit& unit = Of(format);
+    if (unit.visible == visible) return;
+    unit.visible = visible;
+    if (_presenter && !IsFullScreen(format)) _presenter->ShowPlacement(_name, format, visible);
 }
 
 void StandInAdNetwork::Report(AdFormat format, AdEventKind kind, std::string message) {

@@ -21,7 +21,8 @@ struct StandInAdNetworkSwitches {
 // An ad service without a network: loads succeed (or fail, when a setting says so) after
 // loadSeconds, a full-screen ad "plays" for showSeconds and then closes, a rewarded one granting
 // its reward first. With a presenter the ad is drawn and the player may close it early, which
-// grants nothing. Banners and medium rectangles only keep a visible flag. Every answer comes
+// grants nothing. Banners and medium rectangles keep a visible flag, which the presenter hears
+// of (it draws them). Every answer comes
 // through the control's AdPost, so it arrives on the engine clock.
 class StandInAdNetwork final : public AdNetwork {
 public:
@@ -67,6 +68,7 @@ private:
         return _units[static_cast<std::size_t>(format)];
     }
     void Report(AdFormat format, AdEventKind kind, std::string message = {});
+    void SetVisible(AdFormat format, bool visible);
     // The ad shown as `generation` has left the screen, with its reward when `reward`.
     void EndShow(AdFormat format, int generation, bool reward);
 

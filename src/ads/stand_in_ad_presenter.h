@@ -2,6 +2,7 @@
 #include "ads/ad_network.h"
 
 #include <functional>
+#include <string_view>
 
 namespace ads {
 
@@ -17,6 +18,9 @@ public:
                            std::function<void(bool watchedToEnd)> ended) = 0;
     // Asks whether ads may be shown.
     virtual void PresentConsent(std::function<void(bool allowed)> answered) = 0;
+    // A banner or medium rectangle of the named service went on or off the screen.
+    virtual void ShowPlacement(std::string_view /*network*/, AdFormat /*format*/,
+                               bool /*visible*/) {}
 };
 
 }  // namespace ads

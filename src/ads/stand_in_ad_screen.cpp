@@ -1,5 +1,6 @@
 #include "ads/stand_in_ad_screen.h"
 
+#include "ads/stand_in_placement_view.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ads {
 namespace {
@@ -81,6 +83,19 @@ void StandInAdScreen::PresentAd(AdFormat format, float seconds,
 
 void StandInAdScreen::PresentConsent(std::function<void(bool allowed)> answered) {
     NewPanel().AskConsent(std::move(answered));
+}
+
+void StandInAdScreen::ShowPlacement(std::string_view network, AdFormat format, bool visible) {
+    const std::pair<std::string, AdFormat> key{std::string(network), format};
+    if (visible) {
+        _shown.insert(key);
+    } else {
+        _shown.erase(key);
+    }
+    if (engine::Engine::TryCurrent() == nullptr) return;
+    const bool any =
+        std::ranges::any_of(_shown, [format](const auto& shown) { return shown.second == format; });
+    StandInPlacementView::Ensure().SetShown(format, any);
 }
 
 // --- the panel
@@ -239,6 +254,27 @@ void StandInAdPanel::LateUpdate() {
     if (auto* collider = backdrop->gameObject().GetComponent<engine::BoxCollider2D>())
         collider->SetSize({view.width / std::max(backdrop->transform().LocalScale().x, 0.001f),
                            view.height / std::max(backdrop->transform().LocalScale().y, 0.001f)});
+}
+
+namespace {
+
+std::vector<engine::Handle<StandInAdPanel>>& Panels() {
+    static std::vector<engine::Handle<StandInAdPanel>> panels;
+    return panels;
+}
+
+}  // namespace
+
+bool StandInAdPanel::AnyShowing() {
+    std::vector<engine::Handle<StandInAdPanel>>& panels = Panels();
+    std::erase_if(panels, [](const engine::Handle<StandInAdPanel>& panel) { return !panel; });
+    return std::any_of(
+        panels.begin(), panels.end(),
+        [](const engine::Handle<StandInAdPanel>& panel) { return !panel->IsDestroyRequested(); });
+}
+
+void StandInAdPanel::Awake() {
+    Panels().emplace_back(*this);
 }
 
 void StandInAdPanel::Finish(bool result) {

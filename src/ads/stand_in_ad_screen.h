@@ -6,7 +6,10 @@
 #include "engine/util/math.h"
 
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,6 +27,11 @@ public:
     void PresentAd(AdFormat format, float seconds,
                    std::function<void(bool watchedToEnd)> ended) override;
     void PresentConsent(std::function<void(bool allowed)> answered) override;
+    // Draws the banner while either service shows one, and the medium rectangle likewise.
+    void ShowPlacement(std::string_view network, AdFormat format, bool visible) override;
+
+private:
+    std::set<std::pair<std::string, AdFormat>> _shown;
 };
 
 // One panel on screen: a countdown ad or the consent question. Whatever ends it (a button, the
@@ -50,6 +58,11 @@ public:
     [[nodiscard]] float SecondsLeft() const { return _secondsLeft; }
     [[nodiscard]] const std::vector<Button>& Buttons() const { return _buttons; }
 
+    // A panel is on screen, not yet ending: asked every frame, so it looks through the panels
+    // alone rather than every object.
+    [[nodiscard]] static bool AnyShowing();
+
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;

@@ -67,12 +67,8 @@ void StartAds() {
 
     // A stand-in panel plays the part of the ad's own full-screen window, which keeps the back
     // key from the game while it shows.
-    shell::SpriteButtonListener::SetScreenOwnedQuery([] {
-        const engine::Engine* current = engine::Engine::TryCurrent();
-        const ads::StandInAdPanel* panel =
-            current != nullptr ? current->FindObjectOfType<ads::StandInAdPanel>() : nullptr;
-        return panel != nullptr && !panel->IsDestroyRequested();
-    });
+    shell::SpriteButtonListener::SetScreenOwnedQuery(
+        [] { return ads::StandInAdPanel::AnyShowing(); });
 
     std::string attributionKey = settings.attributionApiKey;
     engine::GameObject& object = engine.CreateGameObject("AdsControl");
@@ -82,10 +78,7 @@ void StartAds() {
     engine::GameObject& analytic = engine.CreateGameObject("GameAnalytic");
     engine.DontDestroyOnLoad(analytic);
     (void)analytic.AddComponent<ads::GameAnalytic>(
-        std::move(attributionKey),
-        std::make_unique<ads::FileAttributionService>(engine::Paths::DataDir() /
-                                                      ads::FileAttributionService::kFileName),
-        [] {
+        std::move(attributionKey), ads::FileAttributionService::InDataFolder(), [] {
             const ads::AdsControl* control = ads::AdsControl::Instance();
             return control != nullptr && control->HasAdConsent();
         });

@@ -11,6 +11,7 @@
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/external_opener.h"
 #include "engine/platform/frame_limiter.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/graphics.h"
@@ -232,6 +233,8 @@ int RunGame(const Options& options) {
             []() -> std::unique_ptr<engine::AudioBackend> { return engine::MixerAudio::Open(); });
     }
 
+    // Only a player at a window gets the store page opened; other runs record the address.
+    engine.GetService<engine::ExternalOpener>().SetLaunches(!noDisplay && !options.screenshot);
     // A form over a run nobody can answer would hold its taps.
     SetAdsConsentPrompt(!headless && !options.level && options.taps.empty());
     // Headless the board plays without effects; drawn, with them: the same game either way.

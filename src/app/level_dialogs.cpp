@@ -2,6 +2,7 @@
 
 #include "board/upward/board_upward.h"
 #include "dialogs/shop/buy_resources_dialog.h"
+#include "dialogs/shop/paint_brush_dialog.h"
 #include "engine/core/engine.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_library.h"
@@ -20,6 +21,9 @@ public:
                         std::function<void(persistence::InventoryItemType)> closed) override {
         dialogs::ShowBuyResources(item, std::move(closed));
         return true;
+    }
+    bool ShowPaintBrush(std::function<void(std::optional<board::MatchType>)> closed) override {
+        return dialogs::ShowPaintBrush(std::move(closed));
     }
 };
 

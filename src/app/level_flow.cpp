@@ -68,6 +68,9 @@ public:
     std::vector<board::ItemType> TakePreLevelSelectedItems() override {
         return std::exchange(dialogs::PrelevelDialog::LatestSelectedItems(), {});
     }
+    std::vector<board::ItemType> TakeExtraMovesItems() override {
+        return std::exchange(dialogs::EgoDialog::EGOItems(), {});
+    }
     void TakeMapRoad(int levelNo) override {
         engine::LogWarning("level ", levelNo, " cannot be played; to the map road");
         const shell::Scenes road = VelmoraSceneManager::MapRoad();

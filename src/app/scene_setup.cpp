@@ -1,5 +1,6 @@
 #include "app/scene_setup.h"
 
+#include "ads/enable_banner_show.h"
 #include "app/level_dialogs.h"
 #include "app/level_flow.h"
 #include "app/start_scene_controller.h"
@@ -14,6 +15,7 @@
 #include "board/settings/settings_panel.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "items/boosters/booster_bar.h"
 #include "items/effects/board_effects_player.h"
 #include "items/effects/particle_pool.h"
@@ -23,6 +25,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "tutorials/prelevel_tutorial.h"
+#include "tutorials/tutorials_upward.h"
 
 namespace app {
 namespace {
@@ -78,8 +82,13 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         engine::CreateGameObject("StartSceneController").AddComponent<StartSceneController>();
     });
     engine.RegisterScene(std::string(shell::kMapSceneName), [] {
-        map::BuildMapScene(
-            {.StartLevel = [](int levelNo) { (void)dialogs::ShowPrelevelDialog(levelNo); }});
+        map::BuildMapScene({.StartLevel = [](int levelNo) {
+            if (dialogs::PrelevelDialog* dialog = dialogs::ShowPrelevelDialog(levelNo))
+                (void)tutorials::ShowPrelevelTutorialIfDue(*dialog);
+        }});
+        // The map carries the banner, a moment after it opens.
+        engine::CreateGameObject("EnableBannerShow")
+            .AddComponent<ads::EnableBannerShow>(/*delayShow=*/true);
         ConnectQuitDialog();
     });
     engine.RegisterScene(std::string(board::kGamePlayScene), [extras = std::move(extras)] {
@@ -92,6 +101,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
         board::CreateSettingsPanel();
         (void)items::CreateBoosterBar(topPanel);
         ConnectLevelDialogs();
+        tutorials::InstallTutorials();
     });
 }
 

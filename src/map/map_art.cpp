@@ -1,8 +1,34 @@
 #include "map/map_art.h"
 
+#include "engine/core/game_object.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
+
+namespace map {
+
+int Layer(std::string_view name) {
+    return engine::SortingLayers::Instance().NameToId(name);
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Sprite& sprite,
+                                  std::string_view layer, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSortingLayerId(Layer(layer));
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
+                                  std::string_view layer, int order) {
+    return AddSprite(object, engine::LoadSprite(path), layer, order);
+}
+
+}  // namespace map
 
 namespace map::art {
 

@@ -6,7 +6,21 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+struct Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace map {
+
+// The sorting layer of that name ("Default", "UI").
+[[nodiscard]] int Layer(std::string_view name);
+// A sprite renderer on `object`, drawn on `layer` at `order`.
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Sprite& sprite,
+                                  std::string_view layer, int order);
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
+                                  std::string_view layer, int order);
 
 // The map's sprites (drawn at 100 pixels per unit) and the looks that go with each episode.
 namespace art {
@@ -22,6 +36,7 @@ inline constexpr std::string_view kStarOff = "sprites/map/star_off.svg";
 inline constexpr std::string_view kSparkle = "sprites/map/sparkle.svg";
 inline constexpr std::string_view kEpisodeEdge = "sprites/map/episode_edge.svg";
 inline constexpr std::string_view kSign = "sprites/map/sign.svg";
+inline constexpr std::string_view kStartFlag = "sprites/map/start_flag.svg";
 inline constexpr std::string_view kHeaderBar = "sprites/map/header_bar.svg";
 inline constexpr std::string_view kCounter = "sprites/map/counter.svg";
 inline constexpr std::string_view kHeart = "sprites/map/heart.svg";
@@ -37,6 +52,13 @@ inline constexpr std::string_view kHeartUnlimited = "sprites/map/heart_unlimited
 inline constexpr std::string_view kChest = "sprites/map/chest.svg";
 inline constexpr std::string_view kChestOpen = "sprites/map/chest_open.svg";
 inline constexpr std::string_view kStarChest = "sprites/map/star_chest.svg";
+inline constexpr std::string_view kChestGlow = "sprites/map/chest_glow.svg";
+inline constexpr std::string_view kFlyingStar = "sprites/map/flying_star.svg";
+inline constexpr std::string_view kFlyingStarBlur = "sprites/map/flying_star_blur.svg";
+inline constexpr std::string_view kFlyingStarShadow = "sprites/map/flying_star_shadow.svg";
+inline constexpr std::string_view kStarTrail = "sprites/map/star_trail.svg";
+inline constexpr std::string_view kTutorialDim = "sprites/map/tutorial_dim.svg";
+inline constexpr std::string_view kTutorialArrow = "sprites/map/tutorial_arrow.svg";
 
 struct EpisodeLook {
     std::string_view name;

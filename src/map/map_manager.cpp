@@ -26,26 +26,8 @@ namespace map {
 namespace {
 
 constexpr std::string_view kUserEnteredMap = "UserEnteredMap";
-constexpr std::string_view kComingSoonKey = "Map_ComingSoon";
 constexpr std::string_view kLevelNotReadyTitleKey = "Map_LevelNotReady_Title";
 constexpr std::string_view kLevelNotReadyKey = "Map_LevelNotReady_Message";
-constexpr std::string_view kNewLevelsTitleKey = "Map_NewLevels_Title";
-constexpr std::string_view kNewLevelsKey = "Map_NewLevels_Message";
-constexpr std::string_view kMoreLevelsTitleKey = "Map_MoreLevels_Title";
-constexpr std::string_view kMoreLevelsKey = "Map_MoreLevels_Message";
-
-// The notices past the last level have no code of their own.
-[[maybe_unused]] const bool kRows = shell::DialogLibrary::Register({
-    {shell::DialogName::NewLevelsDialog,
-     {.message = shell::DialogMessage{kNewLevelsTitleKey, kNewLevelsKey}}},
-    {shell::DialogName::MoreLevelsDialog,
-     {.message = shell::DialogMessage{kMoreLevelsTitleKey, kMoreLevelsKey}}},
-});
-
-shell::Dialog* ShowMessage(std::string_view titleKey, std::string_view messageKey) {
-    return shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, engine::Localization::Text(titleKey), engine::Localization::Text(messageKey));
-}
 
 }  // namespace
 
@@ -125,27 +107,25 @@ void MapManager::OnMapAssetLoaded() {
     }
 }
 
-shell::Dialog* MapManager::ShowLibraryDialog(shell::DialogName name, std::string_view titleKey) {
+shell::Dialog* MapManager::ShowLibraryDialog(shell::DialogName name) {
     (void)shell::DialogLibrary::Ensure();
-    if (shell::DialogLibrary::IsFilled(name))
-        return shell::DialogManager::Instance().ShowDialog(name);
-    return ShowMessage(titleKey, kComingSoonKey);
+    return shell::DialogManager::Instance().ShowDialog(name);
 }
 
 void MapManager::OnSettingsClick() {
-    ShowLibraryDialog(shell::DialogName::SettingsDialog, "Map_Settings");
+    ShowLibraryDialog(shell::DialogName::SettingsDialog);
 }
 
 void MapManager::OnAchievementClick() {
-    ShowLibraryDialog(shell::DialogName::AchievementDialog, "Map_Achievements");
+    ShowLibraryDialog(shell::DialogName::AchievementDialog);
 }
 
 void MapManager::OnDailyLoginClick() {
-    ShowLibraryDialog(shell::DialogName::DailyLoginDialog, "Map_DailyLogin");
+    ShowLibraryDialog(shell::DialogName::DailyLoginDialog);
 }
 
 void MapManager::OnTurnTableClick() {
-    ShowLibraryDialog(shell::DialogName::TurntableDialog, "Map_RewardWheel");
+    ShowLibraryDialog(shell::DialogName::TurntableDialog);
 }
 
 void MapManager::OnLevelStopClick(int levelNo) {

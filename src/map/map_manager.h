@@ -82,9 +82,9 @@ public:
     engine::Handle<NewMapPage> NewMapContent;
     engine::Handle<NewMapAnimationController> CurrentNewMapAnimationController;
 
-    // The library's dialog `name` when a dialog fills it, else a message titled `titleKey` that
-    // it is on its way; the dialog shown, none when none could be.
-    static shell::Dialog* ShowLibraryDialog(shell::DialogName name, std::string_view titleKey);
+    // The library's dialog `name` (the dialogs above the map fill its rows); the dialog shown,
+    // none (after a log line) when none could be.
+    static shell::Dialog* ShowLibraryDialog(shell::DialogName name);
 
 private:
     engine::Routine PlayMapMusic();

@@ -7,18 +7,21 @@
 #include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "map/animations/static_map_star_collect_animation.h"
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
 #include "map/displays/map_lives_display.h"
 #include "map/level_button.h"
+#include "map/level_star.h"
 #include "map/map_art.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
+#include "map/map_tutorial.h"
 #include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
+#include "map/page/show_skeleton_animation.h"
 #include "persistence/player/level_helper.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
@@ -65,23 +68,6 @@ constexpr engine::Color kRoadEdge = engine::Color::FromHex(0x8A6A4A);
 constexpr engine::Color kSignText = engine::Color::FromHex(0x5A3418);
 constexpr engine::Color kCounterText = engine::Color::White();
 constexpr engine::Color kPlayText = engine::Color::White();
-
-int Layer(std::string_view name) {
-    return engine::SortingLayers::Instance().NameToId(name);
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::Sprite sprite,
-                                  std::string_view layer, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingLayerId(Layer(layer));
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
-                                  std::string_view layer, int order) {
-    return AddSprite(object, engine::LoadSprite(path), layer, order);
-}
 
 engine::GameObject& SpriteObject(std::string name, engine::GameObject& parent,
                                  engine::Sprite sprite, engine::Vec3 position,
@@ -276,6 +262,17 @@ void BuildRoad(NewMapPage& page, engine::GameObject& container) {
     }
 }
 
+// A chequered flag beside the road's first levels, for players who have only just set out.
+void BuildStartFlag(engine::GameObject& road) {
+    constexpr int kHiddenFromWon = 10;
+    constexpr float kBeside = -1.45f;
+    const engine::Vec2 first = MapLayout::LevelPosition(1);
+    engine::GameObject& flag =
+        SpriteObject("StartFlag", road, art::kStartFlag, {first.x + kBeside, first.y + 0.25f, 0},
+                     "Default", At(RoadOrder::Sign));
+    flag.AddComponent<ShowSkeletonAnimation>(0, kHiddenFromWon);
+}
+
 template <class Handler>
 void RoundButton(std::string name, engine::GameObject& parent, engine::Vec3 at,
                  std::string_view icon, Handler handler) {
@@ -317,6 +314,7 @@ MapCoinsDisplay& BuildCoins(engine::GameObject& top) {
     auto& coins = parts.object.AddComponent<MapCoinsDisplay>();
     coins.CoinText = CounterText("Value", parts.object, {0.1f, 0.0f, 0}, 0.34f);
     coins.CoinTransform = parts.icon;
+    coins.CoinCollectParticle = &CoinCollectParticleTemplate();
     return coins;
 }
 
@@ -354,6 +352,10 @@ Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at
     display.SpriteRenderers.push_back(
         SpriteObject("Chest", collect, closed, {}, "UI", At(PanelOrder::Bar))
             .template GetComponent<engine::SpriteRenderer>());
+    // The glow sits behind the open chest, which the display's pulse carries along.
+    display.SpriteRenderers.push_back(
+        SpriteObject("Glow", open, art::kChestGlow, {}, "UI", At(PanelOrder::Bar) - 1)
+            .template GetComponent<engine::SpriteRenderer>());
     display.SpriteRenderers.push_back(
         SpriteObject("Chest", open, art::kChestOpen, {}, "UI", At(PanelOrder::Bar))
             .template GetComponent<engine::SpriteRenderer>());
@@ -368,7 +370,12 @@ Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at
     return display;
 }
 
-void BuildChests(engine::GameObject& top) {
+struct Chests {
+    StarChestDisplay& stars;
+    PlimChestDisplay& level;
+};
+
+Chests BuildChests(engine::GameObject& top) {
     auto& stars =
         ChestDisplay<StarChestDisplay>("StarChest", top, {2.6f, -2.7f, 0}, art::kStarChest);
     stars.CollectedStarCount =
@@ -377,9 +384,10 @@ void BuildChests(engine::GameObject& top) {
     auto& level = ChestDisplay<PlimChestDisplay>("LevelChest", top, {2.6f, -1.35f, 0}, art::kChest);
     level.level = CounterText("Level", *level.CollectContainer.Get(), {0.0f, -0.44f, 0}, 0.2f);
     level.TextRenderers.push_back(level.level);
+    return {stars, level};
 }
 
-void BuildHeader(engine::GameObject& top, MapManager& manager) {
+Chests BuildHeader(engine::GameObject& top, MapManager& manager) {
     SpriteObject("HeaderBar", top, art::kHeaderBar, {}, "UI", At(PanelOrder::Bar) - 1);
     const engine::Handle<MapManager> self(manager);
     const auto call = [self](void (MapManager::*handler)()) {
@@ -388,7 +396,7 @@ void BuildHeader(engine::GameObject& top, MapManager& manager) {
         };
     };
     BuildLives(top, BuildCoins(top));
-    BuildChests(top);
+    const Chests chests = BuildChests(top);
     RoundButton("SettingsButton", top, {2.85f, 0.05f, 0}, art::kIconSettings,
                 call(&MapManager::OnSettingsClick));
     RoundButton("AchievementButton", top, {-2.9f, -1.3f, 0}, art::kIconTrophy,
@@ -397,6 +405,7 @@ void BuildHeader(engine::GameObject& top, MapManager& manager) {
                 call(&MapManager::OnDailyLoginClick));
     RoundButton("TurnTableButton", top, {-2.9f, -3.5f, 0}, art::kIconWheel,
                 call(&MapManager::OnTurnTableClick));
+    return chests;
 }
 
 LevelButton& BuildBottom(engine::GameObject& bottom) {
@@ -440,8 +449,9 @@ void BuildMapScene(MapHooks hooks) {
     engine::GameObject& top = engine::CreateGameObject("TopContainer", &pageObject);
     engine::GameObject& bottom = engine::CreateGameObject("BottomContainer", &pageObject);
     LevelButton& levelButton = BuildBottom(bottom);
-    BuildHeader(top, manager);
+    const Chests chests = BuildHeader(top, manager);
     BuildRoad(page, road);
+    BuildStartFlag(road);
     page.Container = engine::Handle<engine::GameObject>(road);
     page.TopContainer = engine::Handle<engine::GameObject>(top);
     page.BottomContainer = engine::Handle<engine::GameObject>(bottom);
@@ -450,6 +460,17 @@ void BuildMapScene(MapHooks hooks) {
 
     flow.CurrentMapManager = engine::Handle<MapManager>(manager);
     flow.CurrentLevelButton = engine::Handle<LevelButton>(levelButton);
+    flow.CurrentMapPage = engine::Handle<NewMapPage>(page);
+    flow.CurrentStarChestDisplay = engine::Handle<StarChestDisplay>(chests.stars);
+    flow.CurrentPlimChestDisplay = engine::Handle<PlimChestDisplay>(chests.level);
+    flow.MapTutorialReference = &MapTutorialTemplate();
+    // The won stars rise from the level button and land on the star chest.
+    flow.StarCollectStartPosition = engine::Handle<engine::GameObject>(levelButton.gameObject());
+    flow.LevelStarTarget = engine::Handle<engine::GameObject>(chests.stars.gameObject());
+    for (int i = 0; i < StaticMapStarCollectAnimation::kMaxFlyingStars; ++i) {
+        auto* star = LevelStarTemplate().Instantiate().GetComponent<LevelStar>();
+        flow.LevelStars.push_back(engine::Handle<LevelStar>(star));
+    }
     manager.NewMapContent = engine::Handle<NewMapPage>(page);
     manager.CurrentNewMapAnimationController = engine::Handle<NewMapAnimationController>(flow);
     // The road scrolls under the whole view; its area only measures, so it answers no point

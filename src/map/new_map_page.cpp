@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace map {
 namespace {
@@ -225,6 +227,7 @@ void NewMapPage::ApplyScroll() {
     const float view = engine::MainCamera().HalfHeight();
     const float half = view + kAwakeMargin;
     const float keep = view + kArtKeptViews * 2 * view;
+    std::vector<std::string_view> letGo;
     for (Stretch& stretch : Stretches) {
         engine::GameObject* object = stretch.object.Get();
         if (object == nullptr) continue;
@@ -233,7 +236,19 @@ void NewMapPage::ApplyScroll() {
         if (near && !stretch.artLoaded) LoadArt(stretch);
         if (object->ActiveSelf() != near) object->SetActive(near);
         const bool far = stretch.top + offset < -keep || stretch.bottom + offset > keep;
-        if (far && stretch.artLoaded) ReleaseArt(stretch);
+        if (far && stretch.artLoaded) {
+            ReleaseArt(stretch);
+            // The backdrop shows the current episode's art: that stays.
+            if (stretch.artPath != BackdropPath) letGo.push_back(stretch.artPath);
+        }
+    }
+    // An episode's stretches share its art: it goes once none of them shows it.
+    for (const std::string_view path : letGo) {
+        const bool shown =
+            std::any_of(Stretches.begin(), Stretches.end(),
+                        [path](const Stretch& s) { return s.artLoaded && s.artPath == path; });
+        if (!shown)
+            engine::Engine::Current().GetService<engine::RenderService>().ReleaseSprite(path);
     }
     ShowCurrentExtras();
 }
@@ -244,16 +259,12 @@ void NewMapPage::Build(Stretch& stretch) {
     if (stretch.build) stretch.build();
 }
 
-void NewMapPage::ReleaseArt(Stretch& stretch) const {
+void NewMapPage::ReleaseArt(Stretch& stretch) {
     stretch.artLoaded = false;
     engine::GameObject* art = stretch.art.Get();
     engine::SpriteRenderer* sprite =
         art != nullptr ? art->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (sprite != nullptr) sprite->SetSprite(engine::Sprite{});
-    // The backdrop shows the current episode's art: that stays.
-    if (stretch.artPath != BackdropPath)
-        engine::Engine::Current().GetService<engine::RenderService>().ReleaseSprite(
-            stretch.artPath);
 }
 
 void NewMapPage::ShowCurrentExtras() {

@@ -104,7 +104,8 @@ private:
     // Taps off (the map's flow runs): the road holds still, unless a dialog already holds it.
     void HoldScrollWhileTapsAreOff();
     static void LoadArt(Stretch& stretch);
-    void ReleaseArt(Stretch& stretch) const;
+    // Clears the stretch's art; ApplyScroll lets the sprite go once no stretch shows it.
+    static void ReleaseArt(Stretch& stretch);
     static void Build(Stretch& stretch);
     // The current level's ring and pin move while it is on screen and no dialog covers the map.
     void ShowCurrentExtras();

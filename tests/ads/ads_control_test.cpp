@@ -375,7 +375,11 @@ TEST(AdsControl, MediumRectangleTakesTheBannersPlace) {
     ads.StepSeconds(kWarmUpSeconds);
     ASSERT_TRUE(ads.control->isMRecAdsLoaded());
     EXPECT_FALSE(ads.mediation->IsVisible(AdFormat::MRec));
-    EXPECT_TRUE(ads.mediation->IsVisible(AdFormat::Banner));  // its load shows the banner
+    // Its load puts back only a banner that was asked for: none yet.
+    EXPECT_FALSE(ads.mediation->IsVisible(AdFormat::Banner));
+    EXPECT_FALSE(ads.mobileAds->IsVisible(AdFormat::Banner));
+    ads.control->ShowBanner();
+    EXPECT_TRUE(ads.mediation->IsVisible(AdFormat::Banner));
 
     EXPECT_TRUE(ads.control->ShowMediumAds());
     EXPECT_TRUE(ads.mediation->IsVisible(AdFormat::MRec));
@@ -390,6 +394,27 @@ TEST(AdsControl, MediumRectangleTakesTheBannersPlace) {
     ads.control->HideMRecAds();
     EXPECT_FALSE(ads.mediation->IsVisible(AdFormat::MRec));
     EXPECT_TRUE(ads.mediation->IsVisible(AdFormat::Banner));
+}
+
+TEST(AdsControl, ABannerAskedForBeforeAnyLoadedAppearsWhenOneLoads) {
+    AdsHarness ads({.network = {.loadSeconds = 0.5f, .showSeconds = 0.0f}});
+    ads.StepFrames(2);  // the services are up, nothing has loaded
+    ads.control->ShowBanner();
+    EXPECT_FALSE(ads.mediation->IsVisible(AdFormat::Banner));
+    ads.StepSeconds(1.0f);
+    EXPECT_TRUE(ads.mediation->IsVisible(AdFormat::Banner));
+    EXPECT_FALSE(ads.mobileAds->IsVisible(AdFormat::Banner));
+}
+
+TEST(AdsControl, TheMediumRectangleGoneLeavesNoBannerWhereNoneWasAskedFor) {
+    AdsHarness ads;
+    ads.StepSeconds(kWarmUpSeconds);
+    ASSERT_TRUE(ads.control->ShowMediumAds());
+    ads.control->HideMRecAds();
+    EXPECT_FALSE(ads.mediation->IsVisible(AdFormat::MRec));
+    EXPECT_FALSE(ads.mediation->IsVisible(AdFormat::Banner));
+    EXPECT_FALSE(ads.mobileAds->IsVisible(AdFormat::Banner));
+    EXPECT_FALSE(ads.control->IsBannerRequested());
 }
 
 TEST(AdsControl, MediumRectangleThatFailedIsNotRetried) {

@@ -27,6 +27,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_command.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
 #include "engine/storage/paths.h"
@@ -38,6 +39,7 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/engine/audio_calls.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/user_settings.h"
@@ -54,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -100,6 +103,7 @@ protected:
                 !shell::DialogManager::Instance().AreThereActiveDialogs())
                 break;
         }
+        test::EndRunningTutorial();
         board::LevelBuilder* builder = Builder();
         EXPECT_NE(builder, nullptr);
         return *builder->CurrentLevel();
@@ -192,8 +196,10 @@ TEST_F(GameplayFlow, AScriptedTapBlastsTheGroupAMouseTapWould) {
     engine::SeedRandom(3);
     Start(1);
     const ScriptedTaps taps(*_engine, {{.frame = tapFrame, .column = column, .row = row}});
-    while (engine::Time::FrameCount() + 1 < tapFrame)
+    while (engine::Time::FrameCount() + 1 < tapFrame) {
         _engine->Step(kFrame);
+        test::EndRunningTutorial();
+    }
     board::Level& scriptedLevel = *Builder()->CurrentLevel();
     EXPECT_EQ(test::RowsOf(*scriptedLevel.CurrentGrid), before);
     _engine->StepFrames(1 + kAfterTapFrames, kFrame);
@@ -220,15 +226,15 @@ TEST_F(GameplayFlow, AScriptedBackKeyAsksBeforeQuittingAndASecondClosesTheQuesti
 }
 
 TEST_F(GameplayFlow, AScriptedTapOnACellTheBoardLacksEndsTheRunNamingTheCell) {
-    Start(1);  // five columns by six rows
-    const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 5, .row = 2}});
+    Start(1);  // seven columns by six rows
+    const ScriptedTaps taps(*_engine, {{.frame = 150, .column = 7, .row = 2}});
     ::testing::internal::CaptureStderr();
     _engine->StepFrames(160, kFrame);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(taps.Failed());
     EXPECT_TRUE(_engine->QuitRequested());
     EXPECT_EQ(taps.Played(), 0);
-    EXPECT_NE(said.find("tap \"150:5,2\": level 1 has no cell (5,2)"), std::string::npos) << said;
+    EXPECT_NE(said.find("tap \"150:7,2\": level 1 has no cell (7,2)"), std::string::npos) << said;
 }
 
 TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
@@ -313,6 +319,7 @@ TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheH
     engine::GameObject* logo = _engine->Find("LevelCompleteLogo");
     ASSERT_NE(logo, nullptr);
     bool logoShown = false;
+    float logoArch = 0.0f;  // the middle letter's lift over the first one's
     bool backKeyPressed = false;
     int rays = 0;
     int tapsDuringWin = 0;
@@ -320,6 +327,16 @@ TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheH
     for (int frame = 0; frame < 60 * 60 && win == nullptr; ++frame) {
         _engine->Step(kFrame);
         logoShown = logoShown || logo->ActiveInHierarchy();
+        if (auto* text = logo->GetComponentInChildren<engine::TextLabel>();
+            logo->ActiveInHierarchy() && text != nullptr && !text->GlyphWarps().empty()) {
+            const auto lift = [text](std::size_t i) {
+                std::array<engine::Vec2, 4> corners;
+                text->GlyphQuads()[i].Corners(corners);
+                const engine::Vec2 base{(corners[0].x + corners[1].x) / 2, corners[0].y};
+                return text->GlyphWarps()[i].Apply(base).y - base.y;
+            };
+            logoArch = lift(text->GlyphWarps().size() / 2) - lift(0);
+        }
         if (logoShown && !backKeyPressed) {
             engine::Input::ScriptBackKey();
             backKeyPressed = true;
@@ -341,6 +358,7 @@ TEST_F(GameplayFlow, LevelOneWonWithMovesLeftFiresItsBonusThenShowsAndStoresTheH
     }
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(logoShown);
+    EXPECT_GT(logoArch, 0.05f) << "the logo's letters follow its arch";
     EXPECT_FALSE(logo->ActiveInHierarchy());
     EXPECT_GT(rays, 0) << "the moves left became rockets";
     EXPECT_EQ(level.MovesLeft(), 0);

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "shell/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,10 @@ TEST_F(HintBehindDialog, AShineRunningWhenADialogOpensStops) {
         const board::HintManager* hints = board::HintManager::Instance();
         return hints != nullptr && hints->ActiveHintCount() > 0;
     };
-    for (int frame = 0; frame < 60 * 30 && !shining(); ++frame)
+    for (int frame = 0; frame < 60 * 30 && !shining(); ++frame) {
+        test::EndRunningTutorial();
         _engine->Step(kFrame);
+    }
     ASSERT_TRUE(shining()) << "an idle board shows its hint";
     ASSERT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
 

@@ -17,9 +17,11 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "persistence/player/user_settings.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/sprite_button.h"
+#include "shell/camera/camera_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,7 @@ public:
                 !shell::DialogManager::Instance().AreThereActiveDialogs())
                 break;
         }
+        test::EndRunningTutorial();
         ASSERT_NE(Level(), nullptr);
         ASSERT_NE(Panel(), nullptr);
     }
@@ -148,6 +151,20 @@ TEST_F(InGameSettings, TheOpenPanelHoldsBoardTapsAndEveryWayOfClosingGivesThemBa
         EXPECT_TRUE(board::HintManager::Instance()->IsEnabled());
         EXPECT_TRUE(BoardTapCounts()) << "the first tap after closing counts";
     }
+}
+
+TEST_F(InGameSettings, HidingTheBottomPanelTakesTheBoosterBarOffTheScreenWithTheButton) {
+    const engine::GameObject* bar = Panel()->BoosterBar.Get();
+    ASSERT_NE(bar, nullptr);
+    const engine::GameObject& button = Panel()->SettingButton->gameObject();
+    const float bottom = shell::CameraHelper::Bottom().y;
+    ASSERT_GT(bar->transform().Position().y, bottom);
+    ASSERT_GT(button.transform().Position().y, bottom);
+    Panel()->HideBottomPanel();
+    Steps(70);
+    // Each ends as far under the screen's edge as it stood above it, and a unit more.
+    EXPECT_LT(bar->transform().Position().y, bottom - 1.0f);
+    EXPECT_LT(button.transform().Position().y, bottom - 1.0f);
 }
 
 TEST_F(InGameSettings, ASecondTapWhileTheSlideRunsFinishesItAndCloses) {

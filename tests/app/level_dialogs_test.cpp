@@ -1,16 +1,20 @@
 #include "app/level_dialogs.h"
 
+#include "ads/ad_network.h"
+#include "ads/stand_in_placement_view.h"
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/core/cell.h"
 #include "board/core/grid.h"
+#include "board/core/item.h"
 #include "board/core/level.h"
 #include "board/core/match_group.h"
 #include "board/upward/board_upward.h"
 #include "dialogs/chest/chest_dialog.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "dialogs/lost/lost_dialog.h"
+#include "dialogs/rate_us/rate_us_dialog.h"
 #include "dialogs/shop/buy_coins_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
@@ -24,7 +28,9 @@
 #include "fixtures/app/offscreen_game.h"
 #include "fixtures/engine/pixels.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog.h"
@@ -66,6 +72,7 @@ protected:
         for (int frame = 0; frame < 600 && shell::DialogManager::Instance().AreThereActiveDialogs();
              ++frame)
             _engine->Step(kFrame);
+        test::EndRunningTutorial();
     }
 
     // Saves the picture as `name` and answers a reader of its colours in the dialog's own
@@ -170,6 +177,91 @@ TEST_F(OffscreenLevel, OutOfMovesTheOfferAndThenTheLostDialogShowOverTheDimmedBo
         dynamic_cast<dialogs::LostDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
         nullptr);
     ExpectDialogShown("lost_dialog.png", {-3.3f, -1.2f});
+}
+
+// Offer 1 adds nothing; offer 2, bought, continues the level with one more rocket on the board.
+TEST_F(OffscreenLevel, ABoughtOfferPutsItsSpecialItemsOnTheBoard) {
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    Start(2);
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           5000, false);
+    const auto rockets = [this] {
+        const board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+        int count = 0;
+        if (builder == nullptr || builder->CurrentLevel() == nullptr) return count;
+        for (const board::Cell* cell : builder->CurrentLevel()->CurrentGrid->WalkOnAll()) {
+            const board::Item* item = cell != nullptr ? cell->CurrentItem() : nullptr;
+            if (item != nullptr && item->GetItemType() == board::ItemType::Rocket) ++count;
+        }
+        return count;
+    };
+    dialogs::EgoDialog* first = RunOutOfMoves();
+    ASSERT_NE(first, nullptr);
+    const int beforeFirst = rockets();
+    first->OnBuyClicked();
+    _engine->StepFrames(120, kFrame);
+    EXPECT_EQ(rockets(), beforeFirst);
+    EXPECT_TRUE(dialogs::EgoDialog::EGOItems().empty());
+
+    dialogs::EgoDialog* second = RunOutOfMoves();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->EgoId(), 2);
+    const int beforeSecond = rockets();
+    second->OnBuyClicked();
+    _engine->StepFrames(120, kFrame);
+    EXPECT_EQ(rockets(), beforeSecond + 1);
+    EXPECT_TRUE(dialogs::EgoDialog::EGOItems().empty()) << "handed over once";
+}
+
+// A player past level 9: the lost dialog brings the medium rectangle under its card (and no
+// banner), the map the banner along the bottom a moment after it opens.
+TEST_F(OffscreenLevel, TheLostDialogCarriesTheMediumRectangleAndTheMapTheBanner) {
+    // Level 10 won, the rate-us question already met there: the map opens without a dialog.
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(10, 500, 2, 0));
+    dialogs::RateUsDialog::RateUsDisplayedForLevel(10);
+    engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
+    Start(2);
+    const auto drawn = [this](ads::AdFormat format) {
+        const auto* view = _engine->FindObjectOfType<ads::StandInPlacementView>();
+        return view != nullptr && view->IsShown(format);
+    };
+    // The stand-in art's violet: blue well above green, red below blue.
+    const auto violetAt = [this](int x, int y) {
+        _render->RenderFrame();
+        const std::optional<engine::Image> pixels = _render->GetRenderer().ReadPixels();
+        if (!pixels) return false;
+        const std::uint32_t c = pixels->PixelRgba(x, y);
+        const int r = int(c >> 24);
+        const int g = int((c >> 16) & 0xFF);
+        const int b = int((c >> 8) & 0xFF);
+        return b > g + 60 && b > r;
+    };
+    EXPECT_FALSE(drawn(ads::AdFormat::Banner)) << "no banner over the level";
+    dialogs::EgoDialog* offer = RunOutOfMoves();
+    ASSERT_NE(offer, nullptr);
+    offer->Close();
+    _engine->StepFrames(120, kFrame);
+    auto* lost = Active<dialogs::LostDialog>();
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(drawn(ads::AdFormat::MRec));
+    EXPECT_FALSE(drawn(ads::AdFormat::Banner));
+    (void)Shoot("lost_dialog_medium_rectangle.png");
+    EXPECT_TRUE(violetAt(kWidth / 2 - 100, kHeight - 200)) << "the rectangle under the card";
+
+    lost->Close();  // to the map
+    _engine->StepFrames(60, kFrame);
+    EXPECT_FALSE(drawn(ads::AdFormat::MRec));
+    EXPECT_FALSE(drawn(ads::AdFormat::Banner)) << "not before the map's delay";
+    _engine->StepFrames(180, kFrame);
+    ASSERT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+    EXPECT_TRUE(drawn(ads::AdFormat::Banner));
+    EXPECT_TRUE(
+        _render->SaveScreenshot((std::getenv("VELMORA_SCREENSHOT_DIR") != nullptr
+                                     ? std::filesystem::path(std::getenv("VELMORA_SCREENSHOT_DIR"))
+                                     : _player->DataDir()) /
+                                "map_banner.png"));
+    EXPECT_TRUE(violetAt(kWidth / 3, kHeight - 4)) << "the strip along the bottom";
+    EXPECT_FALSE(violetAt(kWidth / 3, kHeight - 200)) << "the map above it";
 }
 
 // The booster bar is centred under the board: its outermost painted pixels stand alike about the

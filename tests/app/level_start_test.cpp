@@ -14,6 +14,8 @@
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/board/shadow_of.h"
+#include "fixtures/tutorials/end_tutorial.h"
 #include "map/map_manager.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
@@ -173,6 +175,37 @@ TEST_F(LevelStart, ChosenBoostersArePlacedOnceTheBannerHasGoneAndPaidForOnce) {
     EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Rocket), 1) << "spent once";
 }
 
+TEST_F(LevelStart, ChosenBoostersShowTheirShadowWhereTheCubeBelowTakesIt) {
+    StartOnTheMap(6);
+    persistence::InventoryHelper& stock = persistence::InventoryHelper::Instance();
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::Rocket, 0, false));
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::Bomb, 1, false));
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::DiscoBall, 1, false));
+    ASSERT_NE(OpenLevel(7), nullptr);
+    Press("Booster1");
+    Press("Booster2");
+    Press("PlayButton");
+    StepUntil([this] { return CurrentLevel() != nullptr; });
+    StepUntil([] { return dialogs::GoalsBannerDialog::Instance() == nullptr; });
+    _engine->StepFrames(120, kFrame);
+    board::Level* level = CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    int specials = 0;
+    int shown = 0;
+    for (const board::Cell* cell : level->CurrentGrid->WalkOnExistings()) {
+        const board::Item* item = cell->CurrentItem();
+        if (item == nullptr || !item->IsSpecialItem()) continue;
+        ++specials;
+        const board::Cell* below = cell->JustBelowCell();
+        const bool takes =
+            below != nullptr && below->HasItem() && below->CurrentItem()->CanShadowDrop();
+        EXPECT_EQ(test::ShadowShown(*item), takes) << cell->ToString();
+        shown += test::ShadowShown(*item) ? 1 : 0;
+    }
+    EXPECT_EQ(specials, 2);
+    EXPECT_GT(shown, 0) << "one stands over a cube at least";
+}
+
 TEST_F(LevelStart, TheBoardTakesNoTapWhileTheGoalsBannerShowsAndDoesOnceItHasGone) {
     Start(1);
     StepUntil([this] { return CurrentLevel() != nullptr; });
@@ -195,6 +228,7 @@ TEST_F(LevelStart, TheBoardTakesNoTapWhileTheGoalsBannerShowsAndDoesOnceItHasGon
 
     StepUntil([] { return !shell::DialogManager::Instance().AreThereActiveDialogs(); });
     EXPECT_EQ(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    test::EndRunningTutorial();
     cell = test::GroupCell(*level);
     ASSERT_NE(cell, nullptr);
     tap();

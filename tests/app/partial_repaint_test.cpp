@@ -8,6 +8,9 @@
 #include "engine/platform/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
 #include "engine/storage/paths.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/app/offscreen_game.h"
@@ -118,6 +121,51 @@ TEST_F(PartialRepaint, TheAdsConsentQuestionOverANewPlayersLevelLooksAsRepainted
     SetAdsConsentPrompt(true);
     Start(std::nullopt);
     ExpectSameAsWholeRepaints(300, 15, "the consent question over level 1");
+}
+
+TEST_F(PartialRepaint, ArtAndGlyphsNewToTheAtlasesRepaintOnlyWhereTheyShow) {
+    Start(1);
+    ExpectSameAsWholeRepaints(420, 60, "the loading screen and the goals banner");
+    // Never drawn before: the sprite goes onto an atlas page, the glyphs into the glyph atlas.
+    engine::GameObject& art = _engine->CreateGameObject("new art");
+    auto& sprite =
+        art.AddComponent<engine::SpriteRenderer>(_render->LoadSprite("sprites/map/star_chest.svg"));
+    sprite.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
+    sprite.SetSortingOrder(5000);
+    engine::GameObject& words = _engine->CreateGameObject("new words");
+    words.transform().SetLocalPosition({0, -2, 0});
+    auto& label = words.AddComponent<engine::TextLabel>("Qz@#%");
+    label.SetSortingLayerId(engine::SortingLayers::Instance().NameToId("UI"));
+    label.SetSortingOrder(5000);
+    _engine->Step(kFrame);
+    ASSERT_TRUE(_render->DrewLastFrame());
+    EXPECT_LT(_render->GetRenderer().LastRepaintedPixels(), kScreenPixels / 4)
+        << "a fresh atlas region leaves the rest of the kept frame as it was";
+    ExpectSameAsWholeRepaints(3, 1, "the new art and words in place");
+}
+
+// A landscape window shows the portrait game between black bars; the changed areas are repainted
+// inside the game's part of the window, the bars left as they are.
+class PartialRepaintBetweenBars : public PartialRepaint {
+protected:
+    void SetUp() override {
+        _windowWidth = 1000;
+        PartialRepaint::SetUp();
+    }
+};
+
+TEST_F(PartialRepaintBetweenBars, ALevelAndItsBlastLookAsRepaintedWhole) {
+    Start(1);
+    ExpectSameAsWholeRepaints(420, 30, "the loading screen and the goals banner");
+    board::LevelBuilder* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+    ASSERT_NE(builder, nullptr);
+    ASSERT_NE(builder->CurrentLevel(), nullptr);
+    const board::Cell* cell = test::GroupCell(*builder->CurrentLevel());
+    ASSERT_NE(cell, nullptr);
+    _partialFrames = 0;
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    ExpectSameAsWholeRepaints(120, 5, "a blast, its pieces flying to the goal, the fall");
+    EXPECT_GT(_partialFrames, 0) << "some frames repainted only part of the game";
 }
 
 }  // namespace

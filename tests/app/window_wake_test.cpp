@@ -6,6 +6,7 @@
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/tutorials/end_tutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST_F(WindowWake, AnUntouchedLevelShowsItsHintOnTimeWhileTheLoopSleeps) {
     std::optional<double> due;
     bool shown = false;
     for (int frame = 0; frame < 5000 && engine::Time::UnscaledNow() < 60.0; ++frame) {
+        test::EndRunningTutorial();
         ASSERT_TRUE(loop.Frame()) << "the loop went to sleep for good at "
                                   << engine::Time::UnscaledNow() << " s";
         const board::HintManager* hints = board::HintManager::Instance();

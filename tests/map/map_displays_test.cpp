@@ -1,10 +1,13 @@
 #include "engine/core/engine.h"
+#include "engine/core/prefab.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
 #include "engine/storage/preferences.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/map/above_map_dialogs.h"
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
 #include "map/displays/map_lives_display.h"
@@ -14,6 +17,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/pools/object_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,7 @@ class MapDisplays : public test::AppRunTest {
 protected:
     void SetUp() override {
         AppRunTest::SetUp();
+        test::RegisterAboveMapStandIns();
         engine::Input::Reset();
         persistence::InventoryHelper::Instance().SetInitialValues();  // 300 coins, 5 lives
         _engine = std::make_unique<engine::Engine>();
@@ -178,6 +183,41 @@ TEST_F(MapDisplays, TheCoinCounterFollowsPurchasesSpendsAndCoinsStillFlying) {
     EXPECT_EQ(inventory.DelayedCoins(), 0);
 }
 
+TEST_F(MapDisplays, LandingCoinsSparkleFromAPoolOfFiveThatEachSparkleReturnsToAfterASecond) {
+    Open();
+    const engine::Prefab& sparkle = CoinCollectParticleTemplate();
+    shell::ObjectPool& pool = shell::ObjectPool::Instance();
+    EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
+    MapCoinsDisplay& coins = Find<MapCoinsDisplay>();
+    coins.PlayHitAnimation(1);
+    coins.PlayHitAnimation(1);  // the same frame: one sparkle
+    EXPECT_EQ(pool.CountSpawned(sparkle), 1);
+    for (int i = 0; i < 3; ++i) {
+        _engine->StepFrames(2, kFrame);
+        coins.PlayHitAnimation(1);
+    }
+    EXPECT_EQ(pool.CountSpawned(sparkle), 4);
+    const engine::GameObject* first = pool.GetSpawned(sparkle).front();
+    EXPECT_TRUE(first->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    EXPECT_NEAR(first->transform().Position().x, coins.CoinTransform->transform().Position().x,
+                1e-4f);
+    _engine->StepFrames(62, kFrame);
+    EXPECT_EQ(pool.CountSpawned(sparkle), 0) << "each back after a second";
+    EXPECT_EQ(pool.CountPooled(sparkle), MapCoinsDisplay::kCoinParticlePoolSize);
+}
+
+TEST_F(MapDisplays, TheCoinCounterShowsAChangeWithoutWaitingForAnotherFrame) {
+    persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
+    Open();
+    // No frame runs after each change: a loop may sleep right after the frame that made it.
+    inventory.AddItemAmount(InventoryItemType::Coins, 5);
+    EXPECT_EQ(Coins(), "305");
+    inventory.SetDelayedCoins(5);
+    EXPECT_EQ(Coins(), "300");
+    ASSERT_TRUE(inventory.SpendItemIfPossible(InventoryItemType::Coins, 100));
+    EXPECT_EQ(Coins(), "200");
+}
+
 TEST_F(MapDisplays, TheStarChestCountsFlyingStarsInAndOpensOnTheLastOfTwenty) {
     const struct {
         int stored;
@@ -229,11 +269,13 @@ TEST_F(MapDisplays, TheNextLevelChestIsTheNextTenNotYetClaimed) {
 
 TEST_F(MapDisplays, ADueLevelChestOpensThroughTheFlowAndStaysOpenUntilTapped) {
     Win(19);
-    Open();
+    shell::DialogManager::Instance().Reset();
+    (void)_engine->LoadScene(kScene);
+    _engine->StepFrames(10, kFrame);  // before the flow's first step
     PlimChestDisplay& chest = Find<PlimChestDisplay>();
     EXPECT_EQ(chest.State(), MapChestState::Collect) << "only the map's flow opens it";
     EXPECT_EQ(chest.level->Text(), "Level 20");
-    chest.UpdateDisplayWithGlowAnimation(true);
+    _engine->StepFrames(80, kFrame);
     EXPECT_EQ(chest.State(), MapChestState::Open);
 
     Open();
@@ -244,6 +286,23 @@ TEST_F(MapDisplays, ADueLevelChestOpensThroughTheFlowAndStaysOpenUntilTapped) {
     Find<PlimChestDisplay>().UpdateDisplay();
     EXPECT_EQ(Find<PlimChestDisplay>().State(), MapChestState::Collect);
     EXPECT_EQ(Find<PlimChestDisplay>().level->Text(), "Level 30");
+}
+
+TEST_F(MapDisplays, AnOpenLevelChestPulsesForAWhileThenRestsSoTheMapMaySleep) {
+    Win(19);
+    Open();
+    PlimChestDisplay& chest = Find<PlimChestDisplay>();
+    ASSERT_EQ(chest.State(), MapChestState::Open);
+    _engine->StepFrames(20, kFrame);
+    EXPECT_LT(chest.transform().LocalScale().x, 1.0f) << "it pulses";
+    _engine->StepFrames(
+        static_cast<int>(MapChestDisplay::kGlowLoops * MapChestDisplay::kGlowSeconds * 60) + 10,
+        kFrame);
+    EXPECT_FLOAT_EQ(chest.transform().LocalScale().x, 1.0f) << "at rest, full size";
+    EXPECT_EQ(chest.State(), MapChestState::Open) << "still open";
+    chest.OnApplicationPause(false);
+    _engine->StepFrames(20, kFrame);
+    EXPECT_LT(chest.transform().LocalScale().x, 1.0f) << "a resume pulses again";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_runner.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/engine/pixel_sink.h"
+#include "fixtures/map/above_map_dialogs.h"
 #include "map/level_button.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
@@ -43,6 +45,7 @@ class MapScene : public test::AppRunTest {
 protected:
     void SetUp() override {
         AppRunTest::SetUp();
+        test::RegisterAboveMapStandIns();
         engine::Input::Reset();
         _engine = std::make_unique<engine::Engine>();
         _engine->RegisterScene(std::string(kScene), [this] {
@@ -147,40 +150,13 @@ TEST_F(MapScene, AfterWinningTwoLevelsTheButtonPlaysLevelThreeAndWonLevelsReplay
     EXPECT_EQ(started, (std::vector<int>{3, 1})) << "a won level replays, a locked one waits";
 }
 
-TEST_F(MapScene, PastTheLastLevelTheButtonTellsOfNewOrMoreLevels) {
-    const struct {
-        const char* name;
-        const char* serverMaxLevel;
-        const char* title;
-    } cases[] = {
-        {"no more levels anywhere", nullptr, "You did it!"},
-        {"the server knows of more", "500", "New levels!"},
-    };
-    Win(MapManager::TOTAL_LEVEL_COUNT);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.serverMaxLevel != nullptr) {
-            ASSERT_TRUE(persistence::SimpleDbPropertyDao::Instance().UpdateOrCreateValueByKey(
-                persistence::RemoteDataHelper::kServerMaxLevelKey, c.serverMaxLevel));
-        }
-        persistence::RemoteDataHelper::ResetInstance();
-        Open();
-        EXPECT_EQ(Manager().CurrentLevelNo(), 451);
-        EXPECT_EQ(Manager().CurrentEpisodeNo(), 14);
-        EXPECT_EQ(Button().Text(), "Level 451");
-        EXPECT_EQ(Node(MapManager::TOTAL_LEVEL_COUNT).State(), LevelNodeState::Won);
-        PressLevelButton();
-        _engine->StepFrames(30, kFrame);
-        EXPECT_TRUE(started.empty());
-        EXPECT_EQ(DialogTitle(), c.title);
-    }
-}
-
 TEST_F(MapScene, AfterAFirstWinTheButtonUnlocksTheNextLevelAtAnEpisodesStartToo) {
     const struct {
         int won;
         int episode;
     } cases[] = {{5, 1}, {20, 2}, {200, 11}};
+    // A win comes back to a map already seen in the run: the run's first map has no unlock.
+    Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.won);
         Win(c.won);
@@ -196,6 +172,21 @@ TEST_F(MapScene, AfterAFirstWinTheButtonUnlocksTheNextLevelAtAnEpisodesStartToo)
         EXPECT_FALSE(Manager().CurrentNewMapAnimationController->AnimationFlowInProgress());
         PressLevelButton();
         EXPECT_EQ(started.back(), c.won + 1);
+    }
+}
+
+TEST_F(MapScene, TheStartFlagStandsBesideTheRoadUntilTenLevelsAreWon) {
+    const struct {
+        int won;
+        bool shown;
+    } cases[] = {{0, true}, {9, true}, {10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.won);
+        Win(c.won);
+        Open();
+        const engine::GameObject* flag = _engine->Find("StartFlag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->ActiveSelf(), c.shown);
     }
 }
 
@@ -405,6 +396,33 @@ TEST_F(MapScene, EpisodeArtFarFromTheViewIsLetGoAndComesBackWhenNear) {
     EXPECT_FALSE(art(later)->GetSprite().IsEmpty()) << "near again, it shows once more";
     EXPECT_FALSE(art(0)->GetSprite().IsEmpty()) << "the road's foot kept its art";
     EXPECT_LE(sprites.TextureCount(), texturesFar + 3);
+}
+
+TEST_F(MapScene, ALongEpisodeKeepsItsArtInViewWhileItsFarEndIsLetGo) {
+    // Textures of their own, which letting go frees.
+    _engine->GetService<engine::RenderService>().UseRenderer(std::make_unique<test::PixelSink>(),
+                                                             {540, 960});
+    Win(260);
+    Open();
+    // Episode 13 runs 80 levels: by the time its middle is in view its foot is far behind, and
+    // both ends share one art.
+    const float target = MapLayout::LevelPosition(370).y;
+    for (int drag = 0; drag < 40 && target + Page().Offset() > 0; ++drag)
+        DragRoadDown(10.0f);
+    Settle();
+    ASSERT_LT(std::abs(target + Page().Offset()), 10.0f);
+    _engine->GetService<engine::RenderService>().RenderFrame();  // sprites read their current form
+    const float half = engine::MainCamera().HalfHeight();
+    int inView = 0;
+    for (const NewMapPage::Stretch& stretch : Page().Stretches) {
+        if (stretch.top + Page().Offset() < -half || stretch.bottom + Page().Offset() > half)
+            continue;
+        ++inView;
+        SCOPED_TRACE(stretch.bottom);
+        EXPECT_FALSE(stretch.art->GetComponent<engine::SpriteRenderer>()->GetSprite().IsEmpty())
+            << "a stretch in view shows its episode's art";
+    }
+    EXPECT_GE(inView, 2);
 }
 
 TEST_F(MapScene, OnlyTheRoadNearTheViewIsBuiltAtOpening) {

@@ -1,6 +1,9 @@
 #include "board/scene/autoplay.h"
+#include "engine/core/engine.h"
 #include "engine/storage/paths.h"
 #include "items/item_kinds.h"
+#include "shell/buttons/sprite_button_listener.h"
+#include "tutorials/tutorials_upward.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +40,13 @@ int main(int argc, char** argv) {
     items::RegisterAllItemKinds();
     bool allEnded = true;
     for (int n = level; n <= std::max(level, lastLevel); ++n) {
-        const board::AutoplayResult result = board::Autoplay::Run(n, seed);
+        // The levels are played as a new player meets them: through their tutorials.
+        const board::AutoplayResult result =
+            board::Autoplay::Run(n, seed, board::Autoplay::kMaxFrames, [] {
+                engine::CreateGameObject("SpriteButtonListener")
+                    .AddComponent<shell::SpriteButtonListener>();
+                tutorials::InstallTutorials();
+            });
         std::fputs(board::Autoplay::Report(result).c_str(), stdout);
         allEnded = allEnded && (result.outcome == board::AutoplayOutcome::Won ||
                                 result.outcome == board::AutoplayOutcome::Lost);

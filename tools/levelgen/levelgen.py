@@ -44,6 +44,9 @@ MEASURE_SEEDS = 60
 # The machine is shared: the bot never runs in more processes than this.
 MAX_JOBS = 6
 
+# A tutorial's text panel stands over the board's middle column: these kinds' first levels are
+# narrower than nine.
+ARRIVAL_WIDTHS = {21: 8, 71: 7, 101: 8, 161: 8, 201: 8, 351: 7}
 # Cube colours 1..6; coloured crates and balloons of colour c.
 COLOURED_CRATE = {1: 110, 2: 113, 3: 124, 4: 127, 5: 130, 6: 133}
 COLOURED_BALLOON = {c: 103 + c for c in range(1, 7)}
@@ -317,7 +320,8 @@ def pattern_cells(rng, kind, width, height, amount):
 def propose(level, allowed, arrival, rng, strength):
     """A board for the slot. `strength` (0.5..1.5) scales the goal amounts."""
     if arrival and arrival["cells"]:
-        width = height = 9
+        width = ARRIVAL_WIDTHS.get(level, 9)
+        height = 9
     else:
         width = rng.choice([7, 8, 9, 9])
         height = rng.choice([7, 8, 9, 9])
@@ -489,7 +493,9 @@ def generate(args, tools, intros):
             board = propose(level, kinds, arrival, rng, strength)
             name = f"{rng.choice(NAME_ADJ)} {rng.choice(NAME_WORDS)}"
             data = source_of(level, board, file_moves(level, 30), [1000, 2000, 3000], name)
-            tuned = tuner.tune(level, data, target)
+            # A kind only special items break may take longer to bring in.
+            most = MAX_KEPT_MOVES if arrival and arrival["kind"] in HARD else MAX_MOVES
+            tuned = tuner.tune(level, data, target, most)
             if tuned[0] is None:
                 why = tuned[1]
                 # Too hard for the bot: ask for much less next time.

@@ -67,11 +67,6 @@ std::optional<persistence::InventoryItemType> StockOf(ItemType type) {
 
 }  // namespace
 
-std::vector<ItemType>& LevelBuilder::EgoItems() {
-    static std::vector<ItemType> items;
-    return items;
-}
-
 void LevelBuilder::ResetStatics() {
     _currentLevelNo = 1;
     _levelStartType.clear();
@@ -80,7 +75,6 @@ void LevelBuilder::ResetStatics() {
     _activeLevel = nullptr;
     _backgroundAssetsLoaded = false;
     _shouldRemoveBackgroundImagesOnDestroy = true;
-    EgoItems().clear();
 }
 
 void LevelBuilder::Awake() {
@@ -209,6 +203,7 @@ void LevelBuilder::RebuildContainers() {
     _cellContainer = cells;
     _itemContainer = items;
     _factory.SetItemContainer(items);
+    _factory.SetShakePanels(ShakePanels);
 }
 
 void LevelBuilder::RecyclePools() {
@@ -282,9 +277,6 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     level->Name = file.Name;
     level->CurrentLevelBuilder = *this;
     level->CurrentItemFactory = &_factory;
-    level->PopulateEgoItems = [self = engine::Handle<LevelBuilder>(*this)] {
-        if (LevelBuilder* builder = self.Get()) builder->PopulateEgoItems();
-    };
     level->HasWonBefore = persistence::LevelHelper::Instance().GetLevelEntity(_levelNo).Score > 0;
     _currentLevel = std::move(level);
     _activeLevel = _currentLevel.get();
@@ -476,7 +468,10 @@ int LevelBuilder::CreateSelectedSpecialItems(std::span<const ItemType> types, bo
         if (particles) {
             BoardUpward::PlayParticle({.name = kParticleSpecialItemCreate, .position = position});
         }
+        // The item above loses the shadow it cast on the cube; the special item casts its own.
+        HideShadowIfPossible(cell);
         cell.SetCurrentItem(special);
+        UpdateShadow(*special, cell);
         old->RemoveSelf();
         ++placed;
         if (spend) {
@@ -499,7 +494,7 @@ void LevelBuilder::PopulateSelectedPreLevelItems(std::span<const Cell* const> av
 }
 
 void LevelBuilder::PopulateEgoItems() {
-    const std::vector<ItemType> items = std::exchange(EgoItems(), {});
+    const std::vector<ItemType> items = BoardUpward::LevelFlow().TakeExtraMovesItems();
     if (items.empty()) return;
     CreateSelectedSpecialItems(items, false, true, {});
 }

@@ -53,15 +53,14 @@ public:
     static void SetShouldRemoveBackgroundImagesOnDestroy(bool remove) {
         _shouldRemoveBackgroundImagesOnDestroy = remove;
     }
-    // The special items bought with extra moves; the extra-moves dialog fills them, the builder
-    // takes and clears them when it places them.
-    [[nodiscard]] static std::vector<ItemType>& EgoItems();
     // Every static back to program start (tests).
     static void ResetStatics();
 
     // Told after every build with the new level (fall manager, tap listeners, panels, hints,
     // the booster bar); the scene's parts add themselves when they are made.
     std::vector<std::function<void(LevelBuilder& builder)>> LevelBuilt;
+    // The panels the double bomb shakes as it blasts (set on the scene).
+    std::vector<engine::Handle<engine::GameObject>> ShakePanels;
 
     void Awake() override;
     void Start() override;
@@ -110,6 +109,8 @@ public:
     int CreateSelectedSpecialItems(std::span<const ItemType> types, bool spend, bool particles,
                                    std::span<const Cell* const> avoid);
     void PopulateSelectedPreLevelItems(std::span<const Cell* const> avoid);
+    // The special items bought with extra moves, taken from the level flow when the level
+    // continues.
     void PopulateEgoItems();
 
     // True when some group of the board's partition can explode or starts with a special item.

@@ -30,6 +30,7 @@ public:
     // The tutorial that gates taps; none when no tutorial runs.
     void RegisterTutorial(TapTutorialGate* tutorial);
     [[nodiscard]] bool HasTutorial() const { return Tutorial() != nullptr; }
+    [[nodiscard]] TapTutorialGate* RunningTutorial() const { return Tutorial(); }
 
     [[nodiscard]] Grid* CurrentGrid() const { return _currentGrid; }
     void SetCurrentGrid(Grid* grid) { _currentGrid = grid; }

@@ -24,7 +24,7 @@ struct CollectRequest {
     Cell* cell = nullptr;
     engine::Vec3 position;  // world position it starts from
     // What the piece shows on its way; none: the goal's icon.
-    std::optional<LibrarySprite> sprite;
+    std::optional<LibrarySpriteRef> sprite;
     // The effect that rides along with the piece, by name; empty: none.
     std::string_view trail;
 };

@@ -2,6 +2,13 @@
 #include "board/core/match_group.h"
 #include "board/core/sorting.h"
 #include "board/kinds/match_type.h"
+#include "engine/core/object.h"
+
+#include <span>
+
+namespace engine {
+class GameObject;
+}
 
 namespace board {
 
@@ -56,6 +63,13 @@ public:
     virtual ~ICanExplodeAtLeast2() = default;
     virtual void CheckIfExtraExplodeNeeded() = 0;
     virtual void MarkShouldExplodeAtLeast2() = 0;
+};
+
+// An item that shakes the board's panels (the double bomb); the builder hands them over.
+class ICanShakePanels {
+public:
+    virtual ~ICanShakePanels() = default;
+    virtual void AddShakeReferences(std::span<const engine::Handle<engine::GameObject>> panels) = 0;
 };
 
 // The shadow an item casts on the cell below; it draws one order under the item.

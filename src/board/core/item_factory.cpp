@@ -247,6 +247,8 @@ Item* ItemFactory::CreateComboItem(MatchGroup::Pooled group, engine::Vec3 positi
         }
     }
     combo->transform().SetPosition(position);
+    if (auto* shaker = dynamic_cast<ICanShakePanels*>(combo))
+        shaker->AddShakeReferences(_shakePanels);
     if (auto* comboItem = dynamic_cast<IComboItem*>(combo)) {
         comboItem->SetComboGroup(std::move(group));
     }

@@ -80,6 +80,10 @@ public:
     [[nodiscard]] engine::GameObject* ItemContainer() const { return _itemContainer.Get(); }
     // Items made are counted on this level; none between levels.
     void SetCurrentLevel(Level* level) { _currentLevel = level; }
+    // The panels a combo that shakes them is given.
+    void SetShakePanels(std::vector<engine::Handle<engine::GameObject>> panels) {
+        _shakePanels = std::move(panels);
+    }
 
     // The item, counted on the level; with the "Frame" property, a frame around it.
     Item* CreateItem(const ItemDescription& description);
@@ -103,6 +107,7 @@ private:
     [[nodiscard]] bool LevelTwoRocketIsVertical(const Cell& cell, bool& decided) const;
 
     engine::Handle<engine::GameObject> _itemContainer;
+    std::vector<engine::Handle<engine::GameObject>> _shakePanels;
     Level* _currentLevel = nullptr;  // owned by the builder, which keeps this in step
 };
 

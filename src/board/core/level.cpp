@@ -323,7 +323,7 @@ void Level::ContinueGameLevel() {
     ShowMovesText(MovesLeft());
     // Gives back the switch-off of the loss that led here.
     if (HintManager* hints = HintManager::Instance()) hints->EnableHints();
-    if (PopulateEgoItems && CurrentLevelBuilder.IsAlive()) PopulateEgoItems();
+    if (BoardMakers* makers = BoardUpward::Get<BoardMakers>()) makers->PopulateEgoItems();
 }
 
 void Level::StartTask(std::unique_ptr<shell::Task>& slot, engine::Routine routine) {

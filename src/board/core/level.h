@@ -49,11 +49,10 @@ public:
     // Predefined refill items per column, the lowest first.
     std::map<int, std::deque<ItemDescription>> PreDefinedFills;
     bool IsPredefinedLevel = false;
-    // The builder that made the level, its factory (the items of the level's groups) and what
-    // places the special items bought with extra moves; the builder sets all three.
+    // The builder that made the level and its factory (the items of the level's groups); the
+    // builder sets both.
     engine::Handle<LevelBuilder> CurrentLevelBuilder;
     ItemFactory* CurrentItemFactory = nullptr;
-    std::function<void()> PopulateEgoItems;
     // In display order.
     std::vector<Goal> Goals;
     bool HasIntervalGroups = false;

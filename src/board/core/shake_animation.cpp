@@ -9,7 +9,9 @@
 
 namespace board {
 
-void ShakeAnimation::Shake(float duration, float min, float max, Direction direction) {
+void ShakeAnimation::Shake(float duration, float min, float max, Direction direction,
+                           engine::ShakeRandom random) {
+    _random = random;
     if (!_running) _localPos = transform().LocalPosition();
     if (_return.IsActive()) _return.Kill();
     _return = {};
@@ -27,7 +29,8 @@ void ShakeAnimation::Update() {
         ReturnHome();
         return;
     }
-    engine::RandomSource& random = engine::Random();
+    engine::RandomSource& random =
+        _random == engine::ShakeRandom::Looks ? engine::LooksRandom() : engine::Random();
     engine::Vec3 position{_localPos.x, _localPos.y, 0.0f};
     if (_direction != Direction::Y)
         position.x = random.Range(_localPos.x - _min, _localPos.x + _max);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_makers.h"
 #include "engine/util/math.h"
 
 namespace board {
@@ -17,10 +18,15 @@ public:
 
     // Each frame until `duration` has passed, x goes anywhere in [home - min, home + max] (unless
     // the direction is Y) and y likewise (unless it is X); then it eases back home.
-    void Shake(float duration, float min, float max, Direction direction);
+    // Offsets come from the looks source for a shake that must not move the game's draws.
+    void Shake(float duration, float min, float max, Direction direction,
+               engine::ShakeRandom random = engine::ShakeRandom::Game);
 
     void Update() override;
     void OnDestroy() override;
+
+    // The jitter is over and the object eases home.
+    [[nodiscard]] bool IsReturning() const { return _return.IsActive(); }
 
     bool IsShakedCompleted = false;
     // Carried for callers; the shake does not read it.
@@ -35,6 +41,7 @@ private:
     float _min = 0.0f;
     float _max = 0.0f;
     Direction _direction = Direction::XY;
+    engine::ShakeRandom _random = engine::ShakeRandom::Game;
     engine::Tween _return;
 };
 

@@ -14,6 +14,9 @@ public:
     // The sprite that shows the item (set by its template); none reads as the default sorting.
     [[nodiscard]] SpriteSlot* CurrentSpriteRenderer() const { return _currentSpriteRenderer.Get(); }
     void SetCurrentSpriteRenderer(SpriteSlot& renderer) { _currentSpriteRenderer = renderer; }
+    // Where the sprite stands now (it shakes and squashes apart from the item); without one, the
+    // item's own position.
+    [[nodiscard]] engine::Vec3 SpritePosition() const;
 
 private:
     engine::Handle<SpriteSlot> _currentSpriteRenderer;

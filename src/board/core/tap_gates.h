@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/util/math.h"
+
+#include <optional>
 
 namespace board {
 
@@ -12,6 +15,10 @@ public:
     [[nodiscard]] virtual bool CanClick(Cell* cell) = 0;
     // The accepted tap went through.
     virtual void Next(Cell* cell, bool forced) = 0;
+    // Where a press goes on without a cell (a Continue button) now; none when only a cell does.
+    [[nodiscard]] virtual std::optional<engine::Vec3> ContinuePosition() const {
+        return std::nullopt;
+    }
 };
 
 // Whatever uses a tapped cell while a booster is armed (the booster manager).

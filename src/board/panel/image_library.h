@@ -36,6 +36,7 @@ public:
     // None while the art does not exist.
     [[nodiscard]] std::optional<engine::Sprite> Get(LibrarySprite sprite);
     [[nodiscard]] std::optional<engine::Sprite> Get(LibrarySpriteSet set, int index);
+    [[nodiscard]] std::optional<engine::Sprite> Get(LibrarySpriteRef ref) { return Load(ref); }
 
 private:
     [[nodiscard]] std::optional<engine::Sprite> Load(LibrarySpriteRef ref);

@@ -5,6 +5,9 @@
 #include "board/panel/top_panel_goal_ui.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/render_component.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
 #include "shell/util/int_extensions.h"
@@ -73,6 +76,36 @@ int VelmoraTopPanel::GetActiveCollectAnimationsCount(int slot) const {
 
 void VelmoraTopPanel::IncreaseActiveCollectAnimationtCount(int slot) {
     if (TopPanelGoalUI* ui = GoalSlot(slot)) ui->IncreaseActiveCollectAnimationtCount();
+}
+
+namespace {
+
+void SortRenderers(engine::GameObject& object, int layer, int order) {
+    for (const auto& component : object.Components()) {
+        if (auto* text = dynamic_cast<engine::TextLabel*>(component.get())) {
+            text->SetSortingLayerId(layer);
+            text->SetSortingOrder(order + 1);
+        } else if (auto* renderer = dynamic_cast<engine::RenderComponent*>(component.get())) {
+            renderer->SetSortingLayerId(layer);
+            renderer->SetSortingOrder(order);
+        }
+    }
+    for (const auto& child : object.Children())
+        SortRenderers(*child, layer, order);
+}
+
+}  // namespace
+
+void VelmoraTopPanel::ChangeGoalLabelSorting(bool duringTutorial) {
+    engine::GameObject* container = GoalLabelContainer.Get();
+    if (container == nullptr) return;
+    engine::SortingLayers& layers = engine::SortingLayers::Instance();
+    const int layer = duringTutorial ? layers.Register(kTutorialLayer)
+                                     : layers.NameToId(engine::SortingLayers::kUi);
+    SortRenderers(*container, layer, duringTutorial ? kTutorialLabelOrder : kLabelOrder);
+    engine::Vec3 local = container->transform().LocalPosition();
+    local.z = duringTutorial ? -1.0f : 0.0f;
+    container->transform().SetLocalPosition(local);
 }
 
 void VelmoraTopPanel::PlayGoalCollectHit(int slot) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -45,6 +46,13 @@ public:
     void PlayGoalCollectHit(int slot);
     [[nodiscard]] TopPanelGoalUI* GoalSlot(int slot) const;
     void SwitchTimeScalerVisibility() {}
+    // While a tutorial shows, the goal labels rise over its dimming (layer "Dialogs", order
+    // 1000, texts 1001, the container a unit nearer); afterwards back to "UI" 11, texts 12.
+    void ChangeGoalLabelSorting(bool duringTutorial);
+
+    static constexpr std::string_view kTutorialLayer = "Dialogs";
+    static constexpr int kTutorialLabelOrder = 1000;
+    static constexpr int kLabelOrder = 11;
 
     // Set on the scene.
     engine::Handle<LevelBuilder> CurrentlLevelBuilder;

@@ -9,6 +9,7 @@
 #include "board/core/item.h"
 #include "board/core/level.h"
 #include "board/core/match_group.h"
+#include "board/core/tap_gates.h"
 #include "board/core/tap_listener.h"
 #include "board/scene/board_play_setup.h"
 #include "board/scene/game_play_scene.h"
@@ -70,6 +71,49 @@ const Cell* ChooseTap(Grid& grid, int& size) {
         }
     }
     return best;
+}
+
+// While a tutorial runs: the biggest group that touches an admitted cell, tapped on that cell
+// (one that holds a bubble first, so a bubble tutorial sees its bubble go); else none.
+const Cell* ChooseTutorialTap(Grid& grid, TapTutorialGate& tutorial, int& size) {
+    std::vector<MatchGroup::Pooled> groups;
+    grid.PopulateAllMatchesIntoList(groups);
+    const Cell* best = nullptr;
+    int bestRank = 0;
+    size = 0;
+    for (const MatchGroup::Pooled& group : groups) {
+        if (group->AtLeastOneFalling) continue;
+        const Cell* clicked = group->ClickedCell.Get();
+        const bool special =
+            clicked != nullptr && clicked->HasItem() && clicked->CurrentItem()->IsSpecialItem();
+        if (!group->CanMatchExplode && !special) continue;
+        for (const engine::Handle<Cell>& handle : group->AllCells) {
+            Cell* cell = handle.Get();
+            if (cell == nullptr || !tutorial.CanClick(cell)) continue;
+            const int rank = group->Size * 2 + (cell->HasBubble() ? 1 : 0);
+            if (rank > bestRank) {
+                best = cell;
+                bestRank = rank;
+                size = group->Size;
+            }
+        }
+    }
+    return best;
+}
+
+// An admitted cell with no group to blast (a booster's target); none when nothing is admitted.
+const Cell* FirstAdmittedCell(Grid& grid, TapTutorialGate& tutorial) {
+    for (Cell* cell : grid.WalkOnExistings()) {
+        if (cell != nullptr && tutorial.CanClick(cell)) return cell;
+    }
+    return nullptr;
+}
+
+// The listener that reads the board's taps now: the booster one while a booster is armed.
+const AbstractTapListener* ActiveTapListener() {
+    const BoosterTapListener* boosters = BoosterTapListener::Instance();
+    if (boosters != nullptr && boosters->gameObject().ActiveInHierarchy()) return boosters;
+    return TapListener::Instance();
 }
 
 // A folder of that name for throw-away player data, made empty.
@@ -137,7 +181,7 @@ ScratchDataDir::~ScratchDataDir() {
 }
 
 std::optional<AutoplayBot::Tap> AutoplayBot::AfterFrame(Level& level, Grid& grid) {
-    const TapListener* taps = TapListener::Instance();
+    const AbstractTapListener* taps = ActiveTapListener();
     const bool busy = taps == nullptr || !taps->AcceptsInput() || engine::Input::HasScript() ||
                       FallManager::AreThereActiveAnimations() || FallManager::AreFallsBlocked();
     _quiet = busy ? 0 : _quiet + 1;
@@ -145,9 +189,33 @@ std::optional<AutoplayBot::Tap> AutoplayBot::AfterFrame(Level& level, Grid& grid
         return std::nullopt;
     }
     int size = 0;
+    const TapListener* boardTaps = TapListener::Instance();
+    TapTutorialGate* tutorial = boardTaps != nullptr ? boardTaps->RunningTutorial() : nullptr;
+    if (tutorial != nullptr) return AfterFrameInTutorial(grid, *tutorial);
     const Cell* cell = ChooseTap(grid, size);
     if (cell == nullptr) {
         ++_still;
+        return std::nullopt;
+    }
+    _still = 0;
+    _quiet = 0;
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    return Tap{.x = cell->X(), .y = cell->Y(), .size = size};
+}
+
+std::optional<AutoplayBot::Tap> AutoplayBot::AfterFrameInTutorial(Grid& grid,
+                                                                  TapTutorialGate& tutorial) {
+    int size = 0;
+    const Cell* cell = ChooseTutorialTap(grid, tutorial, size);
+    // Nothing to blast where the tutorial points: whatever it admits (a tap a replay can repeat),
+    // else its Continue.
+    if (cell == nullptr) cell = FirstAdmittedCell(grid, tutorial);
+    if (cell == nullptr) {
+        if (const std::optional<engine::Vec3> press = tutorial.ContinuePosition()) {
+            _quiet = 0;
+            engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(press->XY()));
+        }
+        // Else waiting for the tutorial's next text: not stuck.
         return std::nullopt;
     }
     _still = 0;
@@ -180,7 +248,8 @@ std::string_view ToString(AutoplayOutcome outcome) {
     return "unknown";
 }
 
-AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
+AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames,
+                             const std::function<void()>& sceneBuilt) {
     AutoplayResult result;
     result.levelNo = levelNo;
     result.seed = seed;
@@ -191,6 +260,7 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames) {
     LevelBuilder::ResetStatics();
     LevelBuilder::SetCurrentLevelNo(levelNo);
     BuildGamePlayScene();
+    if (sceneBuilt) sceneBuilt();
     LevelBuilder* builder = engine.FindObjectOfType<LevelBuilder>();
     if (builder == nullptr) return result;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace board {
 
 class Grid;
 class Level;
+class TapTutorialGate;
 
 enum class AutoplayOutcome : std::int32_t {
     Won,
@@ -56,7 +58,8 @@ struct AutoplayResult {
 
 // The bot: looks at the board after every frame and, once it has been still for a moment, taps
 // the largest group (a special item counts as a group of its own) through the engine's scripted
-// input, so the board sees an ordinary press and release. One per level played.
+// input, so the board sees an ordinary press and release. While a tutorial runs it taps what the
+// tutorial admits, or presses its Continue. One per level played.
 class AutoplayBot final {
 public:
     struct Tap {
@@ -72,6 +75,9 @@ public:
     [[nodiscard]] bool IsStuck() const;
 
 private:
+    // Taps what the running tutorial admits, or presses its Continue.
+    std::optional<Tap> AfterFrameInTutorial(Grid& grid, TapTutorialGate& tutorial);
+
     int _quiet = 0;  // frames the board has been still
     int _still = 0;  // still frames with nothing to tap
 };
@@ -105,8 +111,10 @@ class Autoplay final {
 public:
     static constexpr int kMaxFrames = 60 * 60 * 15;
 
+    // `sceneBuilt` adds to the board's scene what the run should play with (the tutorials).
     [[nodiscard]] static AutoplayResult Run(int levelNo, std::uint32_t seed,
-                                            int maxFrames = kMaxFrames);
+                                            int maxFrames = kMaxFrames,
+                                            const std::function<void()>& sceneBuilt = {});
     // Moves, outcome and score as the tool prints them.
     [[nodiscard]] static std::string Report(const AutoplayResult& result);
 };

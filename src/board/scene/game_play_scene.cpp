@@ -80,6 +80,7 @@ engine::GameObject& BuildGamePlayScene(std::unique_ptr<BoardEffects> effects) {
     engine::GameObject& centerPanel = engine::CreateGameObject("CenterPanel");
     engine::GameObject& board = engine::CreateGameObject("LevelBuilder", &centerPanel);
     auto& builder = board.AddComponent<LevelBuilder>();
+    builder.ShakePanels = {engine::Handle<engine::GameObject>(board)};
 
     auto& sizer = engine::CreateGameObject("CameraSizer")
                       .AddComponent<shell::GamePlayCameraSizer>(shell::CameraSizerFields{

@@ -31,6 +31,10 @@ Item* BuilderMakers::CreateComboItem(PooledGroup group, engine::Vec3 position) {
     return builder != nullptr ? builder->CreateComboItem(std::move(group), position) : nullptr;
 }
 
+void BuilderMakers::PopulateEgoItems() {
+    if (LevelBuilder* builder = _builder.Get()) builder->PopulateEgoItems();
+}
+
 void ScoreManagerScore::RaiseScore(Level* /*level*/, int score, engine::Vec3 position,
                                    MatchType color) {
     ScoreManager::RaiseScore(score, position, color);

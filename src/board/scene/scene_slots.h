@@ -21,6 +21,7 @@ public:
 
     Item* CreateSpecialItem(ItemType type, MatchType color, Cell& cell) override;
     Item* CreateComboItem(PooledGroup group, engine::Vec3 position) override;
+    void PopulateEgoItems() override;
 
 private:
     engine::Handle<LevelBuilder> _builder;

@@ -240,9 +240,13 @@ void SettingsPanel::HideBottomPanel() {
     engine::GameObject* panel = BottomPanel.Get();
     if (panel == nullptr) return;
     if (BottomCorner* corner = panel->GetComponent<BottomCorner>()) corner->Held = true;
+    // Each part mirrors its height over the screen's bottom edge, one unit further down.
     const float bottom = shell::CameraHelper::Bottom().y;
-    const float y = panel->transform().Position().y;
-    (void)engine::MoveYTween(*panel, bottom - (y - bottom) - 1.0f, kHideBottomSeconds);
+    for (engine::GameObject* part : {panel, BoosterBar.Get()}) {
+        if (part == nullptr) continue;
+        const float y = part->transform().Position().y;
+        (void)engine::MoveYTween(*part, bottom - (y - bottom) - 1.0f, kHideBottomSeconds);
+    }
 }
 
 void SettingsPanel::SetBoosters(bool enabled, bool changeColor) const {

@@ -61,6 +61,9 @@ public:
     engine::Handle<engine::GameObject> SettingsButtonsHolder;
     // The booster bar's switch, when the scene has one: enabled, and greyed when disabled.
     std::function<void(bool enabled, bool changeColor)> SetBoosterButtons;
+    // The booster bar, when the scene has one: it stands apart from the button's corner and
+    // slides down with it when the bottom panel hides.
+    engine::Handle<engine::GameObject> BoosterBar;
 
 private:
     void Open();

@@ -7,10 +7,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace board {
 
@@ -53,6 +59,15 @@ public:
     // The new special item stands on its cell: reveal it (creation animation, its shadow).
     virtual void PlaySpecialItemCreation(Item& special) = 0;
     virtual void DisplayComboHint(Item& special, bool show) = 0;
+    // A pooled effect by name, playing at a world position, for the caller to move. None
+    // without a pool (or for an unknown name).
+    virtual engine::GameObject* PlayMovingParticle(std::string_view /*name*/,
+                                                   engine::Vec3 /*position*/) {
+        return nullptr;
+    }
+    // Emitting ends and the effect goes back to its pool once its last particles are gone. False
+    // when `effect` is not one of the pool's.
+    virtual bool StopMovingParticle(engine::GameObject& /*effect*/) { return false; }
 };
 
 // Special items and combos, made by the kinds the items subsystem registers; the gameplay scene
@@ -67,6 +82,9 @@ public:
     // The combo item touching special items merge into, at a world position; it keeps the group
     // while its effect runs and answers IComboItem. None when it can't be made.
     virtual Item* CreateComboItem(PooledGroup group, engine::Vec3 position) = 0;
+    // A level continued after bought extra moves: the special items of the offer go on its
+    // board. Empty: none is placed.
+    virtual void PopulateEgoItems() {}
 };
 
 // Score popups: the gameplay scene installs its score manager. Empty: no points are counted.
@@ -118,6 +136,9 @@ public:
     // The special items chosen in the pre-level dialog, handed over (and so cleared there) when
     // the level places them. Empty: none.
     virtual std::vector<ItemType> TakePreLevelSelectedItems() { return {}; }
+    // The special items of the extra-moves offer just bought, handed over (and so cleared there)
+    // when the level places them. Empty: none.
+    virtual std::vector<ItemType> TakeExtraMovesItems() { return {}; }
     // The level file could not be used: leave for the map. Empty: stay.
     virtual void TakeMapRoad(int /*levelNo*/) {}
 };
@@ -131,6 +152,11 @@ public:
     // nothing could be shown.
     virtual bool ShowBuyBooster(persistence::InventoryItemType item,
                                 std::function<void(persistence::InventoryItemType)> closed) = 0;
+    // The paint brush's colour picker; `closed` hears the colour chosen (none without one). False
+    // when nothing could be shown.
+    virtual bool ShowPaintBrush(std::function<void(std::optional<MatchType>)> /*closed*/) {
+        return false;
+    }
 };
 
 // The player's lives (app/ installs the lives store). Empty: the life is not given back.
@@ -144,6 +170,11 @@ public:
 // The tutorials. Empty: no tutorial.
 class BoardTutorials {
 public:
+    // A developer switch nothing in the game sets (tests do): every level's tutorial shows again,
+    // once-keys are ignored and the booster buttons unlock by the level played. Here, so that
+    // every part of the board and what it holds can read it.
+    static inline bool ForceShowTutorials = false;
+
     virtual ~BoardTutorials() = default;
     // Starts the level's tutorial when one is due; the cells it highlights stay free of
     // pre-level items.
@@ -184,6 +215,14 @@ public:
     }
     static void PlayParticle(const ParticleRequest& request) {
         if (BoardEffects* effects = Get<BoardEffects>()) effects->PlayParticle(request);
+    }
+    static engine::GameObject* PlayMovingParticle(std::string_view name, engine::Vec3 position) {
+        BoardEffects* effects = Get<BoardEffects>();
+        return effects != nullptr ? effects->PlayMovingParticle(name, position) : nullptr;
+    }
+    static bool StopMovingParticle(engine::GameObject& effect) {
+        BoardEffects* effects = Get<BoardEffects>();
+        return effects != nullptr && effects->StopMovingParticle(effect);
     }
     static void RaiseScore(Level* level, int score, engine::Vec3 position, MatchType color) {
         if (BoardScore* scores = Get<BoardScore>())

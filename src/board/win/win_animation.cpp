@@ -14,12 +14,9 @@
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/render_service.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
-#include "shell/dialogs/dialog_parts.h"
 #include "shell/util/list_extensions.h"
 
 #include <algorithm>
@@ -29,42 +26,28 @@
 namespace board {
 namespace {
 
-constexpr std::string_view kRaySprite = "sprites/win/ray.svg";
+constexpr std::string_view kRayParticle = "RemainingMoveRayParticle";
 constexpr std::string_view kReplaceParticle = "RemainingMoveReplaceParticle";
-constexpr int kRayOrder = 60;
 constexpr float kOldItemScale = 0.5f;
 constexpr float kOldItemShrinkSeconds = 0.1f;
 constexpr float kRocketPopScale = 1.2f;
 constexpr float kRocketPopSeconds = 0.15f;
 constexpr float kRocketSettleSeconds = 0.08f;
-constexpr float kRayFadeSeconds = 0.15f;
 
+// The particle pool's ray; without a pool an empty object flies in its place, so the bonus
+// keeps its timing.
 engine::GameObject* DefaultRay(engine::GameObject& parent) {
-    engine::GameObject& object = engine::CreateGameObject("RemainingMoveRay", &parent);
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>(engine::LoadSprite(kRaySprite));
-    renderer.SetSortingLayerId(shell::dialog_parts::UiLayer());
-    renderer.SetSortingOrder(kRayOrder);
-    return &object;
+    if (engine::GameObject* effect =
+            BoardUpward::PlayMovingParticle(kRayParticle, parent.transform().Position())) {
+        return effect;
+    }
+    return &engine::CreateGameObject("RemainingMoveRay", &parent);
 }
 
-void FadeAndDestroy(engine::GameObject& ray) {
-    auto* renderer = ray.GetComponent<engine::SpriteRenderer>();
-    const engine::Handle<engine::GameObject> handle(ray);
-    if (renderer == nullptr) {
-        engine::Destroy(ray);
-        return;
-    }
-    const engine::Handle<engine::SpriteRenderer> sprite(*renderer);
-    engine::AlphaTween(
-        [sprite] { return sprite.Get() != nullptr ? sprite->GetColor() : engine::Color{}; },
-        [sprite](engine::Color color) {
-            if (engine::SpriteRenderer* s = sprite.Get()) s->SetColor(color);
-        },
-        0.0f, kRayFadeSeconds)
-        .BindTo(handle)
-        .OnComplete([handle] {
-            if (engine::GameObject* object = handle.Get()) engine::Destroy(*object);
-        });
+// A pooled ray stops softly (its trail fades out, then it goes back to the pool); any other
+// goes at once.
+void EndRay(engine::GameObject& ray) {
+    if (!BoardUpward::StopMovingParticle(ray)) engine::Destroy(ray);
 }
 
 }  // namespace
@@ -72,7 +55,7 @@ void FadeAndDestroy(engine::GameObject& ray) {
 void WinAnimation::OnDestroy() {
     // A ray still flying when the scene goes leaves with it.
     for (const engine::Handle<engine::GameObject>& ray : _rays) {
-        if (engine::GameObject* object = ray.Get()) engine::Destroy(*object);
+        if (engine::GameObject* object = ray.Get()) EndRay(*object);
     }
     _rays.clear();
 }
@@ -162,7 +145,7 @@ void WinAnimation::RayArrived(const engine::Handle<Cell>& target, engine::GameOb
         std::erase_if(_rays, [ray](const engine::Handle<engine::GameObject>& h) {
             return !h.IsAlive() || h.Get() == ray;
         });
-        FadeAndDestroy(*ray);
+        EndRay(*ray);
     }
     const Level* level = _level.Get();
     Cell* cell = target.Get();

@@ -17,6 +17,7 @@
 #include "engine/tween/tween_makers.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/text_effects/text_curver.h"
 
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ constexpr int kLogoOrder = 800;
 constexpr std::string_view kLogoTextKey = "WinLogo_LevelComplete";
 constexpr engine::Vec3 kLogoTextPosition{0.0f, -0.05f, 0.0f};
 constexpr float kLogoTextSize = 0.46f;
+constexpr float kLogoTextArch = 0.14f;  // the middle letter's lift over the outer ones
 // Over the dark background, under the win dialog.
 constexpr int kFireworksOrder = 950;
 constexpr float kLogoPopSeconds = 0.35f;
@@ -196,6 +198,9 @@ void CreateWinAnimations() {
         shell::dialog_parts::AddText(logo, "LogoText", kLogoTextPosition, kLogoTextSize,
                                      engine::kFontBold, engine::Color::White(), kLogoOrder + 1);
     text.SetText(engine::Localization::Text(kLogoTextKey));
+    // The letters follow the band's arch.
+    auto& curver = text.gameObject().AddComponent<shell::TextCurver>();
+    curver.VertexCurve = engine::FloatCurve({{0.0f, 0.0f}, {0.5f, kLogoTextArch}, {1.0f, 0.0f}});
     auto& logoAnimation = logoRoot.AddComponent<WinLogoAnimation>();
     logoAnimation.LogoObj = engine::Handle<engine::GameObject>(logo);
     logo.SetActive(false);

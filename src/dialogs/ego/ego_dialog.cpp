@@ -1,6 +1,5 @@
 #include "dialogs/ego/ego_dialog.h"
 
-#include "board/builder/level_builder.h"
 #include "board/core/level.h"
 #include "board/core/tap_blocks.h"
 #include "board/panel/image_library.h"
@@ -187,7 +186,11 @@ void BuildEgoDialog(engine::GameObject& root, int egoId) {
 }  // namespace
 
 std::vector<board::ItemType>& EgoDialog::EGOItems() {
-    return board::LevelBuilder::EgoItems();
+    return _egoItems;
+}
+
+void EgoDialog::ResetStatics() {
+    _egoItems.clear();
 }
 
 void EgoDialog::PopulateEgoList(int egoId) {

@@ -36,9 +36,11 @@ public:
     static constexpr float kOvershoot = 0.8f;
     static constexpr int kMaxItemIcons = 6;
 
-    // The special items the level places when it continues (the builder's list).
+    // The special items the level places when it continues; the level flow hands them over.
     [[nodiscard]] static std::vector<board::ItemType>& EGOItems();
     static void PopulateEgoList(int egoId);
+    // Every static back to program start (tests).
+    static void ResetStatics();
 
     void DialogCreated() override;
     void PlayDialogInAnimation() override;
@@ -77,6 +79,8 @@ private:
     bool needsToBuyCoins = false;
     bool shouldContinue = false;
     bool isFreeEgo = false;
+
+    static inline std::vector<board::ItemType> _egoItems;
 };
 
 // The five offer templates, one per offer number; which of them carry a free button is theirs.

@@ -1,6 +1,7 @@
 #include "dialogs/lost/lost_dialog.h"
 
 #include "ads/ads_control.h"
+#include "ads/mrec.h"
 #include "board/builder/level_builder.h"
 #include "board/core/level.h"
 #include "board/upward/board_upward.h"
@@ -43,10 +44,18 @@ constexpr float kMessageSize = 0.4f;
 constexpr engine::Vec3 kGoalRowPosition{0.0f, 0.05f};
 constexpr float kGoalRowScale = 1.5f;
 constexpr engine::Vec3 kRetryPosition{0.0f, -1.95f};
+constexpr engine::Vec3 kRectangleLoadingPosition{0.0f, -5.6f};
+constexpr std::string_view kRectangleLoadingSprite = "sprites/ui/ad_loading.svg";
 
 void BuildLostDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<LostDialog>();
     AddCard(root, dialog);
+    // The medium rectangle under the card, a spinner in its place until it comes.
+    engine::GameObject& rectangle = engine::CreateGameObject("MREC", &root);
+    engine::GameObject& loading = engine::CreateGameObject("Loading", &rectangle);
+    loading.transform().SetLocalPosition(kRectangleLoadingPosition);
+    (void)AddSprite(loading, kRectangleLoadingSprite, Order::Picture);
+    rectangle.AddComponent<ads::MREC>()._loadingObj = loading;
     const engine::Handle<LostDialog> handle(dialog);
     dialog.TitleLabel = AddText(root, "Title", kTitlePosition, kTitleSize, engine::kFontBold,
                                 kTitleColor, Order::Text);

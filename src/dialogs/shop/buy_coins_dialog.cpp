@@ -1,6 +1,7 @@
 #include "dialogs/shop/buy_coins_dialog.h"
 
 #include "dialogs/rewarded_video.h"
+#include "dialogs/shop/shop_page_controller.h"
 #include "dialogs/shop/shop_parts.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
@@ -33,7 +34,6 @@ constexpr std::string_view kRowSprite = "sprites/ui/shop_row.svg";
 
 constexpr std::string_view kTitleKey = "BuyCoins_Title";
 constexpr std::string_view kFreeKey = "BuyCoins_Free";
-constexpr std::string_view kBuyKey = "BuyCoins_Buy";
 constexpr std::string_view kSuccessTitleKey = "PurchaseSuccess_Title";
 constexpr std::string_view kSuccessMessageKey = "PurchaseSuccess_Message";
 constexpr std::string_view kOkKey = "GenericMessageDialog_Ok";
@@ -51,7 +51,7 @@ constexpr engine::Vec3 kSuccessIconPosition{0.0f, 0.55f};
 constexpr engine::Vec3 kSuccessMessagePosition{0.0f, -0.6f};
 constexpr engine::Vec3 kSuccessOkPosition{0.0f, -1.95f};
 
-void AddRow(engine::GameObject& root, BuyCoinsDialog& dialog, int index) {
+void AddRow(engine::GameObject& root, BuyCoinsDialog& dialog, ShopPageController& page, int index) {
     const bool video = index == BuyCoinsDialog::kVideoRow;
     const int coins =
         video ? BuyCoinsDialog::kVideoCoins
@@ -67,20 +67,27 @@ void AddRow(engine::GameObject& root, BuyCoinsDialog& dialog, int index) {
     amount.SetAlignment(engine::TextAlignment::Left);
     amount.SetText(shell::IntExtensions::FormatInt(coins));
 
-    const engine::Handle<BuyCoinsDialog> handle(dialog);
-    auto click = [handle, index] {
-        if (BuyCoinsDialog* owner = handle.Get()) owner->BuyButtonClicked(index);
-    };
     if (video) {
+        const engine::Handle<BuyCoinsDialog> handle(dialog);
         shop_parts::AddIconButton(row, dialog, "Button", kVideoButtonSprite, kVideoSprite,
-                                  {kRowButtonX, 0.0f}, kRowButtonScale, click)
+                                  {kRowButtonX, 0.0f}, kRowButtonScale,
+                                  [handle, index] {
+                                      if (BuyCoinsDialog* owner = handle.Get())
+                                          owner->BuyButtonClicked(index);
+                                  })
             .SetText(engine::Localization::Text(kFreeKey));
         return;
     }
-    AddLabelledButton(row, dialog, "Button", kGreenButtonSprite, {kRowButtonX, 0.0f},
-                      engine::Localization::Text(kBuyKey), click)
-        .transform()
-        .SetLocalScale(kRowButtonScale);
+    // A pack's button shows its price; the page says the purchase failed.
+    shell::EventBasedSpriteButton& button =
+        AddLabelledButton(row, dialog, "Button", kGreenButtonSprite, {kRowButtonX, 0.0f}, "",
+                          [handle = engine::Handle<ShopPageController>(page), index] {
+                              if (ShopPageController* owner = handle.Get())
+                                  owner->ButtonClicked(index);
+                          });
+    button.transform().SetLocalScale(kRowButtonScale);
+    page.CostsText.emplace_back(
+        *button.gameObject().FindChild("Label")->GetComponent<engine::TextLabel>());
 }
 
 void BuildBuyCoinsDialog(engine::GameObject& root) {
@@ -89,9 +96,10 @@ void BuildBuyCoinsDialog(engine::GameObject& root) {
     AddText(root, "Title", kTallTitlePosition, kTitleSize, engine::kFontBold, kTitleColor,
             Order::Text)
         .SetText(engine::Localization::Text(kTitleKey));
+    auto& page = root.AddComponent<ShopPageController>();
     const int rows = static_cast<int>(persistence::ShopConfigData::Coins.size()) + 1;
     for (int index = 0; index < rows; ++index)
-        AddRow(root, dialog, index);
+        AddRow(root, dialog, page, index);
 
     engine::GameObject& wallet = Child(root, "Wallet", kWalletPosition);
     AddSprite(Child(wallet, "Coin", {-0.55f, 0.0f}, 0.6f), kCoinSprite, Order::Picture);
@@ -141,7 +149,8 @@ void BuyCoinsDialog::RefreshCoins() {
 }
 
 void BuyCoinsDialog::BuyButtonClicked(int index) {
-    // The packs have no store behind them: coins come only from the video.
+    // The packs have no store behind them: coins come only from the video (a pack's button goes
+    // to the shop page, which says so).
     if (index != kVideoRow) return;
     // Only the shop on top sells: not while a message stands over it, nor once it is leaving.
     if (closing || shell::DialogManager::Instance().GetActiveDialog() != this) return;

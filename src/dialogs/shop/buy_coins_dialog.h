@@ -14,9 +14,10 @@ class TextLabel;
 
 namespace dialogs {
 
-// The coin shop: 50 coins for a video on the first row, then the coin packs, which are shown but
-// sell nothing (there is no store). Its caller hears of its close with None (after the success
-// dialog when coins came), and then offers its own purchase again.
+// The coin shop: 50 coins for a video on the first row, then the coin packs with their prices,
+// which sell nothing (there is no store: their buttons say the purchase failed). Its caller hears
+// of its close with None (after the success dialog when coins came), and then offers its own
+// purchase again.
 class BuyCoinsDialog final : public shell::SimpleDialog {
 public:
     static constexpr int kVideoCoins = 50;

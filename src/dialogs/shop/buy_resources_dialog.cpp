@@ -134,12 +134,8 @@ void BuyResourcesDialog::SetResourceItem(InventoryItemType type,
     }
     if (CostText) CostText->SetText(std::to_string(package.CostInCoins));
     if (CountText) CountText->SetText(fmt::format("x{}", package.Count));
-    if (engine::SpriteRenderer* image = InventoryItemImage.Get()) {
-        if (const std::optional<engine::Sprite> sprite = shop_parts::InventorySprite(type))
-            image->SetSprite(*sprite);
-        image->transform().SetLocalScale(look.imageScale);
-        image->transform().SetLocalPosition({look.imagePosition.x, look.imagePosition.y, 0.0f});
-    }
+    if (engine::SpriteRenderer* image = InventoryItemImage.Get())
+        shop_parts::PlaceInventoryImage(*image, type, look.imageScale, look.imagePosition);
 }
 
 void BuyResourcesDialog::AddResources() {

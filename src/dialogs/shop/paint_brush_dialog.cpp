@@ -8,11 +8,13 @@
 #include "engine/render/text_label.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dialogs {
 namespace {
@@ -71,6 +73,17 @@ void PaintBrushDialog::SelectColor(int color) {
 
 void PaintBrushDialog::OnDialogClosed() {
     closeHappened = true;
+    if (auto closed = std::exchange(Closed, {})) {
+        closed(isUsed ? std::optional<board::MatchType>(selected) : std::nullopt);
+    }
+}
+
+bool ShowPaintBrush(std::function<void(std::optional<board::MatchType>)> closed) {
+    auto* dialog = shell::DialogManager::Instance().ShowDialog<PaintBrushDialog>(
+        shell::DialogName::PaintBrushDialog);
+    if (dialog == nullptr) return false;
+    dialog->Closed = std::move(closed);
+    return true;
 }
 
 const engine::Prefab& PaintBrushDialogTemplate() {

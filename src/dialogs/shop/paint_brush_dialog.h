@@ -3,6 +3,9 @@
 #include "board/kinds/match_type.h"
 #include "shell/dialogs/simple_dialog.h"
 
+#include <functional>
+#include <optional>
+
 namespace engine {
 class Prefab;
 }
@@ -20,6 +23,8 @@ public:
     [[nodiscard]] bool IsCloseHappened() const { return closeHappened; }
     [[nodiscard]] bool IsUsed() const { return isUsed; }
     [[nodiscard]] board::MatchType GetSelectedMatchType() const { return selected; }
+    // Hears the colour chosen (none without one) once, as the dialog closes.
+    std::function<void(std::optional<board::MatchType>)> Closed;
 
 private:
     board::MatchType selected = board::MatchType::None;
@@ -28,5 +33,8 @@ private:
 };
 
 [[nodiscard]] const engine::Prefab& PaintBrushDialogTemplate();
+
+// Shows the picker at once; false (and `closed` not called) when it could not be shown.
+bool ShowPaintBrush(std::function<void(std::optional<board::MatchType>)> closed);
 
 }  // namespace dialogs

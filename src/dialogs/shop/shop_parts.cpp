@@ -4,6 +4,7 @@
 #include "board/panel/image_library_tables.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "map/map_art.h"
 #include "shell/buttons/button_kinds.h"
@@ -44,6 +45,14 @@ std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType typ
     const std::string_view path = board::InventoryArtPathOf(type);
     if (path.empty()) return std::nullopt;
     return engine::LoadSprite(path);
+}
+
+void PlaceInventoryImage(engine::SpriteRenderer& image, persistence::InventoryItemType type,
+                         float scale, engine::Vec2 position) {
+    if (const std::optional<engine::Sprite> sprite = InventorySprite(type))
+        image.SetSprite(*sprite);
+    image.transform().SetLocalScale(scale);
+    image.transform().SetLocalPosition({position.x, position.y, 0.0f});
 }
 
 }  // namespace dialogs::shop_parts

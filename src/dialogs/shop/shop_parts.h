@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
 
@@ -26,5 +27,9 @@ engine::TextLabel& AddIconButton(engine::GameObject& root, shell::SimpleDialog& 
 
 // The picture of a kind of stock: the image library's, else our own for coins and lives.
 [[nodiscard]] std::optional<engine::Sprite> InventorySprite(persistence::InventoryItemType type);
+// Shows that picture in `image` at a local scale and position (a type with none keeps the
+// sprite it had).
+void PlaceInventoryImage(engine::SpriteRenderer& image, persistence::InventoryItemType type,
+                         float scale, engine::Vec2 position);
 
 }  // namespace dialogs::shop_parts

@@ -12,6 +12,8 @@
 namespace engine {
 
 inline constexpr std::string_view kDefaultSpriteShader = "Sprites/Default";
+// Draws like the sprite shader, inside or outside a stencil mask.
+inline constexpr std::string_view kMaskedSpriteShader = "SpriteMask/Default";
 // Every material starts in this queue; a higher queue draws after all of a lower one, before
 // sorting layers and orders are looked at (nested stencil masks rely on it).
 inline constexpr int kDefaultRenderQueue = 3000;

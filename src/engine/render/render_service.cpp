@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -129,13 +130,10 @@ bool RenderService::RenderIfChanged() {
     const bool whole = _redraw || !_partialRepaint || !(_camera == _drawnCamera) ||
                        !(_clear == _drawnClear) || _engine.ActiveSceneId() != _drawnScene;
     if (!whole && _commands == _drawnCommands) return false;
-    std::optional<Rect> area;
     if (!whole) {
-        area = ChangedArea();
-        const Rect view = _camera.WorldBounds();
+        FindChangedAreas();
         // Changes out of sight change no pixel.
-        if (!area || area->x > view.x + view.width || area->x + area->width < view.x ||
-            area->y > view.y + view.height || area->y + area->height < view.y) {
+        if (_areas.empty()) {
             _drawnCommands.assign(_commands.begin(), _commands.end());
             return false;
         }
@@ -145,15 +143,72 @@ bool RenderService::RenderIfChanged() {
     _drawnCamera = _camera;
     _drawnClear = _clear;
     _drawnScene = _engine.ActiveSceneId();
-    if (area) {
-        _renderer->RenderArea(_commands, _camera, _clear, SortingLayers::Instance(), *area);
+    if (!whole) {
+        _renderer->RenderArea(_commands, _camera, _clear, SortingLayers::Instance(), _areas);
     } else {
         _renderer->Render(_commands, _camera, _clear, SortingLayers::Instance());
     }
     return true;
 }
 
-std::optional<Rect> RenderService::ChangedArea() {
+namespace {
+
+// At most this many areas are repainted apart; more are merged, the closest first.
+constexpr std::size_t kMaxAreas = 4;
+
+float AreaOf(const Rect& r) {
+    return r.width * r.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float minX = std::min(a.x, b.x);
+    const float minY = std::min(a.y, b.y);
+    const float maxX = std::max(a.x + a.width, b.x + b.width);
+    const float maxY = std::max(a.y + a.height, b.y + b.height);
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+           b.y <= a.y + a.height;
+}
+
+// Adds `box` to `areas`, merged with every area it touches, and keeps at most kMaxAreas.
+void AddArea(std::vector<Rect>& areas, Rect box) {
+    for (std::size_t i = 0; i < areas.size();) {
+        if (Touch(areas[i], box)) {
+            box = Union(areas[i], box);
+            areas.erase(areas.begin() + static_cast<long>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    areas.push_back(box);
+    if (areas.size() <= kMaxAreas) return;
+    std::size_t bestA = 0;
+    std::size_t bestB = 1;
+    float bestGrowth = std::numeric_limits<float>::max();
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        for (std::size_t b = a + 1; b < areas.size(); ++b) {
+            const float growth =
+                AreaOf(Union(areas[a], areas[b])) - AreaOf(areas[a]) - AreaOf(areas[b]);
+            if (growth < bestGrowth) {
+                bestGrowth = growth;
+                bestA = a;
+                bestB = b;
+            }
+        }
+    }
+    const Rect merged = Union(areas[bestA], areas[bestB]);
+    areas.erase(areas.begin() + static_cast<long>(bestB));
+    areas.erase(areas.begin() + static_cast<long>(bestA));
+    AddArea(areas, merged);
+}
+
+}  // namespace
+
+void RenderService::FindChangedAreas() {
     // A renderer's quads share its sequence and come in the order it emits them, so (sequence,
     // place among them) names a quad from one frame to the next.
     const auto order = [](const std::vector<DrawCommand>& commands,
@@ -167,8 +222,9 @@ std::optional<Rect> RenderService::ChangedArea() {
     };
     order(_drawnCommands, _drawnOrder);
     order(_commands, _order);
-    std::optional<Rect> area;
-    const auto add = [&area](const DrawCommand& command) {
+    _areas.clear();
+    const Rect view = _camera.WorldBounds();
+    const auto add = [this, &view](const DrawCommand& command) {
         std::array<Vec2, 4> corners;
         command.Corners(corners);
         float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
@@ -178,13 +234,13 @@ std::optional<Rect> RenderService::ChangedArea() {
             minY = std::min(minY, corner.y);
             maxY = std::max(maxY, corner.y);
         }
-        if (area) {
-            minX = std::min(minX, area->x);
-            minY = std::min(minY, area->y);
-            maxX = std::max(maxX, area->x + area->width);
-            maxY = std::max(maxY, area->y + area->height);
-        }
-        area = Rect{minX, minY, maxX - minX, maxY - minY};
+        // Only what the camera shows.
+        minX = std::max(minX, view.x);
+        minY = std::max(minY, view.y);
+        maxX = std::min(maxX, view.x + view.width);
+        maxY = std::min(maxY, view.y + view.height);
+        if (minX > maxX || minY > maxY) return;
+        AddArea(_areas, {minX, minY, maxX - minX, maxY - minY});
     };
     // Both walked in step: quads of one sequence pair off in their order.
     std::size_t old = 0;
@@ -211,7 +267,6 @@ std::optional<Rect> RenderService::ChangedArea() {
             ++now;
         }
     }
-    return area;
 }
 
 bool RenderService::SaveScreenshot(const std::filesystem::path& file) {

@@ -77,8 +77,9 @@ private:
     [[nodiscard]] float RasterScale() const;
     // Draws unless the picture is the one drawn last (and no redraw was asked); true when it drew.
     bool RenderIfChanged();
-    // The world area the changed commands cover, before and after; none when nothing differs.
-    [[nodiscard]] std::optional<Rect> ChangedArea();
+    // Fills _areas with the world areas in view that the changed commands cover, before and
+    // after; empty when nothing in view differs.
+    void FindChangedAreas();
 
     Engine& _engine;
     std::unique_ptr<Renderer> _renderer;
@@ -95,7 +96,8 @@ private:
     Camera2D _drawnCamera;
     Color _drawnClear;
     int _drawnScene = -1;
-    // Scratch for ChangedArea: command indices ordered by (sequence, place among its quads).
+    std::vector<Rect> _areas;
+    // Scratch for FindChangedAreas: command indices ordered by (sequence, place among them).
     std::vector<std::uint32_t> _drawnOrder;
     std::vector<std::uint32_t> _order;
     bool _redraw = true;

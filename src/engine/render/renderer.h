@@ -29,6 +29,9 @@ public:
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
     // Writes `pixels` with its bottom-left corner at texture pixel (x, y), y from the bottom; the
     // rest of the texture is untouched. A region that doesn't fit is refused with a log line.
+    // The region is one no earlier draw sampled (an atlas's fresh space, kept apart from its
+    // neighbours by their gutters): a frame kept from before stays right, and whatever shows the
+    // new pixels is a new draw command, repainted as one.
     virtual void UpdateTextureRegion(TextureId texture, int x, int y, const Image& pixels) = 0;
     // Enlarges a texture in place (same id). Pixels keep their place counted from the bottom-left
     // corner; the new area is transparent. Smaller sizes are ignored.
@@ -39,12 +42,12 @@ public:
     // (layer draw index, order, sequence), seen through `camera`.
     virtual void Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                         const SortingLayers& layers) = 0;
-    // Like Render, but only the pixels of `worldArea` need to change: a backend that keeps the
+    // Like Render, but only the pixels of `worldAreas` need to change: a backend that keeps the
     // last frame repaints just them (the same pixels a whole repaint gives there); one that
     // doesn't, or whose kept frame is stale (textures changed, a new size), repaints it all.
     virtual void RenderArea(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
-                            const SortingLayers& layers, Rect worldArea) {
-        (void)worldArea;
+                            const SortingLayers& layers, std::span<const Rect> worldAreas) {
+        (void)worldAreas;
         Render(commands, camera, clear, layers);
     }
     // Pixels the last Render or RenderArea repainted (the backend that draws nothing: none).

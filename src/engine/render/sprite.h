@@ -27,6 +27,8 @@ struct Sprite {
     SpriteSource source;
     // Every pixel of the region is solid: drawn at full colour, it needs no blending.
     bool opaque = false;
+    // Every pixel of the region is fully transparent: drawn, it changes nothing.
+    bool clear = false;
 
     [[nodiscard]] bool IsEmpty() const { return pixelRect.width <= 0 || pixelRect.height <= 0; }
     // Size in world units.

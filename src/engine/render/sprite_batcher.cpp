@@ -45,9 +45,10 @@ void SpriteBatcher::Build(std::span<const DrawCommand> sorted) {
                                materials.DrawAlike(_batches.back().material, command.material);
         if (!sameState) {
             _batches.push_back({command.texture, command.material, command.stencil, command.opaque,
-                                static_cast<std::uint32_t>(_vertices.size() / 4), 0});
+                                a, static_cast<std::uint32_t>(_vertices.size() / 4), 0});
         }
         ++_batches.back().quadCount;
+        _batches.back().minAlpha = std::min(_batches.back().minAlpha, a);
         for (std::size_t i = 0; i < 4; ++i) {
             _vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, r, g, b, a});
         }

@@ -27,7 +27,8 @@ struct SpriteBatch {
     TextureId texture = TextureId::None;
     MaterialId material = MaterialId::Default;
     StencilMode stencil;
-    bool opaque = false;  // every quad of it is (DrawCommand::opaque)
+    bool opaque = false;          // every quad of it is (DrawCommand::opaque)
+    std::uint8_t minAlpha = 255;  // the least vertex alpha of its quads
     std::uint32_t firstQuad = 0;
     std::uint32_t quadCount = 0;
 };

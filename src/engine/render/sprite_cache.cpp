@@ -78,6 +78,15 @@ bool IsSolid(const Image& image) {
     return true;
 }
 
+// Decoded pixels, every one of them fully transparent (a size-only image has none).
+bool IsClear(const Image& image) {
+    if (image.rgba.empty()) return false;
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) {
+        if (image.rgba[alpha] != 0) return false;
+    }
+    return true;
+}
+
 int RoundUp(int value, int step) {
     return (value + step - 1) / step * step;
 }
@@ -161,6 +170,7 @@ Sprite SpriteCache::Load(std::string_view path, float scale, std::uint32_t slot)
         sprite.pixelsPerUnit = _pixelsPerUnit * image->scale;
         sprite.source = {_id, slot + 1, 0};
         sprite.opaque = IsSolid(*image);
+        sprite.clear = IsClear(*image);
     }
     return sprite;
 }

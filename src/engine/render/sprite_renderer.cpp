@@ -11,6 +11,12 @@ void SpriteRenderer::AppendDrawCommands(std::vector<DrawCommand>& out, DrawConte
     if (context.sprites != nullptr) _sprite = context.sprites->Refresh(_sprite);
     if (_sprite.IsEmpty()) return;
     DrawCommand command = BaseCommand();
+    // Nothing to draw: no pixel would change, and a software rasteriser shades every one of them.
+    if (!command.stencil.write && (_sprite.clear || _color.a * 255.0f < 0.5f)) {
+        const std::string_view shader =
+            Materials::Instance().GetOrDefault(command.material).Shader();
+        if (shader == kDefaultSpriteShader || shader == kMaskedSpriteShader) return;
+    }
     command.texture = _sprite.texture;
     command.uv = _sprite.UvRect();
     command.size = _sprite.WorldSize();

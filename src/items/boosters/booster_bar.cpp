@@ -50,6 +50,7 @@ constexpr std::string_view kCoverSprite = shell::dialog_parts::kDimSprite;
 constexpr std::string_view kHammerSprite = "sprites/boosters/hammer.svg";
 constexpr std::string_view kAnvilSprite = "sprites/boosters/anvil.svg";
 constexpr std::string_view kGloveSprite = "sprites/boosters/glove.svg";
+constexpr std::string_view kPaintBrushSprite = "sprites/boosters/paint_brush.svg";
 constexpr std::string_view kSparkleSprite = "sprites/particles/sparkle.svg";
 constexpr std::string_view kGlowSprite = "sprites/particles/glow.svg";
 constexpr std::string_view kShardSprite = "sprites/particles/shard.svg";
@@ -283,11 +284,17 @@ BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObj
     rings.SetSortingOrder(kMarkerOrder);
     marker.SetActive(false);
     manager.BoosterUseParticle = rings;
+    manager.GlowParticles = {engine::Handle<engine::ParticleSystem>(rings)};
 
     engine::GameObject& motions = engine::CreateGameObject("BoosterMotions");
     BuildHammer(manager, motions);
     BuildAnvil(manager, motions);
     BuildGlove(manager, motions);
+    // It sets out from where the hammer waits (no start of its own is set).
+    engine::GameObject& brush = engine::CreateGameObject("PaintBrush", &motions);
+    AddSprite(brush, "Art", kPaintBrushSprite, {}, kMotionOrder);
+    brush.SetActive(false);
+    manager.PaintBrush = brush;
     manager.BoosterBackground = BuildUsePanel(topPanel, motions);
     manager.TimeScaleScroller = BuildTimeScaleSlider(topPanel);
     return manager;
@@ -315,6 +322,7 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     // The settings panel owns the bottom panel's switch where the scene has one.
     if (board::SettingsPanel* settings = board::SettingsPanel::Instance()) {
         settings->SetBoosterButtons = switchButtons;
+        settings->BoosterBar = manager.gameObject();
     } else {
         board::BoardUpward::Install<board::BoardBottomPanel>(
             std::make_unique<BarBottomPanel>(switchButtons));

@@ -11,6 +11,7 @@
 #include "board/core/shake_animation.h"
 #include "board/core/shuffle_manager.h"
 #include "board/core/tap_listener.h"
+#include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -245,6 +246,9 @@ void BoosterManager::SetSlotCollidersEnabled(bool enabled, int except) {
 }
 
 void BoosterManager::SwitchToBoosterState(InventoryItemType item, BoosterState state) {
+    // The settings stay shut while a booster is in hand.
+    if (board::SettingsPanel* settings = board::SettingsPanel::Instance())
+        settings->DisableSettings();
     _currentState = state;
     _armedItem = item;
     SetBoosterTapsActive(true);
@@ -268,6 +272,8 @@ void BoosterManager::SwitchToBoosterState(InventoryItemType item, BoosterState s
 }
 
 void BoosterManager::SwitchToGamePlay() {
+    if (board::SettingsPanel* settings = board::SettingsPanel::Instance())
+        settings->EnableSettings();
     _currentState = BoosterState::InGamePlay;
     _armedItem = InventoryItemType::None;
     SetBoosterTapsActive(false);
@@ -279,6 +285,15 @@ void BoosterManager::SwitchToGamePlay() {
         marker->gameObject().SetActive(false);
     }
     SetSlotCollidersEnabled(true, -1);
+}
+
+void BoosterManager::ChangeParticleSorting(int layerId, int order) {
+    for (const engine::Handle<engine::ParticleSystem>& glow : GlowParticles) {
+        if (engine::ParticleSystem* system = glow.Get()) {
+            system->SetSortingLayerId(layerId);
+            system->SetSortingOrder(order + BaseSortingOrder);
+        }
+    }
 }
 
 void BoosterManager::UpdateBoosterButtonDisplay() {
@@ -369,6 +384,9 @@ void BoosterManager::UseBooster(board::Cell* cell) {
             break;
         case BoosterState::InShuffle:
             StartRoutine(UseShuffle(target));
+            break;
+        case BoosterState::InPaintBrushState:
+            StartRoutine(UsePaintBrush(target));
             break;
         default:
             SwitchToGamePlay();

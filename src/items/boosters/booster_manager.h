@@ -57,6 +57,7 @@ public:
         engine::Handle<engine::BoxCollider2D> Collider;
     };
     static constexpr float kShuffleSeconds = 0.9f;
+    static constexpr float kPaintBrushMoveSeconds = 0.2f;
 
     void Awake() override;
     void Start() override;
@@ -86,6 +87,9 @@ public:
     void SwitchToGamePlay();
     void UpdateBoosterButtonDisplay();
     void UseBooster(board::Cell* cell);
+    // The bar's glows move to `layerId` at `order` over the bar's base (tutorials lift the bar
+    // over their dimming and put it back).
+    void ChangeParticleSorting(int layerId, int order);
 
     [[nodiscard]] BoosterState CurrentState() const { return _currentState; }
     [[nodiscard]] bool IsSlotLockedNow(int slot) const;
@@ -109,7 +113,10 @@ public:
     engine::Handle<engine::GameObject> ShakePanel;  // the board
     engine::Handle<BoosterUseBackgroundPanel> BoosterBackground;
     engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
-    engine::Handle<engine::GameObject> TimeScaleScroller;       // hidden until asked for
+    std::vector<engine::Handle<engine::ParticleSystem>> GlowParticles;
+    engine::Handle<engine::GameObject> TimeScaleScroller;  // hidden until asked for
+    engine::Handle<engine::GameObject> PaintBrush;         // shown while it flies in
+    engine::Handle<engine::GameObject> PaintBrushStartPosition;
 
     // Hears every accepted press (tutorials); one slot.
     std::function<void(persistence::InventoryItemType)> OnItemClicked;
@@ -142,6 +149,8 @@ private:
     engine::Routine UseAnvil(engine::Handle<board::Cell> cell);
     engine::Routine UseBoxingGlove(engine::Handle<board::Cell> cell);
     engine::Routine UseShuffle(engine::Handle<board::Cell> cell);
+    // Asks the picker for a colour, then the brush paints the cell's item with it.
+    engine::Routine UsePaintBrush(engine::Handle<board::Cell> cell);
     engine::Routine PlayHammerIn(engine::Vec3 target, engine::Handle<board::Cell> cell);
     engine::Routine PlayGloveOut();
 

@@ -3,6 +3,7 @@
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/item.h"
+#include "board/core/item_capabilities.h"
 #include "board/core/shuffle_manager.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace items {
 namespace {
@@ -384,6 +387,56 @@ engine::Routine BoosterManager::UseShuffle(engine::Handle<board::Cell> target) {
     co_await engine::WaitSeconds{kShuffleSeconds};
     SwitchToGamePlay();
     LowerFallBlock();
+    co_await engine::NextFrame{};
+}
+
+engine::Routine BoosterManager::UsePaintBrush(engine::Handle<board::Cell> target) {
+    const board::Cell* cell = target.Get();
+    const board::Item* item = cell != nullptr ? cell->CurrentItem() : nullptr;
+    if (item == nullptr || !item->CanBeExplodedByBooster() || !item->CanBePaint()) co_return;
+    struct Choice {
+        bool closed = false;
+        std::optional<board::MatchType> color;
+    };
+    auto choice = std::make_shared<Choice>();
+    board::BoardShop* shop = board::BoardUpward::Get<board::BoardShop>();
+    const bool shown =
+        shop != nullptr && shop->ShowPaintBrush([choice](std::optional<board::MatchType> color) {
+            choice->closed = true;
+            choice->color = color;
+        });
+    if (!shown) co_return;
+    SetBoosterTapsActive(false);
+    while (!choice->closed)
+        co_await engine::NextFrame{};
+    if (!choice->color) {
+        SwitchToGamePlay();
+        co_return;
+    }
+    if (!SpendAndLock(InventoryItemType::PaintBrush)) co_return;
+    co_await engine::NextFrame{};
+
+    engine::GameObject* brush = PaintBrush.Get();
+    if (const board::Cell* aimed = target.Get(); brush != nullptr && aimed != nullptr) {
+        const engine::GameObject* start = PaintBrushStartPosition.Get();
+        brush->transform().SetPosition(start != nullptr ? start->transform().Position()
+                                                        : HammerStartPosition());
+        brush->SetActive(true);
+        co_await engine::MoveTween(*brush, aimed->GetFrozenPosition(), kPaintBrushMoveSeconds)
+            .SetEase(engine::AutoEaseType::SineOut)
+            .BindTo(*brush);
+        brush->SetActive(false);
+    }
+    if (const board::Cell* painted = target.Get(); painted != nullptr && painted->HasItem()) {
+        board::Item* now = painted->CurrentItem();
+        if (auto* paintable = dynamic_cast<board::ICanBePaint*>(now);
+            paintable != nullptr && now->CanBePaint()) {
+            paintable->Paint(*choice->color);
+        }
+    }
+    co_await engine::NextFrame{};
+    LowerFallBlock();
+    SwitchToGamePlay();
     co_await engine::NextFrame{};
 }
 

@@ -31,6 +31,16 @@ void ColoredBalloonItem::Paint(board::MatchType color) {
     }
 }
 
+board::CollectRequest ColoredBalloonItem::GetCollectItem() {
+    board::CollectRequest request = SpriteBasedItem::GetCollectItem();
+    request.position = SpritePosition();
+    if (board::IsCubeColor(_currentMatchType)) {
+        request.sprite = board::InSet(board::LibrarySpriteSet::ColoredBalloonSprites,
+                                      static_cast<int>(_currentMatchType));
+    }
+    return request;
+}
+
 void ColoredBalloonItem::PlayExplodeAudio() {
     PlayItemSound(shell::AudioTag::ItemBalloon);
 }

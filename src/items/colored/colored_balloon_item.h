@@ -35,6 +35,8 @@ public:
     [[nodiscard]] int GetScore() const override { return kScore; }
     void PlayExplodeAudio() override;
     void PlayOnExplodeStartedAnimation() override;
+    // It flies from its sprite as the balloon of its colour.
+    [[nodiscard]] board::CollectRequest GetCollectItem() override;
 
     // Types 1 to 6 (tiles 104 to 109 less 103); any other leaves it without a colour.
     void SetupItem(int balloonType);

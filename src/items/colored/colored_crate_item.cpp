@@ -60,6 +60,15 @@ void ColoredCrateItem::StartTranformationToNewLayer() {
     ShowLayer();
 }
 
+board::CollectRequest ColoredCrateItem::GetCollectItem() {
+    board::CollectRequest request = CrateItem::GetCollectItem();
+    if (board::IsCubeColor(_matchType)) {
+        request.sprite =
+            board::InSet(kColorBlocks[static_cast<std::size_t>(_matchType)].sprites, 0);
+    }
+    return request;
+}
+
 void ColoredCrateItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::ColoredCrateExploded, transform().Position(), _matchType);
 }

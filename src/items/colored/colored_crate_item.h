@@ -18,6 +18,8 @@ public:
         return source == _matchType;
     }
     void PlayOnExplodeStartedAnimation() override;
+    // It flies as its colour's one-layer crate.
+    [[nodiscard]] board::CollectRequest GetCollectItem() override;
 
     // Colour and layers from the tile's block (110-112 yellow, 113-115 red, 124-126 blue,
     // 127-129 green, 130-132 purple, 133-135 orange; first to third id of a block: 1 to 3

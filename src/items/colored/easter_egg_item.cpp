@@ -62,6 +62,14 @@ void EasterEggItem::ChangeColor(board::MatchType color) const {
     PlayItemParticle(ParticleTemplate::EasterEggTransformExplosion, transform().Position(), color);
 }
 
+board::CollectRequest EasterEggItem::GetCollectItem() {
+    board::CollectRequest request = SpriteBasedItem::GetCollectItem();
+    request.position = SpritePosition();
+    const int entry = board::IsCubeColor(_effectiveType) ? static_cast<int>(_effectiveType) + 1 : 0;
+    request.sprite = board::InSet(board::LibrarySpriteSet::EasterEggSprites, entry);
+    return request;
+}
+
 void EasterEggItem::PlayExplodeAudio() {
     PlayItemSound(shell::AudioTag::EasterEggExplode);
 }

@@ -24,6 +24,8 @@ public:
     void AfterPoolInit() override;
     void PlayExplodeAudio() override;
     void PlayOnExplodeStartedAnimation() override;
+    // It flies from its sprite as it looks now: uncoloured or in its colour.
+    [[nodiscard]] board::CollectRequest GetCollectItem() override;
 
     // None until the first hit.
     [[nodiscard]] board::MatchType EffectiveType() const { return _effectiveType; }

@@ -7,16 +7,22 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/render_service.h"
 #include "items/combos/disco_ball_and_bomb_item.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
 #include "items/combos/double_bomb_item.h"
 #include "items/combos/double_disco_ball_item.h"
 #include "items/combos/double_rocket_item.h"
 #include "items/combos/rocket_and_bomb_item.h"
+#include "items/item_templates.h"
 #include "items/specials/special_prefab_parts.h"
 #include "items/specials/special_prefabs.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace items {
 namespace {
@@ -27,6 +33,8 @@ constexpr int kComboOrder = 1650;
 constexpr int kGlowOrder = 1980;
 constexpr engine::Vec3 kBadgePosition{0.26f, -0.26f, 0.0f};
 constexpr float kBadgeScale = 0.55f;
+constexpr std::string_view kGlowSprite = "sprites/particles/glow.svg";
+constexpr engine::Vec3 kDoubleBombShadowOffset{0.04f, -0.1f, 0.0f};
 
 board::Sorting ComboSorting(int order) {
     return {board::DefinedSortingsExtensions::MechanicsLayerId(), order};
@@ -67,11 +75,82 @@ void BuildDoubleRocket(engine::GameObject& object) {
     combo.AfterPoolInit();
 }
 
+engine::ParticleSettings BuildUpSparks() {
+    engine::ParticleSettings s;
+    s.looping = true;
+    s.rateOverTime = 28.0f;
+    s.startLifetime = {0.25f, 0.45f};
+    s.startSpeed = {1.2f, 2.2f};
+    s.startSize = {0.06f, 0.12f};
+    s.drag = 2.0f;
+    s.shapeRadius = 0.1f;
+    s.startColor = {1.0f, 0.86f, 0.35f, 1.0f};
+    s.colorOverLifetime = true;
+    s.lifetimeEndColor = {1.0f, 0.5f, 0.1f, 0.0f};
+    s.maxParticles = 24;
+    s.sprite = engine::LoadSprite(kGlowSprite);
+    return s;
+}
+
+// Drawn in from a ring towards the fuse while the blast builds up.
+engine::ParticleSettings ClosingGlows() {
+    engine::ParticleSettings s;
+    s.looping = true;
+    s.rateOverTime = 16.0f;
+    s.startLifetime = {0.4f, 0.4f};
+    s.startSpeed = {-1.6f, -1.6f};
+    s.startSize = {0.12f, 0.2f};
+    s.sizeOverLifetime = {1.0f, 0.3f};
+    s.shapeRadius = 0.7f;
+    s.startColor = {1.0f, 0.95f, 0.7f, 0.9f};
+    s.maxParticles = 12;
+    s.sprite = engine::LoadSprite(kGlowSprite);
+    return s;
+}
+
+engine::ParticleSettings StarFlash() {
+    engine::ParticleSettings s;
+    s.duration = 0.8f;
+    s.bursts = {{.time = 0.0f, .minCount = 1, .maxCount = 1}};
+    s.startLifetime = {0.8f, 0.8f};
+    s.startSpeed = {0.0f, 0.0f};
+    s.startSize = {1.3f, 1.3f};
+    s.sizeOverLifetime = {0.6f, 1.4f};
+    s.colorOverLifetime = true;
+    s.lifetimeStartColor = {1.0f, 1.0f, 0.9f, 0.9f};
+    s.lifetimeEndColor = {1.0f, 0.9f, 0.5f, 0.0f};
+    s.maxParticles = 1;
+    s.sprite = engine::LoadSprite(kGlowSprite);
+    return s;
+}
+
+engine::ParticleSystem& AddComboParticles(engine::GameObject& parent, std::string_view name,
+                                          engine::ParticleSettings settings, int order) {
+    engine::GameObject& object = engine::CreateGameObject(std::string(name), &parent);
+    auto& system = object.AddComponent<engine::ParticleSystem>(std::move(settings));
+    system.SetSortingLayerId(board::DefinedSortingsExtensions::MechanicsLayerId());
+    system.SetSortingOrder(order);
+    return system;
+}
+
 void BuildDoubleBomb(engine::GameObject& object) {
     auto& combo = BuildSpecialBase<DoubleBombItem>(object, kDoubleBombSprite, false);
     if (board::SpriteSlot* sprite = combo.CurrentSpriteRenderer()) {
         sprite->SetSorting(ComboSorting(kComboOrder));
     }
+    engine::GameObject& shadow = engine::CreateGameObject("Shadow", &object);
+    shadow.transform().SetLocalPosition(kDoubleBombShadowOffset);
+    auto& shadowSprite = shadow.AddComponent<board::SpriteSlot>();
+    shadowSprite.SetSpritePath(kItemShadowSprite);
+    shadowSprite.SetSorting(ComboSorting(kComboOrder - 1));
+    shadow.SetActive(false);
+    combo.Shadow = shadow;
+    engine::ParticleSystem& sparks =
+        AddComboParticles(object, "Sparks", BuildUpSparks(), kComboOrder + 2);
+    combo.Sparks = sparks;
+    combo.CloseParticles = {engine::Handle<engine::ParticleSystem>(
+        AddComboParticles(sparks.gameObject(), "CloseParticles", ClosingGlows(), kComboOrder + 3))};
+    combo.StarGlow = AddComboParticles(object, "StarGlow", StarFlash(), kGlowOrder);
     combo.AfterPoolInit();
     // Shown when the blast builds up; until then the merging bombs are the picture.
     combo.RelativeContainer().SetActive(false);

@@ -1,6 +1,7 @@
 #include "items/combos/double_bomb_item.h"
 
 #include "board/core/cell.h"
+#include "board/core/shake_animation.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -36,6 +37,19 @@ void DoubleBombItem::PlayExplodeParticle() {
          .position = transform().Position()});
 }
 
+namespace {
+
+void ShakeLooks(engine::GameObject& object, float seconds, float offset) {
+    auto* shake = object.GetComponent<board::ShakeAnimation>();
+    if (shake == nullptr || shake->IsDestroyRequested())
+        shake = &object.AddComponent<board::ShakeAnimation>();
+    // Looks only: the game's draws stay where they were.
+    shake->Shake(seconds, offset, offset, board::ShakeAnimation::Direction::XY,
+                 engine::ShakeRandom::Looks);
+}
+
+}  // namespace
+
 engine::Routine DoubleBombItem::ExplodeCells() {
     board::BoardUpward::PlaySound(shell::AudioTag::ComboBombBomb, shell::PlayMode::Frame);
     const std::vector<engine::Handle<board::Cell>> cells = GetNeigbours(kBlastSize);
@@ -43,17 +57,29 @@ engine::Routine DoubleBombItem::ExplodeCells() {
     const engine::Vec3 scorePosition =
         own != nullptr ? own->GetFrozenPosition() : transform().Position();
     engine::GameObject& look = RelativeContainer();
+    look.transform().SetLocalPosition(kBuildUpOffset);
     look.SetActive(true);
+    if (engine::GameObject* shadow = Shadow.Get()) shadow->SetActive(true);
     engine::ScaleTween(look, kBuildUpScale, kSparksSeconds + kCloseSeconds + kGlowSeconds)
         .SetEase(engine::AutoEaseType::QuadIn)
         .BindTo(look);
+    if (engine::ParticleSystem* sparks = Sparks.Get()) sparks->Play();
     co_await engine::WaitSeconds{kSparksSeconds};
+    for (const engine::Handle<engine::ParticleSystem>& close : CloseParticles) {
+        if (engine::ParticleSystem* system = close.Get()) system->Stop();
+    }
     co_await engine::WaitSeconds{kCloseSeconds};
+    if (engine::ParticleSystem* glow = StarGlow.Get()) glow->Play();
     co_await engine::WaitSeconds{kGlowSeconds};
+    if (engine::GameObject* shadow = Shadow.Get()) ShakeLooks(*shadow, kShakeSeconds, kShakeOffset);
     co_await engine::ShakePositionTween(look, kShakeSeconds, {kShakeOffset, kShakeOffset, 0.0f})
         .BindTo(look);
 
     PlayExplodeParticle();
+    for (const engine::Handle<engine::GameObject>& handle : _shakePanels) {
+        if (engine::GameObject* panel = handle.Get())
+            ShakeLooks(*panel, kPanelShakeSeconds, kPanelShakeOffset);
+    }
     _square = board::EffectHolds(CurrentLevel());
     int sum = 0;
     for (const engine::Handle<board::Cell>& handle : cells) {
@@ -68,6 +94,8 @@ engine::Routine DoubleBombItem::ExplodeCells() {
     board::BoardUpward::RaiseScore(CurrentLevel(), GetScore() + sum, scorePosition,
                                    board::MatchType::None);
     look.SetActive(false);
+    if (engine::GameObject* shadow = Shadow.Get()) shadow->SetActive(false);
+    // The panels' jitter is over by now; they ease home over the next frames on their own.
     co_await engine::WaitSeconds{kAfterBlastSeconds};
     _square.Release();
     RemoveSelf();

@@ -31,8 +31,14 @@ void DuckItem::SetupItem(board::TiledEditorId tile) {
     board::SpriteSlot* sprite = CurrentSpriteRenderer();
     if (sprite == nullptr || looks.empty()) return;
     const int entry = static_cast<int>(tile) - static_cast<int>(board::TiledEditorId::Duck1);
-    sprite->SetSpritePath(
-        looks[static_cast<std::size_t>(std::clamp(entry, 0, static_cast<int>(looks.size()) - 1))]);
+    _look = std::clamp(entry, 0, static_cast<int>(looks.size()) - 1);
+    sprite->SetSpritePath(looks[static_cast<std::size_t>(_look)]);
+}
+
+board::CollectRequest DuckItem::GetCollectItem() {
+    board::CollectRequest request = SpriteBasedItem::GetCollectItem();
+    request.sprite = board::InSet(board::LibrarySpriteSet::DuckSprites, _look);
+    return request;
 }
 
 void DuckItem::Update() {

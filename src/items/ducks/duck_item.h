@@ -21,6 +21,8 @@ public:
     void PlayOnExplodeStartedAnimation() override {}
     void OnBeforeRemove() override;
     void Update() override;
+    // It flies as it looks.
+    [[nodiscard]] board::CollectRequest GetCollectItem() override;
 
     // The look of its tile (41 to 45).
     void SetupItem(board::TiledEditorId tile);
@@ -34,6 +36,7 @@ private:
     engine::Routine Rescue();
 
     DuckRescue _rescue;
+    int _look = 0;  // entry of the duck sprites it shows
 };
 
 // A 2x2 duck: rescued when its master's cell or its bottom-right part's rests on the floor;

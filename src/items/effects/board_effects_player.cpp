@@ -53,6 +53,22 @@ void BoardEffectsPlayer::StartCollect(const board::CollectRequest& request) {
     AttachTrail(*piece, request);
 }
 
+engine::GameObject* BoardEffectsPlayer::PlayMovingParticle(std::string_view name,
+                                                           engine::Vec3 position) {
+    ParticlePool* pool = ParticlePool::Instance();
+    const std::optional<ParticleTemplate> id = ParticleTemplateNamed(name);
+    if (pool == nullptr || !id) return nullptr;
+    ParticlePlayer* effect = pool->PlayParticle(*id, position);
+    return effect != nullptr ? &effect->gameObject() : nullptr;
+}
+
+bool BoardEffectsPlayer::StopMovingParticle(engine::GameObject& effect) {
+    auto* player = effect.GetComponent<ParticlePlayer>();
+    if (player == nullptr || !player->CreatedFromPool) return false;
+    player->SoftStop();
+    return true;
+}
+
 void BoardEffectsPlayer::PlaySpecialItemCreation(board::Item& special) {
     if (auto* item = dynamic_cast<board::SpecialItem*>(&special)) {
         item->PlaySpecialItemCreationAnimation();

@@ -18,6 +18,8 @@ class BoardEffectsPlayer final : public board::BoardEffects {
 public:
     void PlayParticle(const board::ParticleRequest& request) override;
     void StartCollect(const board::CollectRequest& request) override;
+    engine::GameObject* PlayMovingParticle(std::string_view name, engine::Vec3 position) override;
+    bool StopMovingParticle(engine::GameObject& effect) override;
     void PlaySpecialItemCreation(board::Item& special) override;
     void DisplayComboHint(board::Item& special, bool show) override;
 

@@ -64,7 +64,7 @@ void MagicHatItem::FlyCarrot() {
          .sorting = board::DefinedSortingsExtensions::GetSorting(board::DefinedSorting::Collecting),
          .cell = CurrentCell(),
          .position = transform().Position(),
-         .sprite = board::LibrarySprite::CarrotCollectingImage,
+         .sprite = board::Named(board::LibrarySprite::CarrotCollectingImage),
          .trail = RowOf(ParticleTemplate::CarrotTrailParticle).name});
 }
 

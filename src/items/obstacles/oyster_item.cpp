@@ -57,7 +57,7 @@ board::CollectRequest OysterItem::GetCollectItem() {
     const board::Cell* cell = CurrentCell();
     request.sorting = {request.sorting.LayerId,
                        kPearlOrderBase - (cell != nullptr ? cell->Y() : 0)};
-    request.sprite = board::LibrarySprite::Pearl;
+    request.sprite = board::Named(board::LibrarySprite::Pearl);
     return request;
 }
 

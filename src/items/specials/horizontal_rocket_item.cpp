@@ -162,8 +162,8 @@ engine::Routine HorizontalRocketItem::ExplodeCells() {
         if (step <= head1Steps) StepRocket(*head1, step, -1, _timeline);
         if (step <= head2Steps) StepRocket(*head2, step, +1, _timeline);
     }
-    AddExit(*head1, head1Steps, -1, _timeline);
-    AddExit(*head2, head2Steps, +1, _timeline);
+    AddExit(*head1, -1, _timeline);
+    AddExit(*head2, +1, _timeline);
     _exitTime =
         _startDuration + ExplodeTime * static_cast<float>(std::max(start, _length - 1 - start));
     const engine::Handle<HorizontalRocketItem> self(*this);
@@ -180,22 +180,24 @@ void HorizontalRocketItem::StepRocket(engine::GameObject& head, int step, int di
                                       engine::Sequence& timeline) {
     const float at = step == 1 ? 0.0f : _startDuration + static_cast<float>(step - 2) * ExplodeTime;
     const float duration = step == 1 ? _startDuration : ExplodeTime;
-    const float target =
-        StartCoordinate(head) + (static_cast<float>(step) - Offset) * static_cast<float>(direction);
-    engine::Tween move = IsHorizantal() ? engine::LocalMoveXTween(head, target, duration)
-                                        : engine::LocalMoveYTween(head, target, duration);
-    timeline.Insert(at, move.SetEase(engine::AutoEaseType::Linear));
+    // From the second step on the head runs at one unit per ExplodeTime to the screen's edge:
+    // one move (AddExit) carries all of it, so a rocket holds two moves per head, not one a cell.
+    if (step == 1) {
+        const float target =
+            StartCoordinate(head) + (1.0f - Offset) * static_cast<float>(direction);
+        engine::Tween move = IsHorizantal() ? engine::LocalMoveXTween(head, target, duration)
+                                            : engine::LocalMoveYTween(head, target, duration);
+        timeline.Insert(at, move.SetEase(engine::AutoEaseType::Linear));
+    }
     const int start = IsHorizantal() ? _sx : _sy;
     const int along = start + step * direction;
     if (along >= 0 && along < _length) timeline.InsertCallback(at + duration, ExplodeLater(along));
 }
 
-void HorizontalRocketItem::AddExit(engine::GameObject& head, int steps, int direction,
+void HorizontalRocketItem::AddExit(engine::GameObject& head, int direction,
                                    engine::Sequence& timeline) {
-    const float at =
-        steps == 1 ? _startDuration : _startDuration + static_cast<float>(steps - 1) * ExplodeTime;
-    const float from = StartCoordinate(head) +
-                       (static_cast<float>(steps) - Offset) * static_cast<float>(direction);
+    const float at = _startDuration;
+    const float from = StartCoordinate(head) + (1.0f - Offset) * static_cast<float>(direction);
     const float edge = direction < 0 ? _screenLow : _screenHigh;
     const float duration = std::abs(edge - from) * ExplodeTime;
     engine::Tween move = IsHorizantal() ? engine::LocalMoveXTween(head, edge, duration)

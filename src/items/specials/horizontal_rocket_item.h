@@ -63,7 +63,8 @@ public:
 private:
     // Adds one step of a head to the timeline; `direction` is -1 or +1.
     void StepRocket(engine::GameObject& head, int step, int direction, engine::Sequence& timeline);
-    void AddExit(engine::GameObject& head, int steps, int direction, engine::Sequence& timeline);
+    // The head's run from the end of its first step, through the line, to the screen's edge.
+    void AddExit(engine::GameObject& head, int direction, engine::Sequence& timeline);
     [[nodiscard]] std::function<void()> ExplodeLater(int along);
     // The end of the flight: one score, the line reopens, the rocket goes.
     void AcceptFallsInLine();

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_makers.h"
 #include "map/displays/chest_callbacks.h"
+#include "map/displays/chest_info.h"
 #include "map/map_manager.h"
 #include "persistence/player/chest_helper.h"
 #include "persistence/player/inventory_helper.h"
@@ -24,9 +25,9 @@ namespace {
 
 // The chest dialogs live above the map: shown by name, they hear of their opener through
 // ChestCallbacks.
-void ShowChestDialog(shell::DialogName name, std::string_view titleKey,
-                     std::function<void()> onChestClaimed, std::function<void()> onComplete) {
-    auto* chest = dynamic_cast<ChestCallbacks*>(MapManager::ShowLibraryDialog(name, titleKey));
+void ShowChestDialog(shell::DialogName name, std::function<void()> onChestClaimed,
+                     std::function<void()> onComplete) {
+    auto* chest = dynamic_cast<ChestCallbacks*>(MapManager::ShowLibraryDialog(name));
     if (chest != nullptr)
         chest->SetChestCallbacks(std::move(onChestClaimed), std::move(onComplete));
 }
@@ -103,7 +104,7 @@ void MapChestDisplay::PlayGlowAnimation(bool play) {
     if (!play) return;
     glow = engine::ScaleTween(gameObject(), {kGlowScale, kGlowScale, 1.0f}, kGlowSeconds)
                .SetEase(engine::AutoEaseType::SineOut)
-               .SetLoops(-1, engine::LoopType::Yoyo);
+               .SetLoops(kGlowLoops, engine::LoopType::Yoyo);
 }
 
 void MapChestDisplay::ResetOpenAnimations() {
@@ -171,12 +172,13 @@ void StarChestDisplay::OnClick() {
     OnClickOnce();
     currentStarCount = StoredStars();
     if (currentStarCount < kStarTarget) {
-        (void)MapManager::ShowLibraryDialog(shell::DialogName::StarChestInfoDialog,
-                                            "Map_StarChest");
+        if (auto* info = dynamic_cast<ChestInfo*>(
+                MapManager::ShowLibraryDialog(shell::DialogName::StarChestInfoDialog)))
+            info->SetStarChestTargetCount(kStarTarget);
         return;
     }
     const engine::Handle<StarChestDisplay> self(this);
-    ShowChestDialog(shell::DialogName::StarChestDialog, "Map_StarChest",
+    ShowChestDialog(shell::DialogName::StarChestDialog,
                     [self] {
                         if (StarChestDisplay* display = self.Get()) display->UpdateDisplay();
                     },
@@ -230,12 +232,14 @@ void PlimChestDisplay::OnClick() {
     (void)preferences.Save();
     const engine::GameObject* open = OpenContent.Get();
     if (open == nullptr || !open->ActiveSelf()) {
-        (void)MapManager::ShowLibraryDialog(shell::DialogName::ChestInfoDialog, "Map_LevelChest");
+        if (auto* info = dynamic_cast<ChestInfo*>(
+                MapManager::ShowLibraryDialog(shell::DialogName::ChestInfoDialog)))
+            info->SetPlimChestLevel(currentChestLevel);
         return;
     }
     const engine::Handle<PlimChestDisplay> self(this);
     ShowChestDialog(
-        shell::DialogName::PlimChestDialog, "Map_LevelChest",
+        shell::DialogName::PlimChestDialog,
         [self] {
             if (PlimChestDisplay* display = self.Get()) display->ClaimCallback();
         },

@@ -38,6 +38,9 @@ class MapChestDisplay : public engine::Component {
 public:
     static constexpr float kGlowScale = 0.9f;
     static constexpr float kGlowSeconds = 0.6f;
+    // Half-cycles of the pulse, an even count so it comes to rest at full size. An endless pulse
+    // would keep an idle map repainting; a resume from pause starts it again.
+    static constexpr int kGlowLoops = 12;
 
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;

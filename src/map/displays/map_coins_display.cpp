@@ -1,26 +1,70 @@
 #include "map/displays/map_coins_display.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
+#include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
-#include "shell/util/slow_check_time.h"
+#include "shell/pools/object_pool.h"
 
 #include <string>
 
 namespace map {
 
+namespace {
+
+// Gold sparks bursting off the counter's coin, drawn over the header.
+constexpr int kSparkOrder = 130;
+
+void BuildCoinSparkle(engine::GameObject& object) {
+    engine::ParticleSettings s;
+    s.duration = 0.4f;
+    s.startLifetime = {0.3f, 0.55f};
+    s.startSpeed = {1.2f, 2.4f};
+    s.startSize = {0.12f, 0.26f};
+    s.sizeOverLifetime = {1.0f, 0.2f};
+    s.startColor = engine::Color::FromHex(0xFFD84A);
+    s.colorOverLifetime = true;
+    s.lifetimeEndColor = {1.0f, 0.8f, 0.3f, 0.0f};
+    s.drag = 2.5f;
+    s.bursts = {{.time = 0.0f, .minCount = 8, .maxCount = 12}};
+    s.space = engine::ParticleSpace::World;
+    s.maxParticles = 16;
+    s.sprite = engine::LoadSprite(art::kSparkle);
+    auto& system = object.AddComponent<engine::ParticleSystem>(std::move(s));
+    system.SetSortingLayerId(Layer("UI"));
+    system.SetSortingOrder(kSparkOrder);
+}
+
+engine::Routine ReturnAfter(float seconds, engine::Handle<engine::GameObject> particle) {
+    co_await engine::WaitSeconds{seconds};
+    engine::GameObject* spent = particle.Get();
+    if (spent == nullptr) co_return;
+    if (auto* system = spent->GetComponent<engine::ParticleSystem>()) system->Stop();
+    shell::ObjectPool::Instance().Recycle(spent);
+}
+
+}  // namespace
+
+const engine::Prefab& CoinCollectParticleTemplate() {
+    static const engine::Prefab prefab("CoinCollectParticle", BuildCoinSparkle);
+    return prefab;
+}
+
 void MapCoinsDisplay::Start() {
+    if (CoinCollectParticle != nullptr)
+        shell::ObjectPool::Instance().CreatePool(*CoinCollectParticle, kCoinParticlePoolSize);
+    _shownCoinsWatch =
+        persistence::InventoryHelper::Instance().WatchShownCoins([this] { Refresh(); });
     Refresh();
 }
 
-void MapCoinsDisplay::Update() {
-    // The throttled frame is the one slow checks elsewhere use.
-    if (!shell::SlowCheckTime::ShouldPass()) Refresh();
-}
-
 void MapCoinsDisplay::OnDestroy() {
+    _shownCoinsWatch.reset();
     hitSeq.Kill();
 }
 
@@ -45,6 +89,12 @@ void MapCoinsDisplay::PlayHitAnimation(int amount) {
     hitSeq = engine::MakeSequence();
     hitSeq.Append(engine::ScaleTween(*coin, kHitScale, kHitHalfSeconds))
         .Append(engine::ScaleTween(*coin, 1.0f, kHitHalfSeconds));
+    if (CoinCollectParticle == nullptr) return;
+    engine::GameObject& particle =
+        shell::ObjectPool::Instance().Spawn(*CoinCollectParticle, coin->transform().Position());
+    if (auto* system = particle.GetComponent<engine::ParticleSystem>()) system->Play();
+    (void)StartRoutine(
+        ReturnAfter(kCoinParticleSeconds, engine::Handle<engine::GameObject>(particle)));
 }
 
 }  // namespace map

@@ -101,16 +101,16 @@ void MapLivesDisplay::AddLifes() {
     if (HasActiveDialog()) return;
     if (ReadLivesView(persistence::LifeStatusHelper::Instance()).mode != LivesDisplayMode::TimeLeft)
         return;
-    Open(shell::DialogName::NoLivesLeftDialog, "Map_NoLives");
+    Open(shell::DialogName::NoLivesLeftDialog);
 }
 
 void MapLivesDisplay::AddCoins() {
     if (HasActiveDialog()) return;
-    Open(shell::DialogName::BuyCoinsDialog, "Map_CoinShop");
+    Open(shell::DialogName::BuyCoinsDialog);
 }
 
-void MapLivesDisplay::Open(shell::DialogName name, std::string_view titleKey) {
-    shell::Dialog* shown = MapManager::ShowLibraryDialog(name, titleKey);
+void MapLivesDisplay::Open(shell::DialogName name) {
+    shell::Dialog* shown = MapManager::ShowLibraryDialog(name);
     anActiveDialog = shown != nullptr ? &shown->gameObject() : nullptr;
 }
 

@@ -67,7 +67,7 @@ public:
 private:
     engine::Routine RefreshEverySecond();
     void SetMode(LivesDisplayMode mode);
-    void Open(shell::DialogName name, std::string_view titleKey);
+    void Open(shell::DialogName name);
 
     LivesDisplayMode displayMode = LivesDisplayMode::None;
     // The dialog it opened, while that lives: every way it closes ends the wait.

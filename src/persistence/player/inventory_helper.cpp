@@ -6,6 +6,8 @@
 #include "persistence/tables/saturating.h"
 #include "persistence/tables/stored_range.h"
 
+#include <utility>
+
 namespace persistence {
 
 InventoryHelper& InventoryHelper::Instance() {
@@ -21,7 +23,35 @@ InventoryHelper::InventoryHelper() : _dao(InventoryDao::Instance()) {
 }
 
 void InventoryHelper::ReloadCachedCoin() {
-    _cachedCoin = GetItemAmount(InventoryItemType::Coins);
+    SetCachedCoin(GetItemAmount(InventoryItemType::Coins));
+}
+
+void InventoryHelper::SetCachedCoin(std::int64_t coins) {
+    if (coins == _cachedCoin) return;
+    _cachedCoin = coins;
+    TellShownCoins();
+}
+
+void InventoryHelper::SetDelayedCoins(std::int64_t coins) {
+    if (coins == _delayedCoins) return;
+    _delayedCoins = coins;
+    TellShownCoins();
+}
+
+std::shared_ptr<const std::function<void()>> InventoryHelper::WatchShownCoins(
+    std::function<void()> listener) {
+    auto token = std::make_shared<const std::function<void()>>(std::move(listener));
+    std::erase_if(_shownCoinsWatchers, [](const auto& watcher) { return watcher.expired(); });
+    _shownCoinsWatchers.push_back(token);
+    return token;
+}
+
+void InventoryHelper::TellShownCoins() {
+    // A listener may start or drop a watch: walk a copy.
+    const std::vector<std::weak_ptr<const std::function<void()>>> watchers = _shownCoinsWatchers;
+    for (const auto& watcher : watchers) {
+        if (const auto listener = watcher.lock()) (*listener)();
+    }
 }
 
 std::int64_t InventoryHelper::GetItemAmount(InventoryItemType type) {
@@ -59,7 +89,7 @@ bool InventoryHelper::Store(InventoryItemEntity& entity, std::int64_t amount, st
     entity.Amount = amount;
     entity.Synced = synced;
     if (!_dao.CreateOrUpdate(entity)) return false;
-    if (entity.ItemId == static_cast<std::int32_t>(InventoryItemType::Coins)) _cachedCoin = amount;
+    if (entity.ItemId == static_cast<std::int32_t>(InventoryItemType::Coins)) SetCachedCoin(amount);
     return true;
 }
 

@@ -2,6 +2,9 @@
 #include "persistence/tables/inventory_item_type.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace persistence {
 
@@ -50,17 +53,24 @@ public:
     [[nodiscard]] std::int64_t CachedCoin() const { return _cachedCoin; }
     // Coins counted but not yet shown: the map shows CachedCoin - DelayedCoins.
     [[nodiscard]] std::int64_t DelayedCoins() const { return _delayedCoins; }
-    void SetDelayedCoins(std::int64_t coins) { _delayedCoins = coins; }
+    void SetDelayedCoins(std::int64_t coins);
     // Reads the coin count from the table again.
     void ReloadCachedCoin();
+    // `listener` runs after each change of CachedCoin - DelayedCoins for as long as the caller
+    // keeps the returned token, so a display shows it in the frame it happened.
+    [[nodiscard]] std::shared_ptr<const std::function<void()>> WatchShownCoins(
+        std::function<void()> listener);
 
 private:
     // Writes the row with its new amount; the coin cache follows only a stored write.
     bool Store(InventoryItemEntity& entity, std::int64_t amount, std::int32_t synced);
+    void SetCachedCoin(std::int64_t coins);
+    void TellShownCoins();
 
     InventoryDao& _dao;
     std::int64_t _cachedCoin = 0;
     std::int64_t _delayedCoins = 0;
+    std::vector<std::weak_ptr<const std::function<void()>>> _shownCoinsWatchers;
 };
 
 }  // namespace persistence

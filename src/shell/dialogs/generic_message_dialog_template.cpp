@@ -25,7 +25,10 @@ using namespace dialog_parts;
 }  // namespace
 
 void BuildGenericMessageDialog(engine::GameObject& root) {
-    auto& dialog = root.AddComponent<GenericMessageDialog>();
+    BuildGenericMessageDialogAround(root, root.AddComponent<GenericMessageDialog>());
+}
+
+void BuildGenericMessageDialogAround(engine::GameObject& root, GenericMessageDialog& dialog) {
     AddCard(root, dialog);
     const engine::Handle<GenericMessageDialog> handle(dialog);
     const auto close = [handle] {

@@ -8,6 +8,9 @@
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/render_component.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/util/log.h"
@@ -17,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace board {
@@ -94,6 +99,42 @@ TEST_F(TopPanelTest, PlacesTheUsedSlotsAndHidesTheRest) {
         } else {
             EXPECT_NE(checkY, TopPanelGoalUI::kFourGoalsCheckY);
         }
+    }
+}
+
+// Every renderer under the goal labels, with whether it is a text.
+void CollectRenderers(const engine::GameObject& object,
+                      std::vector<std::pair<const engine::RenderComponent*, bool>>& out) {
+    for (const auto& component : object.Components()) {
+        if (const auto* renderer = dynamic_cast<const engine::RenderComponent*>(component.get()))
+            out.emplace_back(renderer, dynamic_cast<const engine::TextLabel*>(renderer) != nullptr);
+    }
+    for (const auto& child : object.Children())
+        CollectRenderers(*child, out);
+}
+
+TEST_F(TopPanelTest, GoalLabelsRiseOverATutorialAndComeBackAfterIt) {
+    panel->PlaceGoals(std::vector<Goal>(2, Goal("greencubegoal", 7)));
+    const engine::GameObject& labels = *panel->GoalLabelContainer.Get();
+    std::vector<std::pair<const engine::RenderComponent*, bool>> renderers;
+    CollectRenderers(labels, renderers);
+    ASSERT_TRUE(std::ranges::any_of(renderers, [](const auto& r) { return r.second; }));
+    ASSERT_TRUE(std::ranges::any_of(renderers, [](const auto& r) { return !r.second; }));
+    const struct {
+        bool tutorial;
+        std::string_view layer;
+        int order;
+        float z;
+    } steps[] = {{true, "Dialogs", 1000, -1.0f}, {false, "UI", 11, 0.0f}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.layer);
+        panel->ChangeGoalLabelSorting(step.tutorial);
+        const int layer = engine::SortingLayers::Instance().NameToId(step.layer);
+        for (const auto& [renderer, text] : renderers) {
+            EXPECT_EQ(renderer->SortingLayerId(), layer);
+            EXPECT_EQ(renderer->SortingOrder(), step.order + (text ? 1 : 0));
+        }
+        EXPECT_FLOAT_EQ(labels.transform().LocalPosition().z, step.z);
     }
 }
 

@@ -34,7 +34,7 @@ TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
         ASSERT_NE(builder, nullptr);
         ASSERT_NE(builder->CurrentGrid(), nullptr);
         const Grid& grid = *builder->CurrentGrid();
-        EXPECT_EQ(grid.Width(), 5);
+        EXPECT_EQ(grid.Width(), 7);
         EXPECT_EQ(grid.Height(), 6);
         EXPECT_EQ(builder->CurrentLevel()->MaximumMovesAllowed, 20);
 
@@ -50,14 +50,15 @@ TEST(GamePlaySceneRender, LevelOneStandsCentredAndFramed) {
         };
         // The bottom-left cube of level 1 is blue, lower left of its face. The board is centred
         // across the screen, and between the top panel and the booster bar, 0.375 above the
-        // middle of the 9:16 screen.
+        // middle of the 9:16 screen; its seven columns and frame fill the 7-unit board area.
+        constexpr float kScale = 7.0f / 7.6f;
         const engine::Vec3 corner = grid.At(0, 0)->GetFrozenPosition();
-        EXPECT_FLOAT_EQ(corner.x, -2.0f);
-        EXPECT_FLOAT_EQ(corner.y, -2.125f);
+        EXPECT_FLOAT_EQ(corner.x, -3.0f * kScale);
+        EXPECT_NEAR(corner.y, 0.375f - 2.5f * kScale, 1e-5f);
         EXPECT_LT(test::ColorDistance(pixelAt({corner.x - 0.28f, corner.y - 0.22f}), 0x2A7BEA),
                   3000);
         // The frame's light line runs just outside the board's left edge.
-        EXPECT_LT(test::ColorDistance(pixelAt({-2.5f - 0.03f, 0.575f}), 0xC5D2FA), 3000);
+        EXPECT_LT(test::ColorDistance(pixelAt({-3.5f * kScale - 0.03f, 0.575f}), 0xC5D2FA), 3000);
     }
 }
 

@@ -88,8 +88,9 @@ struct SceneCase {
     float boardScale;
 };
 const SceneCase kSceneCases[] = {
-    {"level 1 on a phone", 1, {540, 960}, 1.0f},
-    {"level 1 on a tall phone", 1, {540, 1170}, 1.0f},
+    // Seven columns and the frame in the 7-unit board area.
+    {"level 1 on a phone", 1, {540, 960}, 7.0f / 7.6f},
+    {"level 1 on a tall phone", 1, {540, 1170}, 7.0f / 7.6f},
     {"level 1 on a tablet", 1, {768, 1024}, kSixRowsOnTablet},
     // Nine columns and the frame in the 7-unit board area.
     {"a 9x9 level on a phone", 8, {540, 960}, 7.0f / 9.6f},

@@ -145,7 +145,7 @@ TEST_F(ExtraMovesOffer, LaterOffersOfALevelCostMoreAndPutSpecialItemsOnTheBoard)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offersBefore);
-        board::LevelBuilder::EgoItems().clear();
+        EgoDialog::EGOItems().clear();
         SetCoins(1000);
         SetCounter(1);
         NewLevel();
@@ -161,7 +161,7 @@ TEST_F(ExtraMovesOffer, LaterOffersOfALevelCostMoreAndPutSpecialItemsOnTheBoard)
         offer->OnBuyClicked();
         StepSeconds(1.0f);
         EXPECT_EQ(Coins(), 1000 - c.cost);
-        EXPECT_EQ(board::LevelBuilder::EgoItems(), c.items);
+        EXPECT_EQ(EgoDialog::EGOItems(), c.items);
     }
 }
 

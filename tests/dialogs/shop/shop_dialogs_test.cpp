@@ -2,6 +2,7 @@
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "dialogs/shop/paint_brush_dialog.h"
+#include "dialogs/shop/shop_page_controller.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
 #include "persistence/player/life_status_helper.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dialogs {
@@ -232,8 +234,11 @@ TEST_F(ShopDialogs, ThePaintBrushColourCountsOnlyWhenPicked) {
     for (const bool pick : {true, false}) {
         SCOPED_TRACE(pick ? "picked" : "closed");
         NewLevel();
-        auto* shown = shell::DialogManager::Instance().ShowDialog<PaintBrushDialog>(
-            shell::DialogName::PaintBrushDialog);
+        std::vector<std::optional<board::MatchType>> heard;
+        ASSERT_TRUE(ShowPaintBrush(
+            [&heard](std::optional<board::MatchType> color) { heard.push_back(color); }));
+        auto* shown =
+            dynamic_cast<PaintBrushDialog*>(shell::DialogManager::Instance().GetActiveDialog());
         ASSERT_NE(shown, nullptr);
         const engine::Handle<PaintBrushDialog> dialog(*shown);
         StepSeconds(1.5f);
@@ -249,9 +254,81 @@ TEST_F(ShopDialogs, ThePaintBrushColourCountsOnlyWhenPicked) {
         EXPECT_EQ(dialog->IsUsed(), pick);
         EXPECT_EQ(dialog->GetSelectedMatchType(),
                   pick ? board::MatchType::Green : board::MatchType::None);
+        EXPECT_TRUE(heard.empty()) << "heard as it closes, not before";
         StepSeconds(1.0f);
         EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+        using Heard = std::vector<std::optional<board::MatchType>>;
+        EXPECT_EQ(heard, pick ? Heard{board::MatchType::Green} : Heard{std::nullopt});
     }
+}
+
+TEST_F(ShopDialogs, EveryCoinPackShowsItsPriceAndItsButtonSaysThePurchaseFailed) {
+    const struct {
+        int row;
+        const char* coins;
+        const char* price;
+    } cases[] = {
+        {1, "25", "$0.99"},     {2, "200", "$4.99"},    {3, "1,200", "$9.99"},
+        {4, "2,500", "$19.99"}, {5, "6,500", "$49.99"}, {6, "14,000", "$99.99"},
+    };
+    NewLevel();
+    SetCoins(300);
+    BuyCoinsDialog& shop = OpenShop();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        const engine::GameObject* row = shop.gameObject().FindChild("Row" + std::to_string(c.row));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->FindChild("Amount")->GetComponent<engine::TextLabel>()->Text(), c.coins);
+        const engine::GameObject* button = row->FindChild("Button");
+        EXPECT_EQ(button->FindChild("Label")->GetComponent<engine::TextLabel>()->Text(), c.price);
+
+        _scene.Tap(button->transform().Position().XY());
+        StepSeconds(1.5f);
+        auto* failed = Active<shell::GenericMessageDialog>();
+        ASSERT_NE(failed, nullptr) << "the message shows over the shop at once";
+        EXPECT_EQ(failed->Title->Text(), "Purchase failed");
+        EXPECT_EQ(Coins(), 300);
+        failed->Close();
+        StepSeconds(1.5f);
+        EXPECT_EQ(Active<BuyCoinsDialog>(), &shop) << "back in the shop";
+        EXPECT_TRUE(shopReports.empty());
+    }
+}
+
+TEST_F(ShopDialogs, TheShopPageEarnsCoinsByVideoAndOtherwiseWaitsItsTurnToSayTheStoreFailed) {
+    networks = StartAds();
+    NewLevel();
+    SetCoins(300);
+    engine::GameObject& object = _scene.engine.CreateGameObject("ShopPage");
+    auto& page = object.AddComponent<ShopPageController>();
+    StepSeconds(0.1f);
+
+    page.ButtonClicked(ShopPageController::kVideoButton);
+    StepSeconds(8.0f);
+    EXPECT_EQ(Coins(), 300 + ShopPageController::kVideoCoins);
+    ASSERT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+
+    page.ButtonClicked(2);
+    StepSeconds(1.5f);
+    auto* failed = Active<shell::GenericMessageDialog>();
+    ASSERT_NE(failed, nullptr) << "with no dialog up it shows at once";
+    EXPECT_EQ(failed->Title->Text(), "Purchase failed");
+    failed->Close();
+    StepSeconds(1.5f);
+
+    BuyCoinsDialog& shop = OpenShop();
+    page.ButtonClicked(3);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Active<BuyCoinsDialog>(), &shop) << "a dialog of its own stays on top";
+    shop.Close();
+    StepSeconds(1.5f);
+    failed = Active<shell::GenericMessageDialog>();
+    ASSERT_NE(failed, nullptr) << "then the message follows";
+    EXPECT_EQ(failed->Title->Text(), "Purchase failed");
+    EXPECT_EQ(Coins(), 300 + ShopPageController::kVideoCoins);
+    EXPECT_FALSE(page.IsDestroyed());
+    engine::Destroy(object);
+    StepSeconds(0.1f);
 }
 
 }  // namespace

@@ -112,6 +112,48 @@ TEST(RenderComponent, MaskShadersWriteOrClearTheStencil) {
     Materials::Reset();
 }
 
+TEST(SpriteRenderer, ASpriteThatWouldChangeNoPixelIsNotDrawn) {
+    struct Case {
+        const char* what;
+        bool clearSprite;
+        float alpha;
+        const char* shader;  // none: the plain sprite material
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a solid sprite", false, 1.0f, nullptr, true},
+        {"a faint one", false, 1.0f / 255.0f, nullptr, true},
+        {"every pixel transparent", true, 1.0f, nullptr, false},
+        {"at no alpha", false, 0.0f, nullptr, false},
+        {"at an alpha below the first step", false, 0.4f / 255.0f, nullptr, false},
+        {"transparent, inside a mask", true, 1.0f, "SpriteMask/Default", false},
+        {"transparent, the mask's own shape", true, 1.0f, "SpriteMask/Mask", true},
+        {"at no alpha, through a colour effect", false, 0.0f, "Sprites/ColorChange", true},
+    };
+    NullRenderer renderer;
+    Fonts fonts(renderer);
+    DrawContext context{fonts};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Materials::Reset();
+        Engine engine;
+        Sprite sprite = Square(10);
+        sprite.clear = c.clearSprite;
+        auto& drawn = engine.CreateGameObject("s").AddComponent<SpriteRenderer>(sprite);
+        drawn.SetColor({1, 1, 1, c.alpha});
+        if (c.shader != nullptr) {
+            const MaterialId id = Materials::Instance().Create(c.shader, c.shader);
+            Materials::Instance().Get(id)->SetInt("_Stencil", 1);
+            Materials::Instance().Get(id)->SetInt("_StencilComp", 8);
+            drawn.SetSharedMaterial(id);
+        }
+        std::vector<DrawCommand> commands;
+        CollectDrawCommands(commands, context);
+        EXPECT_EQ(commands.size(), c.drawn ? 1u : 0u);
+    }
+    Materials::Reset();
+}
+
 TEST(MeshRenderer, DrawsEachQuadWhereTheMeshPutsItWithTheMainTexture) {
     Materials::Reset();
     Engine engine;

@@ -66,6 +66,33 @@ TEST(SpriteCache, PngKeepsItsPixelsAtAnyScale) {
     EXPECT_FLOAT_EQ(sprite.WorldSize().x, 7.0f / 50.0f);
 }
 
+TEST(SpriteCache, ASpriteKnowsWhetherItsPixelsAreAllSolidOrAllTransparent) {
+    struct Case {
+        const char* name;
+        std::uint8_t secondAlpha;
+        bool opaque;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"solid.png", 255, true, false},
+        {"partly.png", 0, false, false},
+        {"none.png", 0, false, true},
+    };
+    test::ScratchDir dir;
+    NullRenderer renderer;
+    SpriteCache cache(renderer, 50.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image{2, 1, {9, 9, 9, 255, 9, 9, 9, c.secondAlpha}};
+        if (c.clear) image.rgba = std::vector<std::uint8_t>(2 * 4, 0);
+        const auto file = dir.Path() / c.name;
+        ASSERT_TRUE(SavePng(image, file));
+        const Sprite sprite = cache.Get(file.string());
+        EXPECT_EQ(sprite.opaque, c.opaque);
+        EXPECT_EQ(sprite.clear, c.clear);
+    }
+}
+
 TEST(SpriteCache, LoadsOncePerPathAndScale) {
     test::ScratchDir dir;
     const auto file = dir.WriteSolidSvg("a.svg", 10, 10, "blue");

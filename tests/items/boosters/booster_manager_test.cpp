@@ -7,16 +7,20 @@
 #include "board/core/hint_manager.h"
 #include "board/core/level.h"
 #include "board/core/tap_listener.h"
+#include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/play_board.h"
+#include "fixtures/items/kind_legend.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "items/boosters/booster_bar.h"
 #include "items/boosters/booster_use_panel.h"
+#include "items/colored/colored_balloon_item.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/inventory_helper.h"
 
@@ -25,7 +29,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +198,46 @@ TEST(BoosterManager, BoardTapsWaitWhileABoosterIsArmedAndComeBackWhenItIsPutDown
     EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
 }
 
+TEST(BoosterManager, TheSettingsButtonIsOffWhileABoosterIsInHand) {
+    const struct {
+        const char* road;
+        void (*putDown)(BoosterBoard& board);
+    } roads[] = {
+        {"the armed button again",
+         [](BoosterBoard& board) { board.Arm(InventoryItemType::Hammer); }},
+        {"a use played out",
+         [](BoosterBoard& board) {
+             board.Play().TapAt(1, 1);
+             board.Finish();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        BoosterBoard board(kBoard);
+        board::SettingsPanel& settings = board::CreateSettingsPanel();
+        board.Play().Step();
+        ASSERT_FALSE(settings.IsDisabled());
+        board.Arm(InventoryItemType::Hammer);
+        EXPECT_TRUE(settings.IsDisabled());
+        road.putDown(board);
+        EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+        EXPECT_FALSE(settings.IsDisabled());
+    }
+}
+
+TEST(BoosterManager, ChangeParticleSortingMovesTheBarsGlowsOverItsBase) {
+    BoosterBoard board(kBoard);
+    BoosterManager& manager = board.Manager();
+    manager.BaseSortingOrder = 40;
+    ASSERT_FALSE(manager.GlowParticles.empty());
+    manager.ChangeParticleSorting(7, 1000);
+    for (const auto& glow : manager.GlowParticles) {
+        ASSERT_NE(glow.Get(), nullptr);
+        EXPECT_EQ(glow->SortingLayerId(), 7);
+        EXPECT_EQ(glow->SortingOrder(), 1040);
+    }
+}
+
 TEST(BoosterManager, TapsThatBoostersRefuseKeepTheBoosterArmed) {
     struct Case {
         const char* name;
@@ -253,6 +299,74 @@ TEST(BoosterManager, NoneOwnedOffersToBuyAndABoughtBoosterIsArmedAtOnce) {
     EXPECT_EQ(board.BoosterTaps().BlockRequests(), 0);
     EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InAnvil);
     board::BoardUpward::Install<board::BoardShop>(nullptr);
+}
+
+// The picker as the shop shows it: it records each opening and closes when told.
+class PaintShop final : public board::BoardShop {
+public:
+    explicit PaintShop(std::function<void(std::optional<board::MatchType>)>& close)
+        : _close(close) {}
+    bool ShowBuyBooster(InventoryItemType /*item*/,
+                        std::function<void(InventoryItemType)> /*closed*/) override {
+        return false;
+    }
+    bool ShowPaintBrush(std::function<void(std::optional<board::MatchType>)> closed) override {
+        _close = std::move(closed);
+        return true;
+    }
+
+private:
+    std::function<void(std::optional<board::MatchType>)>& _close;
+};
+
+TEST(BoosterManager, UsePaintBrushPaintsTheBalloonInTheColourPickedAndSpendsOneBrush) {
+    struct Case {
+        const char* name;
+        int x;  // the tapped cell on the bottom row: 0 a crate, 2 the blue balloon
+        std::optional<board::MatchType> picked;
+        bool pickerShown;
+        board::MatchType balloonAfter;
+        int brushesAfter;
+        BoosterState stateAfter;
+    };
+    const Case cases[] = {
+        {"red picked", 2, board::MatchType::Red, true, board::MatchType::Red, 0,
+         BoosterState::InGamePlay},
+        {"closed without a colour", 2, std::nullopt, true, board::MatchType::Blue, 1,
+         BoosterState::InGamePlay},
+        {"a crate cannot be painted: the brush stays in hand", 0, board::MatchType::Red, false,
+         board::MatchType::Blue, 1, BoosterState::InPaintBrushState},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoosterBoard board({"RGB", "YR-"});
+        auto& balloon = dynamic_cast<items::ColoredBalloonItem&>(
+            test::PlaceItem(board.Play(), 2, 0, board::ItemType::ColoredBalloon,
+                            board::TiledEditorId::ColoredBallon3));
+        test::PlaceItem(board.Play(), 0, 0, board::ItemType::Crate, board::TiledEditorId::Crate);
+        persistence::InventoryHelper::Instance().SetItemAmount(InventoryItemType::PaintBrush, 1,
+                                                               false);
+        std::function<void(std::optional<board::MatchType>)> close;
+        board::BoardUpward::Install<board::BoardShop>(std::make_unique<PaintShop>(close));
+        board.Arm(InventoryItemType::PaintBrush);
+        ASSERT_EQ(board.Manager().CurrentState(), BoosterState::InPaintBrushState);
+        board.Play().TapAt(c.x, 0);
+        board.Play().Step();
+        EXPECT_EQ(static_cast<bool>(close), c.pickerShown);
+        if (close) {
+            EXPECT_FALSE(board.BoosterTaps().gameObject().ActiveSelf()) << "no taps while it asks";
+            std::exchange(close, {})(c.picked);
+        }
+        board.Finish();
+        EXPECT_EQ(balloon.GetMatchType(), c.balloonAfter);
+        EXPECT_EQ(Owned(InventoryItemType::PaintBrush), c.brushesAfter);
+        EXPECT_EQ(board.Manager().CurrentState(), c.stateAfter);
+        if (c.stateAfter == BoosterState::InGamePlay) {
+            EXPECT_TRUE(board.BoardTapsFree());
+            EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
+        }
+        board::BoardUpward::Install<board::BoardShop>(nullptr);
+    }
 }
 
 TEST(BoosterManager, PressesDoNothingOnceTheLevelIsOverOrWhileLocked) {

@@ -2,17 +2,21 @@
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/item_capabilities.h"
+#include "board/core/item_factory.h"
+#include "board/core/shake_animation.h"
 #include "board/core/sprite_based_item.h"
 #include "board/core/sprite_slot.h"
 #include "combo_board.h"
 #include "engine/core/engine.h"
 #include "fixtures/board/shadow_of.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
+#include "items/combos/double_bomb_item.h"
 #include "items/combos/double_disco_ball_item.h"
 #include "items/specials/vertical_rocket_item.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -226,6 +230,53 @@ TEST(Combos, DoubleBombLeavesAnotherEffectsHoldOnGravityInPlace) {
     ASSERT_EQ(board.Hooks().scores.size(), 1u);
     EXPECT_EQ(board.Falls().FallBlockerCount(), 1);
     board::FallManager::DecreaseWaitingFallBlocker();
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(Combos, DoubleBombShakesTheBoardsPanelsWhoseJitterEndsBeforeItLetsGo) {
+    const Rows rows = test::FullRows(5, 5, 'R');
+    test::PlayBoard board(test::Views(rows), {.refill = ""});
+    test::MakeRealCombos(board);
+    engine::GameObject& panel = engine::CreateGameObject("BoardPanel");
+    panel.transform().SetLocalPosition({0.5f, -0.25f, 0.0f});
+    const engine::Vec3 home = panel.transform().LocalPosition();
+    auto factory = std::make_shared<board::ItemFactory>();
+    factory->SetItemContainer(*board.Hooks().itemContainer.Get());
+    factory->SetCurrentLevel(&board.GetLevel());
+    factory->SetShakePanels({engine::Handle<engine::GameObject>(panel)});
+    board.Hooks().makeCombo = [factory](board::MatchGroup::Pooled group, engine::Vec3 position) {
+        return factory->CreateComboItem(std::move(group), position);
+    };
+    test::PlaceItem(board, 2, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    test::PlaceItem(board, 3, 2, ItemType::Bomb, TiledEditorId::Bomb);
+    board.TapAt(2, 2);
+    auto* combo = dynamic_cast<DoubleBombItem*>(test::CellAt(board.GetGrid(), 2, 2).CurrentItem());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->ShakePanels().size(), 1u);
+    const engine::Handle<DoubleBombItem> handle(*combo);
+    bool shook = false;
+    bool jitterOverAtTheEnd = false;
+    const float seconds = test::SecondsUntil(
+        board,
+        [&] {
+            const auto* shake = panel.GetComponent<board::ShakeAnimation>();
+            const bool jittering =
+                shake != nullptr && !shake->IsShakedCompleted && !shake->IsReturning();
+            shook = shook || jittering;
+            if (handle) {
+                jitterOverAtTheEnd = !jittering;
+                return false;
+            }
+            return true;
+        },
+        5.0f);
+    EXPECT_LT(seconds, 5.0f);
+    EXPECT_TRUE(shook) << "the blast shakes the panel";
+    EXPECT_TRUE(jitterOverAtTheEnd) << "the panel's jitter ends before the combo goes";
+    (void)test::SecondsUntil(
+        board, [] { return false; }, 0.2f);
+    EXPECT_EQ(panel.transform().LocalPosition(), home) << "and it eases back home";
+    ASSERT_EQ(board.Hooks().scores.size(), 1u);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 

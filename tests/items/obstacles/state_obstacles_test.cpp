@@ -83,7 +83,7 @@ TEST_F(StateObstacles, ABrokenOysterFliesAsAPearl) {
     board.GetGrid().ExplodeCell(&cell, nullptr);
     ASSERT_EQ(recorded->collects.size(), 1u);
     EXPECT_EQ(recorded->collects[0].type, ItemType::Oyster);
-    EXPECT_EQ(recorded->collects[0].sprite, board::LibrarySprite::Pearl);
+    EXPECT_EQ(recorded->collects[0].sprite, board::Named(board::LibrarySprite::Pearl));
     EXPECT_EQ(recorded->collects[0].sorting.Order, OysterItem::kPearlOrderBase);
 }
 

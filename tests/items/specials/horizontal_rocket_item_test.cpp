@@ -3,6 +3,7 @@
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/tap_listener.h"
+#include "engine/tween/tween_runner.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
 
@@ -56,6 +57,26 @@ TEST(HorizontalRocketItem, TappedItCostsAMoveAndClearsItsRowOnTime) {
         board.Settle();
         EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
     }
+}
+
+TEST(HorizontalRocketItem, ItsFlightHoldsAsManyMovesOnARowOfNineAsOnARowOfThree) {
+    std::vector<int> held;
+    for (const std::vector<std::string_view>& rows :
+         {std::vector<std::string_view>{"Y K B"},
+          std::vector<std::string_view>{"Y B G P K O Y B G"}}) {
+        test::PlayBoard board(rows, {.refill = ""});
+        const int x = board.GetGrid().Width() / 2;
+        test::PlaceItem(board, x, 0, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+        board.Step();
+        const int before = engine::TweenRunner::Current().ActiveCount();
+        board.TapAt(x, 0);
+        held.push_back(engine::TweenRunner::Current().ActiveCount() - before);
+        board.Settle();
+        EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+    }
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_GT(held[0], 0);
+    EXPECT_EQ(held[1], held[0]) << "a move per head, not one per cell";
 }
 
 TEST(HorizontalRocketItem, SetsOffARocketInItsRowWithoutAddingItsScore) {

@@ -4,16 +4,23 @@
 #include "board/core/item_factory.h"
 #include "board/core/level.h"
 #include "board/panel/velmora_top_panel.h"
+#include "board/upward/board_upward.h"
 #include "board/win/win_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/util/random.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "items/effects/board_effects_player.h"
+#include "items/effects/particle_player.h"
+#include "items/effects/particle_pool.h"
+#include "items/effects/particle_templates.h"
 #include "items/item_kinds.h"
+#include "shell/pools/object_pool.h"
 #include "special_board.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -135,6 +142,32 @@ TEST(WinAnimation, RaysRocketsScanAndLeftoverMovesAsOneTable) {
         EXPECT_FALSE(board::FallManager::AreThereActiveAnimations());
         EXPECT_TRUE(test::CountersAtRest(level, bonus.board->GetGrid()));
     }
+}
+
+TEST(WinAnimation, EachRayIsThePoolsRayEffectAndGoesBackToItOnceLanded) {
+    Bonus bonus({"Y Y Y", "C C C"}, 3);
+    ParticlePool::ResetSelf();
+    CreateParticlePool();
+    board::BoardUpward::Install<board::BoardEffects>(std::make_unique<BoardEffectsPlayer>());
+    bonus.animation->MakeRay = nullptr;
+    bonus.animation->Prepare(nullptr, bonus.board->GetLevel());
+    const engine::Prefab& ray = ParticlePrefab(ParticleTemplate::RemainingMoveRayParticle);
+    const auto acting = [&ray] {
+        const auto players = shell::ObjectPool::Instance().GetSpawned<ParticlePlayer>(ray);
+        return std::ranges::count_if(players, [](const ParticlePlayer* p) { return p->Acting; });
+    };
+    bonus.Start();
+    bonus.board->Step();
+    EXPECT_EQ(acting(), 1) << "the first ray leaves at once";
+    (void)test::SecondsUntil(*bonus.board, [&] { return bonus.animation->CompleteCount() == 3; });
+    EXPECT_EQ(bonus.board->GetLevel().ItemCount(ItemType::Rocket), 3);
+    // Stopped softly: each fades out, then it is the pool's again.
+    const auto handedOut = [&ray] { return shell::ObjectPool::Instance().GetSpawned(ray).size(); };
+    (void)test::SecondsUntil(
+        *bonus.board, [&] { return handedOut() == 0; }, 2.0f);
+    EXPECT_EQ(handedOut(), 0u);
+    EXPECT_EQ(acting(), 0);
+    ParticlePool::ResetSelf();
 }
 
 TEST(WinAnimation, AReplacedCubeLeavesThroughItsRemovalAndIsCountedOff) {

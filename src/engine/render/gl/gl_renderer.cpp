@@ -591,7 +591,6 @@ void GlRenderer::UpdateTextureRegion(TextureId texture, int x, int y, const Imag
                  ") does not fit a ", target->width, "x", target->height, " texture");
         return;
     }
-    _state->keptCurrent = false;
     const std::vector<std::uint8_t> bottomUp = PremultipliedBottomUp(pixels);
     glBindTexture(GL_TEXTURE_2D, target->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -626,12 +625,12 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 
 void GlRenderer::Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                         const SortingLayers& layers) {
-    Draw(commands, camera, clear, layers, std::nullopt);
+    Draw(commands, camera, clear, layers, {});
 }
 
 void GlRenderer::RenderArea(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
-                            const SortingLayers& layers, Rect worldArea) {
-    Draw(commands, camera, clear, layers, worldArea);
+                            const SortingLayers& layers, std::span<const Rect> worldAreas) {
+    Draw(commands, camera, clear, layers, worldAreas);
 }
 
 long GlRenderer::LastRepaintedPixels() const {
@@ -639,7 +638,7 @@ long GlRenderer::LastRepaintedPixels() const {
 }
 
 void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
-                      const SortingLayers& layers, std::optional<Rect> worldArea) {
+                      const SortingLayers& layers, std::span<const Rect> worldAreas) {
     State& state = *_state;
     const Vec2 drawable = camera.DrawablePixels();
     state.viewportWidth = static_cast<int>(drawable.x);
@@ -652,18 +651,11 @@ void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, C
                            state.viewportHeight - static_cast<int>(origin.y + area.y),
                            static_cast<int>(area.x), static_cast<int>(area.y)};
     const bool bars = areaBox.x != 0 || areaBox.y != 0;
-    // Inside the scissor everything is drawn as a whole repaint would, so those pixels come out
-    // the same; outside it the framebuffer already holds them.
-    const bool partial = state.backBufferKept && state.keptCurrent && worldArea.has_value() &&
+    // Inside a scissor everything is drawn as a whole repaint would, so those pixels come out
+    // the same; outside them the framebuffer already holds them.
+    const bool partial = state.backBufferKept && state.keptCurrent && !worldAreas.empty() &&
                          state.keptWidth == state.viewportWidth &&
                          state.keptHeight == state.viewportHeight;
-    PixelBox box = areaBox;
-    if (partial) {
-        box = PixelsOf(*worldArea, camera);
-        box.x += areaBox.x;
-        box.y += areaBox.y;
-    }
-    state.lastRepaintedPixels = static_cast<long>(box.width) * box.height;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
@@ -674,22 +666,44 @@ void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, C
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glViewport(areaBox.x, areaBox.y, areaBox.width, areaBox.height);
-    if (partial || bars) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x, box.y, box.width, box.height);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
     SortForDrawing(commands, layers);
     state.batcher.Build(commands.subspan(FirstVisible(commands, camera)));
     state.lastDrawCalls = 0;
-    if (state.batcher.QuadCount() > 0 && box.width > 0 && box.height > 0) DrawBatches(camera);
+    state.lastRepaintedPixels = 0;
+    bool uploaded = false;
+    const auto pass = [&](const PixelBox& box) {
+        if (box.width <= 0 || box.height <= 0) return;
+        state.lastRepaintedPixels += static_cast<long>(box.width) * box.height;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
+        glDisable(GL_STENCIL_TEST);
+        glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (state.batcher.QuadCount() == 0) return;
+        DrawBatches(camera, !uploaded);
+        uploaded = true;
+    };
+    if (partial) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& changed : worldAreas) {
+            PixelBox box = PixelsOf(changed, camera);
+            box.x += areaBox.x;
+            box.y += areaBox.y;
+            glScissor(box.x, box.y, box.width, box.height);
+            pass(box);
+        }
+    } else if (bars) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(areaBox.x, areaBox.y, areaBox.width, areaBox.height);
+        pass(areaBox);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+        pass(areaBox);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -703,11 +717,13 @@ void GlRenderer::SetBackBufferKept(bool kept) {
     _state->keptCurrent = false;
 }
 
-void GlRenderer::DrawBatches(const Camera2D& camera) {
+void GlRenderer::DrawBatches(const Camera2D& camera, bool upload) {
     State& state = *_state;
     glBindVertexArray(state.vertexArray);
-    state.UploadVertices(state.batcher.Vertices());
-    state.EnsureIndices(state.batcher.QuadCount());
+    if (upload) {
+        state.UploadVertices(state.batcher.Vertices());
+        state.EnsureIndices(state.batcher.QuadCount());
+    }
 
     const float halfWidth = camera.HalfWidth();
     const float halfHeight = camera.HalfHeight();
@@ -723,7 +739,9 @@ void GlRenderer::DrawBatches(const Camera2D& camera) {
     for (const SpriteBatch& batch : state.batcher.Batches()) {
         const Material& material = materials.GetOrDefault(batch.material);
         Program* program = &state.ProgramFor(material);
-        if (batch.stencil.write && program->id == state.programs.front().id)
+        // A mask of plain solid quads covers its whole quad anyway: no discard needed.
+        const bool solidMask = batch.texture == TextureId::None && batch.minAlpha >= 128;
+        if (batch.stencil.write && !solidMask && program->id == state.programs.front().id)
             program = &*state.maskWrite;
         if (program->id != bound) {
             glUseProgram(program->id);

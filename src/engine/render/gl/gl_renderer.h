@@ -32,7 +32,7 @@ public:
     void Render(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
                 const SortingLayers& layers) override;
     void RenderArea(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
-                    const SortingLayers& layers, Rect worldArea) override;
+                    const SortingLayers& layers, std::span<const Rect> worldAreas) override;
     [[nodiscard]] long LastRepaintedPixels() const override;
     // Whether the framebuffer still holds the last frame when the next one begins (a window
     // whose swap keeps its back buffer, see Window::KeepsBackBuffer); only then may a frame
@@ -69,11 +69,12 @@ public:
 private:
     struct State;
     explicit GlRenderer(std::unique_ptr<State> state);
-    // Draws the frame, only inside the scissor around `worldArea` when one is given and the
-    // framebuffer holds the last frame.
+    // Draws the frame, only inside a scissor around each of `worldAreas` when there are any and
+    // the framebuffer holds the last frame.
     void Draw(std::span<DrawCommand> commands, const Camera2D& camera, Color clear,
-              const SortingLayers& layers, std::optional<Rect> worldArea);
-    void DrawBatches(const Camera2D& camera);
+              const SortingLayers& layers, std::span<const Rect> worldAreas);
+    // The batches built for this frame; `upload` sends their vertices first.
+    void DrawBatches(const Camera2D& camera, bool upload);
     std::unique_ptr<State> _state;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/render/material.h"
+
 #include <optional>
 #include <string_view>
 
@@ -9,7 +11,6 @@ class GlRenderer;
 // The stencil-mask shaders materials name. They draw like the sprite shader; what sets them apart
 // is fixed-function stencil state, which the material's properties and these traits decide.
 inline constexpr std::string_view kMaskShader = "SpriteMask/Mask";
-inline constexpr std::string_view kMaskedSpriteShader = "SpriteMask/Default";
 inline constexpr std::string_view kClearStencilShader = "SpriteMask/ClearStencil";
 
 // How quads of a shader meet the stencil buffer besides the material's test.

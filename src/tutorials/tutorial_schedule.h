@@ -1,0 +1,13 @@
+#pragma once
+#include "tutorials/tutorial_table.h"
+
+#include <memory>
+
+namespace tutorials {
+
+class TutorialBase;
+
+// A new tutorial object for the row, at step 0 and interactable.
+[[nodiscard]] std::unique_ptr<TutorialBase> MakeTutorial(const TutorialRow& row);
+
+}  // namespace tutorials

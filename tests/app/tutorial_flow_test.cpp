@@ -1,0 +1,107 @@
+#include "app/command_line.h"
+#include "app/scene_setup.h"
+#include "board/builder/level_builder.h"
+#include "board/core/cell.h"
+#include "board/core/fall_manager.h"
+#include "board/core/grid.h"
+#include "board/core/level.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/render_service.h"
+#include "fixtures/app/app_run_test.h"
+#include "persistence/player/level_helper.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "tutorials/tutorial_base.h"
+#include "tutorials/tutorial_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using tutorials::TutorialManager;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Level 1 as the game opens it for a new player: its tutorial, played by scripted taps.
+class TutorialFlow : public test::AppRunTest {
+protected:
+    void Start(int level) {
+        _engine = std::make_unique<engine::Engine>();
+        Options options;
+        options.level = level;
+        RegisterScenes(*_engine, options);
+        StartRun(*_engine, options);
+        // The level stands and its goals banner has gone.
+        for (int frame = 0; frame < 900; ++frame) {
+            _engine->Step(kFrame);
+            if (Level() != nullptr && frame > 120 &&
+                !shell::DialogManager::Instance().AreThereActiveDialogs())
+                break;
+        }
+        _engine->StepFrames(30, kFrame);  // the first text pops in
+    }
+    board::Level* Level() {
+        auto* builder = _engine->FindObjectOfType<board::LevelBuilder>();
+        return builder != nullptr ? builder->CurrentLevel() : nullptr;
+    }
+    void TapCell(int x, int y) {
+        const board::Cell* cell = Level()->CurrentGrid->At(x, y);
+        ASSERT_NE(cell, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+        _engine->StepFrames(3, kFrame);
+    }
+};
+
+TEST_F(TutorialFlow, LevelOneShowsTheHandOnThePairThenTheGoalOnceTheBoardIsStill) {
+    Start(1);
+    TutorialManager* manager = TutorialManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->IsFingerShown());
+    EXPECT_TRUE(manager->IsDimmed());
+    EXPECT_EQ(manager->MarkerCount(), 2U);
+    EXPECT_EQ(manager->DialogText(), "Tap two touching cubes\nof one colour!");
+
+    TapCell(0, 0);  // not the pair: nothing happens
+    EXPECT_EQ(Level()->MovesUserPerformed, 0);
+    TapCell(3, 3);
+    EXPECT_EQ(Level()->MovesUserPerformed, 1);
+    EXPECT_FALSE(manager->IsFingerShown());
+
+    // While the blasted pair's cubes fly and the column falls, the goal waits.
+    int busyFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const bool busy = board::FallManager::AreThereActiveAnimations() ||
+                          board::FallManager::AreThereFallingItems();
+        if (busy) {
+            ++busyFrames;
+            EXPECT_FALSE(manager->IsArrowShown()) << "frame " << frame;
+            EXPECT_FALSE(manager->IsDialogShown()) << "frame " << frame;
+        } else if (manager->IsArrowShown()) {
+            break;
+        }
+        _engine->Step(kFrame);
+    }
+    EXPECT_GT(busyFrames, 0);
+    EXPECT_TRUE(manager->IsArrowShown());
+    EXPECT_TRUE(manager->HasGoalHighlight());
+    EXPECT_EQ(manager->DialogText(), "Blast the cubes your\ngoal asks for to win!");
+
+    _engine->StepFrames(30, kFrame);
+    ASSERT_TRUE(manager->ContinuePosition().has_value());
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(manager->ContinuePosition()->XY()));
+    _engine->StepFrames(3, kFrame);
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+    EXPECT_FALSE(TutorialManager::TutorialActive());
+}
+
+TEST_F(TutorialFlow, AReplayedWonLevelShowsNone) {
+    (void)persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 500, 1, 3);
+    Start(1);
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+    EXPECT_FALSE(TutorialManager::TutorialActive());
+}
+
+}  // namespace
+}  // namespace app
