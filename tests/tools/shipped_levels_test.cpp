@@ -111,22 +111,28 @@ TEST(Difficulty, EveryEpisodeFallsFromEasyToHardAboveTheFloorWithoutSteepDrops) 
     }
 }
 
-// The table is the bot's own count: a level played again on the same seeds wins as often.
-TEST(Difficulty, LevelsPlayedAgainOnTheTablesSeedsWinAsOftenAsItSays) {
+// The table is the bot's own count: a level played again on the same seeds wins as often (levels
+// without a tutorial, which the tool would play through).
+class LevelMeasuredAgain : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelMeasuredAgain, WinsAsOftenOnTheTablesSeedsAsItSays) {
     engine::Paths::Reset();
     items::RegisterAllItemKinds();
     const std::map<int, Measured> table = ReadDifficulty();
-    for (const int level : {1, 2}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        ASSERT_TRUE(table.contains(level));
-        int wins = 0;
-        for (int seed = 1; seed <= table.at(level).seeds; ++seed) {
-            const board::AutoplayResult result =
-                board::Autoplay::Run(level, static_cast<std::uint32_t>(seed));
-            wins += result.outcome == board::AutoplayOutcome::Won ? 1 : 0;
-        }
-        EXPECT_EQ(wins, table.at(level).wins);
+    const int level = GetParam();
+    ASSERT_TRUE(table.contains(level));
+    int wins = 0;
+    for (int seed = 1; seed <= table.at(level).seeds; ++seed) {
+        const board::AutoplayResult result =
+            board::Autoplay::Run(level, static_cast<std::uint32_t>(seed));
+        wins += result.outcome == board::AutoplayOutcome::Won ? 1 : 0;
     }
+    EXPECT_EQ(wins, table.at(level).wins);
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoLevels, LevelMeasuredAgain, ::testing::Values(11, 12),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace
