@@ -1,18 +1,21 @@
 #include "app/headless_run.h"
 
 #include "app/scripted_taps.h"
+#include "app/tap_list.h"
 #include "board/builder/level_builder.h"
 #include "board/scene/autoplay.h"
 #include "dialogs/ego/ego_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/platform/window.h"
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "shell/dialogs/dialog_manager.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -58,6 +61,19 @@ void DeclineExtraMovesOffer() {
     }
 }
 
+// A screen point of the run as a point of its window, which --press lists name.
+WindowPoint WindowPointOf(engine::Vec2 screen, const Options& options) {
+    const engine::Vec2 pixels = engine::MainCamera().DrawablePixels();
+    const engine::WindowOptions defaults;
+    const float width = static_cast<float>(options.window ? options.window->width : defaults.width);
+    const float height =
+        static_cast<float>(options.window ? options.window->height : defaults.height);
+    const float scaleX = pixels.x > 0 ? width / pixels.x : 1.0f;
+    const float scaleY = pixels.y > 0 ? height / pixels.y : 1.0f;
+    return {static_cast<int>(std::lround(screen.x * scaleX)),
+            static_cast<int>(std::lround(screen.y * scaleY))};
+}
+
 board::AutoplayOutcome EndOf(const LevelTally& tally) {
     return tally.won ? board::AutoplayOutcome::Won : board::AutoplayOutcome::Lost;
 }
@@ -65,6 +81,7 @@ board::AutoplayOutcome EndOf(const LevelTally& tally) {
 int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tally) {
     board::AutoplayResult result = NewResult(options);
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedPress> presses;
     board::AutoplayBot bot;
     engine::Handle<board::LevelBuilder> builder;
     for (int frame = 0; frame < board::Autoplay::kMaxFrames; ++frame) {
@@ -88,6 +105,11 @@ int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tal
         // The board takes no tap while a dialog (the goals banner first) is up.
         if (shell::DialogManager::Instance().AreThereActiveDialogs()) continue;
         const std::optional<board::AutoplayBot::Tap> tap = bot.AfterFrame(*level, *grid);
+        if (const std::optional<engine::Vec2> press = bot.TakePress()) {
+            const WindowPoint at = WindowPointOf(*press, options);
+            presses.push_back(
+                {.frame = static_cast<int>(engine::Time::FrameCount()) + 1, .x = at.x, .y = at.y});
+        }
         if (bot.IsStuck()) {
             result.outcome = board::AutoplayOutcome::Stuck;
             break;
@@ -103,11 +125,15 @@ int RunBot(const Options& options, engine::Engine& engine, const LevelTally& tal
     result.score = tally.ended ? tally.score : board::AutoplayScore();
     std::fputs(board::Autoplay::Report(result).c_str(), stdout);
     if (!taps.empty()) {
-        std::fputs(fmt::format("replay: --level {} --seed {} --taps \"{}\"\n", result.levelNo,
-                               result.seed, FormatTapList(taps))
+        // A tutorial's Continue is a press of the window, not a cell.
+        const std::string pressed =
+            presses.empty() ? "" : fmt::format(" --press \"{}\"", FormatPressList(presses));
+        std::fputs(fmt::format("replay: --level {} --seed {} --taps \"{}\"{}\n", result.levelNo,
+                               result.seed, FormatTapList(taps), pressed)
                        .c_str(),
                    stdout);
     }
+
     return Ended(result.outcome) ? 0 : 1;
 }
 

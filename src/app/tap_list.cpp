@@ -190,4 +190,14 @@ std::string FormatTapList(std::span<const ScriptedTap> taps) {
     return text;
 }
 
+std::string FormatPressList(std::span<const ScriptedPress> presses) {
+    std::string text;
+    for (const ScriptedPress& press : presses) {
+        if (!text.empty()) text += ' ';
+        text += fmt::format("{}:{},{}", press.frame, press.x, press.y);
+        if (press.to) text += fmt::format(">{},{}", press.to->x, press.to->y);
+    }
+    return text;
+}
+
 }  // namespace app

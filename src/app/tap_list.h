@@ -84,5 +84,7 @@ struct KeyListParse {
 [[nodiscard]] TapListParse ParseTapList(std::string_view text);
 // The list as ParseTapList reads it back.
 [[nodiscard]] std::string FormatTapList(std::span<const ScriptedTap> taps);
+// The list as ParsePressList reads it back.
+[[nodiscard]] std::string FormatPressList(std::span<const ScriptedPress> presses);
 
 }  // namespace app

@@ -240,8 +240,11 @@ void Tutorial5::Process(board::Cell* /*cell*/) {
         return;
     }
     if (!ShowFirstStep(false)) return;
-    for (board::Item* item : {rocket, disco})
+    for (board::Item* item : {rocket, disco}) {
+        // Their combo-hint glows hang under them: over the dim too, at their own orders.
+        manager->Lifts().LiftRenderers(item->gameObject(), manager->DialogLayerId(), 0);
         manager->Lifts().LiftItem(*item, {manager->DialogLayerId(), kLiftOrder});
+    }
 }
 
 // --- level 6
@@ -250,16 +253,16 @@ void Tutorial6::AfterFirstStep(TutorialManager& manager) {
     GameObject* arrow = ArrowObject(manager);
     GameObject* panel = manager.DialogPanel.Get();
     if (arrow == nullptr || panel == nullptr) return;
-    manager.RotateArrow(0);
+    manager.RotateArrow(kArrowDown);
     manager.ShowArrow(true);
     arrow->SetParent(panel, false);
     arrow->transform().SetLocalScale(kArrowScale);
     arrow->transform().SetLocalPosition(kArrowStart);
     _arrowSequence = engine::MakeSequence();
     _arrowSequence.AppendInterval(1.0f)
-        .Append(engine::LocalMoveXTween(*arrow, kArrowStopX, kBobSeconds)
+        .Append(engine::LocalMoveYTween(*arrow, kArrowStopY, kBobSeconds)
                     .SetEase(engine::AutoEaseType::SineOut))
-        .Append(engine::LocalMoveXTween(*arrow, kArrowSwingX, kBobSeconds)
+        .Append(engine::LocalMoveYTween(*arrow, kArrowSwingY, kBobSeconds)
                     .SetEase(engine::AutoEaseType::SineInOut)
                     .SetLoops(kArrowSwings, engine::LoopType::Yoyo))
         .BindTo(*arrow);

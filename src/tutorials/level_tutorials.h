@@ -102,10 +102,11 @@ protected:
 class Tutorial6 final : public HighlightItemsTutorial {
 public:
     static constexpr engine::Vec3 kArrowScale{0.8f, 0.7f, 1.0f};
-    static constexpr engine::Vec3 kArrowStart{-10.619f, -1.63f, 0.0f};
-    // Our panel is wider than the distances the arrow was drawn for: it stops at its left edge.
-    static constexpr float kArrowStopX = -4.35f;
-    static constexpr float kArrowSwingX = -4.9f;
+    // It drops in from above the panel and points down at the crates under it.
+    static constexpr engine::Vec3 kArrowStart{-2.3f, 6.0f, 0.0f};
+    static constexpr float kArrowStopY = -1.8f;
+    static constexpr float kArrowSwingY = -2.2f;
+    static constexpr float kArrowDown = 270.0f;
     static constexpr int kArrowSwings = 100;
 
     using HighlightItemsTutorial::HighlightItemsTutorial;

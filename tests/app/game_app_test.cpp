@@ -106,6 +106,39 @@ TEST_F(GameApp, ABotGameReplayedOffscreenEndsWithTheHeadlessResultAndScore) {
     }
 }
 
+// A new player's level 1 goes on from its goal text by a press on Continue: the replay line
+// carries it as a press of the window, beside the cells' taps.
+TEST_F(GameApp, ABotGameThroughATutorialReplaysWithItsContinuePress) {
+    Options bot;
+    bot.level = 1;
+    bot.autoplay = true;
+    int exitCode = -1;
+    const std::string played = Run(bot, exitCode);
+    ASSERT_EQ(exitCode, 0) << played;
+    const std::string result = LineAfter(played, "level 1 seed 1: ");
+    ASSERT_TRUE(result.starts_with("won")) << played;
+    const std::string replay = LineAfter(played, "replay: --level 1 --seed 1 --taps \"");
+    const std::size_t tapsEnd = replay.find('"');
+    const std::string pressStart = " --press \"";
+    const std::size_t pressAt = replay.find(pressStart, tapsEnd);
+    ASSERT_NE(pressAt, std::string::npos) << replay;
+    const TapListParse taps = ParseTapList(replay.substr(0, tapsEnd));
+    const std::string pressText = replay.substr(pressAt + pressStart.size());
+    const PressListParse presses = ParsePressList(pressText.substr(0, pressText.size() - 1));
+    ASSERT_FALSE(taps.error) << *taps.error;
+    ASSERT_FALSE(presses.error) << *presses.error;
+
+    Options again;
+    again.level = 1;
+    again.taps = taps.taps;
+    again.presses = presses.presses;
+    again.dataDir = _player->DataDir() / "again";
+    const std::string replayed = Run(again, exitCode);
+    EXPECT_EQ(exitCode, 0) << replayed;
+    EXPECT_EQ(WithoutFrames(LineAfter(replayed, "level 1 seed 1: ")), WithoutFrames(result))
+        << replayed;
+}
+
 TEST_F(GameApp, ABotGameReplayedWithItsSeedEndsWithTheSameResultAndScore) {
     Options bot;
     bot.level = 3;

@@ -167,6 +167,16 @@ TEST_F(InGameSettings, HidingTheBottomPanelTakesTheBoosterBarOffTheScreenWithThe
     EXPECT_LT(button.transform().Position().y, bottom - 1.0f);
 }
 
+TEST_F(InGameSettings, ALevelBuiltAgainInPlaceStartsWithTheBottomPanelOnAndNoBoosterInHand) {
+    board::BoardUpward::SetBottomPanelEnabled(false);
+    _engine->FindObjectOfType<board::BoosterTapListener>()->gameObject().SetActive(true);
+    ASSERT_TRUE(Panel()->IsDisabled());
+    _engine->FindObjectOfType<board::LevelBuilder>()->SceneReloadedSetups();
+    Steps(2);
+    EXPECT_FALSE(Panel()->IsDisabled());
+    EXPECT_FALSE(_engine->FindObjectOfType<board::BoosterTapListener>()->gameObject().ActiveSelf());
+}
+
 TEST_F(InGameSettings, ASecondTapWhileTheSlideRunsFinishesItAndCloses) {
     const engine::GameObject* button = &Panel()->SettingButton->gameObject();
     TapWorld(button->transform().Position(), 3);

@@ -97,6 +97,15 @@ TEST(PressList, ReadsPointsInFrameOrderAndSaysWhatIsWrongInItsOwnTerms) {
     ExpectPressListsRefused(bad);
 }
 
+TEST(PressList, WritesListsBackAsTheyAreRead) {
+    for (const char* text : {"60:270,880", "60:270,700>270,300 72:10,20"}) {
+        SCOPED_TRACE(text);
+        const PressListParse parsed = ParsePressList(text);
+        ASSERT_FALSE(parsed.error) << *parsed.error;
+        EXPECT_EQ(FormatPressList(parsed.presses), text);
+    }
+}
+
 TEST(PressList, ReadsDragsThatHoldTheirFramesUntilTheyLift) {
     const PressListParse good = ParsePressList("60:270,700>270,300 72:10,20");
     ASSERT_FALSE(good.error) << *good.error;

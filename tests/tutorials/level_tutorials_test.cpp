@@ -230,6 +230,30 @@ TEST(SpecialItemTutorial, AFirstTapThatMakesNoSpecialItemEndsItCleanly) {
     EXPECT_FALSE(shell::SpriteButtonListener::IsTutorialActive());
 }
 
+TEST(Tutorial5, TheRocketAndDiscoBallStandOverTheDimUntilEitherIsTapped) {
+    TutorialScene scene(5, [] { WinLevelsUpTo(4); });
+    const engine::Handle<TutorialManager> manager(TutorialManager::Instance());
+    ASSERT_TRUE(manager.IsAlive());
+    board::Item* rocket = scene.CellAt(3, 4).CurrentItem();
+    board::Item* disco = scene.CellAt(4, 4).CurrentItem();
+    ASSERT_NE(rocket, nullptr);
+    ASSERT_NE(disco, nullptr);
+    const board::Sorting lifted(manager->DialogLayerId(), Tutorial5::kLiftOrder);
+    EXPECT_EQ(rocket->GetSorting(), lifted);
+    EXPECT_EQ(disco->GetSorting(), lifted);
+    EXPECT_EQ(manager->MarkerCount(), 0U) << "lifted, not marked";
+    EXPECT_TRUE(manager->IsFingerShown());
+
+    const int moves = scene.Level().MovesLeft();
+    scene.TapCell(1, 1);  // anywhere else: nothing
+    EXPECT_EQ(scene.Level().MovesLeft(), moves);
+    scene.Step(kPopInFrames);
+    scene.TapCell(4, 4);
+    EXPECT_EQ(scene.Level().MovesLeft(), moves - 1) << "the combo went off";
+    EXPECT_FALSE(manager.IsAlive());
+    EXPECT_FALSE(TutorialManager::TutorialActive());
+}
+
 // A highlight tutorial given no cells would hold every tap for good: it goes instead.
 TEST(HighlightCellsTutorial, WithNoCellsItRemovesItselfInsteadOfGatingForGood) {
     TutorialScene scene(7, [] { WinLevelsUpTo(7); });

@@ -36,6 +36,11 @@ struct ParticleRequest {
     ItemType colorType = ItemType::None;  // tints colour-bound effects (cube explosions)
     bool smoke = true;
     int burstCount = 0;  // 0 keeps the effect's own count
+    // Rides on this item (and goes with it) instead of staying where it started; none: free.
+    Item* parent = nullptr;
+    // The effect's renderers sort from this order up, one apart; none: the template's orders.
+    std::optional<int> sortFrom;
+    bool mirrored = false;  // turned over left to right
 };
 
 // Effect names the board asks for.

@@ -150,9 +150,12 @@ void HintManager::Update() {
     Level* level = _currentLevel;
     if (!IsEnabled() || level == nullptr || level->CurrentGrid == nullptr) return;
     if (IsTutorialRunning()) return;
-    // The idle time runs out on its own: a window loop asleep on a still board wakes for it.
-    engine::Engine::Current().WakeAfter(_lastTimeHintDisplayed + kIdleSecondsBeforeHint -
-                                        engine::Time::Now());
+    // The idle time runs out on its own: a window loop asleep on a still board wakes for it. A
+    // covered board shows no hint, so it lets the loop sleep on; the frames that take the cover
+    // away ask again.
+    if (!BoardCovered())
+        engine::Engine::Current().WakeAfter(_lastTimeHintDisplayed + kIdleSecondsBeforeHint -
+                                            engine::Time::Now());
     if (shell::SlowCheckTime::ShouldPass()) return;
     Evaluate(*level);
 }
@@ -226,10 +229,14 @@ bool HintManager::CheckStuckOrLost(Level& level, int playable) {
     return false;
 }
 
-void HintManager::ShowHint() {
+bool HintManager::BoardCovered() {
     // A full-screen ad or the consent question covers the board as a dialog does.
-    if (!_candidateHints.empty() && !shell::DialogManager::Instance().AreThereActiveDialogs() &&
-        !shell::SpriteButtonListener::IsScreenOwned()) {
+    return shell::DialogManager::Instance().AreThereActiveDialogs() ||
+           shell::SpriteButtonListener::IsScreenOwned();
+}
+
+void HintManager::ShowHint() {
+    if (!_candidateHints.empty() && !BoardCovered()) {
         const int count = static_cast<int>(_candidateHints.size());
         auto chosen = static_cast<std::size_t>(engine::Random().Range(0, count));
         if (_showGoalSpecificHints) chosen = GoalBiasedCandidate(chosen);

@@ -61,6 +61,8 @@ private:
     // True when the frame ends here (a shuffle, a loss or its first observation).
     [[nodiscard]] bool CheckStuckOrLost(Level& level, int playable);
     void ShowHint();
+    // A dialog, a full-screen ad or the consent question is over the board.
+    [[nodiscard]] static bool BoardCovered();
     [[nodiscard]] std::size_t GoalBiasedCandidate(std::size_t drawn) const;
     void ShowMarkers(const MatchGroup& group) const;
 

@@ -213,7 +213,8 @@ std::optional<AutoplayBot::Tap> AutoplayBot::AfterFrameInTutorial(Grid& grid,
     if (cell == nullptr) {
         if (const std::optional<engine::Vec3> press = tutorial.ContinuePosition()) {
             _quiet = 0;
-            engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(press->XY()));
+            _press = engine::MainCamera().WorldToScreen(press->XY());
+            engine::Input::ScriptTap(*_press);
         }
         // Else waiting for the tutorial's next text: not stuck.
         return std::nullopt;

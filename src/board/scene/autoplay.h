@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/util/math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace board {
@@ -73,11 +76,15 @@ public:
     std::optional<Tap> AfterFrame(Level& level, Grid& grid);
     // The board stayed still with moves left and nothing to tap.
     [[nodiscard]] bool IsStuck() const;
+    // The screen point of the press its last AfterFrame queued on a tutorial's Continue (or the
+    // button the tutorial waits for), once; none when it pressed nothing there.
+    [[nodiscard]] std::optional<engine::Vec2> TakePress() { return std::exchange(_press, {}); }
 
 private:
     // Taps what the running tutorial admits, or presses its Continue.
     std::optional<Tap> AfterFrameInTutorial(Grid& grid, TapTutorialGate& tutorial);
 
+    std::optional<engine::Vec2> _press;
     int _quiet = 0;  // frames the board has been still
     int _still = 0;  // still frames with nothing to tap
 };

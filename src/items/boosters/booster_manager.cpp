@@ -197,7 +197,11 @@ void BoosterManager::DisableButtons(bool useDisabledColorOfButton) {
 }
 
 bool BoosterManager::IsSlotLockedNow(int slot) const {
-    return IsSlotLocked(slot, persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1);
+    // Tutorials forced on unlock by the level played, so each booster's tutorial can run.
+    const int reached = board::BoardTutorials::ForceShowTutorials
+                            ? board::LevelBuilder::CurrentLevelNo()
+                            : persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1;
+    return IsSlotLocked(slot, reached);
 }
 
 void BoosterManager::SceneReloadedSetups() {

@@ -4,7 +4,9 @@
 #include "board/core/level.h"
 #include "board/core/sprite_slot.h"
 #include "board/kinds/tiled_editor_id.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "items/item_effects.h"
 #include "items/item_templates.h"
@@ -21,6 +23,31 @@ constexpr board::MatchType kFallbackColor = board::MatchType::Blue;
 void EasterEggItem::AfterPoolInit() {
     SpriteBasedItem::AfterPoolInit();
     _coloredFrame = kNeverFrame;
+    _changeStartedAt = -1.0;
+    _burstPlayed = false;
+}
+
+void EasterEggItem::Update() {
+    if (_changeStartedAt < 0.0) return;
+    const double elapsed = engine::Time::Now() - _changeStartedAt;
+    if (!_burstPlayed && elapsed >= kBurstDelaySeconds) {
+        _burstPlayed = true;
+        const board::SpriteSlot* sprite = CurrentSpriteRenderer();
+        board::BoardUpward::PlayParticle(
+            {.name = RowOf(ParticleTemplate::EasterEggTransformExplosion).name,
+             .position = transform().Position() + kBurstOffset,
+             .colorType = board::CubeItemType(_effectiveType),
+             .parent = this,
+             .sortFrom = (sprite != nullptr ? sprite->GetSorting().Order : 0) + kBurstOrderAbove});
+    }
+    if (elapsed >= kTransformationSeconds) {
+        _changeStartedAt = -1.0;
+        if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
+            engine::Color color = sprite->Color();
+            color.a = 1.0f;
+            sprite->SetColor(color);
+        }
+    }
 }
 
 bool EasterEggItem::CanExplodeDueToExplodeInNeigbour(board::MatchType source) const {
@@ -58,8 +85,13 @@ void EasterEggItem::ChangeColor(board::MatchType color) const {
     if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
         sprite->SetSpritePath(LibrarySet(
             board::LibrarySpriteSet::EasterEggSprites)[static_cast<std::size_t>(color) + 1]);
+        // Hidden behind its burst until the change has played.
+        engine::Color hidden = sprite->Color();
+        hidden.a = 0.0f;
+        sprite->SetColor(hidden);
     }
-    PlayItemParticle(ParticleTemplate::EasterEggTransformExplosion, transform().Position(), color);
+    _changeStartedAt = engine::Time::Now();
+    _burstPlayed = false;
 }
 
 board::CollectRequest EasterEggItem::GetCollectItem() {

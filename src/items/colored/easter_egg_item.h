@@ -22,6 +22,8 @@ public:
     bool TryExplode() override;
     [[nodiscard]] int GetScore() const override { return kScore; }
     void AfterPoolInit() override;
+    // Plays the colour change through: the burst a moment in, then the egg shown again.
+    void Update() override;
     void PlayExplodeAudio() override;
     void PlayOnExplodeStartedAnimation() override;
     // It flies from its sprite as it looks now: uncoloured or in its colour.
@@ -31,6 +33,13 @@ public:
     [[nodiscard]] board::MatchType EffectiveType() const { return _effectiveType; }
 
     static constexpr int kScore = 500;
+    static constexpr float kBurstDelaySeconds = 0.15f;
+    static constexpr engine::Vec3 kBurstOffset{0.0f, -0.1f, 0.0f};
+    static constexpr int kBurstOrderAbove = 110;
+    // How long the change keeps the egg itself hidden behind its burst.
+    static constexpr float kTransformationSeconds = 0.3f;
+
+    [[nodiscard]] bool IsTransforming() const { return _changeStartedAt >= 0.0; }
 
 private:
     // Shows the colour once; later calls only keep the colour.
@@ -41,6 +50,9 @@ private:
     mutable bool _colorChangeShown = false;
     // The frame the first blast coloured it: the hit that follows in that frame does not count.
     mutable std::int64_t _coloredFrame = kNeverFrame;
+    // Game time the colour change began; negative while none runs.
+    mutable double _changeStartedAt = -1.0;
+    mutable bool _burstPlayed = false;
 };
 
 // An uncoloured easter egg from its template under `container`.

@@ -4,11 +4,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/transform.h"
 #include "engine/util/log.h"
 #include "items/effects/particle_player.h"
 #include "items/effects/solid_color_particle_player.h"
+#include "items/effects/sorting_particle_player.h"
 #include "shell/pools/object_pool.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,8 +88,17 @@ void ParticlePool::Play(const board::ParticleRequest& request) {
         }
         return;
     }
-    ParticlePlayer* player = PlayParticle(*id, request.position, false);
+    ParticlePlayer* player = request.parent != nullptr ? PlayParticle(*id, *request.parent, false)
+                                                       : PlayParticle(*id, request.position, false);
     if (player == nullptr) return;
+    if (request.parent != nullptr) player->transform().SetPosition(request.position);
+    // A pooled copy may come back turned over from its last use.
+    engine::Vec3 scale = player->transform().LocalScale();
+    scale.x = request.mirrored ? -std::abs(scale.x) : std::abs(scale.x);
+    player->transform().SetLocalScale(scale);
+    if (auto* sorted = dynamic_cast<SortingParticlePlayer*>(player); sorted && request.sortFrom) {
+        sorted->Sort(*request.sortFrom, 1);
+    }
     if (auto* cube = dynamic_cast<SolidColorParticlePlayer*>(player)) {
         cube->SetColor(request.colorType);
         cube->EnableSmokeParticle(request.smoke);

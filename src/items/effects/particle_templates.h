@@ -149,7 +149,7 @@ inline constexpr std::array<ParticleTemplateRow, kParticleTemplateCount> kPartic
     {T::JellyCreationUpParticle, "JellyCreationUpParticle", 1, L::Burst, P::Plain, kJelly},
     {T::JellyExplodeParticle, "JellyExplodeParticle", 2, L::Burst, P::Plain, kJelly},
     {T::LightBulbExplosion, "LightBulbExplosion", 5, L::Burst, P::Plain, 0xFFFAAA},
-    {T::LightBulbStateChange, "LightBulbStateChange", 5, L::Sparkle, P::Plain, 0xFFFAAA},
+    {T::LightBulbStateChange, "LightBulbStateChange", 5, L::Sparkle, P::Sorting, 0xFFFAAA},
     {T::MagicHatExplosion, "MagicHatExplosion", 5, L::Sparkle, P::Plain, 0xBE78FF},
     {T::PinataExplosionParticle, "PinataExplosionParticle", 5, L::Burst, P::Plain, kPink},
     {T::RemainingMoveRayParticle, "RemainingMoveRayParticle", 10, L::Trail, P::Plain, kGold},

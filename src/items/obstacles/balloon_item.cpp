@@ -15,6 +15,11 @@ void BalloonItem::PlayOnExplodeStartedAnimation() {
     PlayItemParticle(ParticleTemplate::BalloonExplosionParticle, transform().Position());
 }
 
+void BalloonItem::ReactToUpperFall() {
+    // No crash speed: the mildest squash.
+    if (board::FallListener* listener = GetFallListener()) listener->EndFall(-1.0f);
+}
+
 board::Item* MakeBalloonItem(const board::ItemDescription& /*description*/,
                              engine::GameObject& container) {
     return SpawnSpriteItem<BalloonItem>("BalloonItem", kBalloonSprite, container);

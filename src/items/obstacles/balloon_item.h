@@ -20,6 +20,8 @@ public:
     [[nodiscard]] int GetScore() const override { return kScore; }
     void PlayExplodeAudio() override;
     void PlayOnExplodeStartedAnimation() override;
+    // An item landing on it makes it give a little, as if it had landed itself.
+    void ReactToUpperFall() override;
 
     static constexpr int kScore = 500;
 };

@@ -1,8 +1,11 @@
 #include "items/obstacles/light_bulb_item.h"
 
 #include "board/core/sprite_slot.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/transform.h"
+#include "items/effects/particle_templates.h"
 #include "items/item_effects.h"
 #include "items/item_templates.h"
 
@@ -20,9 +23,16 @@ bool LightBulbItem::TryExplode() {
     --_layerCount;
     PlayItemSound(shell::AudioTag::ItemLightbulb1);
     ShowLit(true);
-    PlayItemParticle(ParticleTemplate::LightBulbStateChange,
-                     RelativeContainer().transform().Position());
+    PlayStateChange();
     return false;
+}
+
+void LightBulbItem::PlayStateChange() {
+    // It rides on the bulb (and goes with it), sorted just over the bulb's sprite.
+    board::BoardUpward::PlayParticle({.name = RowOf(ParticleTemplate::LightBulbStateChange).name,
+                                      .position = RelativeContainer().transform().Position(),
+                                      .parent = this,
+                                      .sortFrom = GetSorting().Order + 1});
 }
 
 bool LightBulbItem::IsLit() const {
@@ -33,6 +43,7 @@ bool LightBulbItem::IsLit() const {
 void LightBulbItem::ShowLit(bool lit) {
     if (board::SpriteSlot* main = CurrentSpriteRenderer()) main->gameObject().SetActive(!lit);
     if (board::SpriteSlot* on = _lightOnBulb.Get()) on->gameObject().SetActive(lit);
+    if (board::SpriteSlot* base = _lightOnBase.Get()) base->gameObject().SetActive(lit);
 }
 
 void LightBulbItem::ChangeSorting(board::Sorting sorting) {
@@ -40,6 +51,7 @@ void LightBulbItem::ChangeSorting(board::Sorting sorting) {
     if (board::SpriteSlot* on = _lightOnBulb.Get()) {
         on->SetSorting({sorting.LayerId, sorting.Order + kLightOnBulbOrderOffset});
     }
+    if (board::SpriteSlot* base = _lightOnBase.Get()) base->SetSorting(sorting);
 }
 
 void LightBulbItem::PlayExplodeAudio() {
@@ -58,6 +70,10 @@ void BuildLightBulb(engine::GameObject& object) {
     auto& slot = lit.AddComponent<board::SpriteSlot>();
     slot.SetSpritePath(kLightOnBulbSprite);
     bulb.SetLightOnBulb(slot);
+    engine::GameObject& socket = engine::CreateGameObject("LightOnBase", &bulb.RelativeContainer());
+    auto& base = socket.AddComponent<board::SpriteSlot>();
+    base.SetSpritePath(kLightOnBaseSprite);
+    bulb.SetLightOnBase(base);
     bulb.AfterPoolInit();
 }
 

@@ -9,6 +9,7 @@ namespace items {
 
 inline constexpr std::string_view kLightBulbSprite = "sprites/blockers/light_bulb.svg";
 inline constexpr std::string_view kLightOnBulbSprite = "sprites/blockers/light_bulb_on.svg";
+inline constexpr std::string_view kLightOnBaseSprite = "sprites/blockers/light_bulb_on_base.svg";
 
 // A light bulb of two layers: the first hit lights it, the second breaks it. Any blast beside
 // it counts; it falls like a cube.
@@ -32,6 +33,10 @@ public:
 
     // The lit look, shown in place of the main sprite after the first hit (set by the template).
     void SetLightOnBulb(board::SpriteSlot& lit) { _lightOnBulb = lit; }
+    // The lit socket: it stays in the item's row while the glass glows over the rows below.
+    void SetLightOnBase(board::SpriteSlot& base) { _lightOnBase = base; }
+    [[nodiscard]] const board::SpriteSlot* LightOnBase() const { return _lightOnBase.Get(); }
+    [[nodiscard]] const board::SpriteSlot* LightOnBulb() const { return _lightOnBulb.Get(); }
     [[nodiscard]] int LayerCount() const { return _layerCount; }
     [[nodiscard]] bool IsLit() const;
 
@@ -42,9 +47,11 @@ public:
 
 private:
     void ShowLit(bool lit);
+    void PlayStateChange();
 
     int _layerCount = kLayerCount;
     engine::Handle<board::SpriteSlot> _lightOnBulb;
+    engine::Handle<board::SpriteSlot> _lightOnBase;
 };
 
 // A light bulb from its template under `container`, its lit look hidden.

@@ -1,5 +1,6 @@
 #include "items/boosters/booster_manager.h"
 
+#include "board/builder/level_builder.h"
 #include "board/core/booster_tap_listener.h"
 #include "board/core/cell.h"
 #include "board/core/fall_manager.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -366,6 +368,35 @@ TEST(BoosterManager, UsePaintBrushPaintsTheBalloonInTheColourPickedAndSpendsOneB
             EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
         }
         board::BoardUpward::Install<board::BoardShop>(nullptr);
+    }
+}
+
+TEST(BoosterManager, LocksFollowTheLevelsWonOrWithTutorialsForcedTheLevelPlayed) {
+    struct Case {
+        const char* name;
+        bool forced;
+        int levelPlayed;
+        std::array<bool, 4> locked;  // hammer, anvil, glove, shuffle
+    };
+    const Case cases[] = {
+        {"nothing won: all locked", false, 12, {true, true, true, true}},
+        {"forced, level 12: the hammer only", true, 12, {false, true, true, true}},
+        {"forced, level 17", true, 17, {false, false, false, true}},
+        {"forced, level 20: all open", true, 20, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoosterBoard board(kBoard);
+        board::LevelBuilder::SetCurrentLevelNo(c.levelPlayed);
+        board::BoardTutorials::ForceShowTutorials = c.forced;
+        board.Manager().CheckLockStates();
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(board.Manager().IsSlotLockedNow(slot),
+                      c.locked[static_cast<std::size_t>(slot)])
+                << slot;
+        }
+        board::BoardTutorials::ForceShowTutorials = false;
+        board::LevelBuilder::ResetStatics();
     }
 }
 

@@ -2,15 +2,19 @@
 #include "../specials/special_board.h"
 #include "board/core/grid.h"
 #include "board/core/item_group.h"
+#include "board/core/sprite_slot.h"
+#include "engine/core/transform.h"
 #include "engine/util/log.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/colored/colored_balloon_item.h"
 #include "items/colored/colored_crate_item.h"
 #include "items/colored/easter_egg_item.h"
+#include "items/effects/particle_templates.h"
 #include "items/obstacles/crate_item.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,37 @@ TEST(EasterEggItem, ABlueGroupColoursItARedOneLeavesItTheNextBlueOneBreaksIt) {
     board.Settle();
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+TEST(EasterEggItem, ItsColourChangeHidesItBurstsBelowItAMomentInAndShowsItAgain) {
+    test::PlayBoard board({"B B -"}, {.refill = ""});
+    auto& egg = dynamic_cast<EasterEggItem&>(
+        test::PlaceItem(board, 2, 0, ItemType::EasterEgg, TiledEditorId::EasterEgg));
+    const board::SpriteSlot& sprite = *egg.CurrentSpriteRenderer();
+    const test::ScopedRecordingServices recorded;
+    const auto bursts = [&recorded] {
+        return std::ranges::count_if(recorded->particles, [](const board::ParticleRequest& p) {
+            return p.name == RowOf(ParticleTemplate::EasterEggTransformExplosion).name;
+        });
+    };
+    board.TapAt(0, 0);
+    ASSERT_EQ(egg.EffectiveType(), MatchType::Blue);
+    EXPECT_FLOAT_EQ(sprite.Color().a, 0.0f);
+    EXPECT_EQ(bursts(), 0) << "not at once";
+    (void)test::SecondsUntil(
+        board, [&] { return bursts() > 0; }, 1.0f);
+    ASSERT_EQ(bursts(), 1);
+    const board::ParticleRequest& burst = recorded->particles.back();
+    EXPECT_EQ(burst.parent, &egg);
+    EXPECT_NEAR(burst.position.y, egg.transform().Position().y - 0.1f, 1e-4f);
+    EXPECT_EQ(burst.sortFrom, sprite.GetSorting().Order + EasterEggItem::kBurstOrderAbove);
+    EXPECT_EQ(burst.colorType, board::CubeItemType(MatchType::Blue));
+    EXPECT_FLOAT_EQ(sprite.Color().a, 0.0f) << "still behind its burst";
+    (void)test::SecondsUntil(
+        board, [&] { return !egg.IsTransforming(); }, 1.0f);
+    EXPECT_FLOAT_EQ(sprite.Color().a, 1.0f);
+    board.Settle();
+    EXPECT_EQ(bursts(), 1) << "once";
 }
 
 TEST(EasterEggItem, SeveralCubesOfOneGroupColourItOnceAndLeaveIt) {

@@ -1,11 +1,20 @@
+#include "../specials/special_board.h"
 #include "board/core/grid.h"
+#include "board/core/squash_and_strech_on_fall.h"
+#include "board/upward/board_upward.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "items/effects/board_effects_player.h"
+#include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"
+#include "items/effects/sorting_particle_player.h"
+#include "items/obstacles/light_bulb_item.h"
 #include "obstacle_board.h"
+#include "shell/pools/object_pool.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -91,6 +100,50 @@ TEST(ObstacleEffects, EachHitSoundsAndBurstsAsItsKindDoes) {
         EXPECT_EQ(played->colorType,
                   c.tint == MatchType::None ? ItemType::None : board::CubeItemType(c.tint));
     }
+}
+
+TEST(ObstacleEffects, ALitBulbShowsItsSocketInItsRowAndItsGlowRidesOnIt) {
+    test::PlayBoard board({"Y B -"}, {.refill = ""});
+    ParticlePool::ResetSelf();
+    CreateParticlePool();
+    board::BoardUpward::Install<board::BoardEffects>(std::make_unique<BoardEffectsPlayer>());
+    auto& bulb = dynamic_cast<LightBulbItem&>(
+        test::PlaceItem(board, 2, 0, ItemType::LightBulb, TiledEditorId::LightBulb));
+    board.Step();
+    board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 2, 0), nullptr);
+    ASSERT_TRUE(bulb.IsLit());
+    const int order = bulb.GetSorting().Order;
+    ASSERT_NE(bulb.LightOnBase(), nullptr);
+    EXPECT_TRUE(bulb.LightOnBase()->Visible());
+    EXPECT_EQ(bulb.LightOnBase()->GetSorting().Order, order);
+    EXPECT_EQ(bulb.LightOnBulb()->GetSorting().Order,
+              order + LightBulbItem::kLightOnBulbOrderOffset);
+    const auto glows = shell::ObjectPool::Instance().GetSpawned<SortingParticlePlayer>(
+        ParticlePrefab(ParticleTemplate::LightBulbStateChange));
+    ASSERT_EQ(glows.size(), 1u);
+    EXPECT_TRUE(glows[0]->Acting);
+    EXPECT_EQ(glows[0]->gameObject().Parent(), &bulb.gameObject()) << "it rides on the bulb";
+    ASSERT_NE(glows[0]->FirstParticle.Get(), nullptr);
+    EXPECT_EQ(glows[0]->FirstParticle->SortingOrder(), order + 1);
+    ParticlePool::ResetSelf();
+}
+
+TEST(ObstacleEffects, AnItemLandingOnABalloonMakesItGive) {
+    // Column 0: a red cube over a gap over the balloon; the yellow pair's blast starts the fall.
+    test::PlayBoard board({"R Y Y", "- B G", "- G B"}, {.refill = ""});
+    board::Item& balloon = test::PlaceItem(board, 0, 0, ItemType::Balloon, TiledEditorId::Balloon);
+    auto* give = dynamic_cast<board::SquashAndStrechOnFall*>(balloon.GetFallListener());
+    ASSERT_NE(give, nullptr);
+    board.TapAt(1, 2);
+    bool gave = false;
+    (void)test::SecondsUntil(board, [&] {
+        gave = gave || give->IsDeforming();
+        return gave;
+    });
+    EXPECT_TRUE(gave);
+    board.Settle();
+    EXPECT_EQ(test::CellAt(board.GetGrid(), 0, 0).CurrentItem(), &balloon) << "it only gave";
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
 }  // namespace
