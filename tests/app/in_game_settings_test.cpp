@@ -1,5 +1,3 @@
-#include "app/command_line.h"
-#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/core/booster_tap_listener.h"
 #include "board/core/cell.h"
@@ -50,18 +48,7 @@ protected:
 
 public:
     void Run() {
-        _engine = std::make_unique<engine::Engine>();
-        Options options;
-        options.level = 1;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-        // The level stands and its goals banner has gone.
-        for (int frame = 0; frame < 900; ++frame) {
-            _engine->Step(kFrame);
-            if (Level() != nullptr && frame > 120 &&
-                !shell::DialogManager::Instance().AreThereActiveDialogs())
-                break;
-        }
+        StartLevelAndSettle(1);
         test::EndRunningTutorial();
         ASSERT_NE(Level(), nullptr);
         ASSERT_NE(Panel(), nullptr);
