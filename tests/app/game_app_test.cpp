@@ -99,7 +99,10 @@ TEST_F(GameApp, ABotGameReplayedOffscreenEndsWithTheHeadlessResultAndScore) {
         drawn.taps = taps.taps;
         drawn.dataDir = _player->DataDir() / fmt::format("drawn-{}", level);
         drawn.screenshot = _player->DataDir() / "drawn.png";
-        drawn.frames = {taps.taps.back().frame + 900};
+        // Run past the headless game's own end: a long win bonus outlasts any fixed margin.
+        const std::size_t open = result.rfind(" (");
+        ASSERT_NE(open, std::string::npos) << result;
+        drawn.frames = {std::stoi(result.substr(open + 2)) + 60};
         const std::string replayed = RunAsGiven(drawn, exitCode);
         EXPECT_EQ(exitCode, 0) << replayed;
         EXPECT_EQ(WithoutFrames(LineAfter(replayed, head)), WithoutFrames(result)) << replayed;
