@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-    libsqlite3-dev sqlite3
+    libsqlite3-dev sqlite3 zlib1g-dev
     libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev

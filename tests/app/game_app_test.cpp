@@ -3,6 +3,7 @@
 #include "board/builder/level_builder.h"
 #include "board/upward/board_upward.h"
 #include "engine/storage/paths.h"
+#include "fixtures/board/test_board_assets.h"
 #include "fixtures/persistence/temp_player_data.h"
 
 #include <fmt/format.h>
@@ -70,8 +71,10 @@ std::string LineAfter(const std::string& text, const std::string& start) {
 
 // Drawn, the board plays with its effects (pieces flying to the goals, the goals' hits, the
 // carrots' swoops); their looks draw from their own source, so the drawn replay meets the
-// headless boards tap for tap. Level 6 hits its goals, level 35 throws carrots.
+// headless boards tap for tap. Level 6 hits its goals, level 35's test board throws carrots.
 TEST_F(GameApp, ABotGameReplayedOffscreenEndsWithTheHeadlessResultAndScore) {
+    const test::TestBoardAssets boards;
+    _builtAssets = engine::Paths::AssetsDir();
     for (const int level : {6, 35}) {
         SCOPED_TRACE(level);
         Options bot;

@@ -245,7 +245,7 @@ TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
     auto* notice = dynamic_cast<shell::GenericMessageDialog*>(
         shell::DialogManager::Instance().GetActiveDialog());
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->Message->Text(), "Level 9999 is still being built.\nCheck back soon!");
+    EXPECT_EQ(notice->Message->Text(), "Level 9999 could not be opened.\nPlease try again later.");
     EXPECT_FALSE(map::MapManager::LevelNotReady()) << "told once";
 }
 
@@ -289,7 +289,7 @@ TEST_F(GameplayFlow, AWonLevelShowsTheWinDialogWhichLeadsOn) {
         EXPECT_FALSE(shell::VelmoraSceneManager::IsInLoading()) << "the dialog waits for a press";
         _engine->StepFrames(90, kFrame);
         const auto firstBuilder = engine::Handle<board::LevelBuilder>(Builder());
-        dialog->ContinueButton();
+        PressDialogButton("ContinueButton");
         for (int frame = 0; frame < 300 && firstBuilder.IsAlive(); ++frame)
             _engine->Step(kFrame);
         EXPECT_FALSE(firstBuilder.IsAlive());
@@ -381,7 +381,7 @@ TEST_F(GameplayFlow, TheBackKeyWhileTheVideoPlaysLeavesTheWinDialogToItsReward) 
     _engine->StepFrames(90, kFrame);
     auto& inventory = persistence::InventoryDao::Instance();
     const int coinsBefore = inventory.GetInventoryItemCount(persistence::InventoryItemType::Coins);
-    dialog->VideoClaimButton();
+    PressDialogButton("VideoClaimButton");
     _engine->StepFrames(30, kFrame);
     ASSERT_NE(_engine->FindObjectOfType<ads::StandInAdPanel>(), nullptr) << "the video plays";
 

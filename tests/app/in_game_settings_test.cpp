@@ -1,5 +1,3 @@
-#include "app/command_line.h"
-#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/core/booster_tap_listener.h"
 #include "board/core/cell.h"
@@ -50,18 +48,7 @@ protected:
 
 public:
     void Run() {
-        _engine = std::make_unique<engine::Engine>();
-        Options options;
-        options.level = 1;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-        // The level stands and its goals banner has gone.
-        for (int frame = 0; frame < 900; ++frame) {
-            _engine->Step(kFrame);
-            if (Level() != nullptr && frame > 120 &&
-                !shell::DialogManager::Instance().AreThereActiveDialogs())
-                break;
-        }
+        StartLevelAndSettle(1);
         test::EndRunningTutorial();
         ASSERT_NE(Level(), nullptr);
         ASSERT_NE(Panel(), nullptr);
@@ -165,6 +152,16 @@ TEST_F(InGameSettings, HidingTheBottomPanelTakesTheBoosterBarOffTheScreenWithThe
     // Each ends as far under the screen's edge as it stood above it, and a unit more.
     EXPECT_LT(bar->transform().Position().y, bottom - 1.0f);
     EXPECT_LT(button.transform().Position().y, bottom - 1.0f);
+}
+
+TEST_F(InGameSettings, ALevelBuiltAgainInPlaceStartsWithTheBottomPanelOnAndNoBoosterInHand) {
+    board::BoardUpward::SetBottomPanelEnabled(false);
+    _engine->FindObjectOfType<board::BoosterTapListener>()->gameObject().SetActive(true);
+    ASSERT_TRUE(Panel()->IsDisabled());
+    _engine->FindObjectOfType<board::LevelBuilder>()->SceneReloadedSetups();
+    Steps(2);
+    EXPECT_FALSE(Panel()->IsDisabled());
+    EXPECT_FALSE(_engine->FindObjectOfType<board::BoosterTapListener>()->gameObject().ActiveSelf());
 }
 
 TEST_F(InGameSettings, ASecondTapWhileTheSlideRunsFinishesItAndCloses) {

@@ -114,6 +114,26 @@ TEST_F(LevelStart, TheMapsLevelButtonOpensThePreLevelDialogWhosePlayStartsTheLev
     EXPECT_EQ(Lives(), lives - 1);
 }
 
+// The map's last button opens a level of its own like the first ones: no notice, a board.
+TEST_F(LevelStart, TheLastLevelsButtonStartsItsOwnBoard) {
+    StartOnTheMap(449);
+    dialogs::PrelevelDialog* dialog = OpenLevel(450);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->LevelNo(), 450);
+    Press("PlayButton");
+    StepUntil([this] { return CurrentLevel() != nullptr; });
+    ASSERT_NE(CurrentLevel(), nullptr);
+    EXPECT_EQ(CurrentLevel()->LevelNo, 450);
+    ASSERT_NE(CurrentLevel()->CurrentGrid, nullptr);
+    int cells = 0;
+    for (board::Cell* cell : CurrentLevel()->CurrentGrid->WalkOnExistings())
+        cells += cell != nullptr ? 1 : 0;
+    EXPECT_GT(cells, 0);
+    _engine->StepFrames(300, kFrame);
+    EXPECT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::GamePlay);
+    EXPECT_FALSE(map::MapManager::LevelNotReady());
+}
+
 TEST_F(LevelStart, WithoutALifeThePreLevelPlayShowsTheOutOfLivesDialogAndTheMapStays) {
     StartOnTheMap(1);
     while (persistence::LifeStatusHelper::Instance().UseLife()) {

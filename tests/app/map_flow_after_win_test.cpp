@@ -1,3 +1,4 @@
+#include "ads/stand_in_ad_screen.h"
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
@@ -57,6 +58,9 @@ protected:
         EXPECT_NE(Builder(), nullptr);
         return *Builder()->CurrentLevel();
     }
+    static int Coins() {
+        return persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
+    }
     map::NewMapAnimationController* Flow() {
         return _engine->FindObjectOfType<map::NewMapAnimationController>();
     }
@@ -73,10 +77,22 @@ TEST_F(MapFlowAfterWin, FromLevelFifteenTheWonStarsFlyIntoTheStarChestAndTheNext
     _engine->StepFrames(90, kFrame);
     const int won = persistence::ChestHelper::Instance().StarCollectCount;
     ASSERT_GT(won, 0) << "the win holds its stars for the map";
-    auto* dialog =
-        dynamic_cast<dialogs::WinDialog*>(shell::DialogManager::Instance().GetActiveDialog());
-    ASSERT_NE(dialog, nullptr);
-    dialog->ContinueButton();
+    ASSERT_NE(dynamic_cast<dialogs::WinDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
+              nullptr);
+    // Moving on past level 4 brings an interstitial over the dialog: until it goes, a press on
+    // Continue is the ad's.
+    ASSERT_TRUE(ads::StandInAdPanel::AnyShowing());
+    const int coins = Coins();
+    test::PressDialogButton("ContinueButton");
+    _engine->StepFrames(30, kFrame);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_NE(shell::DialogManager::Instance().GetActiveDialog(), nullptr);
+    test::PressAdButton("Close");
+    _engine->StepFrames(5, kFrame);
+    ASSERT_FALSE(ads::StandInAdPanel::AnyShowing());
+    test::PressDialogButton("ContinueButton");
+    _engine->StepFrames(5, kFrame);
+    EXPECT_EQ(Coins(), coins + dialogs::kContinueCoins);
 
     std::vector<std::string> shown;
     bool flew = false;

@@ -44,18 +44,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The app's start without --level, headless, on a throw-away player.
 class StartUp : public test::AppRunTest {
 protected:
-    // Starts the run and steps until the first change of scene is over.
-    void StartAndSettle() {
-        _engine = std::make_unique<engine::Engine>();
-        const Options options;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-        for (int frame = 0; frame < 300; ++frame) {
-            _engine->Step(kFrame);
-            if (frame > 5 && !shell::VelmoraSceneManager::IsInLoading()) break;
-        }
-    }
-
     static std::optional<std::string> Stored(std::string_view key) {
         return persistence::SimpleDbPropertyDao::Instance().FindValueByKey(key);
     }

@@ -1,5 +1,3 @@
-#include "app/command_line.h"
-#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/core/cell.h"
 #include "board/core/fall_manager.h"
@@ -27,18 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class TutorialFlow : public test::AppRunTest {
 protected:
     void Start(int level) {
-        _engine = std::make_unique<engine::Engine>();
-        Options options;
-        options.level = level;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-        // The level stands and its goals banner has gone.
-        for (int frame = 0; frame < 900; ++frame) {
-            _engine->Step(kFrame);
-            if (Level() != nullptr && frame > 120 &&
-                !shell::DialogManager::Instance().AreThereActiveDialogs())
-                break;
-        }
+        StartLevelAndSettle(level);
         _engine->StepFrames(30, kFrame);  // the first text pops in
     }
     board::Level* Level() {

@@ -182,6 +182,20 @@ TEST(BoosterTutorial, EndedByContinueItCompletesItsKeyAndTheBoosterWorksAsBefore
               items::BoosterState::InBoxingGlove);
 }
 
+TEST(BoosterTutorial, ALockedButtonEndsItCleanlyWithoutItsKey) {
+    // Level 13 played with only three levels won: the glove's button is still locked.
+    const engine::LogCapture log;
+    TutorialScene scene(13, [] { WinLevelsUpTo(3); });
+    scene.Step(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the booster button is missing or locked"));
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+    EXPECT_FALSE(TutorialManager::TutorialActive());
+    EXPECT_FALSE(persistence::OnceDataHelper::Instance().IsCompleted("Tutorial13"));
+    EXPECT_TRUE(BoosterCollider(2).CompareTag(shell::SpriteButtonListener::kSpriteButtonTag));
+    EXPECT_FALSE(items::BoosterManager::Instance()->ButtonsLocked);
+    EXPECT_EQ(items::BoosterManager::Instance()->BaseSortingOrder, 0);
+}
+
 // A pair on level 7 stands in for the big group of levels 2 to 4: its tap makes no special item.
 std::array<CellPoint, 2> pairCells{};
 TutorialRow PairRow(CellPoint first, CellPoint second) {

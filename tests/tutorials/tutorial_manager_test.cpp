@@ -9,6 +9,7 @@
 #include "board/core/item.h"
 #include "board/core/level.h"
 #include "board/core/tap_listener.h"
+#include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -21,6 +22,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/once_data_helper.h"
 #include "persistence/player/player_state.h"
+#include "shell/buttons/sprite_button.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "tutorials/level_tutorials.h"
@@ -172,6 +174,19 @@ TEST(TutorialManager, WhileActiveOnlyDialogButtonsAnswerAndNoHintShows) {
     scene.Step(3);
     EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
     EXPECT_TRUE(TutorialManager::TutorialActive());
+    // The gear is an ordinary button: it does not answer.
+    board::SettingsPanel* settings = board::SettingsPanel::Instance();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->SettingButton.IsAlive());
+    scene.PressAt(settings->SettingButton->transform().Position());
+    scene.Step(30);
+    EXPECT_FALSE(settings->IsShowing());
+    // Once the tutorial has gone, it does.
+    TutorialManager::Instance()->RemoveSelf();
+    scene.Step();
+    scene.PressAt(settings->SettingButton->transform().Position());
+    scene.Step(30);
+    EXPECT_TRUE(settings->IsShowing());
 }
 
 TEST(TutorialManager, RemoveSelfPutsTheStaticsAndBothListenersBack) {

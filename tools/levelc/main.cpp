@@ -1,5 +1,6 @@
 // levelc: checks level sources (levels/NNNN.json), compiles them into the game's level files and
 // shows a compiled level as JSON again.
+#include "board/levelfile/introductions.h"
 #include "board/levelfile/level_checks.h"
 #include "board/levelfile/level_file_reader.h"
 #include "board/levelfile/level_file_writer.h"
@@ -38,7 +39,7 @@ std::optional<int> LevelNumberOf(const std::filesystem::path& file) {
 }
 
 // The level of a source file, or none after reporting every problem.
-std::optional<board::LevelMetaData> LoadSource(const std::string& file) {
+std::optional<board::LevelMetaData> LoadSource(const std::string& file, board::CheckScope scope) {
     const std::optional<int> levelNo = LevelNumberOf(file);
     if (!levelNo) {
         Report(file, "the file name must be the level number, like 0007.json");
@@ -55,17 +56,17 @@ std::optional<board::LevelMetaData> LoadSource(const std::string& file) {
         return std::nullopt;
     }
     const std::vector<board::LevelProblem> problems =
-        board::CheckLevel(*parsed.level, *levelNo, board::CheckScope::Authoring);
+        board::CheckLevel(*parsed.level, *levelNo, scope);
     for (const board::LevelProblem& problem : problems)
         Report(file, problem.Text());
     if (!problems.empty()) return std::nullopt;
     return std::move(parsed.level);
 }
 
-int Check(const std::vector<std::string>& files) {
+int Check(const std::vector<std::string>& files, board::CheckScope scope) {
     int refused = 0;
     for (const std::string& file : files) {
-        if (!LoadSource(file)) ++refused;
+        if (!LoadSource(file, scope)) ++refused;
     }
     if (refused > 0) {
         std::fprintf(stderr, "%d of %zu level sources refused\n", refused, files.size());
@@ -74,8 +75,8 @@ int Check(const std::vector<std::string>& files) {
     return kExitOk;
 }
 
-int Compile(const std::string& source, const std::string& out) {
-    const std::optional<board::LevelMetaData> level = LoadSource(source);
+int Compile(const std::string& source, const std::string& out, board::CheckScope scope) {
+    const std::optional<board::LevelMetaData> level = LoadSource(source, scope);
     if (!level) return kExitRefused;
     const std::string bytes = board::WriteLevelBytes(*level);
     // The file must read back as the game reads it before it ships.
@@ -121,6 +122,12 @@ int main(int argc, char** argv) {
     auto* out = app.add_option("--out,-o", outFile, "level file to write (with --compile)");
     auto* dump =
         app.add_option("--dump", dumpFile, "level file to print as JSON")->check(CLI::ExistingFile);
+    bool testBoard = false;
+    app.add_flag("--test-board", testBoard,
+                 "a board kept for tests: any kind may stand on it, whatever its level");
+    bool introductions = false;
+    app.add_flag("--introductions", introductions,
+                 "print the level where each kind first appears and its tutorial's cells (JSON)");
     compile->needs(out);
     out->needs(compile);
     check->excludes(compile)->excludes(dump);
@@ -131,8 +138,14 @@ int main(int argc, char** argv) {
         const int code = app.exit(error);
         return code == 0 ? kExitOk : kExitUsage;
     }
-    if (!checkFiles.empty()) return Check(checkFiles);
-    if (!compileFile.empty()) return Compile(compileFile, outFile);
+    if (introductions) {
+        std::fputs(board::IntroductionsJson().c_str(), stdout);
+        return kExitOk;
+    }
+    const board::CheckScope scope =
+        testBoard ? board::CheckScope::TestBoard : board::CheckScope::Authoring;
+    if (!checkFiles.empty()) return Check(checkFiles, scope);
+    if (!compileFile.empty()) return Compile(compileFile, outFile, scope);
     if (!dumpFile.empty()) return Dump(dumpFile);
     std::fputs(app.help().c_str(), stderr);
     return kExitUsage;

@@ -40,6 +40,7 @@ struct ParticleRequest {
     Item* parent = nullptr;
     // The effect's renderers sort from this order up, one apart; none: the template's orders.
     std::optional<int> sortFrom;
+    bool mirrored = false;  // turned over left to right
 };
 
 // Effect names the board asks for.

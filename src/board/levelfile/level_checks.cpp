@@ -4,6 +4,7 @@
 #include "board/kinds/item_kind_table.h"
 #include "board/kinds/tiled_editor_id.h"
 #include "board/levelfile/condition_text.h"
+#include "board/levelfile/introductions.h"
 #include "board/levelfile/move_limit.h"
 
 #include <fmt/format.h>
@@ -27,13 +28,21 @@ std::string Quote(std::string_view text) {
     return fmt::format("\"{}...\" ({} bytes)", text.substr(0, cut), text.size());
 }
 
+// "a crate", "an oyster".
+std::string WithArticle(std::string_view name) {
+    const bool vowel =
+        !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", name);
+}
+
 class Checker final {
 public:
     Checker(const LevelMetaData& level, std::optional<int> levelNo, CheckScope scope,
             bool firstOnly)
         : _level(level),
           _levelNo(levelNo),
-          _authoring(scope == CheckScope::Authoring),
+          _authoring(scope != CheckScope::Load),
+          _arrivals(scope == CheckScope::Authoring),
           _firstOnly(firstOnly) {}
 
     std::vector<LevelProblem> Run() {
@@ -44,6 +53,9 @@ public:
         if (!Done() && cellsFit) Cells();
         if (!Done() && cellsFit) MultiCellPlacements();
         if (!Done()) Groups();
+        if (!Done() && cellsFit) Arrivals();
+        if (!Done() && cellsFit) TutorialCells();
+        if (!Done() && cellsFit) GoalSources();
         return std::move(_problems);
     }
 
@@ -153,11 +165,13 @@ private:
         }
     }
 
-    [[nodiscard]] static bool CoversTwoByTwo(std::int32_t id) {
-        if (!IsKnownTiledEditorId(id)) return false;
-        const ItemType type = TiledToItemType::AsItemType(id);
+    [[nodiscard]] static bool IsTwoByTwo(ItemType type) {
         return type == ItemType::GiantDuck || type == ItemType::GiantPinata ||
                type == ItemType::CanToss || type == ItemType::Soda;
+    }
+
+    [[nodiscard]] static bool CoversTwoByTwo(std::int32_t id) {
+        return IsKnownTiledEditorId(id) && IsTwoByTwo(TiledToItemType::AsItemType(id));
     }
 
     // A 2x2 item's tile names its bottom-left cell; its other three cells must be on the board,
@@ -300,9 +314,178 @@ private:
         }
     }
 
+    [[nodiscard]] static bool IsFramed(const TiledObjectMetaData& object) {
+        for (const MapFieldEntry& property : object.Properties) {
+            if (property.key == "Frame" && property.value == "1") return true;
+        }
+        return false;
+    }
+
+    [[nodiscard]] static ItemType KindOfTile(std::int32_t id) {
+        return IsKnownTiledEditorId(id) ? TiledToItemType::AsItemType(id) : ItemType::None;
+    }
+
+    // The row of a kind this level is too early for, or none.
+    [[nodiscard]] const Introduction* TooEarly(ItemType kind) const {
+        const Introduction* row = IntroductionOf(kind);
+        return row != nullptr && row->level > *_levelNo ? row : nullptr;
+    }
+
+    void Early(std::string field, std::string value, const Introduction& row) {
+        Problem(std::move(field), std::move(value),
+                fmt::format("level {} is too early for {}: it first appears at level {}", *_levelNo,
+                            WithArticle(row.name), row.level));
+    }
+
+    // No kind stands on the board, in a refill or in a goal before the level that brings it.
+    void Arrivals() {
+        if (!_arrivals || !_levelNo) return;
+        for (std::size_t i = 0; i < _level.CellList.size() && !Done(); ++i) {
+            const CellMetaData& cell = _level.CellList[i];
+            if (!cell.TiledObject) continue;
+            const std::int32_t id = cell.TiledObject->Id;
+            if (const Introduction* row = TooEarly(KindOfTile(id))) {
+                Early(CellField(i, ".Id"), std::to_string(id), *row);
+            }
+            if (const Introduction* row = TooEarly(ItemType::Bubble);
+                row != nullptr && cell.BubbleCount > 0) {
+                Early(CellField(i, ".BubbleCount"), std::to_string(cell.BubbleCount), *row);
+            }
+            if (const Introduction* row = TooEarly(ItemType::Frame);
+                row != nullptr && IsFramed(*cell.TiledObject)) {
+                Early(CellField(i, ".Properties"), "\"Frame\"", *row);
+            }
+        }
+        for (std::size_t g = 0; g < _level.GroupList.size() && !Done(); ++g) {
+            const std::vector<TiledObjectMetaData>& items = _level.GroupList[g].Items;
+            for (std::size_t m = 0; m < items.size() && !Done(); ++m) {
+                const std::string at = fmt::format("GroupList[{}].Items[{}]", g, m);
+                if (const Introduction* row = TooEarly(KindOfTile(items[m].Id))) {
+                    Early(at + ".Id", std::to_string(items[m].Id), *row);
+                }
+                if (const Introduction* row = TooEarly(ItemType::Frame);
+                    row != nullptr && IsFramed(items[m])) {
+                    Early(at + ".Properties", "\"Frame\"", *row);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < _level.GoalList.size() && !Done(); ++i) {
+            const GoalMetaData& goal = _level.GoalList[i];
+            const std::optional<GoalName> name = FindGoalName(goal.Name);
+            if (!name) continue;
+            if (const Introduction* row = TooEarly(name->type)) {
+                Early(fmt::format("GoalList[{}].Name", i), Quote(goal.Name), *row);
+            }
+        }
+    }
+
+    [[nodiscard]] std::optional<std::size_t> BoardIndex(int x, int y) const {
+        if (x < 0 || y < 0 || x >= _level.Width || y >= PlayableRows(_level)) return std::nullopt;
+        return static_cast<std::size_t>(_level.CellIndex(x, y));
+    }
+
+    [[nodiscard]] ItemType KindAt(int x, int y) const {
+        const std::optional<std::size_t> index = BoardIndex(x, y);
+        if (!index || !_level.CellList[*index].TiledObject) return ItemType::None;
+        return KindOfTile(_level.CellList[*index].TiledObject->Id);
+    }
+
+    // Whether cell (x, y) of the board holds `kind`: as its item, its bubble, its frame, or under
+    // a 2x2 item of that kind standing on it or on a neighbour below or to the left.
+    [[nodiscard]] bool Holds(int x, int y, ItemType kind) const {
+        const std::size_t index = *BoardIndex(x, y);
+        const CellMetaData& cell = _level.CellList[index];
+        if (KindAt(x, y) == kind) return true;
+        if (kind == ItemType::Bubble) return cell.BubbleCount > 0;
+        if (kind == ItemType::Frame) return cell.TiledObject && IsFramed(*cell.TiledObject);
+        if (!IsTwoByTwo(kind)) return false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+            if (KindAt(x - dx, y - dy) == kind) return true;
+        }
+        return false;
+    }
+
+    // The level that brings a kind holds it where the kind's tutorial points.
+    void TutorialCells() {
+        if (!_arrivals || !_levelNo) return;
+        const int rows = PlayableRows(_level);
+        for (const Introduction& row : Introductions()) {
+            if (row.level != *_levelNo || row.cells.empty()) continue;
+            bool any = false;
+            for (const BoardCell& cell : row.cells) {
+                if (Done()) return;
+                const std::string where =
+                    fmt::format("the {} tutorial's cell ({}, {})", row.name, cell.x, cell.y);
+                if (cell.x < 0 || cell.x >= _level.Width) {
+                    Problem("Width", std::to_string(_level.Width),
+                            fmt::format("{} is off the board (columns 0 to {})", where,
+                                        _level.Width - 1));
+                    continue;
+                }
+                if (cell.y < 0 || cell.y >= rows) {
+                    Problem("Height", fmt::format("{} ({} board rows)", _level.Height, rows),
+                            fmt::format("{} is off the board (rows 0 to {})", where, rows - 1));
+                    continue;
+                }
+                const std::size_t index = *BoardIndex(cell.x, cell.y);
+                const auto& object = _level.CellList[index].TiledObject;
+                const std::int32_t id = object ? object->Id : 0;
+                if (id == static_cast<std::int32_t>(TiledEditorId::None)) {
+                    Problem(CellField(index, ".Id"), std::to_string(id),
+                            fmt::format("{} has no cell", where));
+                    continue;
+                }
+                const bool holds = row.rule == TutorialCellRule::Masters
+                                       ? KindAt(cell.x, cell.y) == row.kind
+                                       : Holds(cell.x, cell.y, row.kind);
+                any = any || holds;
+                if (!holds && row.rule != TutorialCellRule::Some) {
+                    Problem(CellField(index, ".Id"), std::to_string(id),
+                            fmt::format("{} must hold {}", where, WithArticle(row.name)));
+                }
+            }
+            if (!any && row.rule == TutorialCellRule::Some && !Done()) {
+                Problem("CellList", fmt::format("{} cells", _level.CellList.size()),
+                        fmt::format("none of the {} tutorial's {} cells holds {}", row.name,
+                                    row.cells.size(), WithArticle(row.name)));
+            }
+        }
+    }
+
+    // Every goal's kind can turn up: on the board (the rows above it included), in a group, or
+    // thrown onto the board by a hat (carrots) or a fish (bubbles).
+    void GoalSources() {
+        if (!_authoring) return;
+        std::set<ItemType> sources;
+        const auto add = [&sources](const TiledObjectMetaData& object) {
+            const ItemType kind = KindOfTile(object.Id);
+            sources.insert(kind);
+            if (kind == ItemType::MagicHat) sources.insert(ItemType::Carrot);
+            if (kind == ItemType::Fish) sources.insert(ItemType::Bubble);
+            if (IsFramed(object)) sources.insert(ItemType::Frame);
+        };
+        for (const CellMetaData& cell : _level.CellList) {
+            if (cell.TiledObject) add(*cell.TiledObject);
+            if (cell.BubbleCount > 0) sources.insert(ItemType::Bubble);
+        }
+        for (const GroupMetaData& group : _level.GroupList) {
+            for (const TiledObjectMetaData& item : group.Items)
+                add(item);
+        }
+        for (std::size_t i = 0; i < _level.GoalList.size() && !Done(); ++i) {
+            const GoalMetaData& goal = _level.GoalList[i];
+            const std::optional<GoalName> name = FindGoalName(goal.Name);
+            if (!name || sources.contains(name->type)) continue;
+            Problem(fmt::format("GoalList[{}].Name", i), Quote(goal.Name),
+                    "nothing of this kind can ever appear: none on the board, in a group, or "
+                    "thrown by a hat or a fish");
+        }
+    }
+
     const LevelMetaData& _level;
     std::optional<int> _levelNo;
     bool _authoring;
+    bool _arrivals;  // the level's kind rules apply
     bool _firstOnly;
     std::vector<LevelProblem> _problems;
 };

@@ -11,8 +11,10 @@ namespace board {
 
 // Load: what the game refuses, because no sound board can be built from it (the map road).
 // Authoring: Load plus what levelc refuses in a level source, things the game would cope with but
-// that are surely a mistake (unknown tile ids, a goal name it would drop, unordered stars...).
-enum class CheckScope { Load, Authoring };
+// that are surely a mistake (unknown tile ids, a goal name it would drop, unordered stars...), and
+// a kind before the level that brings it or missing from its tutorial's cells there.
+// TestBoard: Authoring without the level's kind rules, for boards kept to test the kinds they show.
+enum class CheckScope { Load, Authoring, TestBoard };
 
 struct LevelProblem {
     std::string field;    // where, in the file's terms: "GoalList[1].Name"

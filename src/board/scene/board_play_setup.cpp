@@ -53,10 +53,16 @@ void BoardPlaySetup::OnDestroy() {
 
 void BoardPlaySetup::SetUpFor(Level& level) {
     engine::GameObject& object = gameObject();
-    if (auto* falls = object.GetComponent<FallManager>()) falls->SceneReloadedSetups(level);
     if (auto* taps = object.GetComponent<TapListener>()) taps->ResetCount(level.CurrentGrid);
-    if (auto* boosters = _boosters.Get()) boosters->ResetCount(level.CurrentGrid);
+    if (auto* boosters = _boosters.Get()) {
+        boosters->ResetCount(level.CurrentGrid);
+        boosters->gameObject().SetActive(false);
+    }
     if (auto* hints = object.GetComponent<HintManager>()) hints->SceneReloadedSetups(level);
+    if (auto* falls = object.GetComponent<FallManager>()) falls->SceneReloadedSetups(level);
+    // A level built again in place starts with the strip under the board switched on, whatever
+    // the last one's end left it.
+    BoardUpward::SetBottomPanelEnabled(true);
 }
 
 }  // namespace board

@@ -84,10 +84,7 @@ void AddRow(engine::GameObject& root, AchievementDialog& dialog, int row) {
 
 void BuildAchievementDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<AchievementDialog>();
-    AddCard(root, dialog, kTallCard);
-    AddText(root, "Title", kTallTitlePosition, kTitleSize, engine::kFontBold, kTitleColor,
-            Order::Text)
-        .SetText(engine::Localization::Text(kTitleKey));
+    AddTallCardWithTitle(root, dialog, kTitleKey);
     dialog._EnableClaimSprite = std::string(kGreenButtonSprite);
     dialog._DisableClaimSprite = std::string(kDisabledButtonSprite);
     for (int row = 0; row < AchievementDialog::kRows; ++row)

@@ -97,10 +97,7 @@ void AddTile(engine::GameObject& root, DailyLoginDialog& dialog, int index) {
 
 void BuildDailyLoginDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<DailyLoginDialog>();
-    AddCard(root, dialog, kTallCard);
-    AddText(root, "Title", kTallTitlePosition, kTitleSize, engine::kFontBold, kTitleColor,
-            Order::Text)
-        .SetText(engine::Localization::Text(kTitleKey));
+    AddTallCardWithTitle(root, dialog, kTitleKey);
     for (int index = 0; index < kDailyLoginSteps; ++index)
         AddTile(root, dialog, index);
     const engine::Handle<DailyLoginDialog> handle(dialog);

@@ -10,6 +10,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 
 #include <functional>
@@ -31,8 +32,11 @@ constexpr std::string_view kSwitchOffSprite = "sprites/ui/settings_switch_off.sv
 constexpr engine::Vec2 kSwitchSize{1.7f, 0.9f};
 constexpr engine::Vec3 kMusicRow{0.0f, 0.72f};
 constexpr engine::Vec3 kSoundRow{0.0f, -0.5f};
-constexpr engine::Vec3 kDonePosition{0.0f, -2.2f};
+constexpr engine::Vec3 kDonePosition{1.75f, -2.2f};
 constexpr std::string_view kDoneKey = "Settings_Done";
+constexpr engine::Vec3 kSupportPosition{-1.75f, -2.2f};
+constexpr std::string_view kSupportKey = "Settings_Support";
+constexpr std::string_view kSupportButtonSprite = "sprites/ui/button_blue.svg";
 constexpr float kIconX = -2.25f;
 constexpr float kLabelX = -0.55f;
 constexpr float kSwitchX = 2.0f;
@@ -70,6 +74,10 @@ void BuildSettingsDialog(engine::GameObject& root) {
     const auto close = [handle] {
         if (SettingsDialog* owner = handle.Get()) owner->Close();
     };
+    AddLabelledButton(root, dialog, "SupportButton", kSupportButtonSprite, kSupportPosition,
+                      engine::Localization::Text(kSupportKey), [handle] {
+                          if (SettingsDialog* owner = handle.Get()) owner->SupportClicked();
+                      });
     AddLabelledButton(root, dialog, "DoneButton", kGreenButtonSprite, kDonePosition,
                       engine::Localization::Text(kDoneKey), close);
     AddCornerCloseButton(root, dialog, close);
@@ -103,6 +111,11 @@ void SettingsDialog::FxToggled() {
     settings.SetFxEnabled(!settings.IsFxEnabled());
     shell::AudioManager::Play(shell::AudioTag::UiClick, shell::PlayMode::Multiple);
     ShowSwitches();
+}
+
+void SettingsDialog::SupportClicked() {
+    // Over this dialog, which comes back when the form is closed; a sent form clears it away.
+    (void)shell::DialogManager::Instance().ShowDialog(shell::DialogName::SupportDialog);
 }
 
 void SettingsDialog::ShowSwitches() {

@@ -19,6 +19,8 @@ public:
 
     void AudioToggled();
     void FxToggled();
+    // Opens the support form over this dialog.
+    void SupportClicked();
 
     // Shown while music, or effects, are off.
     engine::Handle<engine::SpriteRenderer> AudioDisabled;

@@ -72,10 +72,7 @@ constexpr engine::Vec3 kSpinPosition{0.0f, -3.35f};
 
 void BuildTurntableDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<TurntableDialog>();
-    AddCard(root, dialog, kTallCard);
-    AddText(root, "Title", kTallTitlePosition, kTitleSize, engine::kFontBold, kTitleColor,
-            Order::Text)
-        .SetText(engine::Localization::Text(kTitleKey));
+    AddTallCardWithTitle(root, dialog, kTitleKey);
     engine::GameObject& wheel = Child(root, "Wheel", kWheelPosition, kWheelScale);
     AddSprite(wheel, kWheelSprite, Order::Picture);
     for (int segment = 0; segment < kTurntableSegments; ++segment) {

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/input/text_input.h"
+
 #include <cassert>
 #include <deque>
 #include <optional>
@@ -134,6 +136,7 @@ bool Input::DeveloperKeyDown() {
 }
 
 void Input::BeginFrame() {
+    TextInput::BeginFrame();
     State& state = Current();
     state.backKeyDown = false;
     state.developerKeyDown = false;
@@ -155,6 +158,7 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     Current() = State();
+    TextInput::Reset();
 }
 
 void Input::PointerDown(Vec2 screen) {

@@ -1,6 +1,7 @@
 #include "engine/platform/event_pump.h"
 
 #include "engine/input/input.h"
+#include "engine/input/text_input.h"
 #include "engine/platform/window.h"
 #include "engine/util/log.h"
 
@@ -20,9 +21,18 @@ EventPump::EventPump(const Window* window, Vec2 pixelSize)
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         LogError("input: SDL events do not start: ", SDL_GetError());
     }
+    // Text comes (and a phone's keyboard shows) only while a text field accepts input.
+    TextInput::SetPlatformSwitch([](bool on) {
+        if (on) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    });
 }
 
 EventPump::~EventPump() {
+    TextInput::SetPlatformSwitch({});
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -86,6 +96,14 @@ PlatformEvents EventPump::Pump() {
                     Input::BackKey();
                 }
                 if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F2) Input::DeveloperKey();
+                // Held, they repeat as they do in any text box.
+                if (event.key.keysym.sym == SDLK_BACKSPACE)
+                    TextInput::Press(TextInput::Key::Backspace);
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                    TextInput::Press(TextInput::Key::Enter);
+                break;
+            case SDL_TEXTINPUT:
+                TextInput::Type(event.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which == SDL_TOUCH_MOUSEID ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 
 namespace engine {
 namespace {
@@ -18,9 +19,25 @@ constexpr std::string_view LevelName(LogLevel level) {
     }
     return "?";
 }
+
+std::deque<std::string>& Recent() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+
+void Remember(LogLevel level, std::string_view text) {
+    std::deque<std::string>& lines = Recent();
+    if (lines.size() == kRecentLogLines) lines.pop_front();
+    lines.push_back(fmt::format("[{}] {}", LevelName(level), text));
+}
 }  // namespace
 
+std::vector<std::string> RecentLogLines() {
+    return {Recent().begin(), Recent().end()};
+}
+
 void Log(LogLevel level, std::string_view text) {
+    Remember(level, text);
     if (gCapture != nullptr) {
         gCapture->_lines.push_back({level, std::string(text)});
         return;

@@ -18,6 +18,11 @@ struct LogLine {
 // Writes one line to the active sink (stderr unless a LogCapture is alive).
 void Log(LogLevel level, std::string_view text);
 
+inline constexpr std::size_t kRecentLogLines = 500;
+// The run's last kRecentLogLines lines, oldest first, as stderr shows them ("[level] text"),
+// whichever sink took them (what a support ticket carries).
+[[nodiscard]] std::vector<std::string> RecentLogLines();
+
 namespace detail {
 template <class... Args>
 std::string Concat(const Args&... args) {

@@ -11,6 +11,7 @@
 #include "items/effects/sorting_particle_player.h"
 #include "shell/pools/object_pool.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ void ParticlePool::Play(const board::ParticleRequest& request) {
                                                        : PlayParticle(*id, request.position, false);
     if (player == nullptr) return;
     if (request.parent != nullptr) player->transform().SetPosition(request.position);
+    // A pooled copy may come back turned over from its last use.
+    engine::Vec3 scale = player->transform().LocalScale();
+    scale.x = request.mirrored ? -std::abs(scale.x) : std::abs(scale.x);
+    player->transform().SetLocalScale(scale);
     if (auto* sorted = dynamic_cast<SortingParticlePlayer*>(player); sorted && request.sortFrom) {
         sorted->Sort(*request.sortFrom, 1);
     }

@@ -94,7 +94,8 @@ void BubbleAnimation::SetParts(engine::GameObject& tilt, engine::GameObject& bub
 }
 
 bool BubbleAnimation::Prepare(board::Cell& from, board::Cell& to, int direction,
-                              std::function<void()> onThrowAnimationComplete) {
+                              std::function<void()> onThrowAnimationComplete,
+                              engine::Handle<engine::ParticleSystem> throwParticle) {
     engine::GameObject* tilt = _tilt.Get();
     if (tilt == nullptr || _bubble.Get() == nullptr) return false;
     _to = to;
@@ -112,10 +113,10 @@ bool BubbleAnimation::Prepare(board::Cell& from, board::Cell& to, int direction,
 
     const engine::Handle<BubbleAnimation> self(*this);
     _sequence = engine::MakeSequence();
-    _sequence.InsertCallback(kThrowAt, [self, start = path.start] {
+    _sequence.InsertCallback(kThrowAt, [self, throwParticle] {
         BubbleAnimation* flight = self.Get();
         if (flight == nullptr) return;
-        PlayItemParticle(ParticleTemplate::BubbleSnapParticle, start);
+        if (engine::ParticleSystem* particle = throwParticle.Get()) particle->Play();
         if (auto done = std::exchange(flight->_onThrowAnimationComplete, {})) done();
     });
     _sequence.InsertCallback(kShowAt, [self] {
@@ -175,13 +176,15 @@ void BubbleAnimation::OnDestroy() {
 }
 
 bool ThrowBubble(board::Cell& from, board::Cell& to, int direction, engine::GameObject* container,
-                 std::function<void()> onThrowAnimationComplete) {
+                 std::function<void()> onThrowAnimationComplete,
+                 engine::Handle<engine::ParticleSystem> throwParticle) {
     const char* problem = nullptr;
     if (container == nullptr || container->IsDestroyRequested()) {
         problem = "no container for the flight";
     } else if (auto* flight =
                    FlightTemplate().Instantiate(container).GetComponent<BubbleAnimation>()) {
-        if (flight->Prepare(from, to, direction, onThrowAnimationComplete)) return true;
+        if (flight->Prepare(from, to, direction, onThrowAnimationComplete, throwParticle))
+            return true;
         problem = "the flight has no bubble to show";
         engine::Destroy(flight->gameObject());
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
@@ -43,7 +44,8 @@ public:
     void SetParts(engine::GameObject& tilt, engine::GameObject& bubble);
     // False when the flight lacks its parts; nothing started then.
     bool Prepare(board::Cell& from, board::Cell& to, int direction,
-                 std::function<void()> onThrowAnimationComplete);
+                 std::function<void()> onThrowAnimationComplete,
+                 engine::Handle<engine::ParticleSystem> throwParticle = {});
     void OnDestroy() override;
 
 private:
@@ -62,7 +64,9 @@ private:
 // A bubble reserved on `to` flies there from `from`'s fish, under `container`. A flight that
 // cannot start lands its bubble at once (and says why in the log), so the goal can still be met.
 // True when the flight started.
+// The fish's `throwParticle` plays as the bubble leaves.
 bool ThrowBubble(board::Cell& from, board::Cell& to, int direction, engine::GameObject* container,
-                 std::function<void()> onThrowAnimationComplete);
+                 std::function<void()> onThrowAnimationComplete,
+                 engine::Handle<engine::ParticleSystem> throwParticle = {});
 
 }  // namespace items

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/core/bubble_controller.h"
 #include "board/core/sprite_based_item.h"
+#include "engine/particles/particle_system.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/item_maker.h"
@@ -39,6 +40,9 @@ public:
 
     static constexpr int kSortingOffset = 50;
     static constexpr int kSortingPerColumn = 10;
+
+    // Puffs from the fish's mouth as a bubble leaves; turned round with a fish facing left.
+    engine::Handle<engine::ParticleSystem> ThrowParticle;
 
 private:
     engine::Routine ThrowRoutine();

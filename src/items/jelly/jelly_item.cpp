@@ -1,12 +1,16 @@
 #include "items/jelly/jelly_item.h"
 
 #include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
 #include "board/core/item_description.h"
 #include "board/core/item_factory.h"
 #include "board/core/level.h"
+#include "board/core/sprite_slot.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
+#include "items/effects/particle_templates.h"
 #include "items/item_effects.h"
 #include "items/item_templates.h"
 
@@ -22,6 +26,14 @@ ParticleTemplate CreationParticle(const board::Cell& from, const board::Cell& to
     if (to.Y() > from.Y()) return ParticleTemplate::JellyCreationUpParticle;
     if (to.Y() < from.Y()) return ParticleTemplate::JellyCreationDownParticle;
     return ParticleTemplate::JellyCreationSideParticle;
+}
+
+// The growing jelly's order over the spreading one's sprite: sideways just over it, upwards over
+// the row above, downwards just under it.
+int GrowthOrderOffset(const board::Cell& from, const board::Cell& to) {
+    if (to.Y() > from.Y()) return JellyItem::kGrowUpOrderOffset;
+    if (to.Y() < from.Y()) return JellyItem::kGrowDownOrderOffset;
+    return JellyItem::kGrowSidewaysOrderOffset;
 }
 
 }  // namespace
@@ -110,7 +122,14 @@ void JellyItem::PlayJellySpread(board::Cell* target) {
     grown->SetCurrentCell(target);
     engine::GameObject& root = grown->RelativeContainer();
     root.transform().SetLocalScale({kGrowthStartScale, kGrowthStartScale, 1.0f});
-    PlayItemParticle(CreationParticle(*from, *target), target->GetFrozenPosition());
+    board::BoardUpward::PlayParticle({.name = RowOf(CreationParticle(*from, *target)).name,
+                                      .position = target->GetFrozenPosition(),
+                                      .mirrored = target->X() > from->X()});
+    if (board::SpriteSlot* growing = grown->CurrentSpriteRenderer()) {
+        _grownSorting = growing->GetSorting();
+        growing->SetSorting({board::DefinedSortingsExtensions::MechanicsLayerId(),
+                             GetSorting().Order + GrowthOrderOffset(*from, *target)});
+    }
 
     const engine::Handle<JellyItem> self(*this);
     _growth = engine::MakeSequence();
@@ -137,6 +156,8 @@ void JellyItem::AnimationEnded() {
         if (board::Cell* cell = grown->CurrentCell()) {
             grown->transform().SetPosition(cell->GetFrozenPosition());
         }
+        // Grown, it sorts by its row again.
+        if (_grownSorting) grown->ChangeSorting(*std::exchange(_grownSorting, {}));
         grown->RelativeContainer().transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     board::Item* swallowed = std::exchange(_itemToBeDestoyedAtAnimationEnd, {}).Get();

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_sequence.h"
 #include "items/item_maker.h"
 
+#include <optional>
 #include <string_view>
 
 namespace items {
@@ -22,6 +23,9 @@ public:
         return true;
     }
     [[nodiscard]] int GetScore() const override { return kScore; }
+    static constexpr int kGrowSidewaysOrderOffset = 5;
+    static constexpr int kGrowUpOrderOffset = 105;
+    static constexpr int kGrowDownOrderOffset = -1;
     [[nodiscard]] bool CanShadowDrop() const override { return true; }
     void PlayExplodeAudio() override;
     void PlayOnExplodeStartedAnimation() override;
@@ -46,6 +50,8 @@ public:
     static constexpr float kGrowthStartScale = 0.3f;
 
 private:
+    // The grown jelly's own sorting, kept while it grows over its neighbours.
+    std::optional<board::Sorting> _grownSorting;
     bool _creatingJelly = false;
     bool _destroyed = false;
     engine::Handle<JellyItem> _newJelly;

@@ -54,9 +54,11 @@ enum class DialogName : std::uint8_t {
     AchievementDialog,
     DailyLoginDialog,
     TurntableDialog,
+    // Ours: the support form has no template of its own in the list above.
+    SupportDialog,
 };
-inline constexpr std::size_t kDialogNameCount = 31;
-static_assert(static_cast<std::size_t>(DialogName::TurntableDialog) + 1 == kDialogNameCount);
+inline constexpr std::size_t kDialogNameCount = 32;
+static_assert(static_cast<std::size_t>(DialogName::SupportDialog) + 1 == kDialogNameCount);
 // The names as the logs spell them, in enum order.
 inline constexpr std::array<std::string_view, kDialogNameCount> kDialogNameTexts{
     "BuyCoinsDialog",
@@ -90,11 +92,12 @@ inline constexpr std::array<std::string_view, kDialogNameCount> kDialogNameTexts
     "AchievementDialog",
     "DailyLoginDialog",
     "TurntableDialog",
+    "SupportDialog",
 };
 [[nodiscard]] constexpr std::string_view NameOf(DialogName name) {
     return kDialogNameTexts[static_cast<std::size_t>(name)];
 }
-static_assert(NameOf(DialogName::TurntableDialog) == "TurntableDialog");
+static_assert(NameOf(DialogName::SupportDialog) == "SupportDialog");
 
 // A message that needs no code of its own: the generic message dialog with these texts
 // (localization keys).

@@ -1,6 +1,7 @@
 #include "shell/dialogs/dialog_parts.h"
 
 #include "engine/core/engine.h"
+#include "engine/localization/localization.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sorting_layers.h"
@@ -88,6 +89,15 @@ void AddCard(engine::GameObject& root, SimpleDialog& dialog, CardShape shape) {
     engine::GameObject& panel = engine::CreateGameObject("Panel", &root);
     AddSprite(panel, shape.sprite, Order::Panel);
     dialog.Colliders.emplace_back(AddDialogCollider(panel, {kPanelWidth, shape.height}));
+}
+
+engine::TextLabel& AddTallCardWithTitle(engine::GameObject& root, SimpleDialog& dialog,
+                                        std::string_view titleKey) {
+    AddCard(root, dialog, kTallCard);
+    engine::TextLabel& title = AddText(root, "Title", kTallTitlePosition, kTitleSize,
+                                       engine::kFontBold, kTitleColor, Order::Text);
+    title.SetText(engine::Localization::Text(titleKey));
+    return title;
 }
 
 EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,

@@ -97,6 +97,9 @@ inline constexpr engine::Vec3 kTallClosePosition{3.45f, 4.15f};
 // Sizes `dialog` to the card and fits it to the screen, then lays the card under everything
 // else; the card swallows touches, so a press beside a button hits nothing behind it.
 void AddCard(engine::GameObject& root, SimpleDialog& dialog, CardShape shape = {});
+// The tall card with its title, the localized text of `titleKey`, in its band.
+engine::TextLabel& AddTallCardWithTitle(engine::GameObject& root, SimpleDialog& dialog,
+                                        std::string_view titleKey);
 // A button of `sprite` with a white label; the dialog switches its collider with the others.
 EventBasedSpriteButton& AddLabelledButton(engine::GameObject& root, SimpleDialog& dialog,
                                           std::string name, std::string_view sprite,

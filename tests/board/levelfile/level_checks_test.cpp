@@ -1,13 +1,18 @@
 #include "board/levelfile/level_checks.h"
 
 #include "board/levelfile/condition_text.h"
+#include "board/levelfile/introductions.h"
 #include "level_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace board {
 namespace {
@@ -175,7 +180,8 @@ TEST(LevelChecks, A2x2ItemWithItsThreeCellsEmptyPasses) {
     for (const int index : {0, 1, 4})
         SetTile(level, static_cast<std::size_t>(index), 9);
     SetTile(level, 3, 69);
-    EXPECT_TRUE(CheckLevel(level, 1, CheckScope::Authoring).empty());
+    // Late enough for the can toss to have arrived.
+    EXPECT_TRUE(CheckLevel(level, 450, CheckScope::Authoring).empty());
 }
 
 TEST(LevelChecks, MoveLimitFollowsTheExcludedLevels) {
@@ -207,6 +213,199 @@ TEST(LevelChecks, ProblemTextNamesFieldValueAndReason) {
     const auto problems = CheckLevel(level, 1, CheckScope::Authoring);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Text(), "GoalList[1].Name \"redcube\": not a goal name");
+}
+
+// A board of `rows` (top row first, ids apart by spaces) with a refill of cubes 1 to 3.
+LevelMetaData Board(std::initializer_list<std::string_view> rows) {
+    LevelMetaData level = level_fixture::SmallLevel();
+    level.CellList.clear();
+    level.Height = static_cast<std::int32_t>(rows.size());
+    for (const std::string_view row : rows) {
+        level.Width = 0;
+        std::size_t at = 0;
+        while (at < row.size()) {
+            const std::size_t end = std::min(row.find(' ', at), row.size());
+            if (end > at) {
+                CellMetaData cell;
+                cell.TiledObject.emplace().Id = std::stoi(std::string(row.substr(at, end - at)));
+                level.CellList.push_back(cell);
+                ++level.Width;
+            }
+            at = end + 1;
+        }
+    }
+    return level;
+}
+
+void Goals(LevelMetaData& level, std::initializer_list<std::string_view> names) {
+    level.GoalList.clear();
+    for (const std::string_view name : names)
+        level.GoalList.push_back({.Name = std::string(name), .Count = 1, .unknownFields = {}});
+}
+
+struct ArrivalCase {
+    const char* name;
+    int levelNo;
+    std::function<LevelMetaData()> make;
+    const char* problem;  // the first problem's text; empty when the level passes
+};
+
+TEST(LevelChecks, AKindArrivesAtItsLevelOnItsTutorialsCellsAndEveryGoalHasASource) {
+    const char* nine = "1 2 3 1 2 3 1 2 3";
+    const ArrivalCase cases[] = {
+        {"a crate one level early", 5,
+         [] {
+             return Board({"1 65 2", "2 1 3"});
+         },
+         "CellList[1].Id (board row 0, column 1) 65: level 5 is too early for a crate: it first "
+         "appears at level 6"},
+        {"a crate the level after", 7,
+         [] {
+             return Board({"1 65 2", "2 1 3"});
+         },
+         ""},
+        {"a giant duck on its own level, which has no tutorial cells", 11,
+         [] {
+             return Board({"9 9 2", "121 9 3"});
+         },
+         ""},
+        {"an oyster in a refill group", 240,
+         [] {
+             LevelMetaData level = Board({"1 2 3", "2 1 3"});
+             level.GroupList[0].Items.push_back(
+                 {.Id = 90, .Ratio = 1, .Properties = {}, .unknownFields = {}});
+             return level;
+         },
+         "GroupList[0].Items[3].Id 90: level 240 is too early for an oyster: it first appears at "
+         "level 241"},
+        {"a frame as a cell property", 70,
+         [] {
+             LevelMetaData level = Board({"1 2 3", "2 1 3"});
+             level.CellList[0].TiledObject->Properties.push_back({"Frame", "1", {}});
+             return level;
+         },
+         "CellList[0].Properties (board row 0, column 0) \"Frame\": level 70 is too early for a "
+         "frame: it first appears at level 71"},
+        {"a bubble goal one level early", 14,
+         [] {
+             LevelMetaData level = Board({"1 2 3", "2 1 3"});
+             level.CellList[0].BubbleCount = 1;
+             Goals(level, {"redcubegoal", "bubblegoal"});
+             return level;
+         },
+         "CellList[0].BubbleCount (board row 0, column 0) 1: level 14 is too early for a bubble: "
+         "it first appears at level 15"},
+        {"ducks where the tutorial points", 9,
+         [&] {
+             return Board({"1 41 2 1 41 2 1 41 2", nine, nine, nine, nine, nine, nine, nine, nine});
+         },
+         ""},
+        {"a tutorial cell above the board", 9,
+         [&] {
+             return Board({nine, nine});
+         },
+         "Height 2 (2 board rows): the duck tutorial's cell (1, 8) is off the board (rows 0 to 1)"},
+        {"a tutorial cell right of the board", 61,
+         [] {
+             return Board({"92 92 92", "92 92 92"});
+         },
+         "Width 3: the metal crate tutorial's cell (3, 0) is off the board (columns 0 to 2)"},
+        {"a tutorial cell that is a hole", 9,
+         [&] {
+             return Board({"1 0 2 1 41 2 1 41 2", nine, nine, nine, nine, nine, nine, nine, nine});
+         },
+         "CellList[1].Id (board row 0, column 1) 0: the duck tutorial's cell (1, 8) has no cell"},
+        {"a tutorial cell holding a cube", 9,
+         [&] {
+             return Board({"1 41 2 1 3 2 1 41 2", nine, nine, nine, nine, nine, nine, nine, nine});
+         },
+         "CellList[4].Id (board row 0, column 4) 3: the duck tutorial's cell (4, 8) must hold a "
+         "duck"},
+        {"can tosses covering the tutorial's four blocks", 101,
+         [] {
+             return Board({"1 2 3 1 2 3 1", "1 9 9 1 2 9 9", "1 69 9 1 2 69 9", "1 0 0 1 2 0 0",
+                           "1 0 0 1 2 0 0", "1 9 9 1 2 9 9", "1 69 9 1 2 69 9", "1 0 0 1 2 0 0"});
+         },
+         ""},
+        {"a can toss off one of the tutorial's blocks", 101,
+         [] {
+             return Board({"1 2 3 1 2 3 1", "1 9 9 1 2 9 9", "1 69 9 1 2 69 9", "1 0 0 1 2 0 0",
+                           "1 0 0 1 2 0 0", "1 9 9 1 9 9 2", "1 69 9 1 69 9 2", "1 0 0 1 0 0 2"});
+         },
+         "CellList[48].Id (board row 6, column 6) 2: the can toss tutorial's cell (6, 1) must hold "
+         "a can toss"},
+        {"a goal nothing can meet", 3,
+         [] {
+             LevelMetaData level = Board({"1 2 3", "2 1 3"});
+             Goals(level, {"redcubegoal", "orangecubegoal"});
+             return level;
+         },
+         "GoalList[1].Name \"orangecubegoal\": nothing of this kind can ever appear: none on the "
+         "board, in a group, or thrown by a hat or a fish"},
+        {"a cube goal met by the refill alone", 3,
+         [] {
+             LevelMetaData level = Board({"1 1 1", "1 1 1"});
+             Goals(level, {"bluecubegoal"});
+             return level;
+         },
+         ""},
+        {"bubbles thrown by a fish", 40,
+         [] {
+             LevelMetaData level = Board({"1 93 3", "2 1 3"});
+             Goals(level, {"bubblegoal"});
+             return level;
+         },
+         ""},
+        {"carrots thrown by a hat", 330,
+         [] {
+             LevelMetaData level = Board({"1 2 3", "2 103 3"});
+             Goals(level, {"carrotgoal"});
+             return level;
+         },
+         ""},
+        {"carrots with no hat", 330,
+         [] {
+             LevelMetaData level = Board({"1 2 3", "2 1 3"});
+             Goals(level, {"carrotgoal"});
+             return level;
+         },
+         "GoalList[0].Name \"carrotgoal\": nothing of this kind can ever appear: none on the "
+         "board, in a group, or thrown by a hat or a fish"},
+    };
+    for (const ArrivalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelMetaData level = c.make();
+        const std::vector<LevelProblem> problems =
+            CheckLevel(level, c.levelNo, CheckScope::Authoring);
+        if (std::string_view(c.problem).empty()) {
+            EXPECT_TRUE(problems.empty()) << problems.front().Text();
+            continue;
+        }
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems.front().Text(), c.problem);
+        // The game plays such a board all the same; a test board may show any kind anywhere.
+        EXPECT_TRUE(CheckLevel(level, c.levelNo, CheckScope::Load).empty());
+        const std::vector<LevelProblem> asTestBoard =
+            CheckLevel(level, c.levelNo, CheckScope::TestBoard);
+        EXPECT_TRUE(asTestBoard.empty() || asTestBoard.front().message.starts_with("nothing"));
+    }
+}
+
+TEST(LevelChecks, TheArrivalTableRunsInLevelOrderWithTutorialCellsOnANineByNineBoard) {
+    int previous = 0;
+    for (const Introduction& row : Introductions()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_GT(row.level, previous);
+        previous = row.level;
+        EXPECT_EQ(IntroductionOf(row.kind), &row);
+        for (const BoardCell& cell : row.cells) {
+            EXPECT_TRUE(cell.x >= 0 && cell.x < kMaxBoardColumns && cell.y >= 0 &&
+                        cell.y < kMaxBoardRows);
+        }
+    }
+    EXPECT_EQ(IntroductionOf(ItemType::Carrot), IntroductionOf(ItemType::MagicHat));
+    EXPECT_EQ(IntroductionOf(ItemType::SolidColor1), nullptr);
+    EXPECT_EQ(IntroductionOf(ItemType::Rocket), nullptr);
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 #include "dialogs/map/chest_info_dialog.h"
 #include "dialogs/map/new_levels_dialog.h"
 #include "dialogs/map/settings_dialog.h"
+#include "dialogs/support/support_dialog.h"
+#include "dialogs/support/support_service.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio.h"
+#include "engine/input/text_input.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/external_opener.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
 #include "fixtures/dialogs/map_header_scene.h"
 #include "fixtures/engine/audio_calls.h"
 #include "map/map_manager.h"
@@ -98,6 +104,34 @@ TEST_F(SmallMapDialogs, TheGearsSwitchesHoldAcrossARestart) {
     EXPECT_TRUE(Shown(settings->AudioDisabled)) << "music stays off in the next run";
     EXPECT_FALSE(Shown(settings->FxDisabled));
     EXPECT_FALSE(persistence::UserSettings::Instance().IsMusicEnabled());
+}
+
+// The player writes to support from the map's settings: the ticket lands in the outbox, the
+// form and the settings under it go, and a thank-you stands on the map.
+TEST_F(SmallMapDialogs, TheSettingsSupportButtonSendsATicketToTheOutbox) {
+    OpenMap();
+    ASSERT_NE(TapAndGet<SettingsDialog>("SettingsButton"), nullptr);
+    PressOnDialog("SupportButton");
+    _engine->StepFrames(60, kFrame);
+    auto* form = Active<SupportDialog>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->SendButtonEnabled());
+    PressOnDialog("EmailInput");
+    engine::TextInput::ScriptType("Player@Example.com");
+    _engine->StepFrames(2, kFrame);
+    PressOnDialog("MessageInput");
+    engine::TextInput::ScriptType("Thanks for the game");
+    _engine->StepFrames(2, kFrame);
+    EXPECT_TRUE(form->SendButtonEnabled());
+    PressOnDialog("SendButton");
+    _engine->StepFrames(120, kFrame);
+
+    EXPECT_EQ(MessageTitle(), engine::Localization::Text("SupportSuccess_Title"));
+    EXPECT_EQ(shell::DialogManager::Instance().WaitingCount(), 0) << "the settings went too";
+    const auto ticket = engine::ReadFile(engine::Paths::DataDir() /
+                                         OutboxSupportService::kOutboxFolder / "ticket-1.json");
+    ASSERT_TRUE(ticket.has_value());
+    EXPECT_NE(ticket->find("Thanks for the game"), std::string::npos);
 }
 
 TEST_F(SmallMapDialogs, AClosedChestTellsWhatOpensIt) {

@@ -5,6 +5,8 @@
 #include "board/core/item_factory.h"
 #include "board/core/level.h"
 #include "board/kinds/item_type.h"
+#include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/util/random.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
@@ -12,6 +14,7 @@
 #include "items/fish/bubble_animation.h"
 #include "items/fish/fish_item.h"
 #include "items/item_kinds.h"
+#include "items/specials/special_board.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,26 @@ TEST_F(Fish, EachHitThrowsABubbleThatLandsOnAFreeCellAndCountsAtOnce) {
     EXPECT_FALSE(test::CellAt(board->GetGrid(), 0, 1).HasBubble());
     EXPECT_FALSE(FishAt(*board, 0, 1).IsPlayingAnimation());
     EXPECT_TRUE(test::CountersAtRest(level, board->GetGrid()));
+}
+
+TEST_F(Fish, ItsOwnPuffPlaysAsTheBubbleLeavesAndTurnsRoundWithTheFish) {
+    test::KindBoard board({"----", "F---", "----"}, {.refill = "", .hints = false});
+    board->GetLevel().Goals = {board::Goal("bubblegoal", 3)};
+    FishItem& fish = FishAt(*board, 0, 1);
+    ASSERT_NE(fish.ThrowParticle.Get(), nullptr);
+    engine::ParticleSystem& puff = *fish.ThrowParticle.Get();
+    EXPECT_FLOAT_EQ(puff.transform().LocalRotation(), 0.0f);
+    board->Step();
+    Hit(*board, 0, 1);
+    board->Step(2);
+    EXPECT_FALSE(puff.IsPlaying()) << "not before the throw";
+    board->Step(static_cast<int>(BubbleAnimation::kThrowAt / test::kFrameSeconds) + 1);
+    EXPECT_TRUE(puff.IsPlaying());
+    board->Step(kFlightFrames);
+    fish.SetDirection(1);
+    EXPECT_FLOAT_EQ(puff.transform().LocalRotation(), 180.0f);
+    fish.SetDirection(0);
+    EXPECT_FLOAT_EQ(puff.transform().LocalRotation(), 0.0f);
 }
 
 TEST_F(Fish, NothingIsThrownOnceTheGoalHasEveryBubbleItNeeds) {

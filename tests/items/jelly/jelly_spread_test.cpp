@@ -12,12 +12,14 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/items/kind_legend.h"
+#include "items/effects/particle_templates.h"
 #include "items/item_kinds.h"
 #include "items/jelly/jelly_item.h"
 #include "items/specials/special_prefabs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -207,6 +209,74 @@ struct GrowthEndCase {
     const char* name;
     GrowthEnd end;
 };
+
+TEST_F(Jelly, EachWayOfGrowingHasItsParticleAndOrderAndRightwardsTheParticleIsTurnedOver) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> rows;  // one free cell beside the jelly
+        int fromX, fromY, toX, toY;
+        ParticleTemplate particle;
+        bool mirrored;
+        int orderOffset;
+    } cases[] = {
+        {"right",
+         {"XXXX", "XL-X", "XXXX"},
+         1,
+         1,
+         2,
+         1,
+         ParticleTemplate::JellyCreationSideParticle,
+         true,
+         JellyItem::kGrowSidewaysOrderOffset},
+        {"left",
+         {"XXXX", "X-LX", "XXXX"},
+         2,
+         1,
+         1,
+         1,
+         ParticleTemplate::JellyCreationSideParticle,
+         false,
+         JellyItem::kGrowSidewaysOrderOffset},
+        {"up",
+         {"X-X", "XLX", "XXX"},
+         1,
+         1,
+         1,
+         2,
+         ParticleTemplate::JellyCreationUpParticle,
+         false,
+         JellyItem::kGrowUpOrderOffset},
+        {"down",
+         {"XXX", "XLX", "X-X"},
+         1,
+         1,
+         1,
+         0,
+         ParticleTemplate::JellyCreationDownParticle,
+         false,
+         JellyItem::kGrowDownOrderOffset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::KindBoard board(c.rows, {.refill = "", .hints = false});
+        JellyItem& master = *JellyAt(*board, c.fromX, c.fromY);
+        const test::ScopedRecordingServices recorded;
+        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->Step(2);
+        ASSERT_TRUE(master.IsCreatingJelly());
+        const auto played = std::ranges::find_if(
+            recorded->particles, [](const auto& p) { return p.name.starts_with("JellyCreation"); });
+        ASSERT_NE(played, recorded->particles.end());
+        EXPECT_EQ(played->name, RowOf(c.particle).name);
+        EXPECT_EQ(played->mirrored, c.mirrored);
+        JellyItem& grown = *JellyAt(*board, c.toX, c.toY);
+        const board::Sorting growing = grown.GetSorting();
+        EXPECT_EQ(growing.Order, master.GetSorting().Order + c.orderOffset);
+        board->Step(kGrowthFrames);
+        EXPECT_FALSE(master.IsCreatingJelly());
+        EXPECT_NE(grown.GetSorting(), growing) << "back to its own row's order";
+    }
+}
 
 TEST_F(Jelly, TheSwallowedItemIsRemovedExactlyOnceHoweverTheGrowthEnds) {
     const GrowthEndCase cases[] = {

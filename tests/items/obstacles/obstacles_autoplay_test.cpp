@@ -2,10 +2,12 @@
 #include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
+#include "fixtures/board/test_board_assets.h"
 #include "items/item_kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace items {
@@ -13,13 +15,19 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-// The obstacle levels with every item kind made for real, played by the bot.
+// The obstacle boards (the test boards of levels 15 to 38) with every item kind made for real,
+// played by the bot.
 class AutoplayWithObstacles : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         engine::Paths::Reset();
+        _boards.emplace();
         RegisterAllItemKinds();
     }
+    void TearDown() override { _boards.reset(); }
+
+private:
+    std::optional<test::TestBoardAssets> _boards;
 };
 
 TEST_P(AutoplayWithObstacles, EndsInAWinWithEveryCounterAtRest) {

@@ -1,11 +1,13 @@
 #include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
+#include "fixtures/board/test_board_assets.h"
 #include "items/item_kinds.h"
 #include "items/specials/special_prefabs.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace items {
@@ -13,13 +15,19 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-// Every shipped level with rockets, bombs and disco balls made for real, played by the bot.
+// Levels 1 to 10 and the test boards of 11 to 14 and 39 to 42, with rockets, bombs and disco
+// balls made for real, played by the bot.
 class AutoplayWithSpecials : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         engine::Paths::Reset();
+        _boards.emplace();
         RegisterAllItemKinds();
     }
+    void TearDown() override { _boards.reset(); }
+
+private:
+    std::optional<test::TestBoardAssets> _boards;
 };
 
 TEST_P(AutoplayWithSpecials, EndsInAWinOrALossWithEveryCounterAtRest) {
