@@ -13,6 +13,8 @@
 #include "shell/camera/camera_sizer.h"
 #include "shell/pools/object_pool.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace map {
@@ -61,7 +63,7 @@ void MapUIAnimationController::FlyText(int count, engine::Vec3 from) {
     text.transform().SetPosition({from.x, y, from.z});
     engine::TextLabel* label = text.GetComponentInChildren<engine::TextLabel>();
     if (label != nullptr) {
-        label->SetText("+" + std::to_string(count));
+        label->SetText(fmt::format("+{}", count));
         label->SetColor({label->GetColor().r, label->GetColor().g, label->GetColor().b, 0.0f});
     }
     const engine::Handle<engine::TextLabel> labelHandle =

@@ -1,6 +1,5 @@
 #include "persistence/clock/velmora_date_time.h"
 
-#include "persistence/player/life_status_helper.h"
 #include "persistence/tables/simple_db_property_dao.h"
 
 namespace persistence {
@@ -22,20 +21,12 @@ void VelmoraDateTime::ResetTime() {
     if (!SaveCurrentTimeAsLatest()) SimpleDbPropertyDao::Instance().RemoveKey(KeyLastTime);
 }
 
-void VelmoraDateTime::RecordTime() {
+bool VelmoraDateTime::RecordTime() {
     const auto stored = SimpleDbPropertyDao::Instance().FindValueByKey(KeyLastTime);
-    if (!stored) {
-        SaveCurrentTimeAsLatest();
-        return;
-    }
-    if (!DoubleDate::CompareWithDiff(DoubleDate(*stored), Now())) {
-        if (_clockRolledBack) {
-            _clockRolledBack();
-        } else {
-            LifeStatusHelper::Instance().PTC();
-        }
-    }
+    const bool wentBack =
+        stored.has_value() && !DoubleDate::CompareWithDiff(DoubleDate(*stored), Now());
     SaveCurrentTimeAsLatest();
+    return wentBack;
 }
 
 void VelmoraDateTime::GoOffline() {
@@ -50,13 +41,8 @@ void VelmoraDateTime::SetOnlineTime(DateTime online) {
     _ready = true;
 }
 
-void VelmoraDateTime::SetClockRolledBackHook(std::function<void()> hook) {
-    _clockRolledBack = std::move(hook);
-}
-
 void VelmoraDateTime::Reset() {
     GoOffline();
-    _clockRolledBack = nullptr;
 }
 
 }  // namespace persistence

@@ -1,7 +1,6 @@
 #pragma once
 #include "persistence/clock/double_date.h"
 
-#include <functional>
 #include <string_view>
 
 namespace persistence {
@@ -19,22 +18,20 @@ public:
     // Stores Now under "key_chc" when it has an online time; false (nothing stored) otherwise.
     static bool SaveCurrentTimeAsLatest();
     static void ResetTime();
-    // Compares the stored time with Now and runs the rollback response when the clock went back.
-    static void RecordTime();
+    // Compares the stored time with Now, then stores Now; true when the clock went back, which
+    // the caller answers (the lives take their backup).
+    [[nodiscard]] static bool RecordTime();
     static void GoOffline();
     // Entry point for a trusted time source: from now on Now carries `online` plus elapsed time.
     static void SetOnlineTime(DateTime online);
 
-    // The clock-rollback response; by default the lives' (LifeStatusHelper::PTC).
-    static void SetClockRolledBackHook(std::function<void()> hook);
-    // Back to start-up state: no online time, default rollback response.
+    // Back to start-up state: no online time.
     static void Reset();
 
 private:
     static inline DateTime _setTime;
     static inline DateTime _onlineTime;
     static inline bool _ready = false;
-    static inline std::function<void()> _clockRolledBack;
 };
 
 }  // namespace persistence

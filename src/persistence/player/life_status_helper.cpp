@@ -220,7 +220,7 @@ void LifeStatusHelper::ReadBeforeFocus() {
 
 void LifeStatusHelper::SaveLastLifeSpentDate(bool check) {
     _dao.UpdateOrCreateValueByKey(kLastLifeSpentKey, _lastLifeSpentDate.AsString());
-    if (check) VelmoraDateTime::RecordTime();
+    if (check && VelmoraDateTime::RecordTime()) PTC();
 }
 
 bool LifeStatusHelper::SaveLifeCount() {

@@ -131,23 +131,19 @@ TEST(VelmoraDateTime, WithoutATrustedTimeNowIsTheDeviceClockAndNothingIsStored) 
     EXPECT_EQ(SimpleDbPropertyDao::Instance().FindValueByKey("key_chc"), std::nullopt);
 }
 
-TEST(VelmoraDateTime, RecordTimeRunsTheRollbackResponseWhenTheClockWentBack) {
+TEST(VelmoraDateTime, RecordTimeTellsWhenTheClockWentBack) {
     TempPlayerData data;
-    int rollbacks = 0;
-    VelmoraDateTime::SetClockRolledBackHook([&] { ++rollbacks; });
     VelmoraDateTime::SetOnlineTime(At(k2020 + 50));
     EXPECT_EQ(VelmoraDateTime::Now(), DoubleDate(At(k2020), At(k2020 + 50)));
-    VelmoraDateTime::RecordTime();  // nothing stored yet: stores now
+    EXPECT_FALSE(VelmoraDateTime::RecordTime());  // nothing stored yet: stores now
     EXPECT_EQ(SimpleDbPropertyDao::Instance().FindValueByKey("key_chc"), "1577836850 1577836800");
 
     data.Clock().Advance(seconds(600));
-    VelmoraDateTime::RecordTime();
-    EXPECT_EQ(rollbacks, 0);
+    EXPECT_FALSE(VelmoraDateTime::RecordTime());
     EXPECT_EQ(SimpleDbPropertyDao::Instance().FindValueByKey("key_chc"), "1577837450 1577837400");
 
     data.Clock().Advance(-seconds(60));
-    VelmoraDateTime::RecordTime();
-    EXPECT_EQ(rollbacks, 1);
+    EXPECT_TRUE(VelmoraDateTime::RecordTime());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
-#include "persistence/tables/cache_db_manger.h"
+#include "persistence/player/cache_db_manger.h"
 #include "persistence/tables/cache_level_db_manager.h"
 #include "persistence/tables/cache_operation_once_db_manager.h"
 #include "persistence/tables/cache_sync_properties_db_manager.h"

@@ -5,9 +5,9 @@
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/db/database_manager.h"
 #include "persistence/player/achievement_utils.h"
+#include "persistence/player/cache_db_manger.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/player_state.h"
-#include "persistence/tables/cache_db_manger.h"
 #include "persistence/tables/inventory_dao.h"
 
 #include <gtest/gtest.h>

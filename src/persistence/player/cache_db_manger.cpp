@@ -1,4 +1,4 @@
-#include "persistence/tables/cache_db_manger.h"
+#include "persistence/player/cache_db_manger.h"
 
 #include "engine/util/lazy_instance.h"
 #include "persistence/db/scoped_transaction.h"
