@@ -14,21 +14,41 @@
 #include <time.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// The bot's game of level 5 on seed 1 (`--headless --autoplay --level 5 --seed 1`).
-constexpr const char* kLevel5Taps =
-    "256:0,2 280:3,1 299:3,1 335:4,2 363:3,7 399:3,3 435:4,5 454:1,7 490:3,5 531:5,2 572:6,4 "
-    "621:6,3 645:4,1 681:3,1";
-// Timed from just before the first tap to past the last one's falls and flights.
-constexpr int kFirstTimedFrame = 250;
-constexpr int kLastFrame = 1400;
+// Timed from the first tap to past the last one's falls and flights.
+constexpr int kFramesPastTheLastTap = 300;
+
+// The bot's game of a level on seed 1, as the built game's --autoplay prints it for --taps; empty
+// when it printed none.
+std::string BotTaps(int levelNo) {
+    const std::string command =
+        std::string(VELMORA_GAME_BINARY) + " --headless --autoplay --seed 1 --level " +
+        std::to_string(levelNo) + " --assets-dir '" + VELMORA_BUILD_ASSETS_DIR "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string taps;
+    std::array<char, 4096> line{};
+    constexpr std::string_view kMark = "--taps \"";
+    while (std::fgets(line.data(), static_cast<int>(line.size()), pipe) != nullptr) {
+        const std::string_view text(line.data());
+        const std::size_t at = text.find(kMark);
+        if (at == std::string_view::npos) continue;
+        const std::string_view rest = text.substr(at + kMark.size());
+        taps = std::string(rest.substr(0, rest.find('"')));
+    }
+    pclose(pipe);
+    return taps;
+}
 
 double CpuSeconds() {
     timespec now{};
@@ -43,8 +63,13 @@ double CpuSeconds() {
 void BM_ReplayedLevelGl(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("VELMORA_ASSETS_DIR", VELMORA_BUILD_ASSETS_DIR, 1);
-    const std::array<const char*, 7> argv{"velmora", "--level", "5",        "--seed",
-                                          "1",       "--taps",  kLevel5Taps};
+    const std::string taps = BotTaps(5);
+    if (taps.empty()) {
+        state.SkipWithError("the bot printed no game");
+        return;
+    }
+    const std::array<const char*, 7> argv{"velmora", "--level", "5",         "--seed",
+                                          "1",       "--taps",  taps.c_str()};
     const app::ParseResult parsed =
         app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
     if (!std::holds_alternative<app::Options>(parsed)) {
@@ -75,18 +100,20 @@ void BM_ReplayedLevelGl(benchmark::State& state) {
             app::LevelTally tally;
             app::RegisterScenes(*engine, options, app::TallyingExtras(tally, true));
             app::StartRun(*engine, options);
-            app::ScriptedTaps taps(*engine, options.taps);
-            for (int frame = 1; frame <= kLastFrame && !taps.Failed(); ++frame) {
+            app::ScriptedTaps script(*engine, options.taps);
+            const int lastFrame = script.LastFrame() + kFramesPastTheLastTap;
+            const int firstTimed = options.taps.front().frame - 5;
+            for (int frame = 1; frame <= lastFrame && !script.Failed(); ++frame) {
                 const double start = CpuSeconds();
                 engine->Step(kFrame);
                 if (render.DrewLastFrame()) graphics.window->SwapBuffers();
-                if (frame < kFirstTimedFrame) continue;
+                if (frame < firstTimed) continue;
                 cpu += CpuSeconds() - start;
                 frames += 1;
                 if (render.DrewLastFrame())
                     pixels += static_cast<double>(render.GetRenderer().LastRepaintedPixels());
             }
-            if (taps.Failed()) state.SkipWithError("a tap missed its board");
+            if (script.Failed()) state.SkipWithError("a tap missed its board");
         }
         graphics = {};
         test::ResetRunStatics();
