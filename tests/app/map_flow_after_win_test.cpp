@@ -1,6 +1,4 @@
 #include "ads/stand_in_ad_screen.h"
-#include "app/command_line.h"
-#include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
 #include "board/core/level.h"
 #include "board/upward/board_upward.h"
@@ -22,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,28 +33,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A level won in the game's own scenes, and the map it leads back to.
 class MapFlowAfterWin : public test::AppRunTest {
 protected:
-    void SetUp() override {
-        AppRunTest::SetUp();
-        _engine = std::make_unique<engine::Engine>();
-    }
-    void Start(int level) {
-        Options options;
-        options.level = level;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-    }
-    board::LevelBuilder* Builder() { return _engine->FindObjectOfType<board::LevelBuilder>(); }
-    board::Level& WaitForLevel() {
-        for (int frame = 0; frame < 900; ++frame) {
-            _engine->Step(kFrame);
-            board::LevelBuilder* builder = Builder();
-            if (builder != nullptr && builder->CurrentLevel() != nullptr && frame > 120 &&
-                !shell::DialogManager::Instance().AreThereActiveDialogs())
-                break;
-        }
-        EXPECT_NE(Builder(), nullptr);
-        return *Builder()->CurrentLevel();
-    }
     static int Coins() {
         return persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
     }
@@ -71,9 +46,10 @@ TEST_F(MapFlowAfterWin, FromLevelFifteenTheWonStarsFlyIntoTheStarChestAndTheNext
         ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(levelNo, 900, 2, 2));
     ASSERT_TRUE(persistence::InventoryHelper::Instance().SetItemAmount(InventoryItemType::Stars, 17,
                                                                        false));
-    Start(15);
-    board::Level& level = WaitForLevel();
-    board::BoardUpward::LevelFlow().ShowWinDialog(level);
+    StartLevelAndSettle(15);
+    board::Level* level = StandingLevel();
+    ASSERT_NE(level, nullptr);
+    board::BoardUpward::LevelFlow().ShowWinDialog(*level);
     _engine->StepFrames(90, kFrame);
     const int won = persistence::ChestHelper::Instance().StarCollectCount;
     ASSERT_GT(won, 0) << "the win holds its stars for the map";
