@@ -372,10 +372,17 @@ void PrelevelDialog::OnDialogClosed() {
     if (playRequested != PlayRequest::None) {
         LatestSelectedItems() = ChosenItems();
         board::LevelBuilder::SetCurrentLevelNo(levelNo);
-        // After a lost level the gameplay scene is built afresh for the same level.
         board::LevelBuilder::SetLevelStartType(inGameplay ? board::LevelBuilder::LevelStart_TryAgain
                                                           : board::LevelBuilder::LevelStart_Map);
-        VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+        // After a lost level the standing scene builds the board again; no scene load.
+        board::LevelBuilder* live =
+            inGameplay ? engine::Engine::Current().FindObjectOfType<board::LevelBuilder>()
+                       : nullptr;
+        if (live != nullptr && live->LevelNo() == levelNo) {
+            live->SceneReloadedSetups();
+        } else {
+            VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+        }
     } else {
         board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_Map);
         LatestSelectedItems().clear();
