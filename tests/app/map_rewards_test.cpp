@@ -4,10 +4,15 @@
 #include "dialogs/daily_login/daily_login_dialog.h"
 #include "dialogs/map/new_levels_dialog.h"
 #include "dialogs/rate_us/rate_us_dialog.h"
+#include "dialogs/support/support_dialog.h"
+#include "dialogs/support/support_service.h"
 #include "dialogs/turntable/turntable_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/input/text_field.h"
+#include "engine/input/text_input.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/external_opener.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_label.h"
@@ -33,6 +38,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -307,6 +313,40 @@ TEST_F(MapRewards, PastTheLastLevelTheNewLevelsNoticesButtonOpensTheStorePage) {
     EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
     ASSERT_EQ(OpenerCalls().size(), 1u);
     EXPECT_EQ(OpenerCalls().front().program, engine::ExternalOpener::kProgram);
+}
+
+TEST_F(MapRewards, TheSettingsSupportFormTypedAndSentWritesItsTicketToTheOutbox) {
+    Win(3);
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    Tap("SettingsButton");
+    ASSERT_EQ(ShownDialog(), "SettingsDialog");
+    Press("SupportButton");
+    auto* form = Active<dialogs::SupportDialog>();
+    ASSERT_NE(form, nullptr) << ShownDialog();
+    for (const auto& [field, text] : {std::pair{form->EmailInput.Get(), "player@example.com"},
+                                      std::pair{form->MessageInput.Get(), "The wheel stopped"}}) {
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(field->transform().Position().XY()));
+        _engine->StepFrames(4, kFrame);
+        engine::TextInput::ScriptType(text);
+        _engine->StepFrames(4, kFrame);
+    }
+    ASSERT_TRUE(form->SendButtonEnabled());
+    Press("SendButton", 10);
+    for (int frame = 0; frame < 60 * 25 && Active<shell::GenericMessageDialog>() == nullptr;
+         ++frame)
+        _engine->Step(kFrame);
+    _engine->StepFrames(60, kFrame);
+    EXPECT_EQ(Message().first, engine::Localization::Text("SupportSuccess_Title"));
+    const std::filesystem::path outbox =
+        engine::Paths::DataDir() / dialogs::OutboxSupportService::kOutboxFolder;
+    ASSERT_TRUE(std::filesystem::exists(outbox / "ticket-1.json"));
+    std::ifstream ticket(outbox / "ticket-1.json");
+    const std::string text((std::istreambuf_iterator<char>(ticket)), {});
+    EXPECT_NE(text.find("player@example.com"), std::string::npos);
+    EXPECT_NE(text.find("The wheel stopped"), std::string::npos);
+    Press("OkButton");
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs()) << ShownDialog();
 }
 
 TEST_F(MapRewards, WithNoVideoToShowTheVideoButtonsSayItIsLoadingAndGrantNothing) {

@@ -3,6 +3,7 @@
 #include "board/builder/level_builder.h"
 #include "board/core/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
 #include "dialogs/rewarded_video.h"
@@ -89,7 +90,7 @@ void AddBooster(engine::GameObject& root, PrelevelDialog& dialog, std::size_t in
     const float x = (static_cast<float>(index) - 1.0f) * kBoosterSpacing;
     engine::GameObject& object = Child(root, "Booster" + std::to_string(index), {x, kBoostersY});
     auto& booster = object.AddComponent<PrelevelDialogBooster>();
-    booster.ButtonBack = AddSprite(object, PrelevelDialogBooster::kDefaultSprite, Order::Button);
+    booster.ButtonBack = AddSprite(object, PrelevelDialogBooster::ButtonDefault, Order::Button);
     auto& collider = AddDialogCollider(object, kBoosterSize);
     booster.Collider = collider;
     dialog.Colliders.emplace_back(collider);
@@ -190,7 +191,7 @@ void PrelevelDialogBooster::Init(InventoryItemType boosterType, bool isLocked) {
     count = Owned(type);
     if (engine::GameObject* check = CheckBox.Get()) check->SetActive(false);
     if (engine::SpriteRenderer* back = ButtonBack.Get())
-        back->SetSprite(engine::LoadSprite(kDefaultSprite));
+        back->SetSprite(engine::LoadSprite(ButtonDefault));
     if (engine::SpriteRenderer* lock = Lock.Get()) lock->gameObject().SetActive(locked);
     if (engine::SpriteRenderer* icon = Icon.Get()) icon->gameObject().SetActive(!locked);
     if (engine::BoxCollider2D* collider = Collider.Get()) collider->SetEnabled(!locked);
@@ -218,7 +219,7 @@ void PrelevelDialogBooster::Select(bool selected) {
     }
     if (engine::GameObject* check = CheckBox.Get()) check->SetActive(selected);
     if (engine::SpriteRenderer* back = ButtonBack.Get())
-        back->SetSprite(engine::LoadSprite(selected ? kSelectedSprite : kDefaultSprite));
+        back->SetSprite(engine::LoadSprite(selected ? ButtonSelected : ButtonDefault));
 }
 
 void PrelevelDialogBooster::SwitchBoosterStatus() {
@@ -307,7 +308,7 @@ void PrelevelDialog::GrantFirstBoostersIfDue() {
         std::ranges::any_of(boosterTypes, [](InventoryItemType type) { return Owned(type) > 0; });
     if (!prelevel::GrantsFirstBoosters(
             levelNo, persistence::LevelHelper::Instance().GetHighestLevelUserWon(), ownsAny,
-            once.IsCompleted(kTutorialPrelevelKey))) {
+            once.IsCompleted(kTutorialPrelevelKey), board::BoardTutorials::ForceShowTutorials)) {
         return;
     }
     shouldDisplayTutorial = true;
