@@ -30,6 +30,7 @@
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/scrolls/vertical_scroll_controller.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -213,7 +214,8 @@ void BuildSign(engine::GameObject& parent, int episodeNo) {
     // Both lines on the board's light face, which spans y -0.06 to 0.47 of the sign.
     engine::TextLabel& title = AddText("Episode", sign, {0, 0.31f, 0}, 0.19f, engine::kFontBold,
                                        kSignText, "Default", At(RoadOrder::SignText));
-    title.SetText(fmt::format("{} {}", engine::Localization::Text("Map_Episode"), episodeNo));
+    title.SetText(engine::Localization::Text("Map_Episode") + " " +
+                  shell::IntExtensions::FormatInt(episodeNo));
     engine::TextLabel& name = AddText("Name", sign, {0, 0.09f, 0}, 0.14f, engine::kFontBold,
                                       kSignText, "Default", At(RoadOrder::SignText));
     name.SetText(std::string(art::Episode(episodeNo).name));

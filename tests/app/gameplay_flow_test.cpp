@@ -246,7 +246,7 @@ TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
     auto* notice = dynamic_cast<shell::GenericMessageDialog*>(
         shell::DialogManager::Instance().GetActiveDialog());
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->Message->Text(), "Level 9999 could not be opened.\nPlease try again later.");
+    EXPECT_EQ(notice->Message->Text(), "Level 9,999 could not be opened.\nPlease try again later.");
     EXPECT_FALSE(map::MapManager::LevelNotReady()) << "told once";
 }
 

@@ -25,6 +25,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/util/int_extensions.h"
 
 #include <string>
 
@@ -104,7 +105,7 @@ void LostDialog::PrepareGoals(board::Level& level, bool /*quit*/) {
     _levelNo = level.LevelNo;
     if (TitleLabel) {
         TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " +
-                            std::to_string(level.LevelNo));
+                            shell::IntExtensions::FormatInt(level.LevelNo));
     }
     LayOutGoalSlots(
         Goals, level.Goals, kSlotSpacing, [this](std::size_t slot, const board::Goal& goal) {

@@ -30,6 +30,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 #include <string>
@@ -209,7 +210,7 @@ bool PrelevelDialogBooster::IsSelected() const {
 
 void PrelevelDialogBooster::ShowCount() {
     if (engine::TextLabel* text = CountText.Get())
-        text->SetText(count > 0 ? std::to_string(count) : "+");
+        text->SetText(count > 0 ? shell::IntExtensions::FormatInt(count) : "+");
 }
 
 void PrelevelDialogBooster::Select(bool selected) {
@@ -278,7 +279,8 @@ void PrelevelDialog::SetContent(int level, bool /*retry*/, std::function<void()>
     onComplete = std::move(complete);
     Chooser() = this;
     if (TitleLabel) {
-        TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " + std::to_string(level));
+        TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " +
+                            shell::IntExtensions::FormatInt(level));
     }
     ShowGoals();
     GrantFirstBoostersIfDue();
@@ -297,7 +299,7 @@ void PrelevelDialog::ShowGoals() {
     LayOutGoalSlots(Goals, goals, kGoalSpacing, [this](std::size_t slot, const board::Goal& goal) {
         if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) ShowGoalIcon(*icon, goal);
         if (engine::TextLabel* text = GoalCounts[slot].Get())
-            text->SetText(std::to_string(goal.Count()));
+            text->SetText(shell::IntExtensions::FormatInt(goal.Count()));
     });
 }
 

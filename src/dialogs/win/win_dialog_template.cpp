@@ -14,6 +14,7 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/text_effects/star_slider.h"
 #include "shell/text_effects/text_wave_scale.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -149,7 +150,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
                                                 kRewardTextSize, engine::kFontBold,
                                                 engine::Color::White(), Of(Order::ButtonText));
-    amount.SetText(fmt::format("+{}", coins));
+    amount.SetText("+" + shell::IntExtensions::FormatInt(coins));
     return button;
 }
 

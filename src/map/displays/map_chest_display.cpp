@@ -16,6 +16,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -151,7 +152,8 @@ void StarChestDisplay::SetState(MapChestState state) {
 
 void StarChestDisplay::ShowCount(int shown) {
     if (engine::TextLabel* text = CollectedStarCount.Get())
-        text->SetText(fmt::format("{}/{}", shown, kStarTarget));
+        text->SetText(shell::IntExtensions::FormatInt(shown) + "/" +
+                      shell::IntExtensions::FormatInt(kStarTarget));
 }
 
 void StarChestDisplay::DecreaseStarCount(int k) {
@@ -225,8 +227,8 @@ void PlimChestDisplay::UpdateDisplayWithGlowAnimation(bool animateWithParticle) 
     }
     currentChestLevel = NextChestLevel(HighestWon() + 1, chests.GetCurrentGiftBoxLevel());
     if (engine::TextLabel* text = level.Get())
-        text->SetText(
-            fmt::format("{} {}", engine::Localization::Text(kLevelKey), currentChestLevel));
+        text->SetText(engine::Localization::Text(kLevelKey) + " " +
+                      shell::IntExtensions::FormatInt(currentChestLevel));
     SetState(MapChestState::Collect);
 }
 

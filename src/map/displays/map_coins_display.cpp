@@ -10,6 +10,7 @@
 #include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/pools/object_pool.h"
+#include "shell/util/int_extensions.h"
 
 #include <string>
 
@@ -60,7 +61,8 @@ void MapCoinsDisplay::Refresh() {
     engine::TextLabel* text = CoinText.Get();
     if (text == nullptr) return;
     const persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
-    std::string shown = std::to_string(inventory.CachedCoin() - inventory.DelayedCoins());
+    std::string shown =
+        shell::IntExtensions::FormatInt(inventory.CachedCoin() - inventory.DelayedCoins());
     if (text->Text() != shown) text->SetText(std::move(shown));
 }
 
