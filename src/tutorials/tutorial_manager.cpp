@@ -481,11 +481,14 @@ void TutorialManager::BoosterButtonToFront(int boosterId) {
     if (boosters == nullptr || button == nullptr) return;
     boosters->BaseSortingOrder = kBoosterFrontOrder;
     _boosterLifts.LiftRenderers(*button, _dialogLayerId, kBoosterFrontOrder);
+    boosters->ChangeParticleSorting(_dialogLayerId, items::BoosterManager::kGlowParticleOrder);
 }
 
 void TutorialManager::BoosterButtonToBack(int /*boosterId*/) {
-    if (items::BoosterManager* boosters = items::BoosterManager::Instance())
+    if (items::BoosterManager* boosters = items::BoosterManager::Instance()) {
         boosters->BaseSortingOrder = 0;
+        boosters->ChangeParticleSorting(_uiLayerId, items::BoosterManager::kGlowParticleOrder);
+    }
     _boosterLifts.RestoreAll();
 }
 

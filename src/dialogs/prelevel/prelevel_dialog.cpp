@@ -3,6 +3,7 @@
 #include "board/builder/level_builder.h"
 #include "board/core/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
 #include "dialogs/rewarded_video.h"
@@ -307,7 +308,7 @@ void PrelevelDialog::GrantFirstBoostersIfDue() {
         std::ranges::any_of(boosterTypes, [](InventoryItemType type) { return Owned(type) > 0; });
     if (!prelevel::GrantsFirstBoosters(
             levelNo, persistence::LevelHelper::Instance().GetHighestLevelUserWon(), ownsAny,
-            once.IsCompleted(kTutorialPrelevelKey))) {
+            once.IsCompleted(kTutorialPrelevelKey), board::BoardTutorials::ForceShowTutorials)) {
         return;
     }
     shouldDisplayTutorial = true;

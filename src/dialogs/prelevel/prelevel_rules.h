@@ -53,11 +53,13 @@ inline constexpr int kFreeRollRange = 100;
 }
 
 // The one-time gift at the first booster level, for a player who has just got there and owns
-// none of the three.
+// none of the three; with tutorials forced on, at that level every time.
 [[nodiscard]] constexpr bool GrantsFirstBoosters(int levelNo, int highestLevelWon, bool ownsAny,
-                                                 bool alreadyGranted) {
-    return levelNo == kFirstBoostersLevel && highestLevelWon == kFirstBoostersLevel - 1 &&
-           !ownsAny && !alreadyGranted;
+                                                 bool alreadyGranted,
+                                                 bool tutorialsForced = false) {
+    if (levelNo != kFirstBoostersLevel) return false;
+    return tutorialsForced ||
+           (highestLevelWon == kFirstBoostersLevel - 1 && !ownsAny && !alreadyGranted);
 }
 
 }  // namespace dialogs::prelevel

@@ -81,13 +81,21 @@ TEST(PrelevelRules, TheFirstBoostersComeOnlyAtLevelSevenRightAfterSixWinsToAPlay
     const struct {
         int level, won;
         bool owns, granted, gives;
+        bool forced = false;
     } cases[] = {
-        {7, 6, false, false, true},  {7, 6, true, false, false},  {7, 6, false, true, false},
-        {7, 8, false, false, false}, {8, 6, false, false, false},
+        {7, 6, false, false, true},
+        {7, 6, true, false, false},
+        {7, 6, false, true, false},
+        {7, 8, false, false, false},
+        {8, 6, false, false, false},
+        // Tutorials forced on: level 7 always hands them out, no other level does.
+        {7, 20, true, true, true, true},
+        {8, 6, false, false, false, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(prelevel::GrantsFirstBoosters(c.level, c.won, c.owns, c.granted), c.gives)
-            << c.level << " " << c.won << " " << c.owns << " " << c.granted;
+        EXPECT_EQ(prelevel::GrantsFirstBoosters(c.level, c.won, c.owns, c.granted, c.forced),
+                  c.gives)
+            << c.level << " " << c.won << " " << c.owns << " " << c.granted << " " << c.forced;
     }
 }
 
