@@ -309,11 +309,9 @@ void Tutorial9::Process(board::Cell* /*cell*/) {
             .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo)
             .BindTo(arrow);
         board::Item* item = ItemAt(*manager, point);
-        if (item != nullptr && item->GetItemType() == ItemType::Duck) {
-            const board::Sorting own = item->GetSorting();
-            manager->Lifts().LiftItem(
-                *item, {manager->DialogLayerId(), own.Order + TutorialManager::kLiftOrder});
-        }
+        if (item != nullptr && item->GetItemType() == ItemType::Duck)
+            manager->Lifts().LiftItem(*item,
+                                      {manager->DialogLayerId(), TutorialManager::kLiftOrder});
     }
     manager->EnableBackgroundCollider();
 }

@@ -308,6 +308,29 @@ TEST(Tutorial5, ThePairGlowsOverTheDimThoughNoHintHadLitItYet) {
     }
 }
 
+TEST(Tutorial9, TheTopRowDucksStandOverTheDimWithTheGoalFrameUntilContinue) {
+    TutorialScene scene(9, [] { WinLevelsUpTo(8); });
+    const engine::Handle<TutorialManager> manager(TutorialManager::Instance());
+    ASSERT_TRUE(manager.IsAlive());
+    std::vector<std::pair<board::Item*, board::Sorting>> ducks;
+    for (const int x : {1, 4, 7}) {
+        board::Item* duck = scene.CellAt(x, 8).CurrentItem();
+        ASSERT_NE(duck, nullptr);
+        ASSERT_EQ(duck->GetItemType(), board::ItemType::Duck);
+        EXPECT_EQ(duck->GetSorting(),
+                  board::Sorting(manager->DialogLayerId(), TutorialManager::kLiftOrder));
+        ducks.emplace_back(duck, board::DefinedSortingsExtensions::GetItemSorting(8));
+    }
+    EXPECT_TRUE(manager->HasGoalHighlight());
+    scene.Step(kPopInFrames);
+    ASSERT_TRUE(manager->ContinuePosition().has_value());
+    scene.PressAt(*manager->ContinuePosition());
+    scene.Step(2);
+    EXPECT_FALSE(manager.IsAlive());
+    for (const auto& [duck, own] : ducks)
+        EXPECT_EQ(duck->GetSorting(), own) << "back on its row";
+}
+
 // A highlight tutorial given no cells would hold every tap for good: it goes instead.
 TEST(HighlightCellsTutorial, WithNoCellsItRemovesItselfInsteadOfGatingForGood) {
     TutorialScene scene(7, [] { WinLevelsUpTo(7); });
