@@ -10,7 +10,11 @@
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/tutorials/tutorial_scene.h"
+#include "items/boosters/booster_manager.h"
+#include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
+#include "persistence/player/once_data_helper.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "tutorials/tutorial_base.h"
 #include "tutorials/tutorial_manager.h"
@@ -113,6 +117,38 @@ TEST_F(TutorialFlow, LevelFiveLiftsTheComboPairWithItsGlowOverTheDimUntilItIsPla
     EXPECT_EQ(Level()->MovesUserPerformed, moves + 1);
     _engine->StepFrames(3, kFrame);
     EXPECT_EQ(TutorialManager::Instance(), nullptr);
+}
+
+// Level 13 for a player fresh from level 12 who owns `gloves`, its glove button pressed as the
+// tutorial asks: the tutorial ends with its key, and the press goes on as any press does.
+class GloveTutorialFlow : public TutorialFlow {
+protected:
+    void PressTheGloveAsTaught(int gloves) {
+        (void)persistence::LevelHelper::Instance().SaveOrUpdateLevel(12, 500, 1, 3);
+        (void)persistence::InventoryHelper::Instance().SetItemAmount(
+            persistence::InventoryItemType::BoxingGlove, gloves, false);
+        Start(13);
+        ASSERT_NE(TutorialManager::Instance(), nullptr);
+        const engine::GameObject* glove = TutorialManager::Instance()->BoosterButton(2);
+        ASSERT_NE(glove, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(glove->transform().Position().XY()));
+        _engine->StepFrames(3, kFrame);
+        EXPECT_EQ(TutorialManager::Instance(), nullptr);
+        EXPECT_TRUE(persistence::OnceDataHelper::Instance().IsCompleted("Tutorial13"));
+    }
+};
+
+TEST_F(GloveTutorialFlow, AnOwnedGloveIsArmedByThePressThatEndsItsTutorial) {
+    PressTheGloveAsTaught(1);
+    ASSERT_NE(items::BoosterManager::Instance(), nullptr);
+    EXPECT_EQ(items::BoosterManager::Instance()->CurrentState(),
+              items::BoosterState::InBoxingGlove);
+}
+
+TEST_F(GloveTutorialFlow, WithNoGloveThePressThatEndsItsTutorialOffersOne) {
+    PressTheGloveAsTaught(0);
+    EXPECT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
 }
 
 TEST_F(TutorialFlow, AReplayedWonLevelShowsNone) {
