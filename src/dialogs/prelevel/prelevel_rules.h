@@ -53,10 +53,9 @@ inline constexpr int kFreeRollRange = 100;
 }
 
 // The one-time gift at the first booster level, for a player who has just got there and owns
-// none of the three; with tutorials forced on, at that level every time.
+// none of the three; with every tutorial forced on, at each visit of that level.
 [[nodiscard]] constexpr bool GrantsFirstBoosters(int levelNo, int highestLevelWon, bool ownsAny,
-                                                 bool alreadyGranted,
-                                                 bool tutorialsForced = false) {
+                                                 bool alreadyGranted, bool tutorialsForced) {
     if (levelNo != kFirstBoostersLevel) return false;
     return tutorialsForced ||
            (highestLevelWon == kFirstBoostersLevel - 1 && !ownsAny && !alreadyGranted);
