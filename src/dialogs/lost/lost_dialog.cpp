@@ -76,7 +76,7 @@ void BuildLostDialog(engine::GameObject& root) {
             static_cast<int>(Order::Picture));
         engine::GameObject& status = engine::CreateGameObject("Status", &slot);
         dialog.StatusIcons[static_cast<std::size_t>(i)] =
-            AddSprite(status, LostDialog::kCrossSprite, Order::Text);
+            AddSprite(status, LostDialog::CrossSprite, Order::Text);
     }
 
     AddLabelledButton(root, dialog, "RetryButton", kGreenButtonSprite, kRetryPosition,
@@ -112,7 +112,7 @@ void LostDialog::PrepareGoals(board::Level& level, bool /*quit*/) {
             if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) ShowGoalIcon(*icon, goal);
             if (engine::SpriteRenderer* status = StatusIcons[slot].Get()) {
                 const bool reached = goal.Count() < 1;
-                status->SetSprite(engine::LoadSprite(reached ? kCheckSprite : kCrossSprite));
+                status->SetSprite(engine::LoadSprite(reached ? CheckSprite : CrossSprite));
                 status->transform().SetLocalPosition(reached ? checkPos : crossPos);
             }
         });

@@ -32,7 +32,6 @@ using engine::Vec3;
 constexpr std::string_view kStarSprite = "sprites/ui/win_star.svg";
 constexpr std::string_view kSocketSprite = "sprites/ui/win_star_socket.svg";
 using shell::dialog_parts::Child;
-using shell::dialog_parts::kCheckSprite;
 using shell::dialog_parts::kCoinSprite;
 using shell::dialog_parts::kSparkleSprite;
 using shell::dialog_parts::kTallCard;
@@ -123,7 +122,7 @@ void AddGoals(engine::GameObject& root, WinDialog& dialog) {
         engine::GameObject& status = Child(slot, "Status", kStatusOffset);
         status.transform().SetLocalScale(kStatusScale);
         dialog.StatusIcons[i] =
-            shell::dialog_parts::AddSprite(status, kCheckSprite, Of(Order::Status));
+            shell::dialog_parts::AddSprite(status, WinDialog::CheckSprite, Of(Order::Status));
         dialog.Goals[i] = slot;
     }
 }
