@@ -27,6 +27,7 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/scrolls/not_scrollable_sprite_button.h"
 #include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <fmt/format.h>

@@ -25,6 +25,14 @@ public:
     static constexpr std::string_view kSpriteButtonTag = "SpriteButton";
     static constexpr std::string_view kDialogSpriteButtonTag = "DialogSpriteButton";
 
+    // What the router asks of the dialogs above it: whether one is up, and what the back key
+    // does when nothing else has it. The dialog manager installs it when it is made; until then
+    // no dialog is up and the back key does nothing.
+    struct DialogLayer {
+        std::function<bool()> areThereActiveDialogs;
+        std::function<void()> onBackKey;
+    };
+    static void SetDialogLayer(DialogLayer layer);
     // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
     static void SetTutorialActiveQuery(std::function<bool()> query);
     [[nodiscard]] static bool IsTutorialActive();
