@@ -19,7 +19,7 @@
 #include "items/boosters/booster_bar.h"
 #include "items/effects/board_effects_player.h"
 #include "items/effects/particle_pool.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "map/map_manager.h"
 #include "map/map_scene.h"
 #include "shell/dialogs/dialog_manager.h"

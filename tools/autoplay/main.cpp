@@ -1,7 +1,7 @@
 #include "board/scene/autoplay.h"
 #include "engine/core/engine.h"
 #include "engine/storage/paths.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "tutorials/tutorials_upward.h"
 
