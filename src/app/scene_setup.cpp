@@ -21,7 +21,7 @@
 #include "items/effects/particle_pool.h"
 #include "items/kinds/item_kinds.h"
 #include "map/map_manager.h"
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"

@@ -19,7 +19,7 @@ enum class DialogName : std::uint8_t;
 
 namespace map {
 
-class NewMapAnimationController;
+class MapAnimationFlow;
 class NewMapPage;
 
 // What the map asks of the game around it.
@@ -80,7 +80,7 @@ public:
     bool ShowLevelNotReadyNotice();
 
     engine::Handle<NewMapPage> NewMapContent;
-    engine::Handle<NewMapAnimationController> CurrentNewMapAnimationController;
+    engine::Handle<MapAnimationFlow> CurrentNewMapAnimationController;
 
     // The library's dialog `name` (the dialogs above the map fill its rows); the dialog shown,
     // none (after a log line) when none could be.

@@ -33,7 +33,7 @@ public:
         std::function<void()> onBackKey;
     };
     static void SetDialogLayer(DialogLayer layer);
-    // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
+    // Whether a tutorial is running; empty: none is.
     static void SetTutorialActiveQuery(std::function<bool()> query);
     [[nodiscard]] static bool IsTutorialActive();
     // Whether something drawn over the whole game (a full-screen ad) owns the screen and the back
