@@ -98,8 +98,8 @@ TEST_F(Jelly, GrowsOncePerMoveUnlessAJellyWentOrSpecialItemsStillAct) {
 }
 
 TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialItem) {
-    // Candidates in the order the manager lists them: up, down, left, right.
-    const std::vector<std::pair<int, int>> order{{1, 2}, {1, 0}, {0, 1}, {2, 1}};
+    // Candidates in the cell's neighbour order: left, up, right, down.
+    const std::vector<std::pair<int, int>> order{{0, 1}, {1, 2}, {2, 1}, {1, 0}};
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         test::KindBoard board({"---", "-L-", "---"}, {.refill = "", .hints = false});
