@@ -13,6 +13,7 @@
 #include "engine/time/time.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,7 +225,7 @@ void StandInAdPanel::ShowCountdown() {
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
     if (engine::TextLabel* countdown = _countdown.Get())
-        countdown->SetText(std::to_string(seconds));
+        countdown->SetText(shell::IntExtensions::FormatInt(seconds));
     if (engine::TextLabel* caption = _caption.Get())
         caption->SetText(
             WithNumber(_rewarded ? "StandInAd_RewardIn" : "StandInAd_EndsIn", seconds));

@@ -44,7 +44,9 @@ void BringUpRunServices() {
     if (shell::VelmoraSceneManager::Instance() != nullptr) return;
     persistence::DatabaseManager::Instance().Init();
     board::DefinedSortingsExtensions::Init();
-    engine::Localization::SetLanguageOrDefault(persistence::UserSettings::Instance().GetLanguage());
+    persistence::UserSettings& settings = persistence::UserSettings::Instance();
+    engine::Localization::SetLanguageOrDefault(settings.GetLanguage());
+    engine::Localization::SetCulture(settings.GetCulture());
     FocusListener::Create();
     persistence::ApplyPendingGrantsAndInitialValues();
     StartAudio();

@@ -13,6 +13,7 @@
 #include "map/new_map_page.h"
 #include "persistence/player/remote_data_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -41,8 +42,8 @@ std::string LevelButton::Text() const {
 void LevelButton::UpdateButtonText(bool forceCurrentLevel) {
     engine::TextLabel* label = LevelButtonText.Get();
     if (label == nullptr) return;
-    label->SetText(fmt::format("{} {}", engine::Localization::Text(kLevelTerm),
-                               forceCurrentLevel ? _levelNo : _levelNo - 1));
+    label->SetText(engine::Localization::Text(kLevelTerm) + " " +
+                   shell::IntExtensions::FormatInt(forceCurrentLevel ? _levelNo : _levelNo - 1));
 }
 
 void LevelButton::PlayButtonAnimation() {

@@ -11,6 +11,23 @@
 
 namespace map {
 
+engine::ParticleSettings GoldSparks(int count, engine::FloatRange speed) {
+    engine::ParticleSettings s;
+    s.duration = 0.4f;
+    s.startLifetime = {0.3f, 0.55f};
+    s.startSpeed = speed;
+    s.startSize = {0.12f, 0.26f};
+    s.sizeOverLifetime = {1.0f, 0.2f};
+    s.startColor = engine::Color::FromHex(0xFFD84A);
+    s.colorOverLifetime = true;
+    s.lifetimeEndColor = {1.0f, 0.8f, 0.3f, 0.0f};
+    s.drag = 2.5f;
+    s.bursts = {{.time = 0.0f, .minCount = count, .maxCount = count + 4}};
+    s.maxParticles = count + 4;
+    s.sprite = engine::LoadSprite(art::kSparkle);
+    return s;
+}
+
 int Layer(std::string_view name) {
     return engine::SortingLayers::Instance().NameToId(name);
 }

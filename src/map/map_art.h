@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/particles/particle_system.h"
 #include "engine/util/math.h"
 #include "map/episodes.h"
 
@@ -21,6 +22,10 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Spri
                                   std::string_view layer, int order);
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view path,
                                   std::string_view layer, int order);
+
+// Gold sparks bursting from a point and fading as they slow: `count` to `count + 4` of them,
+// flying off at `speed`.
+[[nodiscard]] engine::ParticleSettings GoldSparks(int count, engine::FloatRange speed);
 
 // The map's sprites (drawn at 100 pixels per unit) and the looks that go with each episode.
 namespace art {

@@ -11,6 +11,7 @@
 #include "map/map_layout.h"
 #include "map/map_manager.h"
 #include "shell/buttons/base_button.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ void MapLevelNode::SetContent(const LevelNodeData& data) {
     at.x = MapLayout::LevelPosition(_levelNo).x;
     transform().SetLocalPosition(at);
     if (engine::TextLabel* number = Number.Get()) {
-        number->SetText(std::to_string(_levelNo));
+        number->SetText(shell::IntExtensions::FormatInt(_levelNo));
         number->SetCharacterSize(_levelNo >= kSmallNumbersFrom ? kSmallNumberSize : kNumberSize);
     }
     if (LevelButtonAnimationController* events = Events.Get()) events->Button = data.levelButton;

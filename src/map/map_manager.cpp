@@ -50,6 +50,7 @@ void MapManager::Awake() {
 }
 
 void MapManager::Start() {
+    ShowTopPanelBlocker(false);
     StartRoutine(PlayMapMusic());
     persistence::OnceDataHelper& once = persistence::OnceDataHelper::Instance();
     if (!once.IsCompleted(kUserEnteredMap)) (void)once.CompleteKey(kUserEnteredMap);
@@ -70,6 +71,10 @@ engine::Routine MapManager::PlayMapMusic() {
     while (shell::VelmoraSceneManager::IsInLoading())
         co_await engine::NextFrame{};
     shell::AudioManager::PlaySong();
+}
+
+void MapManager::ShowTopPanelBlocker(bool show) {
+    if (engine::GameObject* blocker = TopPanelBlocker.Get()) blocker->SetActive(show);
 }
 
 bool MapManager::IsMapReady() const {

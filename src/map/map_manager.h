@@ -12,6 +12,10 @@
 #include <optional>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace shell {
 class Dialog;
 enum class DialogName : std::uint8_t;
@@ -63,6 +67,8 @@ public:
     [[nodiscard]] bool IsMapReady() const;
     // The touch router's gate for the map's buttons.
     static void EnableTaps(bool enable);
+    // Shown, the blocker takes every tap on the header; hidden when the scene starts.
+    void ShowTopPanelBlocker(bool show);
 
     void OnSettingsClick();
     void OnAchievementClick();
@@ -80,6 +86,7 @@ public:
     bool ShowLevelNotReadyNotice();
 
     engine::Handle<NewMapPage> NewMapContent;
+    engine::Handle<engine::GameObject> TopPanelBlocker;
     engine::Handle<NewMapAnimationController> CurrentNewMapAnimationController;
 
     // The library's dialog `name` (the dialogs above the map fill its rows); the dialog shown,

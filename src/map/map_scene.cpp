@@ -5,10 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "map/animations/chest_animations.h"
 #include "map/animations/static_map_star_collect_animation.h"
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
@@ -28,6 +30,7 @@
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/scrolls/vertical_scroll_controller.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +60,9 @@ enum class RoadOrder : int {
 enum class PanelOrder : int { Bar = 100, Item = 110, Text = 120 };
 
 constexpr int kFontPixels = 64;
+// The header's buttons and chests, from the gear down to the wheel.
+constexpr engine::Vec3 kBlockerCentre{0.0f, -1.75f, 0.0f};
+constexpr engine::Vec2 kBlockerSize{7.0f, 4.8f};
 constexpr float kNodeSize = 0.96f;
 constexpr float kRoadStep = 0.5f;  // road pieces per level: one every half level
 constexpr float kRoadStart = -1.5f;
@@ -208,7 +214,8 @@ void BuildSign(engine::GameObject& parent, int episodeNo) {
     // Both lines on the board's light face, which spans y -0.06 to 0.47 of the sign.
     engine::TextLabel& title = AddText("Episode", sign, {0, 0.31f, 0}, 0.19f, engine::kFontBold,
                                        kSignText, "Default", At(RoadOrder::SignText));
-    title.SetText(fmt::format("{} {}", engine::Localization::Text("Map_Episode"), episodeNo));
+    title.SetText(engine::Localization::Text("Map_Episode") + " " +
+                  shell::IntExtensions::FormatInt(episodeNo));
     engine::TextLabel& name = AddText("Name", sign, {0, 0.09f, 0}, 0.14f, engine::kFontBold,
                                       kSignText, "Default", At(RoadOrder::SignText));
     name.SetText(std::string(art::Episode(episodeNo).name));
@@ -339,6 +346,17 @@ void BuildLives(engine::GameObject& top, MapCoinsDisplay& coins) {
     });
 }
 
+// Sparks off a chest, above it also while the chest is lifted over the map's dim.
+engine::ParticleSystem& ChestBurst(std::string name, engine::GameObject& parent, int count,
+                                   float speed) {
+    engine::ParticleSettings s = GoldSparks(count, {speed, speed * 2.0f});
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), &parent);
+    auto& system = object.AddComponent<engine::ParticleSystem>(std::move(s));
+    system.SetSortingLayerId(Layer("UI"));
+    system.SetSortingOrder(At(PanelOrder::Text) + PlimChestAnimation::kLiftedSorting + 1);
+    return system;
+}
+
 template <class Display>
 Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at,
                       std::string_view closed) {
@@ -360,6 +378,7 @@ Display& ChestDisplay(std::string name, engine::GameObject& top, engine::Vec3 at
         SpriteObject("Chest", open, art::kChestOpen, {}, "UI", At(PanelOrder::Bar))
             .template GetComponent<engine::SpriteRenderer>());
     open.SetActive(false);
+    display.OpenParticle = ChestBurst("OpenParticle", object, 14, 1.6f);
     object.SetTag(std::string(shell::SpriteButtonListener::kSpriteButtonTag));
     object.AddComponent<engine::BoxCollider2D>().SetSize({0.95f, 0.95f});
     auto& button = object.AddComponent<MapChestButton>();
@@ -381,6 +400,9 @@ Chests BuildChests(engine::GameObject& top) {
     stars.CollectedStarCount =
         CounterText("Count", *stars.CollectContainer.Get(), {0.0f, -0.44f, 0}, 0.22f);
     stars.TextRenderers.push_back(stars.CollectedStarCount);
+    if (engine::GameObject* chest = stars.CollectContainer->FindChild("Chest"))
+        stars.CollectContent = *chest;
+    stars.StarHitParticle = ChestBurst("StarHitParticle", stars.gameObject(), 6, 0.8f);
     auto& level = ChestDisplay<PlimChestDisplay>("LevelChest", top, {2.6f, -1.35f, 0}, art::kChest);
     level.level = CounterText("Level", *level.CollectContainer.Get(), {0.0f, -0.44f, 0}, 0.2f);
     level.TextRenderers.push_back(level.level);
@@ -405,6 +427,12 @@ Chests BuildHeader(engine::GameObject& top, MapManager& manager) {
                 call(&MapManager::OnDailyLoginClick));
     RoundButton("TurnTableButton", top, {-2.9f, -3.5f, 0}, art::kIconWheel,
                 call(&MapManager::OnTurnTableClick));
+    // Clear, above every header button: a tap on it is nobody's.
+    engine::GameObject& blocker = SpriteObject("TopPanelBlocker", top, art::kHeaderBar,
+                                               kBlockerCentre, "UI", At(PanelOrder::Text) + 1);
+    blocker.GetComponent<engine::SpriteRenderer>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    blocker.AddComponent<engine::BoxCollider2D>().SetSize(kBlockerSize);
+    manager.TopPanelBlocker = blocker;
     return chests;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "board/core/sorting.h"
+#include "board/levelfile/tutorial_table.h"
 #include "engine/core/object.h"
 #include "tutorials/sorting_lifts.h"
-#include "tutorials/tutorial_table.h"
 
 #include <optional>
 #include <span>
@@ -14,6 +14,15 @@ class Cell;
 }
 
 namespace tutorials {
+
+// The tutorial table sits with the level files, which check its cells; its names read here as ours.
+using board::BoardPoint;
+using board::CellPoint;
+using board::kBoosterButtonCount;
+using board::kDefaultFontSize;
+using board::TutorialKind;
+using board::TutorialRow;
+using board::TutorialRowOf;
 
 class TutorialManager;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "tutorials/tutorial_table.h"
+#include "board/levelfile/tutorial_table.h"
 
 #include <memory>
 
@@ -8,6 +8,6 @@ namespace tutorials {
 class TutorialBase;
 
 // A new tutorial object for the row, at step 0 and interactable.
-[[nodiscard]] std::unique_ptr<TutorialBase> MakeTutorial(const TutorialRow& row);
+[[nodiscard]] std::unique_ptr<TutorialBase> MakeTutorial(const board::TutorialRow& row);
 
 }  // namespace tutorials

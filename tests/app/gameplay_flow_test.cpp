@@ -42,6 +42,7 @@
 #include "fixtures/tutorials/end_tutorial.h"
 #include "map/map_manager.h"
 #include "persistence/player/level_helper.h"
+#include "persistence/player/life_status_helper.h"
 #include "persistence/player/user_settings.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/inventory_item_type.h"
@@ -245,7 +246,7 @@ TEST_F(GameplayFlow, ALevelWithoutAFileLeadsToTheMapWhichSaysSoOnce) {
     auto* notice = dynamic_cast<shell::GenericMessageDialog*>(
         shell::DialogManager::Instance().GetActiveDialog());
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->Message->Text(), "Level 9999 could not be opened.\nPlease try again later.");
+    EXPECT_EQ(notice->Message->Text(), "Level 9,999 could not be opened.\nPlease try again later.");
     EXPECT_FALSE(map::MapManager::LevelNotReady()) << "told once";
 }
 
@@ -432,7 +433,7 @@ TEST_F(GameplayFlow, TheBackKeyAsksBeforeQuittingAndQuittingLosesTheLevel) {
 }
 
 TEST_F(GameplayFlow,
-       OutOfMovesTheOfferIsBoughtOrDeclinedAndTheLostDialogsRetryLeadsThroughThePreLevelDialog) {
+       OutOfMovesTheOfferIsBoughtOrDeclinedAndTheLostDialogsRetryRestartsTheLevelInPlace) {
     for (const bool buy : {true, false}) {
         SCOPED_TRACE(buy ? "bought" : "declined");
         NewEngine();
@@ -440,6 +441,7 @@ TEST_F(GameplayFlow,
         engine::Preferences::Instance().SetInt(dialogs::EgoDialog::KeyEgoCounter, 1);
         Start(2);
         board::Level& level = WaitForLevel();
+        const int fileMoves = level.MaximumMovesAllowed;
         level.MaximumMovesAllowed = 1;
         const board::Cell* cell = GroupCell(level);
         ASSERT_NE(cell, nullptr);
@@ -469,13 +471,30 @@ TEST_F(GameplayFlow,
                   nullptr)
             << "a retry asks again before the level";
         EXPECT_TRUE(lostBuilder.IsAlive());
+        const int sceneId = _engine->ActiveSceneId();
+        const int livesBefore =
+            persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount;
         PressDialogButton("PlayButton");
         _engine->StepFrames(60, kFrame);
         board::Level& again = WaitForLevel();
-        EXPECT_FALSE(lostBuilder.IsAlive()) << "the gameplay scene was loaded again";
+        EXPECT_EQ(_engine->ActiveSceneId(), sceneId)
+            << "no scene load: the level restarts in place";
+        EXPECT_TRUE(lostBuilder.IsAlive());
+        EXPECT_EQ(Builder(), lostBuilder.Get());
         EXPECT_EQ(again.LevelNo, 2);
         EXPECT_EQ(again.MovesUserPerformed, 0);
+        EXPECT_FALSE(again.Cancelled);
+        EXPECT_EQ(again.MovesLeft(), fileMoves) << "the board is fresh, with the file's moves";
+        EXPECT_EQ(MovesShown(), std::to_string(fileMoves));
+        EXPECT_EQ(persistence::LifeStatusHelper::Instance().CurrentLifeData().LivesCount,
+                  livesBefore - 1);
         EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_TryAgain);
+        const board::Cell* fresh = GroupCell(again);
+        ASSERT_NE(fresh, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(fresh->GetFrozenPosition().XY()));
+        _engine->StepFrames(30, kFrame);
+        EXPECT_EQ(again.MovesUserPerformed, 1) << "the rebuilt board takes taps";
     }
 }
 

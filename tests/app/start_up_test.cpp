@@ -15,9 +15,12 @@
 #include "engine/storage/paths.h"
 #include "engine/time/time.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/persistence/scripted_player_upward.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "map/displays/map_coins_display.h"
 #include "map/level_button.h"
 #include "persistence/db/database_manager.h"
+#include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/tables/inventory_dao.h"
 #include "persistence/tables/inventory_item_type.h"
@@ -102,6 +105,22 @@ TEST_F(StartUp, APlayerWhoWonLevelsStartsOnTheMapWhosePressedButtonOffersTheNext
     EXPECT_EQ(_engine->ActiveSceneName(), board::kGamePlayScene);
     EXPECT_EQ(board::LevelBuilder::CurrentLevelNo(), 3);
     EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);
+}
+
+TEST_F(StartUp, TheMapShowsTheCoinsGroupedAsTheDevicesCultureGroupsThem) {
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(1, 1200, 2, 3));
+    persistence::InventoryHelper::Instance().SetItemAmount(persistence::InventoryItemType::Coins,
+                                                           12345, /*nonSynced=*/true);
+    _player->Restart();
+    test::InstallScriptedPlayerLocale().systemLanguage = [] { return std::string("de"); };
+    StartAndSettle();
+    ASSERT_EQ(_engine->ActiveSceneName(), shell::kMapSceneName);
+    _engine->StepFrames(60, kFrame);  // the map's flow
+    const auto* coins = _engine->FindObjectOfType<map::MapCoinsDisplay>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(coins->CoinText.Get(), nullptr);
+    EXPECT_EQ(coins->CoinText->Text(), "12.345");
+    EXPECT_EQ(engine::Localization::Language(), "en") << "the texts stay English, without a table";
 }
 
 TEST_F(StartUp, OnTheMapAndTheStartScreenTheBackKeyAsksAndYesQuitsThroughTheSavePath) {

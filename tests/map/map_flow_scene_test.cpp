@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
@@ -124,11 +125,16 @@ TEST_F(MapFlowScene, WonStarsFlyIntoTheStarChestWhichCountsEachInAsItLands) {
         Load();
         _engine->StepFrames(3, kFrame);
         Flow().LevelStars.resize(c.levelStars);
+        ASSERT_FALSE(Stars().StarHitParticle->IsPlaying());
         std::vector<std::string> shown;
         bool starSeenInFlight = false;
+        bool hitBurst = false;
+        bool openBurst = false;
         for (int frame = 0; frame < 600 && Flow().AnimationFlowInProgress(); ++frame) {
             const std::string text = Stars().CollectedStarCount->Text();
             if (shown.empty() || shown.back() != text) shown.push_back(text);
+            hitBurst = hitBurst || Stars().StarHitParticle->IsPlaying();
+            openBurst = openBurst || Stars().OpenParticle->IsPlaying();
             for (const auto& star : Flow().LevelStars) {
                 const LevelStar* flying = star.Get();
                 if (flying != nullptr && flying->gameObject().ActiveInHierarchy() &&
@@ -141,6 +147,10 @@ TEST_F(MapFlowScene, WonStarsFlyIntoTheStarChestWhichCountsEachInAsItLands) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(Stars().State(), c.end);
         EXPECT_TRUE(starSeenInFlight);
+        EXPECT_TRUE(hitBurst) << "sparks as the stars land";
+        EXPECT_EQ(openBurst, c.end == MapChestState::Open) << "sparks as the chest opens";
+        ASSERT_NE(Stars().CollectContent.Get(), nullptr);
+        EXPECT_EQ(Stars().CollectContent->ActiveSelf(), c.end != MapChestState::Open);
         EXPECT_EQ(persistence::ChestHelper::Instance().StarCollectCount, 0);
         EXPECT_TRUE(ClicksOn());
     }
@@ -164,7 +174,12 @@ TEST_F(MapFlowScene, TheFirstLevelChestGlowsUnderTheOverlaysArrowAndTheFlowWaits
         _engine->StepFrames(3, kFrame);
         return ChestSorting();
     }();
-    _engine->StepFrames(120, kFrame);
+    bool openBurst = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        _engine->StepFrames(1, kFrame);
+        openBurst = openBurst || Chest().OpenParticle->IsPlaying();
+    }
+    EXPECT_TRUE(openBurst) << "sparks as the due chest opens";
     MapTutorial* overlay = _engine->FindObjectOfType<MapTutorial>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(Chest().State(), MapChestState::Open);

@@ -200,6 +200,26 @@ TEST_F(MapScene, HeaderButtonsShowTheirDialogAndTheLevelWaitsWhileOneIsUp) {
     EXPECT_TRUE(started.empty());
 }
 
+TEST_F(MapScene, TheTopPanelBlockerIsHiddenAtStartAndShownTakesEveryHeaderTap) {
+    Win(2);
+    Open();
+    ASSERT_NE(Manager().TopPanelBlocker.Get(), nullptr);
+    EXPECT_FALSE(Manager().TopPanelBlocker->ActiveSelf());
+    const char* const buttons[] = {"SettingsButton", "AchievementButton", "DailyLoginButton",
+                                   "TurnTableButton", "LevelChest"};
+    Manager().ShowTopPanelBlocker(true);
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        PressAt(_engine->Find(name)->transform().Position());
+        _engine->StepFrames(30, kFrame);
+        EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    }
+    Manager().ShowTopPanelBlocker(false);
+    PressAt(_engine->Find("SettingsButton")->transform().Position());
+    _engine->StepFrames(30, kFrame);
+    EXPECT_EQ(DialogTitle(), "Settings") << "hidden again, the header takes taps";
+}
+
 TEST_F(MapScene, ADragMovesTheRoadWithinItsEndsAndClicksNothing) {
     Win(2);
     Open();

@@ -69,6 +69,8 @@ public:
     // Builds (or rebuilds, on the same parsed file) the whole level; spends a life.
     void SceneReloadedSetups();
 
+    // The level whose file this builder read when it woke.
+    [[nodiscard]] int LevelNo() const { return _levelNo; }
     [[nodiscard]] bool HasLevelData() const { return _currentLevelMetaData.has_value(); }
     [[nodiscard]] LevelReadStatus ReadStatus() const { return _readStatus; }
     [[nodiscard]] Level* CurrentLevel() const { return _currentLevel.get(); }

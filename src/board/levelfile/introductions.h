@@ -1,11 +1,11 @@
 #pragma once
 #include "board/kinds/item_type.h"
-#include "board/levelfile/level_meta_data.h"
+#include "board/levelfile/tutorial_table.h"
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace board {
 
@@ -16,19 +16,14 @@ enum class TutorialCellRule {
     Masters,  // each cell is the bottom-left cell of one of the kind's 2x2 items
 };
 
-struct BoardCell {
-    int x = 0;  // from the left
-    int y = 0;  // from the bottom row
-    bool operator==(const BoardCell&) const = default;
-};
-
 // The level where a kind first appears (on the board, in a refill or as a goal) and the cells its
 // tutorial points at there. No level before it may hold the kind; later ones mix it in freely.
 struct Introduction {
     int level = 0;
     ItemType kind = ItemType::None;
     std::string_view name;  // as a player would say it: "metal crate"
-    std::vector<BoardCell> cells;
+    // The cells of the level's tutorial; empty for a kind that arrives without one.
+    std::span<const CellPoint> cells;
     TutorialCellRule rule = TutorialCellRule::Every;
 };
 

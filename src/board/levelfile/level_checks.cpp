@@ -412,7 +412,7 @@ private:
         for (const Introduction& row : Introductions()) {
             if (row.level != *_levelNo || row.cells.empty()) continue;
             bool any = false;
-            for (const BoardCell& cell : row.cells) {
+            for (const CellPoint& cell : row.cells) {
                 if (Done()) return;
                 const std::string where =
                     fmt::format("the {} tutorial's cell ({}, {})", row.name, cell.x, cell.y);

@@ -10,6 +10,7 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 #include <string>
@@ -62,7 +63,7 @@ void TopPanelGoalUI::Init(const Goal& goal, bool fourGoals) {
     _currentCount = goal.Count();
     if (engine::TextLabel* text = CountText.Get()) {
         text->SetEnabled(true);
-        text->SetText(std::to_string(goal.Count()));
+        text->SetText(shell::IntExtensions::FormatInt(goal.Count()));
     }
     _played = false;
 }
@@ -70,7 +71,7 @@ void TopPanelGoalUI::Init(const Goal& goal, bool fourGoals) {
 void TopPanelGoalUI::UpdateGoalCount(int count) {
     if (engine::TextLabel* text = CountText.Get()) {
         if (count == 0) text->SetEnabled(false);
-        text->SetText(std::to_string(count));
+        text->SetText(shell::IntExtensions::FormatInt(count));
     }
     _currentCount = count;
     if (count == 0 && !_played) StartCheckAnimation();

@@ -8,6 +8,7 @@
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -72,7 +73,8 @@ void PlimChestItem::SetContent(InventoryItemType type, int count) {
     const CardLook look = CardLookOf(type);
     if (engine::TextLabel* text = CountText.Get()) {
         const bool life = type == InventoryItemType::Life;
-        text->SetText(life ? engine::Localization::Text(kFullKey) : fmt::format("+{}", count));
+        text->SetText(life ? engine::Localization::Text(kFullKey)
+                           : "+" + shell::IntExtensions::FormatInt(count));
         text->SetAlignment(life ? engine::TextAlignment::Center : engine::TextAlignment::Right);
         text->transform().SetLocalPosition(life ? kCountCentre : kCountRight);
         text->transform().SetLocalScale(look.countScale);

@@ -56,6 +56,13 @@ constexpr float kCardLiftY = 0.57f;
 constexpr float kCardStartDelay = 0.3f;
 constexpr float kStep = 0.3f;
 constexpr float kTurnStep = 0.15f;
+// A card lands a little large and settles; it glides to its place.
+const engine::FloatCurve kLandScale{{{0.0f, 0.0f}, {0.65f, 1.1f}, {1.0f, 1.0f}}};
+const engine::FloatCurve kLandMove{{{0.0f, 0.0f}, {1.0f, 1.0f}}};
+
+engine::Ease CurveEase(const engine::FloatCurve& curve) {
+    return engine::Ease::Custom([curve](float t) { return curve.Evaluate(t); });
+}
 
 engine::Tween SpriteColorTween(engine::SpriteRenderer& sprite, engine::Color to, float seconds) {
     const engine::Handle<engine::SpriteRenderer> handle(sprite);
@@ -72,6 +79,8 @@ void BuildChestDialog(engine::GameObject& root, std::string_view titleKey,
                       std::string_view closedSprite, std::string_view openSprite) {
     auto& dialog = root.AddComponent<D>();
     dialog.ReferenceWidth = kReference;
+    dialog.ScaleCurve = kLandScale;
+    dialog.MoveCurve = kLandMove;
     dialog.ReferenceHeight = 0.0f;
     FitToScreen(root, kReference);
     const engine::Handle<D> handle(dialog);
@@ -120,13 +129,13 @@ void BuildChestDialog(engine::GameObject& root, std::string_view titleKey,
 
 ChestAnimationIds ChestAnimationIdsWithPrefix(const std::string& prefix) {
     ChestAnimationIds ids;
-    ids.idle[0] = prefix + "idle_mobile";
-    for (std::size_t i = 1; i < ids.idle.size(); ++i)
-        ids.idle[i] = prefix + "idle_mobile" + std::to_string(i + 1);
-    ids.open = prefix + "open";
-    ids.open2 = prefix + "open2";
-    ids.openLast = prefix + "open_last";
-    ids.openIdle = prefix + "open_idle";
+    ids.IdleAnimationIds[0] = prefix + "idle_mobile";
+    for (std::size_t i = 1; i < ids.IdleAnimationIds.size(); ++i)
+        ids.IdleAnimationIds[i] = prefix + "idle_mobile" + std::to_string(i + 1);
+    ids.OpenAnimationId = prefix + "open";
+    ids.Open2AnimationId = prefix + "open2";
+    ids.OpenLastAnimationId = prefix + "open_last";
+    ids.OpenIdleAnimationId = prefix + "open_idle";
     return ids;
 }
 
@@ -356,10 +365,9 @@ void PlimChestDialog::ShowNextReward() {
         }
     });
     if (front != nullptr) seq.Append(engine::ScaleXTween(*front, 1.0f, kTurnStep));
-    seq.Append(engine::ScaleTween(object, 1.0f, kStep)
-                   .SetEase(engine::Ease::Back(engine::EaseMode::Out, 1.70158f)));
+    seq.Append(engine::ScaleTween(object, 1.0f, kStep).SetEase(CurveEase(ScaleCurve)));
     seq.Join(engine::LocalMoveTween(object, {CardX(k), 0.0f, 0.0f}, kStep)
-                 .SetEase(engine::AutoEaseType::SineInOut));
+                 .SetEase(CurveEase(MoveCurve)));
     seq.AppendCallback([cardHandle] {
         shell::AudioManager::Play(shell::AudioTag::ChestCardLand, shell::PlayMode::Frame);
         if (PlimChestItem* c = cardHandle.Get()) c->Explode();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/float_curve.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
@@ -23,11 +24,11 @@ class PlimChestItem;
 
 // The chest's clip names, for a chest animation that plays them.
 struct ChestAnimationIds {
-    std::array<std::string, 5> idle;
-    std::string open;
-    std::string open2;
-    std::string openLast;
-    std::string openIdle;
+    std::array<std::string, 5> IdleAnimationIds;  // cycled in order
+    std::string OpenAnimationId;
+    std::string Open2AnimationId;
+    std::string OpenLastAnimationId;
+    std::string OpenIdleAnimationId;
 };
 [[nodiscard]] ChestAnimationIds ChestAnimationIdsWithPrefix(const std::string& prefix);
 
@@ -75,6 +76,10 @@ public:
     std::string ClosedChestSprite;
     std::string OpenChestSprite;
     float ChestBodyScale = 1.0f;
+    // How a card lands in its place: its scale and its move, over the landing's time. Flat
+    // until the template shapes them.
+    engine::FloatCurve ScaleCurve{{{0.0f, 0.0f}, {1.0f, 0.0f}}};
+    engine::FloatCurve MoveCurve{{{0.0f, 0.0f}, {1.0f, 0.0f}}};
 
     [[nodiscard]] bool IsOpened() const { return isOpened; }
     [[nodiscard]] const std::vector<engine::Handle<PlimChestItem>>& Cards() const {

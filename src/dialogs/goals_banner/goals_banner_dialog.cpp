@@ -24,6 +24,7 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/masking/sprite_mask.h"
 #include "shell/text_effects/play_random_skeleton_animations.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 #include <string>
@@ -182,7 +183,7 @@ void GoalsBannerDialog::PrepareGoals(std::span<const board::Goal> goals) {
     latestLevel = persistence::LevelHelper::Instance().GetHighestLevelUserWon();
     LayOutGoalSlots(Goals, goals, kSlotSpacing, [this](std::size_t slot, const board::Goal& goal) {
         if (engine::TextLabel* text = TextGoals[slot].Get())
-            text->SetText(std::to_string(goal.Count()));
+            text->SetText(shell::IntExtensions::FormatInt(goal.Count()));
         if (engine::SpriteRenderer* icon = GoalIcons[slot].Get())
             ShowGoalIcon(*icon, goal, kIconScale);
     });

@@ -25,6 +25,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/util/int_extensions.h"
 
 #include <string>
 
@@ -75,7 +76,7 @@ void BuildLostDialog(engine::GameObject& root) {
             static_cast<int>(Order::Picture));
         engine::GameObject& status = engine::CreateGameObject("Status", &slot);
         dialog.StatusIcons[static_cast<std::size_t>(i)] =
-            AddSprite(status, LostDialog::kCrossSprite, Order::Text);
+            AddSprite(status, LostDialog::CrossSprite, Order::Text);
     }
 
     AddLabelledButton(root, dialog, "RetryButton", kGreenButtonSprite, kRetryPosition,
@@ -104,14 +105,14 @@ void LostDialog::PrepareGoals(board::Level& level, bool /*quit*/) {
     _levelNo = level.LevelNo;
     if (TitleLabel) {
         TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " +
-                            std::to_string(level.LevelNo));
+                            shell::IntExtensions::FormatInt(level.LevelNo));
     }
     LayOutGoalSlots(
         Goals, level.Goals, kSlotSpacing, [this](std::size_t slot, const board::Goal& goal) {
             if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) ShowGoalIcon(*icon, goal);
             if (engine::SpriteRenderer* status = StatusIcons[slot].Get()) {
                 const bool reached = goal.Count() < 1;
-                status->SetSprite(engine::LoadSprite(reached ? kCheckSprite : kCrossSprite));
+                status->SetSprite(engine::LoadSprite(reached ? CheckSprite : CrossSprite));
                 status->transform().SetLocalPosition(reached ? checkPos : crossPos);
             }
         });

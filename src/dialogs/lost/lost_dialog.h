@@ -43,8 +43,8 @@ public:
     static constexpr engine::Vec3 checkPos{0.4f, -0.419f, 0.0f};
     static constexpr engine::Vec3 crossPos{0.472f, -0.439f, 0.0f};
     static constexpr float kSlotSpacing = 1.2f;
-    static constexpr std::string_view kCheckSprite = shell::dialog_parts::kCheckSprite;
-    static constexpr std::string_view kCrossSprite = "sprites/ui/goal_cross.svg";
+    static constexpr std::string_view CheckSprite = shell::dialog_parts::kCheckSprite;
+    static constexpr std::string_view CrossSprite = "sprites/ui/goal_cross.svg";
 
     void DialogCreated() override;
     void PlayDialogInAnimation() override;

@@ -3,6 +3,7 @@
 #include "board/builder/level_builder.h"
 #include "board/core/goal_list.h"
 #include "board/levelfile/level_file_reader.h"
+#include "board/upward/board_upward.h"
 #include "dialogs/goal_slots.h"
 #include "dialogs/prelevel/prelevel_rules.h"
 #include "dialogs/rewarded_video.h"
@@ -29,6 +30,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 #include <string>
@@ -89,7 +91,7 @@ void AddBooster(engine::GameObject& root, PrelevelDialog& dialog, std::size_t in
     const float x = (static_cast<float>(index) - 1.0f) * kBoosterSpacing;
     engine::GameObject& object = Child(root, "Booster" + std::to_string(index), {x, kBoostersY});
     auto& booster = object.AddComponent<PrelevelDialogBooster>();
-    booster.ButtonBack = AddSprite(object, PrelevelDialogBooster::kDefaultSprite, Order::Button);
+    booster.ButtonBack = AddSprite(object, PrelevelDialogBooster::ButtonDefault, Order::Button);
     auto& collider = AddDialogCollider(object, kBoosterSize);
     booster.Collider = collider;
     dialog.Colliders.emplace_back(collider);
@@ -190,7 +192,7 @@ void PrelevelDialogBooster::Init(InventoryItemType boosterType, bool isLocked) {
     count = Owned(type);
     if (engine::GameObject* check = CheckBox.Get()) check->SetActive(false);
     if (engine::SpriteRenderer* back = ButtonBack.Get())
-        back->SetSprite(engine::LoadSprite(kDefaultSprite));
+        back->SetSprite(engine::LoadSprite(ButtonDefault));
     if (engine::SpriteRenderer* lock = Lock.Get()) lock->gameObject().SetActive(locked);
     if (engine::SpriteRenderer* icon = Icon.Get()) icon->gameObject().SetActive(!locked);
     if (engine::BoxCollider2D* collider = Collider.Get()) collider->SetEnabled(!locked);
@@ -208,7 +210,7 @@ bool PrelevelDialogBooster::IsSelected() const {
 
 void PrelevelDialogBooster::ShowCount() {
     if (engine::TextLabel* text = CountText.Get())
-        text->SetText(count > 0 ? std::to_string(count) : "+");
+        text->SetText(count > 0 ? shell::IntExtensions::FormatInt(count) : "+");
 }
 
 void PrelevelDialogBooster::Select(bool selected) {
@@ -218,7 +220,7 @@ void PrelevelDialogBooster::Select(bool selected) {
     }
     if (engine::GameObject* check = CheckBox.Get()) check->SetActive(selected);
     if (engine::SpriteRenderer* back = ButtonBack.Get())
-        back->SetSprite(engine::LoadSprite(selected ? kSelectedSprite : kDefaultSprite));
+        back->SetSprite(engine::LoadSprite(selected ? ButtonSelected : ButtonDefault));
 }
 
 void PrelevelDialogBooster::SwitchBoosterStatus() {
@@ -277,7 +279,8 @@ void PrelevelDialog::SetContent(int level, bool /*retry*/, std::function<void()>
     onComplete = std::move(complete);
     Chooser() = this;
     if (TitleLabel) {
-        TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " + std::to_string(level));
+        TitleLabel->SetText(engine::Localization::Text(kLevelKey) + " " +
+                            shell::IntExtensions::FormatInt(level));
     }
     ShowGoals();
     GrantFirstBoostersIfDue();
@@ -296,7 +299,7 @@ void PrelevelDialog::ShowGoals() {
     LayOutGoalSlots(Goals, goals, kGoalSpacing, [this](std::size_t slot, const board::Goal& goal) {
         if (engine::SpriteRenderer* icon = GoalIcons[slot].Get()) ShowGoalIcon(*icon, goal);
         if (engine::TextLabel* text = GoalCounts[slot].Get())
-            text->SetText(std::to_string(goal.Count()));
+            text->SetText(shell::IntExtensions::FormatInt(goal.Count()));
     });
 }
 
@@ -307,7 +310,7 @@ void PrelevelDialog::GrantFirstBoostersIfDue() {
         std::ranges::any_of(boosterTypes, [](InventoryItemType type) { return Owned(type) > 0; });
     if (!prelevel::GrantsFirstBoosters(
             levelNo, persistence::LevelHelper::Instance().GetHighestLevelUserWon(), ownsAny,
-            once.IsCompleted(kTutorialPrelevelKey))) {
+            once.IsCompleted(kTutorialPrelevelKey), board::BoardTutorials::ForceShowTutorials)) {
         return;
     }
     shouldDisplayTutorial = true;
@@ -372,10 +375,17 @@ void PrelevelDialog::OnDialogClosed() {
     if (playRequested != PlayRequest::None) {
         LatestSelectedItems() = ChosenItems();
         board::LevelBuilder::SetCurrentLevelNo(levelNo);
-        // After a lost level the gameplay scene is built afresh for the same level.
         board::LevelBuilder::SetLevelStartType(inGameplay ? board::LevelBuilder::LevelStart_TryAgain
                                                           : board::LevelBuilder::LevelStart_Map);
-        VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+        // After a lost level the standing scene builds the board again; no scene load.
+        board::LevelBuilder* live =
+            inGameplay ? engine::Engine::Current().FindObjectOfType<board::LevelBuilder>()
+                       : nullptr;
+        if (live != nullptr && live->LevelNo() == levelNo) {
+            live->SceneReloadedSetups();
+        } else {
+            VelmoraSceneManager::Load(shell::Scenes::GamePlay);
+        }
     } else {
         board::LevelBuilder::SetLevelStartType(board::LevelBuilder::LevelStart_Map);
         LatestSelectedItems().clear();

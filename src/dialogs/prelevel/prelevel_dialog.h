@@ -23,8 +23,8 @@ namespace dialogs {
 // One booster toggle of the pre-level dialog. A chosen one hides its count and shows the check.
 class PrelevelDialogBooster final : public engine::Component {
 public:
-    static constexpr std::string_view kDefaultSprite = "sprites/ui/booster_toggle.svg";
-    static constexpr std::string_view kSelectedSprite = "sprites/ui/booster_toggle_on.svg";
+    static constexpr std::string_view ButtonDefault = "sprites/ui/booster_toggle.svg";
+    static constexpr std::string_view ButtonSelected = "sprites/ui/booster_toggle_on.svg";
 
     void Init(persistence::InventoryItemType boosterType, bool isLocked);
     // A tap: toggles an owned booster, or opens the booster purchase for one the player has

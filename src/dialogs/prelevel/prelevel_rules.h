@@ -53,11 +53,12 @@ inline constexpr int kFreeRollRange = 100;
 }
 
 // The one-time gift at the first booster level, for a player who has just got there and owns
-// none of the three.
+// none of the three; with every tutorial forced on, at each visit of that level.
 [[nodiscard]] constexpr bool GrantsFirstBoosters(int levelNo, int highestLevelWon, bool ownsAny,
-                                                 bool alreadyGranted) {
-    return levelNo == kFirstBoostersLevel && highestLevelWon == kFirstBoostersLevel - 1 &&
-           !ownsAny && !alreadyGranted;
+                                                 bool alreadyGranted, bool tutorialsForced) {
+    if (levelNo != kFirstBoostersLevel) return false;
+    return tutorialsForced ||
+           (highestLevelWon == kFirstBoostersLevel - 1 && !ownsAny && !alreadyGranted);
 }
 
 }  // namespace dialogs::prelevel

@@ -14,6 +14,7 @@
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -132,8 +133,8 @@ void BuyResourcesDialog::SetResourceItem(InventoryItemType type,
                                  ? engine::Localization::Text(kBuyKey) + " " + name
                                  : engine::Localization::Text(look.contentTerm));
     }
-    if (CostText) CostText->SetText(std::to_string(package.CostInCoins));
-    if (CountText) CountText->SetText(fmt::format("x{}", package.Count));
+    if (CostText) CostText->SetText(shell::IntExtensions::FormatInt(package.CostInCoins));
+    if (CountText) CountText->SetText("x" + shell::IntExtensions::FormatInt(package.Count));
     if (engine::SpriteRenderer* image = InventoryItemImage.Get())
         shop_parts::PlaceInventoryImage(*image, type, look.imageScale, look.imagePosition);
 }

@@ -18,6 +18,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/tools/date_time_extensions.h"
+#include "shell/util/int_extensions.h"
 
 namespace dialogs {
 namespace {
@@ -94,7 +95,9 @@ bool BuyRefill() {
 
 void OutOfLivesDialog::DialogCreated() {
     SimpleDialog::DialogCreated();
-    if (CostText) CostText->SetText(std::to_string(persistence::ShopConfigData::Life.CostInCoins));
+    if (CostText)
+        CostText->SetText(
+            shell::IntExtensions::FormatInt(persistence::ShopConfigData::Life.CostInCoins));
     _counting = Refresh();
 }
 
@@ -118,7 +121,7 @@ bool OutOfLivesDialog::Refresh() {
             engine::Localization::Text(lives.LivesCount >= 1 ? kMoreLivesKey : kNoLivesKey));
     }
     const bool full = lives.LivesCount >= LifeStatusHelper::MaximumLifes;
-    if (LifeCountText) LifeCountText->SetText(std::to_string(lives.LivesCount));
+    if (LifeCountText) LifeCountText->SetText(shell::IntExtensions::FormatInt(lives.LivesCount));
     if (TimeLeftText) {
         TimeLeftText->SetText(full
                                   ? engine::Localization::Text(kFullKey)

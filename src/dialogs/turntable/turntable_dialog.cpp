@@ -26,6 +26,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace dialogs {
 namespace {
@@ -119,25 +120,26 @@ int TurntableSegmentOfDraw(int draw) {
 }
 
 bool TurntableSpin::Step() {
-    if (!spinning) return false;
-    if (accelerating) {
-        speed = std::min(speed + kSpeedUp, kTopSpeed);
-        if (speed >= kTopSpeed) {
-            accelerating = false;
-            decelerating = true;
+    if (!turnBool) return false;
+    if (add) {
+        _turnSpeed = std::min(_turnSpeed + kSpeedUp, kTopSpeed);
+        if (_turnSpeed >= kTopSpeed) {
+            add = false;
+            decrement = true;
         }
     }
-    if (decelerating && turned >= end - kSlowingRounds) speed = std::max(speed - kSlowDown, kCrawl);
-    turned += speed;
-    if (turned < end) return false;
-    turned = end;
-    spinning = false;
+    if (decrement && _end >= end - kSlowingRounds)
+        _turnSpeed = std::max(_turnSpeed - kSlowDown, kCrawl);
+    _end += _turnSpeed;
+    if (_end < end) return false;
+    _end = end;
+    turnBool = false;
     return true;
 }
 
 void TurntableDialog::DialogCreated() {
     SimpleDialog::DialogCreated();
-    _spin = TurntableSpin{.spinning = false};
+    _spin = TurntableSpin{.turnBool = false};
 }
 
 void TurntableDialog::SpinClicked() {
@@ -176,14 +178,14 @@ void TurntableDialog::StartSpin() {
     index = TurntableSegmentOfDraw(num0);
     _spin = TurntableSpin{.end = kSegmentDegrees * static_cast<float>(index) +
                                  360.0f * static_cast<float>(cycleNum)};
-    _spin.speed = 0.0f;
+    _spin._turnSpeed = 0.0f;
 }
 
 void TurntableDialog::Update() {
-    if (!_spin.spinning) return;
+    if (!_spin.turnBool) return;
     const bool stopped = _spin.Step();
     if (engine::GameObject* wheel = turnInfo.Get())
-        wheel->transform().SetLocalRotation(std::fmod(_spin.turned, 360.0f));
+        wheel->transform().SetLocalRotation(std::fmod(_spin._end, 360.0f));
     if (stopped) (void)StartRoutine(SendReward());
 }
 
@@ -204,12 +206,21 @@ void TurntableDialog::GrantReward() {
         (void)persistence::LifeStatusHelper::Instance().IncreaseLife();
     else
         (void)persistence::InventoryHelper::Instance().AddItemAmount(segment.type, amount);
+    _rewardGranted = true;
+    _rewardAmount = amount;
+}
+
+void TurntableDialog::ShowRewardMessage() const {
+    const Segment& segment = kSegments[static_cast<std::size_t>(index)];
     (void)shell::DialogManager::Instance().OnShowGenericMessageDialog(
-        false, std::string(kClaimedTitle), fmt::format("x{}", amount),
+        false, std::string(kClaimedTitle), fmt::format("x{}", _rewardAmount),
         engine::LoadSprite(segment.sprite));
 }
 
 void TurntableDialog::OnDialogClosed() {
+    // The message follows the wheel: shown over it, it would bring back a wheel already spun.
+    if (std::exchange(_rewardGranted, false))
+        shell::RunCloseAction(*this, [this] { ShowRewardMessage(); });
     if (!_isSkipVideoClaim || HighestWon() <= kInterstitialAboveLevel) return;
     if (ads::AdsControl* control = ads::AdsControl::Instance()) control->ShowSkipableAds();
 }

@@ -29,11 +29,11 @@ struct TurntableSpin {
     static constexpr float kSlowingRounds = 720.0f;
 
     float end = 0.0f;
-    float turned = 0.0f;
-    float speed = 0.0f;
-    bool accelerating = true;
-    bool decelerating = false;
-    bool spinning = true;
+    float _end = 0.0f;        // the angle turned so far
+    float _turnSpeed = 0.0f;  // degrees this frame
+    bool add = true;          // speeding up
+    bool decrement = false;   // slowing down
+    bool turnBool = true;     // turning
 
     // True on the frame it stops.
     bool Step();
@@ -53,6 +53,8 @@ public:
     void Update() override;
     void OnDialogClosed() override;
 
+    static constexpr const std::array<int, kTurntableSegments>& pro = kTurntableOdds;
+
     void SpinClicked();
     // Draws the segment and starts the wheel; nothing while a spin runs or its reward waits.
     void StartSpin();
@@ -62,19 +64,23 @@ public:
 
     [[nodiscard]] int Index() const { return index; }
     [[nodiscard]] float End() const { return _spin.end; }
-    [[nodiscard]] bool Spinning() const { return _spin.spinning && _claimReward; }
+    [[nodiscard]] bool Spinning() const { return _spin.turnBool && _claimReward; }
     [[nodiscard]] bool ClaimStarted() const { return _claimReward; }
 
 private:
     engine::Routine SendReward();
     void GrantReward();
+    void ShowRewardMessage() const;
 
-    TurntableSpin _spin{.spinning = false};
+    TurntableSpin _spin{.turnBool = false};
     int index = 0;
     int cycleNum = 0;
     int num0 = 0;
     bool _claimReward = false;
     bool _isSkipVideoClaim = false;
+    // Granted, its message shows once the wheel has gone.
+    bool _rewardGranted = false;
+    int _rewardAmount = 1;
 };
 
 [[nodiscard]] const engine::Prefab& TurntableDialogTemplate();

@@ -19,6 +19,7 @@
 #include "shell/text_effects/star_slider.h"
 #include "shell/text_effects/text_wave_scale.h"
 #include "shell/text_effects/tween_extensions.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 #include <string>
@@ -101,7 +102,7 @@ void WinDialog::Win(const WonLevel& level) {
     _record = RecordWin(level.levelNo, level.score, level.stars, level.movesLeftBeforeWin);
     if (TitleLabel)
         TitleLabel->SetText(engine::Localization::Text(kLevelTerm) + " " +
-                            std::to_string(level.levelNo));
+                            shell::IntExtensions::FormatInt(level.levelNo));
     if (ScoreText)
         ScoreText->SetMarkup(ScoreMarkup(engine::Localization::Text(kScoreTerm), level.score));
     PlayStarSequence(_record.stars);

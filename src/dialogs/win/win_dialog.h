@@ -4,11 +4,13 @@
 #include "dialogs/win/win_rules.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/simple_dialog.h"
 
 #include <array>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -45,6 +47,8 @@ public:
     static constexpr int kStarCount = 3;
     static constexpr int kGoalSlotCount = 4;
     static constexpr float kSpedUpTimeScale = 50.0f;
+    // Every goal of a won level shows it.
+    static constexpr std::string_view CheckSprite = shell::dialog_parts::kCheckSprite;
 
     // Scene-set parts.
     engine::Handle<engine::TextLabel> TitleLabel;

@@ -14,6 +14,7 @@
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/text_effects/star_slider.h"
 #include "shell/text_effects/text_wave_scale.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,6 @@ using engine::Vec3;
 constexpr std::string_view kStarSprite = "sprites/ui/win_star.svg";
 constexpr std::string_view kSocketSprite = "sprites/ui/win_star_socket.svg";
 using shell::dialog_parts::Child;
-using shell::dialog_parts::kCheckSprite;
 using shell::dialog_parts::kCoinSprite;
 using shell::dialog_parts::kSparkleSprite;
 using shell::dialog_parts::kTallCard;
@@ -122,7 +122,7 @@ void AddGoals(engine::GameObject& root, WinDialog& dialog) {
         engine::GameObject& status = Child(slot, "Status", kStatusOffset);
         status.transform().SetLocalScale(kStatusScale);
         dialog.StatusIcons[i] =
-            shell::dialog_parts::AddSprite(status, kCheckSprite, Of(Order::Status));
+            shell::dialog_parts::AddSprite(status, WinDialog::CheckSprite, Of(Order::Status));
         dialog.Goals[i] = slot;
     }
 }
@@ -150,7 +150,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
                                                 kRewardTextSize, engine::kFontBold,
                                                 engine::Color::White(), Of(Order::ButtonText));
-    amount.SetText(fmt::format("+{}", coins));
+    amount.SetText("+" + shell::IntExtensions::FormatInt(coins));
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -88,7 +89,8 @@ bool WantsInterstitialAfterWin(int highestLevelWon, bool movedToNextLevel) {
 }
 
 std::string ScoreMarkup(std::string_view scoreTerm, int score) {
-    return fmt::format("{}: <color={}>{}</color>", scoreTerm, kScoreColorTag, score);
+    return fmt::format("{}: <color={}>{}</color>", scoreTerm, kScoreColorTag,
+                       shell::IntExtensions::FormatInt(score));
 }
 
 }  // namespace dialogs

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,8 +19,64 @@
 namespace engine {
 namespace {
 
+// Group separators by language. The space-grouping cultures use a no-break space, so that a
+// number never breaks across lines.
+struct CultureGrouping {
+    std::string_view language;
+    std::string_view separator;
+};
+constexpr std::string_view kEnglishSeparator = ",";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr auto kCultureGroupings = std::to_array<CultureGrouping>({
+    {"en", kEnglishSeparator},
+    {"ja", ","},
+    {"ko", ","},
+    {"zh", ","},
+    {"he", ","},
+    {"th", ","},
+    {"hi", ","},
+    {"ms", ","},
+    {"tr", "."},
+    {"de", "."},
+    {"es", "."},
+    {"it", "."},
+    {"pt", "."},
+    {"nl", "."},
+    {"id", "."},
+    {"da", "."},
+    {"el", "."},
+    {"ro", "."},
+    {"hr", "."},
+    {"sl", "."},
+    {"sr", "."},
+    {"vi", "."},
+    {"fr", kNoBreakSpace},
+    {"ru", kNoBreakSpace},
+    {"pl", kNoBreakSpace},
+    {"uk", kNoBreakSpace},
+    {"cs", kNoBreakSpace},
+    {"sk", kNoBreakSpace},
+    {"sv", kNoBreakSpace},
+    {"fi", kNoBreakSpace},
+    {"nb", kNoBreakSpace},
+    {"no", kNoBreakSpace},
+    {"hu", kNoBreakSpace},
+    {"bg", kNoBreakSpace},
+});
+
+// "pt-BR", "de_DE.UTF-8" and "TR" name the languages "pt", "de" and "tr".
+std::string LanguageOfCulture(std::string_view code) {
+    const std::size_t end = code.find_first_of("-_.@");
+    std::string language(code.substr(0, end));
+    std::transform(language.begin(), language.end(), language.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return language;
+}
+
 struct Table {
     std::string language{Localization::kDefaultLanguage};
+    std::string_view groupSeparator = kEnglishSeparator;
     std::optional<std::map<std::string, std::string, std::less<>>> texts;  // none: not read yet
     std::set<std::string, std::less<>> reportedMissing;
 };
@@ -97,8 +155,34 @@ std::string Localization::Text(std::string_view key) {
     return std::string(key);
 }
 
+void Localization::SetCulture(std::string_view code) {
+    const std::string language = LanguageOfCulture(code);
+    const auto found =
+        std::find_if(kCultureGroupings.begin(), kCultureGroupings.end(),
+                     [&](const CultureGrouping& row) { return row.language == language; });
+    State().groupSeparator =
+        found != kCultureGroupings.end() ? found->separator : kEnglishSeparator;
+}
+
+std::string_view Localization::GroupSeparator() {
+    return State().groupSeparator;
+}
+
 void Localization::Reset() {
     State() = Table{};
+}
+
+std::string FormatGroupedNumber(long long value) {
+    const std::string digits = fmt::format("{}", value);
+    const std::string_view separator = Localization::GroupSeparator();
+    const std::size_t start = value < 0 ? 1 : 0;
+    const std::size_t count = digits.size() - start;
+    std::string grouped = digits.substr(0, start);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) grouped += separator;
+        grouped += digits[start + i];
+    }
+    return grouped;
 }
 
 std::string FillNumberSlots(std::string text, std::initializer_list<long long> numbers) {
@@ -108,7 +192,8 @@ std::string FillNumberSlots(std::string text, std::initializer_list<long long> n
         const std::size_t at = text.find(slot);
         if (at == std::string::npos) continue;
         const std::string_view whole = text;
-        text = fmt::format("{}{}{}", whole.substr(0, at), number, whole.substr(at + slot.size()));
+        text = fmt::format("{}{}{}", whole.substr(0, at), FormatGroupedNumber(number),
+                           whole.substr(at + slot.size()));
     }
     return text;
 }

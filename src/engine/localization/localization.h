@@ -23,12 +23,22 @@ public:
     // The table for `code` when there is one, else the default language.
     static void SetLanguageOrDefault(std::string_view code);
     [[nodiscard]] static std::string Text(std::string_view key);
-    // Back to the default language with nothing read (tests).
+    // The culture numbers are written in: a language code ("tr", "de_DE", "pt-BR"), kept apart
+    // from the texts' language, which falls back to English without a table of its own while the
+    // player's numbers still group their way. A code of no known culture groups as English does.
+    static void SetCulture(std::string_view code);
+    [[nodiscard]] static std::string_view GroupSeparator();
+    // Back to the default language and culture with nothing read (tests).
     static void Reset();
 };
 
-// `text` with its numbered slots filled: the first "{0}" takes numbers[0], the first "{1}"
-// numbers[1], ...; a slot the text lacks is skipped, so a translation may leave one out.
+// `value` with the culture's group separators and no decimals ("1,234,567"; "1.234.567" in
+// Turkish).
+[[nodiscard]] std::string FormatGroupedNumber(long long value);
+
+// `text` with its numbered slots filled, each number grouped as FormatGroupedNumber writes it:
+// the first "{0}" takes numbers[0], the first "{1}" numbers[1], ...; a slot the text lacks is
+// skipped, so a translation may leave one out.
 [[nodiscard]] std::string FillNumberSlots(std::string text,
                                           std::initializer_list<long long> numbers);
 

@@ -1,5 +1,7 @@
 #include "items/boosters/booster_slots.h"
 
+#include "shell/util/int_extensions.h"
+
 namespace items {
 
 bool IsSlotLocked(int slot, int levelReached) {
@@ -8,7 +10,7 @@ bool IsSlotLocked(int slot, int levelReached) {
 }
 
 std::string FormatCount(int amount) {
-    return amount <= 0 ? std::string("+") : std::to_string(amount);
+    return amount <= 0 ? std::string("+") : shell::IntExtensions::FormatInt(amount);
 }
 
 std::optional<int> SlotOfItem(persistence::InventoryItemType item) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/storage/preferences.h"
@@ -15,6 +16,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -107,6 +109,10 @@ void MapChestDisplay::PlayGlowAnimation(bool play) {
                .SetLoops(kGlowLoops, engine::LoopType::Yoyo);
 }
 
+void MapChestDisplay::PlayOpenParticle() {
+    if (engine::ParticleSystem* particle = OpenParticle.Get()) particle->Play();
+}
+
 void MapChestDisplay::ResetOpenAnimations() {
     glow.Kill();
     transform().SetLocalScale(1.0f);
@@ -133,6 +139,7 @@ void StarChestDisplay::SetState(MapChestState state) {
     const bool open = state == MapChestState::Open;
     if (MapChestButton* button = OpenButton.Get()) button->CanBeAnimated = !open;
     SetActive(CollectContainer, !open);
+    SetActive(CollectContent, !open);
     SetActive(OpenContent, open);
     if (open) {
         tempCount = 0;
@@ -145,7 +152,8 @@ void StarChestDisplay::SetState(MapChestState state) {
 
 void StarChestDisplay::ShowCount(int shown) {
     if (engine::TextLabel* text = CollectedStarCount.Get())
-        text->SetText(fmt::format("{}/{}", shown, kStarTarget));
+        text->SetText(shell::IntExtensions::FormatInt(shown) + "/" +
+                      shell::IntExtensions::FormatInt(kStarTarget));
 }
 
 void StarChestDisplay::DecreaseStarCount(int k) {
@@ -157,9 +165,16 @@ void StarChestDisplay::IncreaseStarCount(bool last) {
     tempCount -= 1;
     const int shown = std::min(currentStarCount - tempCount, kStarTarget);
     ShowCount(shown);
+    if (engine::ParticleSystem* hit = StarHitParticle.Get()) {
+        hit->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        hit->Play();
+    }
     punch.Kill(true);
     punch = engine::PunchScaleTween(gameObject(), {-0.03f, -0.03f, 0.0f}, 0.15f, 2, 1.0f);
-    if (last && shown == kStarTarget) SetState(MapChestState::Open);
+    if (last && shown == kStarTarget) {
+        SetState(MapChestState::Open);
+        PlayOpenParticle();
+    }
 }
 
 void StarChestDisplay::IncreaseUpdateStarCount() {
@@ -207,12 +222,13 @@ void PlimChestDisplay::UpdateDisplayWithGlowAnimation(bool animateWithParticle) 
         preferences.SetInt(kOpenNotClickedKey, 1);
         (void)preferences.Save();
         SetState(MapChestState::Open);
+        PlayOpenParticle();
         return;
     }
     currentChestLevel = NextChestLevel(HighestWon() + 1, chests.GetCurrentGiftBoxLevel());
     if (engine::TextLabel* text = level.Get())
-        text->SetText(
-            fmt::format("{} {}", engine::Localization::Text(kLevelKey), currentChestLevel));
+        text->SetText(engine::Localization::Text(kLevelKey) + " " +
+                      shell::IntExtensions::FormatInt(currentChestLevel));
     SetState(MapChestState::Collect);
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
@@ -59,10 +60,14 @@ public:
     engine::Handle<MapChestButton> OpenButton;
     engine::Handle<engine::GameObject> OpenContent;
     engine::Handle<engine::GameObject> CollectContainer;
+    // Bursts as the chest turns open.
+    engine::Handle<engine::ParticleSystem> OpenParticle;
     std::vector<engine::Handle<engine::SpriteRenderer>> SpriteRenderers;
     std::vector<engine::Handle<engine::TextLabel>> TextRenderers;
 
 protected:
+    void PlayOpenParticle();
+
     MapChestState currentState = MapChestState::Initial;
 
 private:
@@ -82,7 +87,10 @@ public:
     void IncreaseStarCount(bool last);
     void IncreaseUpdateStarCount();
 
+    engine::Handle<engine::GameObject> CollectContent;
     engine::Handle<engine::TextLabel> CollectedStarCount;
+    // Bursts as each flying star lands.
+    engine::Handle<engine::ParticleSystem> StarHitParticle;
 
 private:
     void SetState(MapChestState state);

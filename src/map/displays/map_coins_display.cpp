@@ -10,6 +10,7 @@
 #include "map/map_art.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/pools/object_pool.h"
+#include "shell/util/int_extensions.h"
 
 #include <string>
 
@@ -21,20 +22,8 @@ namespace {
 constexpr int kSparkOrder = 130;
 
 void BuildCoinSparkle(engine::GameObject& object) {
-    engine::ParticleSettings s;
-    s.duration = 0.4f;
-    s.startLifetime = {0.3f, 0.55f};
-    s.startSpeed = {1.2f, 2.4f};
-    s.startSize = {0.12f, 0.26f};
-    s.sizeOverLifetime = {1.0f, 0.2f};
-    s.startColor = engine::Color::FromHex(0xFFD84A);
-    s.colorOverLifetime = true;
-    s.lifetimeEndColor = {1.0f, 0.8f, 0.3f, 0.0f};
-    s.drag = 2.5f;
-    s.bursts = {{.time = 0.0f, .minCount = 8, .maxCount = 12}};
+    engine::ParticleSettings s = GoldSparks(8, {1.2f, 2.4f});
     s.space = engine::ParticleSpace::World;
-    s.maxParticles = 16;
-    s.sprite = engine::LoadSprite(art::kSparkle);
     auto& system = object.AddComponent<engine::ParticleSystem>(std::move(s));
     system.SetSortingLayerId(Layer("UI"));
     system.SetSortingOrder(kSparkOrder);
@@ -72,7 +61,8 @@ void MapCoinsDisplay::Refresh() {
     engine::TextLabel* text = CoinText.Get();
     if (text == nullptr) return;
     const persistence::InventoryHelper& inventory = persistence::InventoryHelper::Instance();
-    std::string shown = std::to_string(inventory.CachedCoin() - inventory.DelayedCoins());
+    std::string shown =
+        shell::IntExtensions::FormatInt(inventory.CachedCoin() - inventory.DelayedCoins());
     if (text->Text() != shown) text->SetText(std::move(shown));
 }
 

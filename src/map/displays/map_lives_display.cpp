@@ -7,6 +7,7 @@
 #include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/util/int_extensions.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void MapLivesDisplay::UpdateLives() {
     if (engine::TextLabel* timer = LivesTimer.Get();
         timer != nullptr && timer->Text() != view.timer)
         timer->SetText(view.timer);
-    const std::string count = std::to_string(view.lives);
+    const std::string count = shell::IntExtensions::FormatInt(view.lives);
     if (engine::TextLabel* label = LivesCount.Get(); label != nullptr && label->Text() != count)
         label->SetText(count);
 }

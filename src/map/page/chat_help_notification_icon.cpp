@@ -2,13 +2,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
+#include "shell/util/int_extensions.h"
 
 #include <string>
 
 namespace map {
 
 void ChatHelpNotificationIcon::UpdateCount(int count) {
-    if (engine::TextLabel* text = CountText.Get()) text->SetText(std::to_string(count));
+    if (engine::TextLabel* text = CountText.Get())
+        text->SetText(shell::IntExtensions::FormatInt(count));
 }
 
 void ChatHelpNotificationIcon::Show() {

@@ -12,6 +12,7 @@
 #include "shell/camera/camera_helper.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/pools/object_pool.h"
+#include "shell/util/int_extensions.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,7 @@ void MapUIAnimationController::FlyText(int count, engine::Vec3 from) {
     text.transform().SetPosition({from.x, y, from.z});
     engine::TextLabel* label = text.GetComponentInChildren<engine::TextLabel>();
     if (label != nullptr) {
-        label->SetText(fmt::format("+{}", count));
+        label->SetText("+" + shell::IntExtensions::FormatInt(count));
         label->SetColor({label->GetColor().r, label->GetColor().g, label->GetColor().b, 0.0f});
     }
     const engine::Handle<engine::TextLabel> labelHandle =

@@ -13,6 +13,12 @@
 #include <optional>
 
 namespace persistence {
+namespace {
+std::string DeviceLanguage() {
+    PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
+    return locale != nullptr ? locale->SystemLanguage() : EnvironmentLanguage();
+}
+}  // namespace
 
 UserSettings& UserSettings::Instance() {
     return engine::LazyInstance<UserSettings>::Get();
@@ -34,9 +40,12 @@ UserSettings::UserSettings() : _dao(SimpleDbPropertyDao::Instance()) {
 
 std::string UserSettings::GetLanguage() {
     if (auto stored = _dao.FindValueByKey(kSelectedLangKey)) return *stored;
-    PlayerLocale* locale = PersistenceUpward::Get<PlayerLocale>();
-    const std::string device = locale != nullptr ? locale->SystemLanguage() : EnvironmentLanguage();
-    return device == "tr" ? "tr" : "en";
+    return DeviceLanguage() == "tr" ? "tr" : "en";
+}
+
+std::string UserSettings::GetCulture() {
+    if (auto stored = _dao.FindValueByKey(kSelectedLangKey)) return *stored;
+    return DeviceLanguage();
 }
 
 void UserSettings::SetLanguage(std::string_view code) {

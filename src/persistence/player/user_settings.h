@@ -25,6 +25,9 @@ public:
     [[nodiscard]] int PlayCount() const { return _playCount; }
     // The stored choice, else "tr" on a Turkish device, else "en".
     [[nodiscard]] std::string GetLanguage();
+    // The culture the player's numbers are written in: the stored choice, else the device's own
+    // language (not only "tr" or "en": a German device groups its numbers the German way).
+    [[nodiscard]] std::string GetCulture();
     void SetLanguage(std::string_view code);
     [[nodiscard]] bool IsMusicEnabled();
     [[nodiscard]] bool IsFxEnabled();

@@ -398,7 +398,7 @@ TEST(LevelChecks, TheArrivalTableRunsInLevelOrderWithTutorialCellsOnANineByNineB
         EXPECT_GT(row.level, previous);
         previous = row.level;
         EXPECT_EQ(IntroductionOf(row.kind), &row);
-        for (const BoardCell& cell : row.cells) {
+        for (const CellPoint& cell : row.cells) {
             EXPECT_TRUE(cell.x >= 0 && cell.x < kMaxBoardColumns && cell.y >= 0 &&
                         cell.y < kMaxBoardRows);
         }

@@ -143,7 +143,7 @@ TEST_F(ChestDialogTest, TheStarChestKeepsTheStarsPastTwentyAndFillsTheLives) {
         }
         const int opened = AchievementUtils::GetCurAchieveFinish(AchievementType::Type_Open_Chest);
         PlimChestDialog& dialog = Open(true);
-        EXPECT_EQ(dialog.AnimationIds().open, "StarChest_open");
+        EXPECT_EQ(dialog.AnimationIds().OpenAnimationId, "StarChest_open");
         dialog.OpenChest();
         StepSeconds(8.0f);
         EXPECT_EQ(persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Stars),

@@ -80,14 +80,21 @@ TEST(PrelevelRules, TheFreeBoosterIsARocketBelowFortyABombBelowSeventyElseADisco
 TEST(PrelevelRules, TheFirstBoostersComeOnlyAtLevelSevenRightAfterSixWinsToAPlayerWithNone) {
     const struct {
         int level, won;
-        bool owns, granted, gives;
+        bool owns, granted, forced, gives;
     } cases[] = {
-        {7, 6, false, false, true},  {7, 6, true, false, false},  {7, 6, false, true, false},
-        {7, 8, false, false, false}, {8, 6, false, false, false},
+        {7, 6, false, false, false, true},
+        {7, 6, true, false, false, false},
+        {7, 6, false, true, false, false},
+        {7, 8, false, false, false, false},
+        {8, 6, false, false, false, false},
+        // every tutorial forced on: level 7 gives them whatever was won, owned or granted
+        {7, 8, true, true, true, true},
+        {8, 6, false, false, true, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(prelevel::GrantsFirstBoosters(c.level, c.won, c.owns, c.granted), c.gives)
-            << c.level << " " << c.won << " " << c.owns << " " << c.granted;
+        EXPECT_EQ(prelevel::GrantsFirstBoosters(c.level, c.won, c.owns, c.granted, c.forced),
+                  c.gives)
+            << c.level << " " << c.won << " " << c.owns << " " << c.granted << " " << c.forced;
     }
 }
 

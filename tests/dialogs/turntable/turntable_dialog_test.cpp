@@ -39,9 +39,9 @@ TEST(Turntable, ASpinStopsExactlyAtItsAngle) {
         int frames = 0;
         while (!spin.Step() && frames < 10000)
             ++frames;
-        EXPECT_EQ(spin.turned, end);
-        EXPECT_FALSE(spin.spinning);
-        EXPECT_GE(spin.speed, TurntableSpin::kCrawl);
+        EXPECT_EQ(spin._end, end);
+        EXPECT_FALSE(spin.turnBool);
+        EXPECT_GE(spin._turnSpeed, TurntableSpin::kCrawl);
     }
 }
 

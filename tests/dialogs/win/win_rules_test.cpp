@@ -162,7 +162,7 @@ TEST(WinRules, InterstitialFollowsFirstWinsThatMoveOnFromTheFifthLevel) {
 }
 
 TEST(WinRules, ScoreLineCarriesItsColourTag) {
-    EXPECT_EQ(dialogs::ScoreMarkup("Score", 1234), "Score: <color=#CA2A39>1234</color>");
+    EXPECT_EQ(dialogs::ScoreMarkup("Score", 1234), "Score: <color=#CA2A39>1,234</color>");
 }
 
 }  // namespace

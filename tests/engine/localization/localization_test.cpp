@@ -106,13 +106,24 @@ TEST(FillNumberSlots, FillsTheFirstOfEachNumberedSlotAndSkipsMissingOnes) {
         {"no slot here", {7}, "no slot here"},
         {"only {1}", {1, 2}, "only 2"},
         {"{0} and {0}", {5}, "5 and {0}"},
-        {"big {0}", {9223372036854775807LL}, "big 9223372036854775807"},
+        {"big {0}", {9223372036854775807LL}, "big 9,223,372,036,854,775,807"},
         {"{0}", {}, "{0}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FillNumberSlots(c.text, c.numbers), c.expected);
     }
+}
+
+TEST(FillNumberSlots, GroupsItsNumbersAsThePlayersCultureDoes) {
+    Localization::Reset();
+    EXPECT_EQ(FillNumberSlots("Earn Coins {0}/{1}", {1500, 1600}), "Earn Coins 1,500/1,600");
+    Localization::SetCulture("tr");
+    EXPECT_EQ(FillNumberSlots("Earn Coins {0}/{1}", {1500, 1600}), "Earn Coins 1.500/1.600");
+    EXPECT_EQ(Localization::Language(), Localization::kDefaultLanguage)
+        << "the culture of numbers leaves the texts' language alone";
+    Localization::Reset();
+    EXPECT_EQ(Localization::GroupSeparator(), ",");
 }
 
 }  // namespace

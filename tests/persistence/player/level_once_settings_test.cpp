@@ -136,5 +136,17 @@ TEST(UserSettings, LanguageFollowsTheDeviceUntilChosen) {
     EXPECT_EQ(settings.GetLanguage(), "tr");
 }
 
+TEST(UserSettings, TheCultureOfNumbersIsTheChoiceElseTheDevicesOwnLanguage) {
+    TempPlayerData data;
+    std::string device = "de";
+    test::InstallScriptedPlayerLocale().systemLanguage = [&] { return device; };
+    auto& settings = UserSettings::Instance();
+    EXPECT_EQ(settings.GetCulture(), "de") << "not narrowed to the two languages of the texts";
+    device = "tr";
+    EXPECT_EQ(settings.GetCulture(), "tr");
+    settings.SetLanguage("en");
+    EXPECT_EQ(settings.GetCulture(), "en");
+}
+
 }  // namespace
 }  // namespace persistence

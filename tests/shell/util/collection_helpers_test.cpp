@@ -1,3 +1,4 @@
+#include "engine/localization/localization.h"
 #include "engine/util/random.h"
 #include "shell/util/int_extensions.h"
 #include "shell/util/list_extensions.h"
@@ -91,6 +92,27 @@ TEST(IntExtensions, FormatIntGroupsThousands) {
     EXPECT_EQ(IntExtensions::FormatInt(0), "0");
     // Coins take all 64 bits, and are shown in full.
     EXPECT_EQ(IntExtensions::FormatInt(INT64_MAX), "9,223,372,036,854,775,807");
+}
+
+TEST(IntExtensions, FormatIntGroupsAsThePlayersCultureDoes) {
+    struct Case {
+        const char* culture;
+        std::int64_t value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"tr", 1234567, "1.234.567"}, {"de_DE.UTF-8", -1234567, "-1.234.567"},
+        {"pt-BR", 1000, "1.000"},     {"FR", 1234567, "1\u00A0234\u00A0567"},  // a no-break space
+        {"en", 1234567, "1,234,567"}, {"xx", 1234567, "1,234,567"},  // no known culture: as English
+        {"", 1234567, "1,234,567"},   {"tr", 999, "999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.culture);
+        engine::Localization::SetCulture(c.culture);
+        EXPECT_EQ(IntExtensions::FormatInt(c.value), c.expected);
+    }
+    engine::Localization::Reset();
+    EXPECT_EQ(IntExtensions::FormatInt(1234567), "1,234,567");
 }
 
 }  // namespace

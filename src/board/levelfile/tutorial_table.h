@@ -8,7 +8,7 @@
 
 // Which level opens with which tutorial, and where each one points: one table, so that the
 // level designers (and the check over the level files) read the cells a tutorial needs from here.
-namespace tutorials {
+namespace board {
 
 enum class TutorialKind : std::int32_t {
     Scripted,        // levels 1-5, 9 and 15: their own steps
@@ -416,4 +416,4 @@ static_assert(TutorialRowOf(10)->boosterId == 0);
 static_assert(table_cells::kLevel41[16] == CellPoint{5, 1});
 static_assert(table_cells::kLevel71[12] == CellPoint{6, 1});
 
-}  // namespace tutorials
+}  // namespace board

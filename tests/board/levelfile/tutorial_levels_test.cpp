@@ -1,7 +1,7 @@
 #include "board/levelfile/level_file_reader.h"
 #include "board/levelfile/level_meta_data.h"
+#include "board/levelfile/tutorial_table.h"
 #include "engine/storage/paths.h"
-#include "tutorials/tutorial_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace tutorials {
+namespace board {
 namespace {
 
 constexpr int kLastLevel = 450;
@@ -41,7 +41,7 @@ bool IsCube(int tile) {
 
 class LevelBoard {
 public:
-    explicit LevelBoard(const board::LevelMetaData& file) : _file(file) {}
+    explicit LevelBoard(const LevelMetaData& file) : _file(file) {}
 
     [[nodiscard]] bool Has(CellPoint cell) const {
         return cell.x >= 0 && cell.y >= 0 && cell.x < _file.Width && cell.y < _file.Height &&
@@ -76,7 +76,7 @@ public:
     [[nodiscard]] int Height() const { return _file.Height; }
 
 private:
-    const board::LevelMetaData& _file;
+    const LevelMetaData& _file;
 };
 
 void CheckRow(const TutorialRow& row, const LevelBoard& board) {
@@ -143,8 +143,8 @@ TEST(TutorialTable, EveryShippedLevelHoldsWhatItsTutorialPointsAt) {
     int checked = 0;
     for (const TutorialRow& row : kTutorialTable) {
         if (row.level > kLastLevel) continue;
-        const board::LevelReadResult file = board::ReadLevelFile(row.level);
-        if (file.status == board::LevelReadStatus::Missing) continue;
+        const LevelReadResult file = ReadLevelFile(row.level);
+        if (file.status == LevelReadStatus::Missing) continue;
         SCOPED_TRACE(testing::Message() << "level " << row.level);
         ASSERT_TRUE(file.IsOk()) << file.message;
         CheckRow(row, LevelBoard(*file.level));
@@ -155,4 +155,4 @@ TEST(TutorialTable, EveryShippedLevelHoldsWhatItsTutorialPointsAt) {
 }
 
 }  // namespace
-}  // namespace tutorials
+}  // namespace board

@@ -1,25 +1,29 @@
 #include "board/levelfile/introductions.h"
-#include "tutorials/tutorial_table.h"
+#include "board/levelfile/tutorial_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
-namespace tutorials {
+namespace board {
 namespace {
 
-// levelc checks a kind's first level against the arrival table; the tutorial there points at
-// cells of its own table. Both must name the same cells, or a level could pass one and not the
-// other.
+// levelc checks a kind's first level against the arrival table; the tutorial there points at the
+// same cells, so a level that passes one passes the other. Only the giant duck comes untaught.
 TEST(ArrivalCells, EveryKindsFirstLevelTutorialPointsAtTheCellsLevelcChecks) {
-    for (const board::Introduction& arrival : board::Introductions()) {
-        if (arrival.cells.empty()) continue;
+    for (const Introduction& arrival : Introductions()) {
         SCOPED_TRACE(testing::Message() << "level " << arrival.level << ", " << arrival.name);
         const TutorialRow* row = TutorialRowOf(arrival.level);
+        if (arrival.kind == ItemType::GiantDuck) {
+            EXPECT_EQ(row, nullptr);
+            EXPECT_TRUE(arrival.cells.empty());
+            continue;
+        }
         ASSERT_NE(row, nullptr) << "no tutorial at the level that brings the kind";
+        EXPECT_FALSE(arrival.cells.empty());
         std::set<std::pair<int, int>> checked;
-        for (const board::BoardCell& cell : arrival.cells)
+        for (const CellPoint& cell : arrival.cells)
             checked.insert({cell.x, cell.y});
         std::set<std::pair<int, int>> pointed;
         for (const CellPoint& cell : row->cells)
@@ -29,4 +33,4 @@ TEST(ArrivalCells, EveryKindsFirstLevelTutorialPointsAtTheCellsLevelcChecks) {
 }
 
 }  // namespace
-}  // namespace tutorials
+}  // namespace board
