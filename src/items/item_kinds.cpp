@@ -9,6 +9,7 @@
 #include "items/colored/easter_egg_item.h"
 #include "items/combos/combo_prefabs.h"
 #include "items/ducks/duck_prefabs.h"
+#include "items/fish/bubble_animation.h"
 #include "items/fish/fish_item.h"
 #include "items/item_maker.h"
 #include "items/jelly/jelly_item.h"
@@ -78,7 +79,7 @@ constexpr auto kKindMakers = std::to_array<KindMakerRow>({
     {ItemType::Soda, MakeSodaItem},
     {ItemType::WaterMelon, MakeWatermelonItem},
     {ItemType::MetalCrate, MakeMetalCrateItem},
-    {ItemType::Fish, MakeFishItem},
+    {ItemType::Fish, MakeFishItem, {{{BubbleAnimationItem, board::kBubbleAnimationPoolSize}}}},
     {ItemType::Honey, MakeHoneyItem},
     {ItemType::Diamond, MakeDiamondItem},
 });
