@@ -1,6 +1,7 @@
 #include "ads/game_analytic.h"
 
 #include "engine/util/random.h"
+#include "persistence/player/level_helper.h"
 
 #include <vector>
 
@@ -52,6 +53,12 @@ void GameAnalytic::onEventStageLV(int level) {
     const auto draw = [] { return engine::Random().Range(0, 100); };
     if (IsStageMilestone(level, draw))
         (void)StartRoutine(onAttributionEvent(StageEventName(level)));
+}
+
+void GameAnalytic::onEvent(std::string_view /*name*/) {}
+
+int GameAnalytic::GetActiveLevelNo() {
+    return persistence::LevelHelper::Instance().GetHighestLevelUserWon() + 1;
 }
 
 engine::Routine GameAnalytic::onAttributionEvent(std::string name) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,18 @@ namespace ads {
 [[nodiscard]] bool IsStageMilestone(int level, const std::function<int()>& draw);
 // "kStageLV" and the level, with no separator.
 [[nodiscard]] std::string StageEventName(int level);
+
+// An event kept for a later send: its name `n`, level `l`, value `v` and free texts. Nothing
+// queues events yet: every one is sent as it happens.
+struct CachedEvent {
+    std::string n;
+    std::optional<int> l;
+    std::optional<int> v;
+    std::string st1;
+    std::string st2;
+    std::string st3;
+    std::string data;
+};
 
 // Starts the attribution service a little after launch and reports level milestones to it.
 // Lives on an object that survives scene loads; the first one created is Instance().
@@ -43,6 +56,10 @@ public:
     void InitAttributionSdk();
     // A level won for the first time.
     void onEventStageLV(int level);
+    // Only the stage milestones reach the service; any other event is dropped.
+    void onEvent(std::string_view name);
+    // The level the player is on: the one after the highest won.
+    [[nodiscard]] static int GetActiveLevelNo();
     [[nodiscard]] bool attributionInitialized() const { return _attributionInitialized; }
 
 private:

@@ -8,7 +8,6 @@
 #include "board/collect/collect_manager.h"
 #include "board/core/fall_manager.h"
 #include "board/core/hint_manager.h"
-#include "board/panel/top_panel_prefab.h"
 #include "board/scene/game_play_scene.h"
 #include "board/score/score_manager.h"
 #include "board/settings/black_panel.h"
@@ -16,7 +15,6 @@
 #include "dialogs/prelevel/prelevel_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "items/boosters/booster_bar.h"
 #include "items/effects/board_effects_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/item_kinds.h"
@@ -25,8 +23,8 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/scenes/scene_reset_list.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "tutorials/game_play_panels.h"
 #include "tutorials/prelevel_tutorial.h"
-#include "tutorials/tutorials_upward.h"
 
 namespace app {
 namespace {
@@ -97,11 +95,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options, GameplayScen
             extras.withoutEffects ? nullptr : std::make_unique<items::BoardEffectsPlayer>());
         items::CreateParticlePool();
         ConnectLevelFlow(extras.levelEnded);
-        board::ShowLevelsOnTopPanel(board::CreateVelmoraTopPanel(topPanel));
-        board::CreateSettingsPanel();
-        (void)items::CreateBoosterBar(topPanel);
+        tutorials::BuildGamePlayPanels(topPanel);
         ConnectLevelDialogs();
-        tutorials::InstallTutorials();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/item.h"
+#include "board/core/special_item.h"
 #include "board/core/sprite_slot.h"
 #include "board/kinds/item_type.h"
 #include "board/panel/velmora_top_panel.h"
@@ -145,7 +146,10 @@ engine::Routine Tutorial1::ShowGoalWhenStill() {
     GameObject* goals = top != nullptr ? top->GoalPanelReference.Get() : nullptr;
     GameObject* arrow = ArrowObject(*manager);
     manager->ShowDialog(Text(2), kSecondTextYOffset, true);
-    if (goals != nullptr && arrow != nullptr) {
+    if (goals == nullptr || arrow == nullptr) {
+        // The text and Continue still stand: the tutorial can end as it should.
+        engine::LogWarning("tutorial: no goal panel for the arrow to point at");
+    } else {
         manager->RotateArrow(kArrowUp);
         arrow->transform().SetPosition(goals->transform().TransformPoint(kArrowAtGoal.XY()));
         arrow->transform().SetLocalScale(1.0f);
@@ -241,6 +245,10 @@ void Tutorial5::Process(board::Cell* /*cell*/) {
     }
     if (!ShowFirstStep(false)) return;
     for (board::Item* item : {rocket, disco}) {
+        // The pair glows as it is taught: the hints (which would light it) rest while a tutorial
+        // runs, so a glow not up by now would never come.
+        if (auto* special = dynamic_cast<board::SpecialItem*>(item))
+            special->DisplayComboHint(true);
         // Their combo-hint glows hang under them: over the dim too, at their own orders.
         manager->Lifts().LiftRenderers(item->gameObject(), manager->DialogLayerId(), 0);
         manager->Lifts().LiftItem(*item, {manager->DialogLayerId(), kLiftOrder});
@@ -301,11 +309,9 @@ void Tutorial9::Process(board::Cell* /*cell*/) {
             .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo)
             .BindTo(arrow);
         board::Item* item = ItemAt(*manager, point);
-        if (item != nullptr && item->GetItemType() == ItemType::Duck) {
-            const board::Sorting own = item->GetSorting();
-            manager->Lifts().LiftItem(
-                *item, {manager->DialogLayerId(), own.Order + TutorialManager::kLiftOrder});
-        }
+        if (item != nullptr && item->GetItemType() == ItemType::Duck)
+            manager->Lifts().LiftItem(*item,
+                                      {manager->DialogLayerId(), TutorialManager::kLiftOrder});
     }
     manager->EnableBackgroundCollider();
 }

@@ -149,6 +149,10 @@ void TutorialManager::BuildParts() {
     Arrow = parts.arrow;
     ArrowShadow = parts.arrowShadow;
     FingerAnimationContainer = parts.finger;
+    if (GameObject* finger = parts.finger.Get()) {
+        if (auto* events = finger->GetComponentInChildren<TutorialAnimationEvents>())
+            FingerAnimator = *events;
+    }
     BackgroundCollider = parts.backgroundCollider;
     TutorialBearCircle = parts.mascot;
 }
@@ -261,7 +265,8 @@ void TutorialManager::ShowHighlighCells() {
     for (const engine::Handle<board::Cell>& handle : *_currentTutorial->HighlightCells) {
         board::Cell* cell = handle.Get();
         if (cell == nullptr) continue;
-        GameObject& marker = MakeCellMarker(gameObject(), _dialogLayerId, kMarkerOrder);
+        GameObject& marker =
+            TutorialCellDisplayerTemplate(gameObject(), _dialogLayerId, kMarkerOrder);
         marker.transform().SetPosition(cell->GetFrozenPosition());
         if (cell->X() >= 0 && cell->X() < 9 && cell->Y() >= 0 && cell->Y() < 9) {
             _cellMatrix[static_cast<std::size_t>(cell->X())][static_cast<std::size_t>(cell->Y())] =
@@ -370,14 +375,15 @@ void TutorialManager::ShowFingerAnimation(Vec3 /*from*/, Vec3 to) {
     finger->transform().SetPosition(to);
     finger->transform().SetLocalScale(kFingerStartScale);
     (void)engine::ScaleTween(*finger, 1.0f, kPopInSeconds).BindTo(*finger);
-    if (auto* events = finger->GetComponentInChildren<TutorialAnimationEvents>()) events->Play();
+    if (TutorialAnimationEvents* events = FingerAnimator.Get()) events->Play();
 }
 
 void TutorialManager::HideFingerAnimation() {
+    TutorialAnimationEvents* events = FingerAnimator.Get();
     GameObject* finger = FingerAnimationContainer.Get();
-    if (finger == nullptr) return;
+    if (events == nullptr || finger == nullptr) return;
     engine::TweenRunner::Current().KillTweensOf(*finger);
-    if (auto* events = finger->GetComponentInChildren<TutorialAnimationEvents>()) events->Stop();
+    events->Stop();
     finger->SetActive(false);
 }
 
@@ -417,7 +423,7 @@ void TutorialManager::ShowGoalHighlights() {
     board::VelmoraTopPanel* top = board::VelmoraTopPanel::Instance();
     GameObject* reference = top != nullptr ? top->GoalPanelReference.Get() : nullptr;
     if (reference == nullptr) return;
-    GameObject& frame = MakeGoalFrame(*reference, _dialogLayerId, kLiftOrder - 10);
+    GameObject& frame = TutorialGoalDisplayerTemplate(*reference, _dialogLayerId, kLiftOrder - 10);
     frame.SetParent(&gameObject(), true);
     frame.transform().SetLocalScale(reference->transform().LossyScale() /
                                     std::max(gameObject().transform().LossyScale().x, 0.0001f));
@@ -481,11 +487,14 @@ void TutorialManager::BoosterButtonToFront(int boosterId) {
     if (boosters == nullptr || button == nullptr) return;
     boosters->BaseSortingOrder = kBoosterFrontOrder;
     _boosterLifts.LiftRenderers(*button, _dialogLayerId, kBoosterFrontOrder);
+    boosters->ChangeParticleSorting(_dialogLayerId, items::BoosterManager::kGlowParticleOrder);
 }
 
 void TutorialManager::BoosterButtonToBack(int /*boosterId*/) {
-    if (items::BoosterManager* boosters = items::BoosterManager::Instance())
+    if (items::BoosterManager* boosters = items::BoosterManager::Instance()) {
         boosters->BaseSortingOrder = 0;
+        boosters->ChangeParticleSorting(_uiLayerId, items::BoosterManager::kGlowParticleOrder);
+    }
     _boosterLifts.RestoreAll();
 }
 

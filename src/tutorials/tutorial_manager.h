@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/util/math.h"
 #include "tutorials/sorting_lifts.h"
+#include "tutorials/tutorial_art.h"
 
 #include <array>
 #include <memory>
@@ -28,6 +29,7 @@ class LevelBuilder;
 
 namespace tutorials {
 
+class TutorialAnimationEvents;
 class TutorialBase;
 
 // Hosts one in-level tutorial under the board's cell container: the dim, the cell markers, the
@@ -142,8 +144,15 @@ public:
     engine::Handle<engine::SpriteRenderer> Arrow;
     engine::Handle<engine::SpriteRenderer> ArrowShadow;
     engine::Handle<engine::GameObject> FingerAnimationContainer;
+    engine::Handle<TutorialAnimationEvents> FingerAnimator;  // the hand's tap
     engine::Handle<engine::BoxCollider2D> BackgroundCollider;
     engine::Handle<engine::SpriteRenderer> TutorialBearCircle;
+    // What is made on each marked cell and over the goal panel (under `parent`, on the layer at
+    // the order).
+    using PartTemplate = engine::GameObject& (*)(engine::GameObject& parent, int layerId,
+                                                 int order);
+    PartTemplate TutorialCellDisplayerTemplate = MakeCellMarker;
+    PartTemplate TutorialGoalDisplayerTemplate = MakeGoalFrame;
 
 private:
     void BuildParts();

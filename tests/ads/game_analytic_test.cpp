@@ -6,6 +6,7 @@
 #include "engine/util/log.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "fixtures/shell/dialog_scene.h"
+#include "persistence/player/level_helper.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,19 @@ TEST(GameAnalytic, FirstWinOfLevel120GoesToTheFileAndTheKeyNowhere) {
         EXPECT_EQ(line.find(kKey), std::string::npos) << line;
     for (const engine::LogLine& line : log.Lines())
         EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.text;
+}
+
+TEST(GameAnalytic, TheActiveLevelFollowsTheHighestWinAndOtherEventsAreDropped) {
+    const test::TempPlayerData data;
+    Calls calls;
+    AnalyticScene s(std::make_unique<RecordingService>(calls));
+    EXPECT_EQ(GameAnalytic::GetActiveLevelNo(), 1);
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(7, 900, 2, 0));
+    EXPECT_EQ(GameAnalytic::GetActiveLevelNo(), 8);
+
+    s.analytic->onEvent("kStageLV150");
+    s.scene.StepSeconds(3.5f);
+    EXPECT_TRUE(calls.events.empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ads/stand_in_ad_screen.h"
 #include "app/command_line.h"
 #include "app/scene_setup.h"
 #include "board/builder/level_builder.h"
@@ -8,11 +9,13 @@
 #include "board/core/match_group.h"
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
+#include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
+#include "engine/render/text_label.h"
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/board/shadow_of.h"
 #include "fixtures/tutorials/end_tutorial.h"
@@ -20,6 +23,7 @@
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
+#include "persistence/player/shop_config_data.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
@@ -175,6 +179,55 @@ TEST_F(LevelStart, ChosenBoostersArePlacedOnceTheBannerHasGoneAndPaidForOnce) {
     EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Rocket), 1) << "spent once";
 }
 
+TEST_F(LevelStart, ABoosterWithNoStockIsBoughtFromItsPlusAndComesBackChosen) {
+    StartOnTheMap(8);
+    persistence::InventoryHelper& stock = persistence::InventoryHelper::Instance();
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::Bomb, 0, false));
+    ASSERT_TRUE(stock.SetItemAmount(InventoryItemType::Coins, 1000, false));
+    dialogs::PrelevelDialog* dialog = OpenLevel(9);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Boosters[1]->CountText->Text(), "+");
+    Press("Booster1");
+    _engine->StepFrames(90, kFrame);
+    ASSERT_NE(dynamic_cast<dialogs::BuyResourcesDialog*>(
+                  shell::DialogManager::Instance().GetActiveDialog()),
+              nullptr);
+    Press("BuyButton");
+    _engine->StepFrames(150, kFrame);
+    const persistence::Package bombs =
+        persistence::ShopConfigData::GetBoosterPackage(InventoryItemType::Bomb);
+    EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Bomb), bombs.Count);
+    EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Coins), 1000 - bombs.CostInCoins);
+    ASSERT_EQ(shell::DialogManager::Instance().GetActiveDialog(), dialog) << "back to the level";
+    EXPECT_TRUE(dialog->Boosters[1]->IsSelected()) << "bought, it is chosen";
+}
+
+TEST_F(LevelStart, TheFreeBoosterVideoStartsTheLevelWithOneRandomBoosterPaidByTheVideo) {
+    StartOnTheMap(8);
+    persistence::InventoryHelper& stock = persistence::InventoryHelper::Instance();
+    for (const auto type :
+         {InventoryItemType::Rocket, InventoryItemType::Bomb, InventoryItemType::DiscoBall})
+        ASSERT_TRUE(stock.SetItemAmount(type, 0, false));
+    ASSERT_NE(OpenLevel(9), nullptr);
+    Press("FreeBoosterButton");
+    _engine->StepFrames(10, kFrame);
+    ASSERT_TRUE(ads::StandInAdPanel::AnyShowing()) << "the video plays";
+    StepUntil([this] { return CurrentLevel() != nullptr; }, 60 * 30);
+    ASSERT_NE(CurrentLevel(), nullptr) << "watched, the level starts";
+    board::Level* level = CurrentLevel();
+    StepUntil([] { return dialogs::GoalsBannerDialog::Instance() == nullptr; });
+    _engine->StepFrames(120, kFrame);
+    const int placed = Count(*level, board::ItemType::Rocket) +
+                       Count(*level, board::ItemType::Bomb) +
+                       Count(*level, board::ItemType::DiscoBall);
+    EXPECT_GE(placed, 1) << "one special item on the board";
+    EXPECT_EQ(stock.GetItemAmount(InventoryItemType::Rocket) +
+                  stock.GetItemAmount(InventoryItemType::Bomb) +
+                  stock.GetItemAmount(InventoryItemType::DiscoBall),
+              0)
+        << "the free one costs nothing from the stock";
+}
+
 TEST_F(LevelStart, ChosenBoostersShowTheirShadowWhereTheCubeBelowTakesIt) {
     StartOnTheMap(6);
     persistence::InventoryHelper& stock = persistence::InventoryHelper::Instance();
@@ -232,6 +285,33 @@ TEST_F(LevelStart, TheBoardTakesNoTapWhileTheGoalsBannerShowsAndDoesOnceItHasGon
     cell = test::GroupCell(*level);
     ASSERT_NE(cell, nullptr);
     tap();
+    EXPECT_EQ(level->MovesUserPerformed, 1);
+}
+
+TEST_F(LevelStart, AReturningPlayersTapSendsTheGoalsBannerOffAndTheBoardTakesTapsAtOnce) {
+    StartOnTheMap(3);
+    ASSERT_NE(OpenLevel(4), nullptr);
+    Press("PlayButton");
+    StepUntil([] { return dialogs::GoalsBannerDialog::Instance() != nullptr; });
+    _engine->StepFrames(60, kFrame);  // past the moment its tap area opens
+    ASSERT_NE(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    // Its tap area covers the screen: a tap anywhere, here on the board's middle.
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen({0.0f, 0.0f}));
+    // Gone well before the 4.2 s it takes unskipped.
+    int frames = 0;
+    StepUntil([&frames] {
+        ++frames;
+        return !shell::DialogManager::Instance().AreThereActiveDialogs();
+    });
+    EXPECT_LT(frames, 60) << "it leaves within a second of the tap";
+    EXPECT_EQ(dialogs::GoalsBannerDialog::Instance(), nullptr);
+    test::EndRunningTutorial();
+    board::Level* level = CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    const board::Cell* cell = test::GroupCell(*level);
+    ASSERT_NE(cell, nullptr);
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
+    _engine->StepFrames(30, kFrame);
     EXPECT_EQ(level->MovesUserPerformed, 1);
 }
 

@@ -313,6 +313,26 @@ TEST_F(MapRewards, PastTheLastLevelTheNewLevelsNoticesButtonOpensTheStorePage) {
     EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
     ASSERT_EQ(OpenerCalls().size(), 1u);
     EXPECT_EQ(OpenerCalls().front().program, engine::ExternalOpener::kProgram);
+
+    // The big button past the last level brings the notice back.
+    Tap("LevelButton");
+    ASSERT_NE(Active<dialogs::NewLevelsDialog>(), nullptr) << ShownDialog();
+    Press("OkButton");
+    EXPECT_EQ(OpenerCalls().size(), 2u);
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+}
+
+TEST_F(MapRewards, PastTheLastLevelWithNoNewerLevelsTheNoticeAndTheBigButtonSayMoreAreComing) {
+    Win(map::MapManager::TOTAL_LEVEL_COUNT);
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    EXPECT_EQ(Message().first, "You did it!") << ShownDialog();
+    Press("OkButton");
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    Tap("LevelButton");
+    EXPECT_EQ(Message().first, "You did it!") << ShownDialog();
+    Press("OkButton");
+    EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs());
+    EXPECT_TRUE(OpenerCalls().empty()) << "no store page for levels that do not exist yet";
 }
 
 TEST_F(MapRewards, TheSettingsSupportFormTypedAndSentWritesItsTicketToTheOutbox) {
@@ -347,6 +367,35 @@ TEST_F(MapRewards, TheSettingsSupportFormTypedAndSentWritesItsTicketToTheOutbox)
     EXPECT_NE(text.find("The wheel stopped"), std::string::npos);
     Press("OkButton");
     EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs()) << ShownDialog();
+}
+
+TEST_F(MapRewards, TheLivesPlusSellsARefillForCoinsOrGivesOneForAVideo) {
+    Win(3);
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    persistence::LifeStatusHelper& lives = persistence::LifeStatusHelper::Instance();
+    const auto livesCount = [&lives] { return lives.CurrentLifeData().LivesCount; };
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "coins");
+        ASSERT_TRUE(persistence::InventoryHelper::Instance().SetItemAmount(InventoryItemType::Coins,
+                                                                           500, false));
+        while (lives.UseLife()) {
+        }
+        _engine->StepFrames(70, kFrame);  // the display counts once a second
+        Tap("Lives", "Add");
+        ASSERT_EQ(ShownDialog(), "NoLivesLeftDialog");
+        Press(video ? "VideoButton" : "BuyButton", 10);
+        if (video) {
+            ASSERT_TRUE(ads::StandInAdPanel::AnyShowing());
+            for (int frame = 0; frame < 60 * 30 && livesCount() == 0; ++frame)
+                _engine->Step(kFrame);
+            _engine->StepFrames(90, kFrame);
+        } else {
+            _engine->StepFrames(90, kFrame);
+        }
+        EXPECT_EQ(livesCount(), persistence::LifeStatusHelper::MaximumLifes);
+        EXPECT_EQ(Owned(InventoryItemType::Coins), video ? 500 : 300) << "a refill costs 200";
+        EXPECT_FALSE(shell::DialogManager::Instance().AreThereActiveDialogs()) << ShownDialog();
+    }
 }
 
 TEST_F(MapRewards, WithNoVideoToShowTheVideoButtonsSayItIsLoadingAndGrantNothing) {

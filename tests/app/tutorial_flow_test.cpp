@@ -2,17 +2,26 @@
 #include "board/core/cell.h"
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
+#include "board/core/item.h"
 #include "board/core/level.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/tutorials/tutorial_scene.h"
+#include "items/boosters/booster_manager.h"
+#include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
+#include "persistence/player/once_data_helper.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "tutorials/tutorial_base.h"
 #include "tutorials/tutorial_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace app {
 namespace {
@@ -81,6 +90,65 @@ TEST_F(TutorialFlow, LevelOneShowsTheHandOnThePairThenTheGoalOnceTheBoardIsStill
     _engine->StepFrames(3, kFrame);
     EXPECT_EQ(TutorialManager::Instance(), nullptr);
     EXPECT_FALSE(TutorialManager::TutorialActive());
+}
+
+TEST_F(TutorialFlow, LevelFiveLiftsTheComboPairWithItsGlowOverTheDimUntilItIsPlayed) {
+    Start(5);
+    const TutorialManager* manager = TutorialManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const int dialogs = manager->DialogLayerId();
+    board::Item* rocket = Level()->CurrentGrid->At(3, 4)->CurrentItem();
+    board::Item* disco = Level()->CurrentGrid->At(4, 4)->CurrentItem();
+    ASSERT_NE(rocket, nullptr);
+    ASSERT_NE(disco, nullptr);
+    // However long the player reads, a glow that has come up stands over the dim too.
+    for (int second = 0; second < 4; ++second) {
+        for (const board::Item* item : {rocket, disco}) {
+            EXPECT_EQ(item->GetSorting().LayerId, dialogs);
+            for (const int layer : test::ParticleLayersUnder(item->gameObject()))
+                EXPECT_EQ(layer, dialogs);
+        }
+        _engine->StepFrames(60, kFrame);
+    }
+    EXPECT_FALSE(test::ParticleLayersUnder(rocket->gameObject()).empty())
+        << "the pair shows its combo glow";
+    const int moves = Level()->MovesUserPerformed;
+    TapCell(4, 4);
+    EXPECT_EQ(Level()->MovesUserPerformed, moves + 1);
+    _engine->StepFrames(3, kFrame);
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+}
+
+// Level 13 for a player fresh from level 12 who owns `gloves`, its glove button pressed as the
+// tutorial asks: the tutorial ends with its key, and the press goes on as any press does.
+class GloveTutorialFlow : public TutorialFlow {
+protected:
+    void PressTheGloveAsTaught(int gloves) {
+        (void)persistence::LevelHelper::Instance().SaveOrUpdateLevel(12, 500, 1, 3);
+        (void)persistence::InventoryHelper::Instance().SetItemAmount(
+            persistence::InventoryItemType::BoxingGlove, gloves, false);
+        Start(13);
+        ASSERT_NE(TutorialManager::Instance(), nullptr);
+        const engine::GameObject* glove = TutorialManager::Instance()->BoosterButton(2);
+        ASSERT_NE(glove, nullptr);
+        engine::Input::ScriptTap(
+            engine::MainCamera().WorldToScreen(glove->transform().Position().XY()));
+        _engine->StepFrames(3, kFrame);
+        EXPECT_EQ(TutorialManager::Instance(), nullptr);
+        EXPECT_TRUE(persistence::OnceDataHelper::Instance().IsCompleted("Tutorial13"));
+    }
+};
+
+TEST_F(GloveTutorialFlow, AnOwnedGloveIsArmedByThePressThatEndsItsTutorial) {
+    PressTheGloveAsTaught(1);
+    ASSERT_NE(items::BoosterManager::Instance(), nullptr);
+    EXPECT_EQ(items::BoosterManager::Instance()->CurrentState(),
+              items::BoosterState::InBoxingGlove);
+}
+
+TEST_F(GloveTutorialFlow, WithNoGloveThePressThatEndsItsTutorialOffersOne) {
+    PressTheGloveAsTaught(0);
+    EXPECT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
 }
 
 TEST_F(TutorialFlow, AReplayedWonLevelShowsNone) {

@@ -7,11 +7,13 @@
 #include "board/core/item.h"
 #include "board/core/level.h"
 #include "board/core/match_group.h"
+#include "board/core/special_item.h"
 #include "board/core/sprite_slot.h"
 #include "board/core/tap_listener.h"
 #include "board/kinds/item_type.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/util/log.h"
@@ -28,6 +30,8 @@
 
 #include <array>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace tutorials {
 namespace {
@@ -50,6 +54,14 @@ const engine::GameObject& BoosterCollider(int slot) {
         ->Slots[static_cast<std::size_t>(slot)]
         .Collider.Get()
         ->gameObject();
+}
+
+// The booster bar's glow (the armed button's rings): its layer and order.
+std::pair<int, int> GlowSorting() {
+    const engine::ParticleSystem* glow =
+        items::BoosterManager::Instance()->GlowParticles.front().Get();
+    EXPECT_NE(glow, nullptr);
+    return {glow->SortingLayerId(), glow->SortingOrder()};
 }
 
 // The running tutorial's step; -1 once its manager has gone.
@@ -167,6 +179,9 @@ TEST(BoosterTutorial, EndedByContinueItCompletesItsKeyAndTheBoosterWorksAsBefore
     const engine::Handle<TutorialManager> manager(TutorialManager::Instance());
     ASSERT_TRUE(manager.IsAlive());
     EXPECT_TRUE(BoosterCollider(2).CompareTag(shell::SpriteButtonListener::kDialogSpriteButtonTag));
+    const int glowOrder = items::BoosterManager::kGlowParticleOrder;
+    EXPECT_EQ(GlowSorting(), std::make_pair(manager->DialogLayerId(), 1000 + glowOrder))
+        << "the button's glow stands over the dim with it";
     EXPECT_FALSE(manager->ContinuePosition().has_value()) << "still popping in";
     scene.Step(kPopInFrames);
     ASSERT_TRUE(manager->ContinuePosition().has_value());
@@ -176,6 +191,9 @@ TEST(BoosterTutorial, EndedByContinueItCompletesItsKeyAndTheBoosterWorksAsBefore
     EXPECT_FALSE(manager.IsAlive());
     EXPECT_TRUE(BoosterCollider(2).CompareTag(shell::SpriteButtonListener::kSpriteButtonTag));
     EXPECT_FALSE(items::BoosterManager::Instance()->ButtonsLocked);
+    EXPECT_EQ(GlowSorting(),
+              std::make_pair(engine::SortingLayers::Instance().NameToId(engine::SortingLayers::kUi),
+                             glowOrder));
 
     scene.PressAt(BoosterButtonAt(2));
     EXPECT_EQ(items::BoosterManager::Instance()->CurrentState(),
@@ -252,7 +270,10 @@ TEST(Tutorial5, TheRocketAndDiscoBallStandOverTheDimUntilEitherIsTapped) {
     board::Item* disco = scene.CellAt(4, 4).CurrentItem();
     ASSERT_NE(rocket, nullptr);
     ASSERT_NE(disco, nullptr);
-    const board::Sorting lifted(manager->DialogLayerId(), Tutorial5::kLiftOrder);
+    // Lifted with their combo glow showing, so each sprite stands just over its glow.
+    const board::Sorting lifted(
+        manager->DialogLayerId(),
+        Tutorial5::kLiftOrder + board::SpecialItem::kSpriteOverHintOrderOffset);
     EXPECT_EQ(rocket->GetSorting(), lifted);
     EXPECT_EQ(disco->GetSorting(), lifted);
     EXPECT_EQ(manager->MarkerCount(), 0U) << "lifted, not marked";
@@ -266,6 +287,48 @@ TEST(Tutorial5, TheRocketAndDiscoBallStandOverTheDimUntilEitherIsTapped) {
     EXPECT_EQ(scene.Level().MovesLeft(), moves - 1) << "the combo went off";
     EXPECT_FALSE(manager.IsAlive());
     EXPECT_FALSE(TutorialManager::TutorialActive());
+}
+
+// The banner gone at once: no hint has lit the pair yet, and none will while the tutorial runs.
+TEST(Tutorial5, ThePairGlowsOverTheDimThoughNoHintHadLitItYet) {
+    TutorialScene scene(
+        5, [] { WinLevelsUpTo(4); }, /*withEffects=*/true);
+    const TutorialManager* manager = TutorialManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    for (const CellPoint at : {CellPoint{3, 4}, CellPoint{4, 4}}) {
+        SCOPED_TRACE(at.x);
+        const auto* special =
+            dynamic_cast<const board::SpecialItem*>(scene.CellAt(at.x, at.y).CurrentItem());
+        ASSERT_NE(special, nullptr);
+        EXPECT_TRUE(special->IsComboHintShown());
+        const std::vector<int> layers = test::ParticleLayersUnder(special->gameObject());
+        EXPECT_FALSE(layers.empty());
+        for (const int layer : layers)
+            EXPECT_EQ(layer, manager->DialogLayerId());
+    }
+}
+
+TEST(Tutorial9, TheTopRowDucksStandOverTheDimWithTheGoalFrameUntilContinue) {
+    TutorialScene scene(9, [] { WinLevelsUpTo(8); });
+    const engine::Handle<TutorialManager> manager(TutorialManager::Instance());
+    ASSERT_TRUE(manager.IsAlive());
+    std::vector<std::pair<board::Item*, board::Sorting>> ducks;
+    for (const int x : {1, 4, 7}) {
+        board::Item* duck = scene.CellAt(x, 8).CurrentItem();
+        ASSERT_NE(duck, nullptr);
+        ASSERT_EQ(duck->GetItemType(), board::ItemType::Duck);
+        EXPECT_EQ(duck->GetSorting(),
+                  board::Sorting(manager->DialogLayerId(), TutorialManager::kLiftOrder));
+        ducks.emplace_back(duck, board::DefinedSortingsExtensions::GetItemSorting(8));
+    }
+    EXPECT_TRUE(manager->HasGoalHighlight());
+    scene.Step(kPopInFrames);
+    ASSERT_TRUE(manager->ContinuePosition().has_value());
+    scene.PressAt(*manager->ContinuePosition());
+    scene.Step(2);
+    EXPECT_FALSE(manager.IsAlive());
+    for (const auto& [duck, own] : ducks)
+        EXPECT_EQ(duck->GetSorting(), own) << "back on its row";
 }
 
 // A highlight tutorial given no cells would hold every tap for good: it goes instead.

@@ -1,9 +1,7 @@
+#include "app/bot_scene.h"
 #include "board/scene/autoplay.h"
-#include "engine/core/engine.h"
 #include "engine/storage/paths.h"
 #include "items/item_kinds.h"
-#include "shell/buttons/sprite_button_listener.h"
-#include "tutorials/tutorials_upward.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,11 +40,7 @@ int main(int argc, char** argv) {
     for (int n = level; n <= std::max(level, lastLevel); ++n) {
         // The levels are played as a new player meets them: through their tutorials.
         const board::AutoplayResult result =
-            board::Autoplay::Run(n, seed, board::Autoplay::kMaxFrames, [] {
-                engine::CreateGameObject("SpriteButtonListener")
-                    .AddComponent<shell::SpriteButtonListener>();
-                tutorials::InstallTutorials();
-            });
+            board::Autoplay::Run(n, seed, board::Autoplay::kMaxFrames, app::NewPlayerBotScene(n));
         std::fputs(board::Autoplay::Report(result).c_str(), stdout);
         allEnded = allEnded && (result.outcome == board::AutoplayOutcome::Won ||
                                 result.outcome == board::AutoplayOutcome::Lost);

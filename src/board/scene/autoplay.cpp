@@ -250,7 +250,7 @@ std::string_view ToString(AutoplayOutcome outcome) {
 }
 
 AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames,
-                             const std::function<void()>& sceneBuilt) {
+                             const std::function<void(engine::GameObject&)>& sceneBuilt) {
     AutoplayResult result;
     result.levelNo = levelNo;
     result.seed = seed;
@@ -260,8 +260,8 @@ AutoplayResult Autoplay::Run(int levelNo, std::uint32_t seed, int maxFrames,
     engine::SeedRandom(seed);
     LevelBuilder::ResetStatics();
     LevelBuilder::SetCurrentLevelNo(levelNo);
-    BuildGamePlayScene();
-    if (sceneBuilt) sceneBuilt();
+    engine::GameObject& topPanel = BuildGamePlayScene();
+    if (sceneBuilt) sceneBuilt(topPanel);
     LevelBuilder* builder = engine.FindObjectOfType<LevelBuilder>();
     if (builder == nullptr) return result;
 

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace board {
 
 class Grid;
@@ -118,10 +122,12 @@ class Autoplay final {
 public:
     static constexpr int kMaxFrames = 60 * 60 * 15;
 
-    // `sceneBuilt` adds to the board's scene what the run should play with (the tutorials).
-    [[nodiscard]] static AutoplayResult Run(int levelNo, std::uint32_t seed,
-                                            int maxFrames = kMaxFrames,
-                                            const std::function<void()>& sceneBuilt = {});
+    // `sceneBuilt` adds to the board's scene what the run should play with (the panels and
+    // the tutorials), given the scene's top panel; it runs on the scratch player before the
+    // first frame, so it may also make that player one who has come this far.
+    [[nodiscard]] static AutoplayResult Run(
+        int levelNo, std::uint32_t seed, int maxFrames = kMaxFrames,
+        const std::function<void(engine::GameObject& topPanel)>& sceneBuilt = {});
     // Moves, outcome and score as the tool prints them.
     [[nodiscard]] static std::string Report(const AutoplayResult& result);
 };

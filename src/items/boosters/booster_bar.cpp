@@ -71,7 +71,6 @@ constexpr float kCountSize = 0.3f;
 constexpr int kLockOrder = 22;
 constexpr int kBadgeOrder = 23;
 constexpr int kCountOrder = 24;
-constexpr int kMarkerOrder = 19;
 constexpr int kCoverOrder = 200;
 constexpr int kInfoOrder = 250;
 constexpr int kMotionOrder = 500;
@@ -281,7 +280,7 @@ BoosterManager& BuildBoosterBar(engine::GameObject& bottomPanel, engine::GameObj
     engine::GameObject& marker = engine::CreateGameObject("BoosterUseParticle", &bar);
     auto& rings = marker.AddComponent<engine::ParticleSystem>(ArmedRings());
     rings.SetSortingLayerId(UiLayer());
-    rings.SetSortingOrder(kMarkerOrder);
+    rings.SetSortingOrder(BoosterManager::kGlowParticleOrder);
     marker.SetActive(false);
     manager.BoosterUseParticle = rings;
     manager.GlowParticles = {engine::Handle<engine::ParticleSystem>(rings)};

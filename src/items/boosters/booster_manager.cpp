@@ -428,7 +428,7 @@ void BoosterManager::HitCell(board::Cell& cell, board::Direction from,
             survivor->SetToBeExplodedBy(board::ExplodeReason::None);
     }
     // A booster hit never keeps the next jelly spread away.
-    if (board::Level* level = CurrentLevel()) level->GetJellyManager().ResetExplodeCounter();
+    if (board::Level* level = CurrentLevel()) level->JellyItemManager().ResetExplodeCounter();
 }
 
 std::function<void()> BoosterManager::ExplodeLater(board::Cell& cell, board::Direction from,

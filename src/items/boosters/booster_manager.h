@@ -58,6 +58,8 @@ public:
     };
     static constexpr float kShuffleSeconds = 0.9f;
     static constexpr float kPaintBrushMoveSeconds = 0.2f;
+    // The bar's glows stand this far over its base: above an armed button.
+    static constexpr int kGlowParticleOrder = 400;
 
     void Awake() override;
     void Start() override;

@@ -40,6 +40,8 @@ public:
     virtual bool CreateEntity(T& t) {
         const auto values = GetValues(t);
         if (!ExecuteUpdate(CreateInsertStatement(t), values)) return false;
+        // The connection's last rowid, not a read of sqlite_sequence by a double-quoted table
+        // name, which a library built without double-quoted string literals refuses.
         t.Id = static_cast<std::int32_t>(DatabaseManager::Instance().LastInsertRowId());
         return true;
     }

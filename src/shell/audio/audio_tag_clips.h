@@ -29,7 +29,9 @@ struct AudioTagClips {
 inline constexpr std::string_view kSoundsFolder = "sounds/";
 inline constexpr std::string_view kSoundExtension = ".ogg";
 
-// One row per tag, in tag order.
+// One row per tag, in tag order. A tag's clip is the file named after the tag: where a scene
+// would hold a clip field per tag (BoosterAnvilClip, UiClickClip, ...), a row holds its file, and
+// the clip arrays (BubbleClip, ItemBalloonClip, ClassicExplodeClip) are rows of several files.
 inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
     {.tag = AudioTag::None, .clips = {}},
     {.tag = AudioTag::BoosterAnvil, .clips = {"BoosterAnvil"}},
@@ -44,7 +46,7 @@ inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
      .pick = ClipPick::Random,
      .blocks = true},
     {.tag = AudioTag::ChestCardFly, .clips = {"ChestCardFly"}},
-    // The card lands with the life-fill clip; it has none of its own.
+    // The card lands with the life-fill clip (UiLifeFillClip); it has none of its own.
     {.tag = AudioTag::ChestCardLand, .clips = {"UiLifeFill"}},
     {.tag = AudioTag::ChestCardTurn, .clips = {"ChestCardTurn"}},
     {.tag = AudioTag::ChestFly, .clips = {"ChestFly"}},
@@ -54,7 +56,8 @@ inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
     {.tag = AudioTag::ComboBombBomb, .clips = {"ComboBombBomb"}, .blocks = true},
     {.tag = AudioTag::ComboDiscoDisco, .clips = {"ComboDiscoDisco"}, .blocks = true},
     {.tag = AudioTag::ComboMerge, .clips = {"ComboMerge"}, .blocks = true},
-    // The rocket-and-bomb combo's clips.
+    // The rocket-and-bomb combo's clips (ComboRocketBombExplodeClip, ComboRocketBombSpinClip,
+    // ComboRocketRocketClip).
     {.tag = AudioTag::ComboLineBombExplode, .clips = {"ComboLineBombExplode"}, .blocks = true},
     {.tag = AudioTag::ComboLineBombSpin, .clips = {"ComboLineBombSpin"}, .blocks = true},
     {.tag = AudioTag::ComboLineBomb, .clips = {"ComboLineBomb"}, .blocks = true},
@@ -67,7 +70,7 @@ inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
     {.tag = AudioTag::FireworkUp2, .clips = {"FireworkUp2"}},
     {.tag = AudioTag::GoalBannerIn, .clips = {"GoalBannerIn"}},
     {.tag = AudioTag::GoalBannerOut, .clips = {"GoalBannerOut"}},
-    // The invalid-tap clip.
+    // The invalid-tap clip (InvalidTapClip).
     {.tag = AudioTag::DisableTap, .clips = {"DisableTap"}},
     {.tag = AudioTag::ItemBalloon,
      .clips = {"ItemBalloon", "ItemBalloon2", "ItemBalloon3"},
@@ -93,10 +96,13 @@ inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
      .blocks = true},
     {.tag = AudioTag::ItemSpecialDiscoRay, .clips = {"ItemSpecialDiscoRay"}, .blocks = true},
     {.tag = AudioTag::ItemSpecialRocket, .clips = {"ItemSpecialRocket"}, .blocks = true},
+    // The watermelon's clips (ItemWatermelon1Clip, ItemWatermelon2Clip).
     {.tag = AudioTag::ItemWaterMelon1, .clips = {"ItemWaterMelon1"}, .blocks = true},
     {.tag = AudioTag::ItemWaterMelon2, .clips = {"ItemWaterMelon2"}, .blocks = true},
     {.tag = AudioTag::ItemFish, .clips = {"ItemFish"}, .blocks = true},
     {.tag = AudioTag::ItemBubblePlace, .clips = {"ItemBubblePlace"}, .blocks = true},
+    // Clips without the suffix: ItemSHoneyBreak, ItemHoneyExplode, ItemOysterOpen,
+    // ItemOysterExplode, ItemSoda1, MetalCrate, Turntable.
     {.tag = AudioTag::ItemHoneyBreak, .clips = {"ItemHoneyBreak"}},
     {.tag = AudioTag::ItemHoneyExplode, .clips = {"ItemHoneyExplode"}},
     {.tag = AudioTag::ItemDiamond1, .clips = {"ItemDiamond1"}},
@@ -106,7 +112,7 @@ inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
     {.tag = AudioTag::PinataExplode, .clips = {"PinataExplode"}},
     {.tag = AudioTag::RemainingPlace, .clips = {"RemainingPlace"}},
     {.tag = AudioTag::RemainingThrow, .clips = {"RemainingThrow"}},
-    // The star chest's three collect clips, one per tag.
+    // The star chest's three collect clips (StarChesCollect 0 to 2), one per tag.
     {.tag = AudioTag::StarChestOpen1, .clips = {"StarChestOpen1"}},
     {.tag = AudioTag::StarChestOpen2, .clips = {"StarChestOpen2"}},
     {.tag = AudioTag::StarChestOpen3, .clips = {"StarChestOpen3"}},
@@ -130,7 +136,7 @@ inline constexpr std::array<AudioTagClips, kAudioTagCount> kAudioTagClips{{
     {.tag = AudioTag::Turntable, .clips = {"Turntable"}},
 }};
 
-// The jingles' clips, in Stingers order.
+// The jingles' clips (StingerBoosterUnlockedClip to StingerLogoClip), in Stingers order.
 inline constexpr std::array<std::string_view, kStingerCount> kStingerClips{
     "StingerBoosterUnlocked", "StingerLevelComplete", "StingerLevelFailed",
     "StingerLevelStart",      "StingerCelebration",   "StingerLogo",

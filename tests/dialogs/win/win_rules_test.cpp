@@ -108,6 +108,20 @@ TEST_F(WinRecordTest, FirstWinBelowTheHighestLevelDoesNotMoveOn) {
     EXPECT_EQ(StagePasses(), 1);
 }
 
+// Kept as designed: a first win is told by a stored score of 0, so a win scored 0 (none is
+// known to happen) leaves the next win of that level a first one again.
+TEST_F(WinRecordTest, AWinScoredZeroKeepsTheNextWinOfItsLevelAFirstWin) {
+    WonUpTo(2);
+    EXPECT_TRUE(RecordWin(3, 0, kThresholds, 0).firstWin);
+    board::LevelBuilder::SetMovedToNextLevel(false);
+    EXPECT_TRUE(RecordWin(3, 0, kThresholds, 0).firstWin);
+    EXPECT_EQ(reported, (std::vector<int>{3, 3}));
+    EXPECT_EQ(StagePasses(), 2);
+    EXPECT_TRUE(RecordWin(3, 150, kThresholds, 0).firstWin) << "a score is stored now";
+    EXPECT_FALSE(RecordWin(3, 150, kThresholds, 0).firstWin);
+    EXPECT_EQ(StagePasses(), 3);
+}
+
 TEST(WinRules, ChestStarsOnlyWhileTheChestIsOpenAndNotFull) {
     struct Case {
         const char* name;
