@@ -12,6 +12,7 @@
 #include "items/fish/bubble_animation.h"
 #include "items/fish/fish_item.h"
 #include "items/item_maker.h"
+#include "items/jelly/jelly_animator_waiter.h"
 #include "items/jelly/jelly_item.h"
 #include "items/multicell/multicell_prefabs.h"
 #include "items/obstacles/balloon_item.h"
@@ -71,7 +72,7 @@ constexpr auto kKindMakers = std::to_array<KindMakerRow>({
     {ItemType::GiantDuck, MakeGiantDuckItem},
     {ItemType::EasterEgg, MakeEasterEggItem},
     {ItemType::MagicHat, MakeMagicHatItem},
-    {ItemType::Jelly, MakeJellyItem},
+    {ItemType::Jelly, MakeJellyItem, {{{JellyAnimatorTemplate, board::kJellyAnimatorPoolSize}}}},
     {ItemType::CanToss, MakeCanTossItem},
     {ItemType::Frame, MakeFrameItem},
     {ItemType::GiantPinata, MakeGiantPinataItem},
