@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/effects/particle_templates.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "items/obstacles/diamond_item.h"
 #include "items/obstacles/honey_item.h"
 #include "items/obstacles/oyster_item.h"
