@@ -74,7 +74,7 @@ void PlimChestItem::SetContent(InventoryItemType type, int count) {
     if (engine::TextLabel* text = CountText.Get()) {
         const bool life = type == InventoryItemType::Life;
         text->SetText(life ? engine::Localization::Text(kFullKey)
-                           : "+" + shell::IntExtensions::FormatInt(count));
+                           : fmt::format("+{}", shell::IntExtensions::FormatInt(count)));
         text->SetAlignment(life ? engine::TextAlignment::Center : engine::TextAlignment::Right);
         text->transform().SetLocalPosition(life ? kCountCentre : kCountRight);
         text->transform().SetLocalScale(look.countScale);

@@ -250,7 +250,8 @@ void EgoDialog::SetLevel(board::Level& offered, int index) {
         persistence::InventoryHelper::Instance().GetItemAmount(InventoryItemType::Coins);
     if (UserCoins) UserCoins->SetText(shell::IntExtensions::FormatInt(coins));
     if (CostText) CostText->SetText(shell::IntExtensions::FormatInt(_cost));
-    if (MoveCountText) MoveCountText->SetText("+" + shell::IntExtensions::FormatInt(moveCount));
+    if (MoveCountText)
+        MoveCountText->SetText(fmt::format("+{}", shell::IntExtensions::FormatInt(moveCount)));
     if (InfoText) InfoText->SetText(dialogs::InfoText(moveCount));
 
     const std::vector<board::ItemType> items = ego_offer::Items(egoId);

@@ -134,7 +134,8 @@ void BuyResourcesDialog::SetResourceItem(InventoryItemType type,
                                  : engine::Localization::Text(look.contentTerm));
     }
     if (CostText) CostText->SetText(shell::IntExtensions::FormatInt(package.CostInCoins));
-    if (CountText) CountText->SetText("x" + shell::IntExtensions::FormatInt(package.Count));
+    if (CountText)
+        CountText->SetText(fmt::format("x{}", shell::IntExtensions::FormatInt(package.Count)));
     if (engine::SpriteRenderer* image = InventoryItemImage.Get())
         shop_parts::PlaceInventoryImage(*image, type, look.imageScale, look.imagePosition);
 }

@@ -150,7 +150,7 @@ engine::GameObject& AddRewardButton(engine::GameObject& root, WinDialog& dialog,
     auto& amount = shell::dialog_parts::AddText(button, "Amount", {badge ? 0.75f : 0.35f, 0.08f},
                                                 kRewardTextSize, engine::kFontBold,
                                                 engine::Color::White(), Of(Order::ButtonText));
-    amount.SetText("+" + shell::IntExtensions::FormatInt(coins));
+    amount.SetText(fmt::format("+{}", shell::IntExtensions::FormatInt(coins)));
     return button;
 }
 

@@ -64,7 +64,7 @@ void MapUIAnimationController::FlyText(int count, engine::Vec3 from) {
     text.transform().SetPosition({from.x, y, from.z});
     engine::TextLabel* label = text.GetComponentInChildren<engine::TextLabel>();
     if (label != nullptr) {
-        label->SetText("+" + shell::IntExtensions::FormatInt(count));
+        label->SetText(fmt::format("+{}", shell::IntExtensions::FormatInt(count)));
         label->SetColor({label->GetColor().r, label->GetColor().g, label->GetColor().b, 0.0f});
     }
     const engine::Handle<engine::TextLabel> labelHandle =
