@@ -6,12 +6,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/localization/localization.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
+#include "map/map_art.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
@@ -98,6 +100,16 @@ void BuildChestDialog(engine::GameObject& root, std::string_view titleKey,
     engine::GameObject& body = Child(root, "ChestBody", kChestPosition);
     dialog.ChestSprite = AddSprite(body, closedSprite, Order::Picture);
     dialog.ChestBody = body;
+    auto& events = body.AddComponent<PlimEventHandler>();
+    // Over the chest, under the cards.
+    events.ChestFallParticleSystem =
+        AddParticles(body, "ChestFallParticleSystem", map::GoldSparks(10, {1.0f, 2.0f}),
+                     static_cast<int>(Order::Text));
+    events.ChestOpenBurstParticleSystem =
+        AddParticles(body, "ChestOpenBurstParticleSystem", map::GoldSparks(18, {2.0f, 3.5f}),
+                     static_cast<int>(Order::Text));
+    dialog.ChestEvents = events;
+    dialog.ChestAnimation = body.AddComponent<engine::Animator>();
     dialog.ClosedChestSprite = closedSprite;
     dialog.OpenChestSprite = openSprite;
     dialog.CardStartPosition = Child(root, "CardStartPosition", kChestPosition);
@@ -126,6 +138,49 @@ void BuildChestDialog(engine::GameObject& root, std::string_view titleKey,
 }
 
 }  // namespace
+
+void PlimEventHandler::OnEvent(std::string_view name, std::string_view value) {
+    if (name != kShowParticle) return;
+    engine::ParticleSystem* particles = nullptr;
+    if (value == "ChestFall") {
+        particles = ChestFallParticleSystem.Get();
+    } else if (value == "ChestBurst" || value == "ChestOpen2" || value == "ChestBurst2" ||
+               value == "ChestBurst3") {
+        particles = ChestOpenBurstParticleSystem.Get();
+    }
+    if (particles != nullptr) particles->Play();
+}
+
+engine::AnimatorController ChestAnimatorController(const ChestAnimationIds& ids) {
+    const auto state = [](const std::string& name, float length,
+                          std::vector<engine::FloatKey> rotation) {
+        engine::AnimatorState s{.name = name};
+        s.clip.length = length;
+        s.clip.rotation = std::move(rotation);
+        return s;
+    };
+    engine::AnimatorController controller;
+    // The first state is where it starts: still.
+    controller.states.push_back(state(ids.OpenIdleAnimationId, 0.0f, {}));
+    for (std::size_t i = 0; i < ids.IdleAnimationIds.size(); ++i) {
+        // Each idle clip rocks a little differently: wider, or twice.
+        const float tilt = 3.0f + static_cast<float>(i % 3);
+        const bool twice = i % 2 == 1;
+        std::vector<engine::FloatKey> keys{{0.0f, 0.0f}, {0.2f, tilt}, {0.4f, -tilt}};
+        if (twice) {
+            keys.push_back({0.6f, tilt * 0.6f});
+            keys.push_back({0.8f, -tilt * 0.6f});
+        }
+        keys.push_back({keys.back().time + 0.2f, 0.0f});
+        controller.states.push_back(state(ids.IdleAnimationIds[i], keys.back().time, keys));
+    }
+    const std::vector<engine::FloatKey> shake{{0.0f, 0.0f},  {0.06f, 7.0f},  {0.12f, -7.0f},
+                                              {0.18f, 4.0f}, {0.24f, -2.0f}, {0.3f, 0.0f}};
+    for (const std::string* open :
+         {&ids.OpenAnimationId, &ids.Open2AnimationId, &ids.OpenLastAnimationId})
+        controller.states.push_back(state(*open, 0.3f, shake));
+    return controller;
+}
 
 ChestAnimationIds ChestAnimationIdsWithPrefix(const std::string& prefix) {
     ChestAnimationIds ids;
@@ -164,6 +219,39 @@ void PlimChestDialog::DialogCreated() {
     if (engine::GameObject* body = ChestBody.Get())
         ChestBodyScale = body->transform().LocalScale().x;
     UpdateAnimationIds();
+    if (engine::Animator* chest = ChestAnimation.Get())
+        chest->SetController(ChestAnimatorController(_ids));
+}
+
+void PlimChestDialog::OnChestFallComplete() {
+    if (isOpened || isInIdleStatus) return;
+    isInIdleStatus = true;
+    _idleRoutine = StartRoutine(IdleCycle());
+}
+
+engine::Routine PlimChestDialog::IdleCycle() {
+    while (isInIdleStatus && idleAnimationCounter < kIdleClips) {
+        const std::string& id =
+            _ids.IdleAnimationIds[static_cast<std::size_t>(idleAnimationCounter) %
+                                  _ids.IdleAnimationIds.size()];
+        PlayChestAnimation(id);
+        ++idleAnimationCounter;
+        const engine::Animator* chest = ChestAnimation.Get();
+        co_await engine::WaitSeconds{chest != nullptr ? chest->ClipLength(id) : 0.0f};
+        co_await engine::WaitSeconds{engine::LooksRandom().Range(kIdleRestMin, kIdleRestMax)};
+    }
+    if (isInIdleStatus) PlayChestAnimation(_ids.OpenIdleAnimationId);
+    isInIdleStatus = false;
+    _idleRoutine = 0;
+}
+
+void PlimChestDialog::StopIdle() {
+    isInIdleStatus = false;
+    if (_idleRoutine != 0) StopRoutine(std::exchange(_idleRoutine, 0));
+}
+
+void PlimChestDialog::PlayChestAnimation(const std::string& id) {
+    if (engine::Animator* chest = ChestAnimation.Get()) chest->Play(id);
 }
 
 void PlimChestDialog::PlayDialogInAnimation() {
@@ -184,6 +272,9 @@ void PlimChestDialog::PlayDialogInAnimation() {
             if (dialog == nullptr) return;
             dialog->EnableColliders();
             shell::AudioManager::Play(shell::AudioTag::ChestFly, shell::PlayMode::Frame);
+            if (PlimEventHandler* events = dialog->ChestEvents.Get())
+                events->OnEvent(PlimEventHandler::kShowParticle, "ChestFall");
+            dialog->OnChestFallComplete();
         })
         .AppendInterval(0.2f);
     StartInAnimation();
@@ -223,6 +314,7 @@ void PlimChestDialog::PlayDialogOutFast() {
 }
 
 void PlimChestDialog::StopOpening() {
+    StopIdle();
     // A chest left before it opened stays closed for the next visit.
     if (_open.IsActive()) _open.Kill();
     _open = {};
@@ -249,6 +341,8 @@ void StarChestDialog::UpdateAnimationIds() {
 void PlimChestDialog::OpenChest() {
     if (isOpened) return;
     isOpened = true;
+    StopIdle();
+    PlayChestAnimation(_ids.OpenAnimationId);
     if (engine::GameObject* open = OpenButton.Get()) open->SetActive(false);
     const engine::Handle<PlimChestDialog> me(this);
     _open = engine::MakeSequence();
@@ -259,6 +353,8 @@ void PlimChestDialog::OpenChest() {
             dialog->ExecuteOpenChest();
             if (engine::SpriteRenderer* chest = dialog->ChestSprite.Get())
                 chest->SetSprite(engine::LoadSprite(dialog->OpenChestSprite));
+            if (PlimEventHandler* events = dialog->ChestEvents.Get())
+                events->OnEvent(PlimEventHandler::kShowParticle, "ChestBurst");
             dialog->totalRewardCount = static_cast<int>(dialog->RewardDictionary.size());
             if (engine::GameObject* container = dialog->ItemsContainer.Get()) {
                 container->transform().SetLocalPosition(
@@ -343,10 +439,20 @@ void PlimChestDialog::ShowNextReward() {
     engine::GameObject* front = card.FrontFace.Get();
     const engine::Ease outSine = engine::Ease(engine::AutoEaseType::SineOut);
 
+    // The first card leaves with the chest's opening; the later ones shake it again.
+    const std::string shake = remaining == 0 ? _ids.OpenLastAnimationId
+                              : k > 1        ? _ids.Open2AnimationId
+                                             : std::string();
     seq = engine::MakeSequence();
-    seq.AppendInterval(kCardStartDelay).AppendCallback([cardHandle] {
+    seq.AppendInterval(kCardStartDelay).AppendCallback([cardHandle, me, shake, remaining] {
         shell::AudioManager::Play(shell::AudioTag::ChestCardFly, shell::PlayMode::Frame);
         if (PlimChestItem* c = cardHandle.Get()) c->transform().SetLocalScale(0.2f);
+        PlimChestDialog* dialog = me.Get();
+        if (dialog == nullptr || shake.empty()) return;
+        dialog->PlayChestAnimation(shake);
+        if (PlimEventHandler* events = dialog->ChestEvents.Get())
+            events->OnEvent(PlimEventHandler::kShowParticle,
+                            remaining == 0 ? "ChestBurst3" : "ChestBurst2");
     });
     seq.Append(engine::ScaleTween(object, 1.2f, kStep).SetEase(outSine));
     if (body != nullptr)

@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/animation/animator.h"
 #include "engine/animation/float_curve.h"
+#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routines/routine.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/math.h"
 #include "map/displays/chest_callbacks.h"
@@ -10,10 +13,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+class Animator;
 class GameObject;
+class ParticleSystem;
 class Prefab;
 class SpriteRenderer;
 }  // namespace engine
@@ -32,6 +38,22 @@ struct ChestAnimationIds {
 };
 [[nodiscard]] ChestAnimationIds ChestAnimationIdsWithPrefix(const std::string& prefix);
 
+// Hears the chest's named moments and plays their particles: a "ShowParticle" event whose value
+// is "ChestFall" plays the fall sparks, "ChestBurst", "ChestOpen2", "ChestBurst2" or
+// "ChestBurst3" the open burst. Our chest is a sprite, so its dialog raises them itself.
+class PlimEventHandler final : public engine::Component {
+public:
+    static constexpr std::string_view kShowParticle = "ShowParticle";
+
+    void OnEvent(std::string_view name, std::string_view value);
+
+    engine::Handle<engine::ParticleSystem> ChestFallParticleSystem;
+    engine::Handle<engine::ParticleSystem> ChestOpenBurstParticleSystem;
+};
+
+// The chest's clips, one state per id: the idle ones rock the chest, the open ones shake it.
+[[nodiscard]] engine::AnimatorController ChestAnimatorController(const ChestAnimationIds& ids);
+
 // The level chest: a tap opens it, the rewards are drawn and granted at once, then they come
 // out as cards that turn over one by one; claiming closes it.
 class PlimChestDialog : public shell::SimpleDialog, public map::ChestCallbacks {
@@ -42,6 +64,11 @@ public:
     static constexpr engine::Color kClosedBackground{0.588f, 0.176f, 0.220f, 0.0f};
     // Players past this level see an interstitial after claiming.
     static constexpr int kInterstitialAfterLevel = 20;
+    // The chest rocks through this many idle clips, a short rest between two, then stays still
+    // so a dialog left open lets the loop sleep.
+    static constexpr int kIdleClips = 6;
+    static constexpr float kIdleRestMin = 0.2f;
+    static constexpr float kIdleRestMax = 1.0f;
 
     void DialogCreated() override;
     void PlayDialogInAnimation() override;
@@ -73,6 +100,8 @@ public:
     engine::Handle<engine::GameObject> CardStartPosition;
     engine::Handle<engine::GameObject> ChestBody;  // scaled while the cards come out
     engine::Handle<engine::SpriteRenderer> ChestSprite;
+    engine::Handle<PlimEventHandler> ChestEvents;
+    engine::Handle<engine::Animator> ChestAnimation;
     std::string ClosedChestSprite;
     std::string OpenChestSprite;
     float ChestBodyScale = 1.0f;
@@ -82,6 +111,8 @@ public:
     engine::FloatCurve MoveCurve{{{0.0f, 0.0f}, {1.0f, 0.0f}}};
 
     [[nodiscard]] bool IsOpened() const { return isOpened; }
+    [[nodiscard]] bool IsInIdleStatus() const { return isInIdleStatus; }
+    [[nodiscard]] int IdleAnimationCounter() const { return idleAnimationCounter; }
     [[nodiscard]] const std::vector<engine::Handle<PlimChestItem>>& Cards() const {
         return itemList;
     }
@@ -97,6 +128,11 @@ protected:
     ChestAnimationIds _ids;
 
 private:
+    // The chest has landed: the idle clips start.
+    void OnChestFallComplete();
+    engine::Routine IdleCycle();
+    void StopIdle();
+    void PlayChestAnimation(const std::string& id);
     void ShowNextReward();
     void StopOpening();
     [[nodiscard]] engine::Vec3 CardStart() const;
@@ -106,6 +142,9 @@ private:
     engine::Sequence seq;
     engine::Sequence _open;
     bool isOpened = false;
+    bool isInIdleStatus = false;
+    int idleAnimationCounter = 0;
+    engine::RoutineId _idleRoutine = 0;
 };
 
 // The star chest: the same dialog, paid for with 20 of the collected stars.

@@ -2,20 +2,26 @@
 
 #include "board/panel/image_library.h"
 #include "dialogs/chest/chest_card.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/level_end_scene.h"
+#include "fixtures/shell/dialog_scene.h"
 #include "map/displays/chest_callbacks.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/dialog_parts.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dialogs {
@@ -189,6 +195,93 @@ TEST_F(ChestDialogTest, AnInterstitialFollowsAChestClaimOncePastLevelTwenty) {
         StepSeconds(1.0f);
         EXPECT_EQ(interstitials() - before, c.shown);
         StepSeconds(60.0f);  // past the full-screen cool-down
+    }
+}
+
+TEST_F(ChestDialogTest, TheChestSparksAsItLandsAndBurstsAsItOpens) {
+    SetHighestWon(19);
+    auto* chest = shell::DialogManager::Instance().ShowDialog<PlimChestDialog>(
+        shell::DialogName::PlimChestDialog);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->ChestEvents.Get(), nullptr);
+    const engine::ParticleSystem& fall = *chest->ChestEvents->ChestFallParticleSystem.Get();
+    const engine::ParticleSystem& burst = *chest->ChestEvents->ChestOpenBurstParticleSystem.Get();
+    EXPECT_FALSE(fall.IsPlaying());
+    bool fell = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepSeconds(1.0f / 60.0f);
+        fell = fell || fall.IsPlaying();
+    }
+    EXPECT_TRUE(fell) << "as the chest lands";
+    EXPECT_FALSE(burst.IsPlaying());
+    chest->OpenChest();
+    StepSeconds(0.45f);
+    EXPECT_FALSE(burst.IsPlaying()) << "the chest opens half a second after the tap";
+    StepSeconds(0.1f);
+    EXPECT_TRUE(burst.IsPlaying());
+}
+
+TEST_F(ChestDialogTest, TheLandedChestRocksThroughItsIdleClipsThenRestsAndOpensWithItsShake) {
+    SetHighestWon(19);
+    for (const bool star : {false, true}) {
+        SCOPED_TRACE(star ? "star chest" : "level chest");
+        shell::DialogManager::Instance().ClearAll();
+        SetStars(20);
+        PlimChestDialog& chest = Open(star);
+        const std::string prefix = star ? "StarChest_" : "";
+        ASSERT_NE(chest.ChestAnimation.Get(), nullptr);
+        EXPECT_TRUE(chest.IsInIdleStatus()) << "landed";
+        EXPECT_EQ(chest.ChestAnimation->CurrentState().substr(0, prefix.size() + 11),
+                  prefix + "idle_mobile");
+        std::vector<std::string> played;
+        for (int frame = 0; frame < 60 * 20 && chest.IsInIdleStatus(); ++frame) {
+            const std::string state(chest.ChestAnimation->CurrentState());
+            if (played.empty() || played.back() != state) played.push_back(state);
+            StepSeconds(1.0f / 60.0f);
+        }
+        EXPECT_FALSE(chest.IsInIdleStatus()) << "it comes to rest";
+        EXPECT_EQ(chest.IdleAnimationCounter(), PlimChestDialog::kIdleClips);
+        EXPECT_EQ(played.size(), static_cast<std::size_t>(PlimChestDialog::kIdleClips));
+        EXPECT_EQ(played[0], prefix + "idle_mobile");
+        EXPECT_EQ(played[1], prefix + "idle_mobile2");
+        EXPECT_EQ(played[5], prefix + "idle_mobile") << "the cycle wraps";
+        EXPECT_EQ(chest.ChestAnimation->CurrentState(), prefix + "open_idle");
+
+        chest.OpenChest();
+        EXPECT_EQ(chest.ChestAnimation->CurrentState(), prefix + "open");
+        StepSeconds(8.0f);
+        EXPECT_EQ(chest.ChestAnimation->CurrentState(), prefix + "open_last")
+            << "the last card shakes it once more";
+    }
+}
+
+TEST(PlimEventHandler, EachShowParticleValuePlaysItsParticlesAndOtherEventsNone) {
+    test::DialogScene scene;
+    engine::GameObject& object = engine::CreateGameObject("Chest");
+    auto& handler = object.AddComponent<PlimEventHandler>();
+    const auto particles = [&object](const char* name) -> engine::ParticleSystem& {
+        return shell::dialog_parts::AddParticles(object, name, {}, 0);
+    };
+    handler.ChestFallParticleSystem = particles("Fall");
+    handler.ChestOpenBurstParticleSystem = particles("Burst");
+    const struct {
+        std::string_view name, value;
+        bool fall, burst;
+    } cases[] = {
+        {"ShowParticle", "ChestFall", true, false},   {"ShowParticle", "ChestBurst", false, true},
+        {"ShowParticle", "ChestOpen2", false, true},  {"ShowParticle", "ChestBurst2", false, true},
+        {"ShowParticle", "ChestBurst3", false, true}, {"ShowParticle", "ChestIdle", false, false},
+        {"PlaySound", "ChestFall", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.value);
+        handler.ChestFallParticleSystem->Stop(true,
+                                              engine::ParticleStopBehavior::StopEmittingAndClear);
+        handler.ChestOpenBurstParticleSystem->Stop(
+            true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        handler.OnEvent(c.name, c.value);
+        EXPECT_EQ(handler.ChestFallParticleSystem->IsPlaying(), c.fall);
+        EXPECT_EQ(handler.ChestOpenBurstParticleSystem->IsPlaying(), c.burst);
     }
 }
 
