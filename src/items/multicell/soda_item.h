@@ -44,7 +44,6 @@ public:
 
     static constexpr int kScore = 1000;
     static constexpr int kFrontOrderOffset = 45;
-    static constexpr std::string_view kShakeState = "Base Layer.SodaItemShakeAnimation1";
     // Bottle colours in template order.
     static constexpr std::array<board::MatchType, 5> kBottleColors{
         board::MatchType::Blue, board::MatchType::Green, board::MatchType::Red,
