@@ -13,6 +13,11 @@ void AudioManagerSounds::PlaySound(shell::AudioTag tag, shell::PlayMode mode) {
     shell::AudioManager::Play(tag, mode);
 }
 
+void AudioManagerSounds::PlaySoundOn(shell::AudioTag tag, shell::PlayMode mode,
+                                     engine::AudioSource& source) {
+    shell::AudioManager::Play(tag, mode, &source);
+}
+
 void AudioManagerSounds::PlayStinger(shell::Stingers stinger, bool shouldPlaySong) {
     shell::AudioManager::PlayStinger(stinger, shouldPlaySong);
 }

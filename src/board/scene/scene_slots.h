@@ -12,6 +12,8 @@ class LevelBuilder;
 class AudioManagerSounds final : public BoardSounds {
 public:
     void PlaySound(shell::AudioTag tag, shell::PlayMode mode) override;
+    void PlaySoundOn(shell::AudioTag tag, shell::PlayMode mode,
+                     engine::AudioSource& source) override;
     void PlayStinger(shell::Stingers stinger, bool shouldPlaySong) override;
 };
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace engine {
+class AudioSource;
 class GameObject;
-}
+}  // namespace engine
 
 namespace board {
 
@@ -45,6 +46,11 @@ public:
     virtual ~BoardSounds() = default;
     // The board asks with PlayMode::Frame: a sound plays at most once a frame.
     virtual void PlaySound(shell::AudioTag tag, shell::PlayMode mode) = 0;
+    // On an effect's own source (its sounds stop with it); by default on the shared one.
+    virtual void PlaySoundOn(shell::AudioTag tag, shell::PlayMode mode,
+                             engine::AudioSource& /*source*/) {
+        PlaySound(tag, mode);
+    }
     // A jingle over the faded music; with shouldPlaySong the music comes back after it.
     virtual void PlayStinger(shell::Stingers /*stinger*/, bool /*shouldPlaySong*/) {}
 };
@@ -209,6 +215,10 @@ public:
     // The board's sound requests, dropped while no sounds are installed.
     static void PlaySound(shell::AudioTag tag, shell::PlayMode mode) {
         if (BoardSounds* sounds = Get<BoardSounds>()) sounds->PlaySound(tag, mode);
+    }
+    static void PlaySoundOn(shell::AudioTag tag, shell::PlayMode mode,
+                            engine::AudioSource& source) {
+        if (BoardSounds* sounds = Get<BoardSounds>()) sounds->PlaySoundOn(tag, mode, source);
     }
     static void PlayStinger(shell::Stingers stinger, bool shouldPlaySong) {
         if (BoardSounds* sounds = Get<BoardSounds>()) sounds->PlayStinger(stinger, shouldPlaySong);

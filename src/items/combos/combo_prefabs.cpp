@@ -4,6 +4,7 @@
 #include "board/core/item_description.h"
 #include "board/core/special_item.h"
 #include "board/core/sprite_slot.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
@@ -172,10 +173,41 @@ struct ComboRow {
     const engine::Prefab& (*prefab)();
 };
 
+// The spin: a full turn every half second at the animator's full speed.
+engine::AnimatorController RocketAndBombSpin() {
+    engine::AnimationClip spin;
+    spin.length = 0.5f;
+    spin.loop = true;
+    spin.rotation = {{0.0f, 0.0f}, {0.5f, -360.0f}};
+    spin.scale = {{0.0f, 1.0f}, {0.25f, 1.12f}, {0.5f, 1.0f}};
+    engine::AnimatorController controller;
+    controller.states = {{"Spin", spin}};
+    return controller;
+}
+
+void BuildRocketAndBomb(engine::GameObject& object) {
+    auto& combo = BuildSpecialBase<RocketAndBombItem>(object, kRocketAndBombSprite, false);
+    engine::GameObject& inUse =
+        engine::CreateGameObject("InUseObjects", &combo.RelativeContainer());
+    engine::GameObject& spinning = engine::CreateGameObject("InUseAnimation", &inUse);
+    auto& look = spinning.AddComponent<board::SpriteSlot>();
+    look.SetSpritePath(kRocketAndBombSprite);
+    look.SetSorting(ComboSorting(kComboOrder));
+    auto& animator = spinning.AddComponent<engine::Animator>();
+    animator.SetController(RocketAndBombSpin());
+    combo.InUseObjects = inUse;
+    combo.InUseAnimation = spinning;
+    combo.TheAnimator = animator;
+    combo.RocketAndBombParticle1 =
+        AddComboParticles(inUse, "RocketAndBombParticle1", BuildUpSparks(), kComboOrder + 2);
+    combo.RocketAndBombParticle2 =
+        AddComboParticles(inUse, "RocketAndBombParticle2", ClosingGlows(), kComboOrder + 3);
+    inUse.SetActive(false);
+    combo.AfterPoolInit();
+}
+
 const engine::Prefab& RocketAndBombTemplate() {
-    static const engine::Prefab prefab("RocketAndBombItem", [](engine::GameObject& object) {
-        BuildSpecialBase<RocketAndBombItem>(object, kRocketAndBombSprite, false).AfterPoolInit();
-    });
+    static const engine::Prefab prefab("RocketAndBombItem", BuildRocketAndBomb);
     return prefab;
 }
 

@@ -3,10 +3,14 @@
 #include "board/core/cell.h"
 #include "board/core/grid.h"
 #include "board/core/item_description.h"
+#include "board/core/sprite_slot.h"
 #include "board/kinds/tiled_editor_id.h"
 #include "board/upward/board_upward.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/render_service.h"
 #include "engine/tween/easing.h"
@@ -26,6 +30,10 @@ struct Launch {
     bool horizontal;
     int line;
     int direction;
+    // The rocket's index among those of its kind: two per line, the one going up or right first.
+    [[nodiscard]] constexpr std::size_t Index() const {
+        return static_cast<std::size_t>(2 * (line + 1) + (direction > 0 ? 0 : 1));
+    }
 };
 constexpr std::array<Launch, RocketAndBombItem::kRocketCount> kLaunches{{
     {false, -1, +1},
@@ -62,9 +70,10 @@ void RocketAndBombItem::ReleaseHolds() {
     _columns.Release();
     _merge.AcceptFallsInGroup();
     // Rockets still in flight when the combo goes early go back to their pool.
-    for (const engine::Handle<board::SpecialItem>& handle : std::exchange(_rockets, {})) {
-        if (board::SpecialItem* rocket = handle.Get(); rocket != nullptr && !rocket->ReCycled()) {
-            rocket->RemoveSelf();
+    for (auto* rockets : {&_horizontal, &_vertical}) {
+        for (engine::Handle<HorizontalRocketItem>& handle : *rockets) {
+            HorizontalRocketItem* rocket = std::exchange(handle, {}).Get();
+            if (rocket != nullptr && !rocket->ReCycled()) rocket->RemoveSelf();
         }
     }
 }
@@ -110,9 +119,23 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
             if (board::Cell* held = grid->At(column, row)) _columns.RejectFallsInside(*held);
         }
     }
-    engine::RotateTween(RelativeContainer(), kSpinDegrees, kSpinSeconds)
-        .SetEase(engine::AutoEaseType::QuadIn)
-        .BindTo(RelativeContainer());
+    if (engine::GameObject* inUse = InUseObjects.Get()) inUse->SetActive(true);
+    for (engine::ParticleSystem* sparks :
+         {RocketAndBombParticle1.Get(), RocketAndBombParticle2.Get()}) {
+        if (sparks != nullptr) sparks->Play();
+    }
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetEnabled(false);
+    if (engine::Animator* spin = TheAnimator.Get()) {
+        spin->SetSpeed(kSpinStartSpeed);
+        const engine::Handle<engine::Animator> animator(*spin);
+        engine::FloatTween([animator] { return animator ? animator->Speed() : 1.0f; },
+                           [animator](float speed) {
+                               if (animator) animator->SetSpeed(speed);
+                           },
+                           1.0f, kSpinRampSeconds)
+            .SetEase(engine::AutoEaseType::Linear)
+            .BindTo(spin->gameObject());
+    }
     co_await engine::WaitSeconds{kSpinSeconds};
 
     board::BoardUpward::PlayParticle(
@@ -125,8 +148,6 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
         {view.x - kScreenMargin, view.y - kScreenMargin});
     const engine::Vec2 high = container->transform().InverseTransformPoint(
         {view.x + view.width + kScreenMargin, view.y + view.height + kScreenMargin});
-    RelativeContainer().SetActive(false);
-    const engine::Handle<RocketAndBombItem> self(*this);
     for (const Launch& launch : kLaunches) {
         const board::TiledEditorId tile = launch.horizontal ? board::TiledEditorId::RocketHorizantal
                                                             : board::TiledEditorId::RocketVertical;
@@ -149,29 +170,58 @@ engine::Routine RocketAndBombItem::ExplodeCells() {
             rocket->transform().SetLocalPosition(launch.horizontal
                                                      ? local + engine::Vec3{0.0f, line, 0.0f}
                                                      : local + engine::Vec3{line, 0.0f, 0.0f});
-            rocket->SwitchToUseMode(launch.direction<0, launch.direction> 0, false,
-                                    launch.direction<0, launch.direction> 0);
+            // The trails start a moment after the launch.
+            rocket->SwitchToUseMode(launch.direction<0, launch.direction> 0, false, false, false);
             run.look = rocket->gameObject();
-            _rockets.emplace_back(*rocket);
+            (launch.horizontal ? _horizontal : _vertical)[launch.Index()] = *rocket;
         }
         ++_movesRunning;
-        StartRoutine(DoMove(run));
+        StartRoutine(launch.horizontal ? DoHorizantalMove(run) : DoVerticalMove(run));
+    }
+    for (engine::ParticleSystem* sparks :
+         {RocketAndBombParticle1.Get(), RocketAndBombParticle2.Get()}) {
+        if (sparks != nullptr) sparks->Stop();
+    }
+    co_await engine::WaitSeconds{kInUseAnimationSeconds};
+    if (engine::GameObject* spinning = InUseAnimation.Get()) engine::Destroy(*spinning);
+    co_await engine::WaitSeconds{kTrailsSeconds};
+    for (std::size_t e = 0; e < _horizontal.size(); ++e) {
+        for (const auto* rockets : {&_horizontal, &_vertical}) {
+            HorizontalRocketItem* rocket = (*rockets)[e].Get();
+            if (rocket == nullptr || rocket->ReCycled()) continue;
+            engine::ParticleSystem* trail =
+                e % 2 == 0 ? rocket->Head2TrailParticle.Get() : rocket->Head1TrailParticle.Get();
+            if (trail != nullptr) trail->Play();
+        }
     }
     // Every rocket makes its last hit before the score is raised and the cells go back.
     while (_movesRunning > 0)
         co_await engine::NextFrame{};
-    for (const engine::Handle<board::SpecialItem>& handle : std::exchange(_rockets, {})) {
-        auto* rocket = dynamic_cast<HorizontalRocketItem*>(handle.Get());
-        if (rocket != nullptr && !rocket->ReCycled()) rocket->StartRoutine(rocket->Die());
-    }
+    RelativeContainer().SetActive(false);
+    const auto dieAll = [](std::array<engine::Handle<HorizontalRocketItem>, 6>& rockets) {
+        for (engine::Handle<HorizontalRocketItem>& handle : rockets) {
+            HorizontalRocketItem* rocket = std::exchange(handle, {}).Get();
+            if (rocket != nullptr && !rocket->ReCycled()) rocket->StartRoutine(rocket->Die());
+        }
+    };
+    dieAll(_horizontal);
     co_await engine::NextFrame{};
     board::BoardUpward::RaiseScore(CurrentLevel(), _score, position, board::MatchType::None);
+    dieAll(_vertical);
     _columns.Release();
     _merge.AcceptFallsInGroup();
     RemoveSelf();
 }
 
-engine::Routine RocketAndBombItem::DoMove(RocketRun run) {
+engine::Routine RocketAndBombItem::DoHorizantalMove(RocketRun run) {
+    co_await FlyAndHit(std::move(run));
+}
+
+engine::Routine RocketAndBombItem::DoVerticalMove(RocketRun run) {
+    co_await FlyAndHit(std::move(run));
+}
+
+engine::Routine RocketAndBombItem::FlyAndHit(RocketRun run) {
     const engine::Handle<RocketAndBombItem> self(*this);
     co_await FlyRocketRun(
         run,

@@ -5,13 +5,20 @@
 #include "engine/core/object.h"
 #include "items/combos/combo_merge.h"
 #include "items/combos/combo_rocket_flight.h"
+#include "items/specials/horizontal_rocket_item.h"
 
+#include <array>
 #include <vector>
 
 namespace board {
 class Cell;
 class Grid;
 }  // namespace board
+namespace engine {
+class Animator;
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
 
 namespace items {
 
@@ -23,8 +30,12 @@ class RocketAndBombItem final : public board::SpecialItem, public board::IComboI
 public:
     static constexpr int kBaseScore = 750;
     static constexpr float kSpinSeconds = 1.07f;
-    static constexpr float kSpinDegrees = -720.0f;
+    // The spin starts slow and reaches its full speed in kSpinRampSeconds.
+    static constexpr float kSpinStartSpeed = 0.25f;
+    static constexpr float kSpinRampSeconds = 0.6f;
     static constexpr float kLaunchSeconds = 0.05f;
+    static constexpr float kInUseAnimationSeconds = 0.01f;
+    static constexpr float kTrailsSeconds = 0.2f;
     static constexpr float kFirstStepSeconds = 0.001f;
     static constexpr float kScreenMargin = 1.0f;
     static constexpr int kRocketCount = 12;
@@ -48,17 +59,31 @@ public:
     // Hits one cell of the board; returns what it adds to the combo's score (0 off the board).
     int Explode(int x, int y);
 
+    // The spin's looks, set by the template: the spinning combo (TheAnimator's) and its sparks
+    // under InUseObjects; the spinning part goes right after the launch.
+    engine::Handle<engine::GameObject> InUseObjects;
+    engine::Handle<engine::ParticleSystem> RocketAndBombParticle1;
+    engine::Handle<engine::ParticleSystem> RocketAndBombParticle2;
+    engine::Handle<engine::GameObject> InUseAnimation;
+    engine::Handle<engine::Animator> TheAnimator;
+
 private:
     // Gives back the cells and gravity the combo holds; each once.
     void ReleaseHolds();
-    engine::Routine DoMove(RocketRun run);
+    // One launched rocket's run along row y (or column x) in direction d.
+    engine::Routine DoHorizantalMove(RocketRun run);
+    engine::Routine DoVerticalMove(RocketRun run);
+    engine::Routine FlyAndHit(RocketRun run);
     [[nodiscard]] board::Grid* CurrentBoard() const;
 
     ComboMerge _merge;
     int _score = 0;
     engine::Handle<board::Cell> _startCell;
     board::EffectHolds _columns;
-    std::vector<engine::Handle<board::SpecialItem>> _rockets;
+    // By index e: the rockets along rows Y + d and columns X + d, d = -1, -1, 0, 0, +1, +1; the
+    // even ones fly up or right, the odd ones down or left.
+    std::array<engine::Handle<HorizontalRocketItem>, 6> _horizontal;
+    std::array<engine::Handle<HorizontalRocketItem>, 6> _vertical;
     int _movesRunning = 0;
 };
 

@@ -4,10 +4,12 @@
 #include "board/core/effect_holds.h"
 #include "board/core/grid.h"
 #include "board/core/item_capabilities.h"
+#include "board/core/sprite_slot.h"
 #include "board/kinds/item_type.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/util/random.h"
 
 namespace items {
@@ -17,14 +19,38 @@ void BombItem::SetLooks(std::span<const std::string_view> looks) {
 }
 
 void BombItem::AfterPoolInit() {
+    _sorting.reset();
     SpecialItem::AfterPoolInit();
     _explodeDelay = 0.0f;
     MoreEffectedItems.clear();
+    for (engine::ParticleSystem* sparks : {Particle1.Get(), Particle2.Get(), Particle3.Get()}) {
+        if (sparks != nullptr) sparks->Play();
+    }
     if (!_bombSprites.empty()) {
         const int pick = engine::Random().Range(0, static_cast<int>(_bombSprites.size()));
         if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
             sprite->SetSpritePath(_bombSprites[static_cast<std::size_t>(pick)]);
         }
+    }
+}
+
+board::Sorting BombItem::GetSorting() const {
+    return _sorting.value_or(SpecialItem::GetSorting());
+}
+
+void BombItem::ChangeSorting(board::Sorting sorting) {
+    _sorting = sorting;
+    if (IsComboHintShown()) {
+        SpecialItem::ChangeSorting(sorting);
+        return;
+    }
+    if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
+        sprite->SetSorting({sorting.LayerId, sorting.Order + 1});
+    }
+    for (engine::ParticleSystem* sparks : {Particle1.Get(), Particle2.Get(), Particle3.Get()}) {
+        if (sparks == nullptr) continue;
+        sparks->SetSortingLayerId(sorting.LayerId);
+        sparks->SetSortingOrder(sorting.Order + 2);
     }
 }
 

@@ -2,12 +2,16 @@
 #include "board/core/special_item.h"
 #include "engine/core/object.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace board {
 class Cell;
+}
+namespace engine {
+class ParticleSystem;
 }
 
 namespace items {
@@ -27,6 +31,10 @@ public:
     [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Bomb; }
     [[nodiscard]] int GetScore() const override { return kScore; }
     [[nodiscard]] bool CanCastShadow() const override { return true; }
+    // The sprite one order over the row's, its sparks one more; under a combo hint, the base's.
+    void ChangeSorting(board::Sorting sorting) override;
+    // The sorting it was last given (the row's), not its sprite's.
+    [[nodiscard]] board::Sorting GetSorting() const override;
     engine::Routine ExplodeCells() override;
     virtual void PlayExplodeParticle();
 
@@ -38,10 +46,16 @@ public:
     void SetLooks(std::span<const std::string_view> looks);
     [[nodiscard]] float ExplodeDelay() const { return _explodeDelay; }
 
+    // The fuse's idle sparks, set by the template; they play while the bomb waits on the board.
+    engine::Handle<engine::ParticleSystem> Particle1;
+    engine::Handle<engine::ParticleSystem> Particle2;
+    engine::Handle<engine::ParticleSystem> Particle3;
+
 private:
     float _explodeDelay = kChainDelaySeconds;
     std::vector<engine::Handle<board::Item>> MoreEffectedItems;
     std::vector<std::string_view> _bombSprites;
+    std::optional<board::Sorting> _sorting;
 };
 
 }  // namespace items

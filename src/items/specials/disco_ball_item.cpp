@@ -7,8 +7,11 @@
 #include "board/core/sprite_slot.h"
 #include "board/upward/board_upward.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/util/random.h"
@@ -53,27 +56,61 @@ void DiscoBallItem::SetLooks(std::span<const std::string_view> looks) {
     _looks.assign(looks.begin(), looks.end());
 }
 
-void DiscoBallItem::SetExplodeParts(engine::GameObject& explodeObject, engine::Animator& animator,
-                                    board::SpriteSlot& explodeSprite) {
-    _explodeObject = explodeObject;
-    _explodeAnimator = animator;
-    _explodeSprite = explodeSprite;
-}
-
 void DiscoBallItem::SetTintColor(board::MatchType color) {
     EffectiveItemType = board::IsCubeColor(color) ? color : board::MatchType::Orange;
     const std::size_t index = ColorIndex(color);
     if (index >= _looks.size()) return;
     if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetSpritePath(_looks[index]);
+    const HueColor& hue = HueOf(color);
     if (shell::ZorelFxColorChange* look = AnimationSpriteColor.Get()) {
-        const HueColor& hue = HueOf(color);
         look->HueShift = static_cast<float>(hue.ChangeHue);
         look->Saturation = hue.ColorSaturation;
         look->ValueBrightness = hue.Brightness;
         look->CallUpdate();
-    } else if (board::SpriteSlot* spin = _explodeSprite.Get()) {
+    } else if (board::SpriteSlot* spin = ExplodeSpriteRenderer.Get()) {
         spin->SetSpritePath(_looks[index]);  // nothing to recolour with: the ball's own look
     }
+    if (shell::ZorelFxColorChange* speed = SpeedEffectColor.Get()) {
+        speed->HueShift = static_cast<float>(hue.ChangeHue);
+        speed->Saturation = kSpeedEffectSaturation;
+        speed->ValueBrightness = kSpeedEffectBrightness;
+        speed->CallUpdate();
+    }
+}
+
+void DiscoBallItem::SortExplodeLook() {
+    const board::SpriteSlot* sprite = CurrentSpriteRenderer();
+    const int order = sprite != nullptr ? sprite->GetSorting().Order : 0;
+    if (board::SpriteSlot* spin = ExplodeSpriteRenderer.Get()) {
+        spin->SetSortingOrder(order + kExplodeSpriteOrderOffset);
+    }
+    // The second sparkles over the spinning look, the others under it, each a step lower.
+    for (std::size_t i = 0; i < ExplodeParticleRenderers.size(); ++i) {
+        engine::ParticleSystem* sparkles = ExplodeParticleRenderers[i].Get();
+        if (sparkles == nullptr) continue;
+        const int offset = i == 1 ? kExplodeSpriteOrderOffset + 1
+                                  : kExplodeSpriteOrderOffset - 1 - static_cast<int>(i);
+        sparkles->SetSortingOrder(order + offset);
+    }
+}
+
+void DiscoBallItem::StopStartParticles() {
+    for (engine::ParticleSystem* system :
+         {StartAnimationParticle.Get(), StartExplodeParticle.Get()}) {
+        if (system != nullptr && system->IsPlaying()) system->Stop();
+    }
+}
+
+void DiscoBallItem::DropRaySource() {
+    if (engine::AudioSource* source = _raySource.Get()) {
+        source->Stop();
+        engine::Destroy(*source);
+    }
+    _raySource = {};
+}
+
+void DiscoBallItem::PlayRayParticle(ParticlePlayer& ray) {
+    ray.Play();
 }
 
 void DiscoBallItem::OnBeforeRemove() {
@@ -85,7 +122,11 @@ void DiscoBallItem::OnBeforeRemove() {
         }
     }
     _fallHolds.Release();
-    if (engine::GameObject* explode = _explodeObject.Get()) explode->SetActive(false);
+    StopStartParticles();
+    DropRaySource();
+    currentGrid = nullptr;
+    if (engine::Animator* animator = ExplodeAnimator.Get()) animator->gameObject().SetActive(false);
+    if (engine::GameObject* use = UseParticle.Get()) use->SetActive(false);
 }
 
 void DiscoBallItem::AfterPoolInit() {
@@ -94,14 +135,17 @@ void DiscoBallItem::AfterPoolInit() {
     _score = 0;
     if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetEnabled(true);
     RelativeContainer().SetActive(true);
-    if (engine::GameObject* explode = _explodeObject.Get()) explode->SetActive(false);
-    if (engine::Animator* animator = _explodeAnimator.Get())
+    if (engine::Animator* animator = ExplodeAnimator.Get()) {
+        animator->gameObject().SetActive(false);
         animator->SetBool(kExplodeParameter, false);
+    }
+    if (engine::GameObject* use = UseParticle.Get()) use->SetActive(false);
 }
 
 void DiscoBallItem::OnDisable() {
     // Deactivated mid-effect: gravity resumes; the base's holds go with its routine.
     _fallHolds.Release();
+    DropRaySource();
     _raysEnded = true;
 }
 
@@ -145,8 +189,10 @@ void DiscoBallItem::ForgetTargets() {
 void DiscoBallItem::ChooseTargets() {
     ForgetTargets();
     _targets.clear();
+    // The board the explosion started on, while the ball's cell still belongs to it.
     const board::Cell* own = LastCell();
-    const board::Grid* grid = own != nullptr ? own->CurrentGrid() : nullptr;
+    const board::Grid* grid =
+        own != nullptr && own->CurrentGrid() == currentGrid ? currentGrid : nullptr;
     if (grid == nullptr) return;
     for (board::Cell* cell : grid->WalkOnExistings()) {
         if (cell == nullptr || !cell->HasItem()) continue;
@@ -174,14 +220,24 @@ void DiscoBallItem::ChooseTargets() {
 engine::Routine DiscoBallItem::ExplodeCells() {
     ++_explosionSerial;
     if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) sprite->SetEnabled(false);
-    if (engine::GameObject* explode = _explodeObject.Get()) explode->SetActive(true);
+    if (engine::Animator* animator = ExplodeAnimator.Get()) animator->gameObject().SetActive(true);
+    SortExplodeLook();
+    for (const engine::Handle<engine::ParticleSystem>& handle : ExplodeParticleRenderers) {
+        if (engine::ParticleSystem* sparkles = handle.Get()) sparkles->Play();
+    }
+    if (engine::GameObject* use = UseParticle.Get()) {
+        use->SetActive(true);
+        if (auto* glow = use->GetComponent<engine::ParticleSystem>()) glow->Play();
+    }
+    if (engine::ParticleSystem* start = StartAnimationParticle.Get()) start->Play();
     _score = GetScore();
-    if (engine::Animator* animator = _explodeAnimator.Get()) {
+    if (engine::Animator* animator = ExplodeAnimator.Get()) {
         animator->SetBool(kExplodeParameter, true);
     }
+    const board::Cell* own = CurrentCell();
+    currentGrid = own != nullptr ? own->CurrentGrid() : nullptr;
     ChangeSorting(
         board::DefinedSortingsExtensions::GetSorting(board::DefinedSorting::DiscoBallExplode));
-    const board::Cell* own = CurrentCell();
     _ballPosition = own != nullptr ? own->GetFrozenPosition() : transform().Position();
     _fallHolds = board::EffectHolds(CurrentLevel());
     if (ShouldBlockFalls()) _fallHolds.HoldFallBlocker();
@@ -189,6 +245,8 @@ engine::Routine DiscoBallItem::ExplodeCells() {
     co_await engine::WaitSeconds{kTargetsAfterSeconds};
 
     ChooseTargets();
+    DropRaySource();
+    _raySource = gameObject().AddComponent<engine::AudioSource>();
     ParticlePool* pool = ParticlePool::Instance();
     for (std::size_t i = 0; i < _targets.size(); ++i) {
         if (pool != nullptr) {
@@ -198,7 +256,7 @@ engine::Routine DiscoBallItem::ExplodeCells() {
                 disco->SetColor(EffectiveItemType);
             }
             if (ray != nullptr) {
-                ray->Play();
+                PlayRayParticle(*ray);
                 _rays.emplace_back(*ray);
             } else {
                 _rays.emplace_back();
@@ -206,14 +264,19 @@ engine::Routine DiscoBallItem::ExplodeCells() {
         } else {
             _rays.emplace_back();
         }
-        board::BoardUpward::PlaySound(shell::AudioTag::ItemSpecialDiscoRay, shell::PlayMode::Frame);
+        if (engine::AudioSource* source = _raySource.Get()) {
+            board::BoardUpward::PlaySoundOn(shell::AudioTag::ItemSpecialDiscoRay,
+                                            shell::PlayMode::Multiple, *source);
+        }
         MoveRay(i);
         co_await engine::WaitSeconds{kRayIntervalSeconds};
     }
 
     co_await engine::WaitSeconds{kAfterRaysSeconds};
-    if (pool != nullptr) pool->PlayParticle(ParticleTemplate::SpecialItemCreationParticle, *this);
+    if (engine::ParticleSystem* buildUp = StartExplodeParticle.Get()) buildUp->Play();
     co_await engine::WaitSeconds{kStartExplodeSeconds};
+
+    if (engine::ParticleSystem* buildUp = StartExplodeParticle.Get()) buildUp->Stop();
 
     for (const engine::Handle<ParticlePlayer>& ray : std::exchange(_rays, {})) {
         if (ParticlePlayer* player = ray.Get(); player != nullptr && player->Acting) {
@@ -231,6 +294,7 @@ engine::Routine DiscoBallItem::ExplodeCells() {
     }
     co_await engine::NextFrame{};
 
+    DropRaySource();
     board::BoardUpward::PlaySound(shell::AudioTag::ItemSpecialDiscoExplode, shell::PlayMode::Frame);
     RelativeContainer().SetActive(false);
     co_await DoDiscoExpldoes(TargetCells());

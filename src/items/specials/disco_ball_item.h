@@ -15,10 +15,13 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 namespace board {
 class Cell;
+class Grid;
 class SpriteSlot;
 }  // namespace board
 namespace shell {
@@ -84,9 +87,6 @@ public:
     // --- set by the template
     // One sprite per cube colour, in colour order.
     void SetLooks(std::span<const std::string_view> looks);
-    // The spinning look shown while it goes off (it shows the ball's own look, tinted).
-    void SetExplodeParts(engine::GameObject& explodeObject, engine::Animator& animator,
-                         board::SpriteSlot& explodeSprite);
 
     [[nodiscard]] int Score() const { return _score; }
     // The targets of the running (or last) explosion, in ray order.
@@ -94,10 +94,25 @@ public:
     [[nodiscard]] bool RaysEnded() const { return _raysEnded; }
 
     board::MatchType EffectiveItemType = board::MatchType::Yellow;
-    // Recolours the spinning look by the hue of the ball's colour.
+    // The explosion's look, set by the template: its sparkles, the glow under the ball while it
+    // goes off, the spinning look (recoloured by the ball's hue) with its animator, the speed
+    // streaks (recoloured brighter), and the sparkles of the start and of the blast's build-up.
+    std::vector<engine::Handle<engine::ParticleSystem>> ExplodeParticleRenderers;
+    engine::Handle<engine::GameObject> UseParticle;
     engine::Handle<shell::ZorelFxColorChange> AnimationSpriteColor;
+    engine::Handle<shell::ZorelFxColorChange> SpeedEffectColor;
+    engine::Handle<engine::Animator> ExplodeAnimator;
+    engine::Handle<board::SpriteSlot> ExplodeSpriteRenderer;
+    engine::Handle<engine::ParticleSystem> StartAnimationParticle;
+    engine::Handle<engine::ParticleSystem> StartExplodeParticle;
+
+    static constexpr float kSpeedEffectSaturation = 2.0f;
+    static constexpr float kSpeedEffectBrightness = 2.0f;
+    static constexpr int kExplodeSpriteOrderOffset = 2000;
 
 protected:
+    // Starts a ray the pool handed out (not yet playing).
+    virtual void PlayRayParticle(ParticlePlayer& ray);
     // A ray has left for target `index`; the routine waits for it and reacts to the arrival.
     virtual engine::Routine OnRayReached(std::size_t index, engine::Tween rayMove);
     // Waits while the ray is in flight (its move, or its flight time when it has none).
@@ -121,11 +136,17 @@ private:
     void ForgetTargets();
     engine::Routine Die();
 
+    // The explode look over the ball's sprite order: the spinning look, then its sparkles.
+    void SortExplodeLook();
+    void StopStartParticles();
+    void DropRaySource();
+
     std::vector<std::string_view> _looks;
-    engine::Handle<engine::GameObject> _explodeObject;
-    engine::Handle<engine::Animator> _explodeAnimator;
-    engine::Handle<board::SpriteSlot> _explodeSprite;
     bool _raysEnded = false;
+    // The board, taken when the explosion starts; none once the ball goes.
+    board::Grid* currentGrid = nullptr;
+    // The rays' own sound source, on the ball while its rays fly.
+    engine::Handle<engine::AudioSource> _raySource;
     int _score = 0;
     engine::Vec3 _ballPosition;
     std::vector<Target> _targets;

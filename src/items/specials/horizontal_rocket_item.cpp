@@ -23,14 +23,12 @@ float Along(engine::Vec3 v, bool horizontal) {
     return horizontal ? v.x : v.y;
 }
 
-void PlayTrail(engine::GameObject* head, bool play) {
-    if (head == nullptr) return;
-    if (auto* trail = head->GetComponent<engine::ParticleSystem>()) {
-        if (play) {
-            trail->Play();
-        } else {
-            trail->Stop();
-        }
+void PlayTrail(engine::ParticleSystem* trail, bool play) {
+    if (trail == nullptr) return;
+    if (play) {
+        trail->Play();
+    } else {
+        trail->Stop();
     }
 }
 
@@ -41,6 +39,8 @@ void HorizontalRocketItem::SetParts(engine::GameObject& explodeAnimation, engine
     _explodeAnimation = explodeAnimation;
     _head1 = head1;
     _head2 = head2;
+    if (auto* trail = head1.GetComponent<engine::ParticleSystem>()) Head1TrailParticle = *trail;
+    if (auto* trail = head2.GetComponent<engine::ParticleSystem>()) Head2TrailParticle = *trail;
 }
 
 void HorizontalRocketItem::SetLooks(std::span<const std::string_view> looks) {
@@ -54,8 +54,8 @@ void HorizontalRocketItem::OnBeforeRemove() {
     _lineHolds.Release();
     _flying = false;
     _waitLastRocketExit = false;
-    PlayTrail(_head1.Get(), false);
-    PlayTrail(_head2.Get(), false);
+    PlayTrail(Head1TrailParticle.Get(), false);
+    PlayTrail(Head2TrailParticle.Get(), false);
     RelativeContainer().SetActive(true);
     if (engine::GameObject* animation = _explodeAnimation.Get()) animation->SetActive(false);
 }
@@ -64,22 +64,22 @@ void HorizontalRocketItem::AfterPoolInit() {
     engine::GameObject* head1 = _head1.Get();
     engine::GameObject* head2 = _head2.Get();
     if (!_isPositionsUpdated && head1 != nullptr && head2 != nullptr) {
-        _head1Position = head1->transform().LocalPosition();
-        _head2Position = head2->transform().LocalPosition();
+        Head1Position = head1->transform().LocalPosition();
+        Head2Position = head2->transform().LocalPosition();
         _isPositionsUpdated = true;
     }
     SpecialItem::AfterPoolInit();
     _startCell = {};
     _length = 0;
     _scoreGained = GetScore();
-    _screenLow = _screenHigh = _startDuration = 0.0f;
+    ScreenDown = ScreenLeft = ScreenRight = ScreenUp = _startDuration = 0.0f;
     _sx = _sy = 0;
     _waitLastRocketExit = true;
     _rejectFallsInside = true;
     _exitTime = 0.0f;
     _flying = false;
-    if (head1 != nullptr) head1->transform().SetLocalPosition(_head1Position);
-    if (head2 != nullptr) head2->transform().SetLocalPosition(_head2Position);
+    if (head1 != nullptr) head1->transform().SetLocalPosition(Head1Position);
+    if (head2 != nullptr) head2->transform().SetLocalPosition(Head2Position);
     if (!_bombSprites.empty()) {
         const int pick = engine::Random().Range(0, static_cast<int>(_bombSprites.size()));
         if (board::SpriteSlot* sprite = CurrentSpriteRenderer()) {
@@ -106,8 +106,8 @@ void HorizontalRocketItem::SwitchToUseMode(bool head1Active, bool head2Active,
     if (engine::GameObject* animation = _explodeAnimation.Get()) animation->SetActive(true);
     if (engine::GameObject* head1 = _head1.Get()) head1->SetActive(head1Active);
     if (engine::GameObject* head2 = _head2.Get()) head2->SetActive(head2Active);
-    if (playParticle1) PlayTrail(_head1.Get(), true);
-    if (playParticle2) PlayTrail(_head2.Get(), true);
+    if (playParticle1) PlayTrail(Head1TrailParticle.Get(), true);
+    if (playParticle2) PlayTrail(Head2TrailParticle.Get(), true);
 }
 
 board::Cell* HorizontalRocketItem::LineCell(int along) const {
@@ -118,7 +118,7 @@ board::Cell* HorizontalRocketItem::LineCell(int along) const {
 }
 
 float HorizontalRocketItem::StartCoordinate(const engine::GameObject& head) const {
-    return Along(&head == _head1.Get() ? _head1Position : _head2Position, IsHorizantal());
+    return Along(&head == _head1.Get() ? Head1Position : Head2Position, IsHorizantal());
 }
 
 engine::Routine HorizontalRocketItem::ExplodeCells() {
@@ -144,9 +144,14 @@ engine::Routine HorizontalRocketItem::ExplodeCells() {
                                   : engine::Vec2{view.x, view.y + view.height + kScreenMargin};
     const engine::Vec2 lowLocal = transform().InverseTransformPoint(low);
     const engine::Vec2 highLocal = transform().InverseTransformPoint(high);
-    _screenLow = horizontal ? lowLocal.x : lowLocal.y;
-    _screenHigh = horizontal ? highLocal.x : highLocal.y;
-    _startDuration = Along(_head2Position, horizontal) * ExplodeTime;
+    if (horizontal) {
+        ScreenLeft = lowLocal.x;
+        ScreenRight = highLocal.x;
+    } else {
+        ScreenDown = lowLocal.y;
+        ScreenUp = highLocal.y;
+    }
+    _startDuration = Along(Head2Position, horizontal) * ExplodeTime;
 
     SwitchToUseMode(true, true, false, true, true);
     for (int along = 0; along < _length; ++along) {
@@ -168,7 +173,13 @@ engine::Routine HorizontalRocketItem::ExplodeCells() {
         _startDuration + ExplodeTime * static_cast<float>(std::max(start, _length - 1 - start));
     const engine::Handle<HorizontalRocketItem> self(*this);
     _timeline.InsertCallback(_exitTime, [self] {
-        if (HorizontalRocketItem* rocket = self.Get()) rocket->AcceptFallsInLine();
+        HorizontalRocketItem* rocket = self.Get();
+        if (rocket == nullptr) return;
+        if (rocket->IsHorizantal()) {
+            rocket->AcceptFallsInCurrentRow();
+        } else {
+            rocket->AcceptFallsInCurrentColoumn();
+        }
     });
     _timeline.BindTo(gameObject());
 
@@ -198,7 +209,9 @@ void HorizontalRocketItem::AddExit(engine::GameObject& head, int direction,
                                    engine::Sequence& timeline) {
     const float at = _startDuration;
     const float from = StartCoordinate(head) + (1.0f - Offset) * static_cast<float>(direction);
-    const float edge = direction < 0 ? _screenLow : _screenHigh;
+    const bool horizontal = IsHorizantal();
+    const float edge = direction < 0 ? (horizontal ? ScreenLeft : ScreenDown)
+                                     : (horizontal ? ScreenRight : ScreenUp);
     const float duration = std::abs(edge - from) * ExplodeTime;
     engine::Tween move = IsHorizantal() ? engine::LocalMoveXTween(head, edge, duration)
                                         : engine::LocalMoveYTween(head, edge, duration);
@@ -212,6 +225,14 @@ std::function<void()> HorizontalRocketItem::ExplodeLater(int along) {
         if (rocket == nullptr) return;
         rocket->_scoreGained += rocket->ExplodeForScore(rocket->LineCell(along));
     };
+}
+
+void HorizontalRocketItem::AcceptFallsInCurrentRow() {
+    AcceptFallsInLine();
+}
+
+void HorizontalRocketItem::AcceptFallsInCurrentColoumn() {
+    AcceptFallsInLine();
 }
 
 void HorizontalRocketItem::AcceptFallsInLine() {

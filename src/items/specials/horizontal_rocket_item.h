@@ -60,13 +60,21 @@ public:
     [[nodiscard]] float ExitTime() const { return _exitTime; }
     [[nodiscard]] bool WaitLastRocketExit() const { return _waitLastRocketExit; }
 
+    // The end of the flight: one score, the line reopens, the rocket goes (the horizontal
+    // rocket's row, the vertical rocket's column).
+    void AcceptFallsInCurrentRow();
+    void AcceptFallsInCurrentColoumn();
+
+    // The heads' trails, set by the template with the heads.
+    engine::Handle<engine::ParticleSystem> Head1TrailParticle;
+    engine::Handle<engine::ParticleSystem> Head2TrailParticle;
+
 private:
     // Adds one step of a head to the timeline; `direction` is -1 or +1.
     void StepRocket(engine::GameObject& head, int step, int direction, engine::Sequence& timeline);
     // The head's run from the end of its first step, through the line, to the screen's edge.
     void AddExit(engine::GameObject& head, int direction, engine::Sequence& timeline);
     [[nodiscard]] std::function<void()> ExplodeLater(int along);
-    // The end of the flight: one score, the line reopens, the rocket goes.
     void AcceptFallsInLine();
     [[nodiscard]] board::Cell* LineCell(int along) const;
     [[nodiscard]] float StartCoordinate(const engine::GameObject& head) const;
@@ -74,8 +82,12 @@ private:
     engine::Handle<board::Cell> _startCell;  // where it went off; its grid is the board
     int _length = 0;                         // cells in the line (the board's width, or height)
     int _scoreGained = kScore;
-    float _screenLow = 0.0f;   // exit coordinate of Head1 (left or down)
-    float _screenHigh = 0.0f;  // of Head2 (right or up)
+    // Exit coordinates of the heads, in the rocket's own space: the horizontal rocket's heads
+    // leave left and right, the vertical rocket's down and up.
+    float ScreenDown = 0.0f;
+    float ScreenLeft = 0.0f;
+    float ScreenRight = 0.0f;
+    float ScreenUp = 0.0f;
     float _startDuration = 0.0f;
     int _sx = 0;
     int _sy = 0;
@@ -86,8 +98,8 @@ private:
     bool _rejectFallsInside = true;
     bool _isPositionsUpdated = false;
     float _exitTime = 0.0f;
-    engine::Vec3 _head1Position;
-    engine::Vec3 _head2Position;
+    engine::Vec3 Head1Position;
+    engine::Vec3 Head2Position;
     std::vector<std::string_view> _bombSprites;
     engine::Sequence _timeline;
     board::EffectHolds _lineHolds;

@@ -28,6 +28,8 @@ static_assert(kDiscoBallLooks.size() == board::kCubeColorCount);
 // The spinning look while a ball goes off: the red ball without an emblem, which the ball's hue
 // turns to its colour (red's hue leaves it as it is).
 inline constexpr std::string_view kDiscoBallSpinLook = "sprites/specials/disco_ball_spin.svg";
+// Streaks round the spinning ball, red like it, turned to the ball's hue and brightened.
+inline constexpr std::string_view kDiscoBallSpeedLook = "sprites/specials/disco_ball_speed.svg";
 
 // The pooled templates of the special items.
 [[nodiscard]] const engine::Prefab& HorizontalRocketTemplate();

@@ -7,11 +7,14 @@
 #include "board/core/sprite_based_item.h"
 #include "board/core/sprite_slot.h"
 #include "combo_board.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/particles/particle_system.h"
 #include "fixtures/board/shadow_of.h"
 #include "items/combos/disco_ball_and_rocket_item.h"
 #include "items/combos/double_bomb_item.h"
 #include "items/combos/double_disco_ball_item.h"
+#include "items/combos/rocket_and_bomb_item.h"
 #include "items/specials/vertical_rocket_item.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +197,56 @@ TEST(Combos, RocketAndBombHoldsItsThreeColumnsClampedToTheBoardUntilItsScore) {
             EXPECT_EQ(test::CellAt(board.GetGrid(), x, y).CanItemsFallInside(), x > 1);
         }
     }
+    test::SecondsUntil(board, [&] { return !board.Hooks().scores.empty(); });
+    board.Step(2);
+    EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+// The rocket-and-bomb combo's rockets in flight under the board's item container.
+std::vector<HorizontalRocketItem*> FlyingRockets(test::PlayBoard& board) {
+    std::vector<HorizontalRocketItem*> rockets;
+    for (const auto& child : board.Hooks().itemContainer->Children()) {
+        auto* rocket = child->GetComponent<HorizontalRocketItem>();
+        if (rocket != nullptr && child->ActiveSelf() && rocket->CurrentCell() == nullptr) {
+            rockets.push_back(rocket);
+        }
+    }
+    return rockets;
+}
+
+// Its spin starts at a quarter speed and reaches full speed 0.6 s on; its twelve rockets leave
+// with no trail, and each lights the trail of its one head 0.2 s after the spinning look goes.
+TEST(Combos, RocketAndBombSpinsUpAndItsRocketsTrailAMomentAfterTheLaunch) {
+    const Rows rows = test::FullRows(7, 7, 'R');
+    test::PlayBoard board(test::Views(rows), {.refill = ""});
+    test::MakeRealCombos(board);
+    test::PlaceItem(board, 3, 3, ItemType::Rocket, TiledEditorId::RocketHorizantal);
+    test::PlaceItem(board, 4, 3, ItemType::Bomb, TiledEditorId::Bomb);
+    board.TapAt(3, 3);
+    auto* combo =
+        dynamic_cast<RocketAndBombItem*>(test::CellAt(board.GetGrid(), 3, 3).CurrentItem());
+    ASSERT_NE(combo, nullptr);
+    test::SecondsUntil(board, [&] { return combo->InUseObjects->ActiveSelf(); });
+    ASSERT_TRUE(combo->InUseObjects->ActiveSelf());
+    EXPECT_LT(combo->TheAnimator->Speed(), 0.3f);
+    EXPECT_FALSE(combo->CurrentSpriteRenderer()->Enabled());
+    const float rampedUp =
+        test::SecondsUntil(board, [&] { return combo->TheAnimator->Speed() >= 1.0f; });
+    EXPECT_NEAR(rampedUp, RocketAndBombItem::kSpinRampSeconds, 2 * test::kFrameSeconds);
+
+    test::SecondsUntil(board, [&] { return !combo->InUseAnimation; });
+    const std::vector<HorizontalRocketItem*> launched = FlyingRockets(board);
+    ASSERT_EQ(launched.size(), 12u);
+    const auto trails = [](const HorizontalRocketItem& rocket) {
+        return static_cast<int>(rocket.Head1TrailParticle->IsPlaying()) +
+               static_cast<int>(rocket.Head2TrailParticle->IsPlaying());
+    };
+    for (const HorizontalRocketItem* rocket : launched)
+        EXPECT_EQ(trails(*rocket), 0);
+    const float lit = test::SecondsUntil(board, [&] { return trails(*launched[0]) > 0; });
+    EXPECT_NEAR(lit, RocketAndBombItem::kTrailsSeconds, 2 * test::kFrameSeconds);
+    for (const HorizontalRocketItem* rocket : launched)
+        EXPECT_EQ(trails(*rocket), 1);
     test::SecondsUntil(board, [&] { return !board.Hooks().scores.empty(); });
     board.Step(2);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));

@@ -1,6 +1,9 @@
 #include "items/specials/bomb_item.h"
 
+#include "board/core/defined_sorting.h"
 #include "board/core/grid.h"
+#include "board/core/sprite_slot.h"
+#include "engine/particles/particle_system.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "special_board.h"
 
@@ -47,6 +50,27 @@ TEST(BombItem, TwoBombsSideBySideRippleATenthOfASecondApart) {
     EXPECT_EQ(board.Hooks().scores[0].score, 500 + 2 * 10);
     board.Settle();
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+// Waiting on the board its fuse sparks over its sprite, which stands one order over its row; under
+// a combo hint the sprite goes over the hint, which sorts 150 over the row.
+TEST(BombItem, ItsFuseSparksOverItsSpriteOverItsRow) {
+    test::PlayBoard board({"Y B G", "G M Y"}, {.refill = ""});
+    auto& bomb =
+        dynamic_cast<BombItem&>(test::PlaceItem(board, 1, 0, ItemType::Bomb, TiledEditorId::Bomb));
+    const board::Sorting row = board::DefinedSortingsExtensions::GetItemSorting(0);
+    EXPECT_EQ(bomb.GetSorting(), row);
+    EXPECT_EQ(bomb.CurrentSpriteRenderer()->GetSorting().Order, row.Order + 1);
+    for (const auto* sparks : {bomb.Particle1.Get(), bomb.Particle2.Get(), bomb.Particle3.Get()}) {
+        ASSERT_NE(sparks, nullptr);
+        EXPECT_TRUE(sparks->IsPlaying());
+        EXPECT_EQ(sparks->SortingLayerId(), row.LayerId);
+        EXPECT_EQ(sparks->SortingOrder(), row.Order + 2);
+    }
+    bomb.DisplayComboHint(true);
+    EXPECT_EQ(bomb.GetSorting(), row);
+    EXPECT_EQ(bomb.CurrentSpriteRenderer()->GetSorting().Order,
+              row.Order + board::SpecialItem::kSpriteOverHintOrderOffset);
 }
 
 }  // namespace
