@@ -12,13 +12,17 @@ void BoosterTapListener::OnDestroy() {
     LeaveInstance();
 }
 
+BoosterCellTarget* BoosterTapListener::CurrentBoosterManager() const {
+    return _currentBoosterManager.Get();
+}
+
 void BoosterTapListener::SetCurrentBoosterManager(BoosterCellTarget* manager) {
     _currentBoosterManager = manager;
 }
 
 void BoosterTapListener::TouchEnded(engine::Vec2 screen) {
     Cell* cell = GetTouchedCell(screen);
-    BoosterCellTarget* manager = _currentBoosterManager.Get();
+    BoosterCellTarget* manager = CurrentBoosterManager();
     if (TapTutorialGate* tutorial = Tutorial()) {
         if (!tutorial->CanClick(cell)) return;
         if (manager != nullptr) manager->CellTapped(cell);

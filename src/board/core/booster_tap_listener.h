@@ -14,6 +14,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Where the lifted-on cell goes; none while no booster manager is set.
+    [[nodiscard]] BoosterCellTarget* CurrentBoosterManager() const;
     void SetCurrentBoosterManager(BoosterCellTarget* manager);
 
 protected:

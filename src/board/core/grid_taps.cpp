@@ -5,7 +5,6 @@
 #include "board/core/item.h"
 #include "board/core/item_capabilities.h"
 #include "board/core/level.h"
-#include "board/core/move_to_special_item_animation.h"
 #include "board/core/shadows.h"
 #include "board/core/solid_color_item.h"
 #include "board/core/special_item.h"
@@ -53,7 +52,8 @@ bool MergeIntoCombo(Cell& tapped, MatchGroup::Pooled group) {
         cell->SetCurrentItem(nullptr);
         // The combo item releases these cells when its effect ends.
         cell->RejectsFallInside();
-        if (old != nullptr) blocker = MoveToSpecialItemAnimation::MoveTo(*old, tapped);
+        if (auto* special = dynamic_cast<SpecialItem*>(old))
+            blocker = special->MoveToComboItem(tapped);
     }
     made->transform().SetPosition(tapped.GetFrozenPosition());
     tapped.SetCurrentItem(made);
@@ -103,7 +103,7 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
             group->MatchType);
     }
     if (level != nullptr) {
-        level->GetJellyManager().Spread();
+        level->JellyItemManager().Spread();
         level->ExplodeEnded();
     }
 }
@@ -135,10 +135,10 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     if (group != nullptr && group->CanGenerateSpecialItem) {
         // Merging cubes count for their goal at once; they do not fly.
         if (level != nullptr) level->DecreaseGoal(item.GetItemType(), false);
-        if (Cell* target = group->ClickedCell.Get()) {
-            if (auto* solid = dynamic_cast<SolidColorItem*>(&item))
-                solid->MoveToSpecialItem(*target);
-            (void)MoveToSpecialItemAnimation::MoveTo(item, *target);
+        // Only cubes are matchable, so only cubes merge.
+        auto* solid = dynamic_cast<SolidColorItem*>(&item);
+        if (Cell* target = group->ClickedCell.Get(); target != nullptr && solid != nullptr) {
+            (void)solid->MoveToSpecialItem(*target);
         } else {
             item.RemoveSelf();
         }

@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween_makers.h"
 
+#include <memory>
 #include <utility>
 
 namespace board {
@@ -161,7 +162,15 @@ void Item::UnsubscribeCleanUpResources(CleanUpId id) {
 
 IShadowCaster* Item::GetShadowCaster() const {
     if (!CanCastShadow()) return nullptr;
-    return gameObject().GetComponent<IShadowCaster>();
+    if (engine::Component* cached = _shadowCaster.Get())
+        return dynamic_cast<IShadowCaster*>(cached);
+    for (const std::unique_ptr<engine::Component>& component : gameObject().Components()) {
+        if (auto* caster = dynamic_cast<IShadowCaster*>(component.get())) {
+            _shadowCaster = *component;
+            return caster;
+        }
+    }
+    return nullptr;
 }
 
 void Item::CompleteWrongMove() {

@@ -94,7 +94,7 @@ public:
     // Fired once when the item is removed; handlers release what they attached to the item.
     CleanUpId SubscribeCleanUpResources(std::function<void()> handler);
     void UnsubscribeCleanUpResources(CleanUpId id);
-    // None unless the kind casts a shadow.
+    // None unless the kind casts a shadow. The shadow component is looked up once and kept.
     [[nodiscard]] IShadowCaster* GetShadowCaster() const;
     void PreventRaiseScore() { _canRaiseScoreOnExplode = false; }
     void AllowRaiseScore() { _canRaiseScoreOnExplode = true; }
@@ -106,8 +106,8 @@ public:
     void AppendFallAnimation(Cell& target);
     [[nodiscard]] FallAnimation* CurrentFallAnimation() const;
     // The template's squash-and-stretch on falls; none falls without one.
-    [[nodiscard]] FallListener* GetFallListener() const { return _fallListener.Get(); }
-    void SetFallListener(FallListener& listener) { _fallListener = listener; }
+    [[nodiscard]] FallListener* GetFallListener() const { return _FallListener.Get(); }
+    void SetFallListener(FallListener& listener) { _FallListener = listener; }
     void RemoveWrongAnimation() { _wrongAnimation = {}; }
     [[nodiscard]] bool IsWrongMovePlaying() const { return _wrongAnimation.IsActive(); }
 
@@ -147,10 +147,13 @@ private:
     bool _filledNewly = false;
     std::int64_t _latestExplode = kNeverFrame;
     bool _isFalling = false;
+    // The component that casts the item's shadow, found on first use; it lives on the item's
+    // object, so it stays for the item's life (a pooled item's too).
+    mutable engine::Handle<engine::Component> _shadowCaster;
     bool _canRaiseScoreOnExplode = true;
     engine::Handle<engine::GameObject> _relativeContainer;
     engine::Sequence _wrongAnimation;
-    engine::Handle<FallListener> _fallListener;
+    engine::Handle<FallListener> _FallListener;
     engine::Handle<FallAnimation> _currentFallAnimation;
     bool _reCycled = false;
     std::vector<CleanUpHandler> _cleanUpResources;

@@ -121,7 +121,8 @@ public:
     void WaitSpecialItem() { _jellyManager.WaitSpecialItem(); }
     void SpecialItemEnded(bool jellyHit = false) { _jellyManager.SpecialItemEnded(jellyHit); }
     [[nodiscard]] int SpecialItemsInAction() const { return _jellyManager.SpecialItemsInAction(); }
-    [[nodiscard]] JellyManager& GetJellyManager() { return _jellyManager; }
+    // The level's jelly manager, made with the level.
+    [[nodiscard]] JellyManager& JellyItemManager() { return _jellyManager; }
 
     // --- explosions and ends
     // Registers an oyster or diamond to hear every explosion (it must implement IExplodeAware).

@@ -16,6 +16,11 @@ constexpr int kAnvilBurstCount = 2;
 
 }  // namespace
 
+void SolidColorItem::OnBeforeRemove() {
+    SpriteBasedItem::OnBeforeRemove();
+    _currentMoveToSpecialItemAnimation.ResetMe();
+}
+
 void SolidColorItem::RemoveSelf() {
     OnBeforeRemove();
     if (_recycler) {
@@ -89,7 +94,7 @@ void SolidColorItem::ResetAfterPool() {
     _currentMatchType = MatchType::None;
 }
 
-void SolidColorItem::MoveToSpecialItem(Cell& /*target*/) {
+engine::Tween SolidColorItem::MoveToSpecialItem(Cell& target) {
     StopOtherAnimations();
     if (SpriteSlot* renderer = CurrentSpriteRenderer()) {
         renderer->SetSortingOrder(renderer->GetSorting().Order + kMergeSortingOffset);
@@ -98,6 +103,7 @@ void SolidColorItem::MoveToSpecialItem(Cell& /*target*/) {
         glow->SetEnabled(true);
         glow->SetSortingOrder(kGlowSortingOrder);
     }
+    return _currentMoveToSpecialItemAnimation.MoveTo(*this, target);
 }
 
 void SolidColorItem::KillHighlightTween() {

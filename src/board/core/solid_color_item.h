@@ -1,5 +1,6 @@
 #pragma once
 #include "board/core/item_capabilities.h"
+#include "board/core/move_to_special_item_animation.h"
 #include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] bool CanShowCurrentlyUnderTap() const override { return true; }
     [[nodiscard]] MatchType GetMatchType() const override { return _currentMatchType; }
     [[nodiscard]] ItemType GetItemType() const override { return _itemType; }
+    // The base removal; the merge motion then gives back what it still holds.
+    void OnBeforeRemove() override;
     void RemoveSelf() override;
     void PlayOnExplodeStartedAnimation() override;
 
@@ -53,8 +56,8 @@ public:
     void SetupItem(ItemType type);
     void ResetAfterPool();
     // Starts the cube's slide into the cell where the group's special item appears; it draws
-    // above the board meanwhile, glowing.
-    void MoveToSpecialItem(Cell& target);
+    // above the board meanwhile, glowing. The cube is removed when it arrives.
+    engine::Tween MoveToSpecialItem(Cell& target);
     void RemoveHighlightTween() { _highlightTween = {}; }
     [[nodiscard]] bool IsHighlightPlaying() const { return _highlightTween.IsActive(); }
 
@@ -72,6 +75,7 @@ private:
     MatchType _currentMatchType = MatchType::None;
     ItemType _itemType = ItemType::SolidColor1;
     engine::Handle<SpriteSlot> _glowSpriteRenderer;
+    MoveToSpecialItemAnimation _currentMoveToSpecialItemAnimation;
     engine::Tween _highlightTween;
     engine::Color _highlightColor = engine::Color::White();
     Recycler _recycler;

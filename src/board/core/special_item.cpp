@@ -4,7 +4,6 @@
 #include "board/core/fall_animation.h"
 #include "board/core/grid.h"
 #include "board/core/level.h"
-#include "board/core/move_to_special_item_animation.h"
 #include "board/kinds/item_type.h"
 #include "board/upward/board_upward.h"
 #include "engine/core/engine.h"
@@ -27,6 +26,7 @@ void SpecialItem::OnBeforeRemove() {
     _lastCell = {};
     _activationId = 0;
     SpriteBasedItem::OnBeforeRemove();
+    _currentMoveToSpecialItemAnimation.ResetMe();
     // The item leaving ends whatever its effect still waited for.
     _explodesCompleted = true;
 }
@@ -150,7 +150,7 @@ engine::Routine SpecialItem::RevealAfterCreation() {
 
 engine::Tween SpecialItem::MoveToComboItem(Cell& target) {
     StopOtherAnimations();
-    return MoveToSpecialItemAnimation::MoveTo(*this, target);
+    return _currentMoveToSpecialItemAnimation.MoveTo(*this, target);
 }
 
 void SpecialItem::DisplayComboHint(bool show) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "board/core/effect_holds.h"
+#include "board/core/move_to_special_item_animation.h"
 #include "board/core/sprite_based_item.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
@@ -53,7 +54,7 @@ public:
     virtual void PlaySpecialItemCreationAnimation();
 
     // --- other operations
-    // Slides into the combo's cell (the default merge motion).
+    // Slides into the combo's cell; the item is removed when it arrives.
     engine::Tween MoveToComboItem(Cell& target);
     void DisplayComboHint(bool show);
     // Goes off on its own once `blocker` (none: at once) completes, holding taps, gravity (as
@@ -93,6 +94,7 @@ private:
     bool _canNotJoinToCombo = false;
     bool _specialItemCanOnlyExplodeSelf = false;
     engine::Handle<Cell> _lastCell;
+    MoveToSpecialItemAnimation _currentMoveToSpecialItemAnimation;
     bool _comboHintShown = false;
     bool _explodesCompleted = false;
     bool _jellyExploded = false;

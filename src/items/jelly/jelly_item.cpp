@@ -46,12 +46,12 @@ void JellyItem::AfterPoolInit() {
 
 void JellyItem::OnItemCreated(board::Level& level) {
     SpriteBasedItem::OnItemCreated(level);
-    level.GetJellyManager().Add(*this);
+    level.JellyItemManager().Add(*this);
 }
 
 bool JellyItem::TryExplode() {
     if (!SpriteBasedItem::TryExplode()) return false;
-    if (board::Level* level = CurrentLevel()) level->GetJellyManager().InformJellyExplode();
+    if (board::Level* level = CurrentLevel()) level->JellyItemManager().InformJellyExplode();
     return true;
 }
 
@@ -60,14 +60,14 @@ void JellyItem::OnBeforeRemove() {
     AnimationEnded();
     board::Level* level = CurrentLevel();
     SpriteBasedItem::OnBeforeRemove();
-    if (level != nullptr) level->GetJellyManager().Remove(*this);
+    if (level != nullptr) level->JellyItemManager().Remove(*this);
     _destroyed = true;
 }
 
 void JellyItem::OnBeforeNewLevel() {
     // A growth still playing ends now: the item it swallowed belongs to the level going.
     AnimationEnded();
-    if (board::Level* level = CurrentLevel()) level->GetJellyManager().Remove(*this);
+    if (board::Level* level = CurrentLevel()) level->JellyItemManager().Remove(*this);
     SpriteBasedItem::OnBeforeNewLevel();
 }
 

@@ -133,6 +133,40 @@ TEST(Item, ShadowSortsOneOrderUnderTheItem) {
     EXPECT_EQ(duck.shadow.LayerId, duck.GetSorting().LayerId);
 }
 
+// A kind that casts a shadow through a component of its own object, as the item templates do.
+class CasterOnItsObject final : public SpriteBasedItem {
+public:
+    [[nodiscard]] ItemType GetItemType() const override { return ItemType::Crate; }
+    [[nodiscard]] bool CanCastShadow() const override { return _casts; }
+    bool _casts = true;
+};
+
+class CountingShadow final : public engine::Component, public IShadowCaster {
+public:
+    void SetShadowSorting(Sorting sorting) override { last = sorting; }
+    Sorting last;
+};
+
+TEST(Item, TheShadowComponentIsFoundOnceKeptAndGoneWithItsComponent) {
+    engine::Engine engine;
+    auto board = test::BoardFromRows({"-", "-"});
+    engine::GameObject& object = engine::CreateGameObject("Crate");
+    auto& crate = object.AddComponent<CasterOnItsObject>();
+    crate.SetCurrentSpriteRenderer(object.AddComponent<SpriteSlot>());
+    auto& shadow = object.AddComponent<CountingShadow>();
+    EXPECT_EQ(crate.GetShadowCaster(), &shadow);
+    EXPECT_EQ(crate.GetShadowCaster(), &shadow);
+    crate.SetCurrentCell(&test::CellAt(board->GetGrid(), 0, 1));
+    EXPECT_EQ(shadow.last.Order, crate.GetSorting().Order - 1);
+
+    crate._casts = false;
+    EXPECT_EQ(crate.GetShadowCaster(), nullptr) << "a kind that casts none has no shadow";
+    crate._casts = true;
+    engine::Destroy(shadow);
+    engine.Step(kFrame);
+    EXPECT_EQ(crate.GetShadowCaster(), nullptr) << "the kept shadow goes with its component";
+}
+
 TEST(Item, WrongMoveShakesAndComesBackToRest) {
     engine::Engine engine;
     test::ScopedRecordingServices services;

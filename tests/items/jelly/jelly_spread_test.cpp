@@ -106,7 +106,7 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
         engine::SeededRandom expected(seed);
         const auto [x, y] = order[static_cast<std::size_t>(expected.Range(0, 4))];
         engine::SeedRandom(seed);
-        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
         board->Step(kGrowthFrames);
         EXPECT_NE(JellyAt(*board, x, y), nullptr);
         EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 2);
@@ -115,7 +115,7 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
         SCOPED_TRACE("a rocket and an empty cell: the empty cell");
         test::KindBoard board({"XXX", "XL-", "XXX"}, {.refill = "", .hints = false});
         test::PlaceItem(*board, 1, 2, '<');
-        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
         board->Step(kGrowthFrames);
         EXPECT_EQ(JellyAt(*board, 2, 1) != nullptr, true);
         EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Rocket), 1);
@@ -124,7 +124,7 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
         SCOPED_TRACE("only a rocket among crates: the rocket is swallowed");
         test::KindBoard board({"XXX", "XLX", "XXX"}, {.refill = "", .hints = false});
         test::PlaceItem(*board, 1, 2, '<');
-        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
         board->Step(kGrowthFrames);
         EXPECT_EQ(JellyAt(*board, 1, 2) != nullptr, true);
         EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Rocket), 0);
@@ -137,13 +137,13 @@ TEST_F(Jelly, FileJelliesRaiseNoGoalAndEveryGrownOneRaisesItEvenFromZero) {
     board::Level& level = board->GetLevel();
     level.Goals = {board::Goal("jellygoal", 3)};
     EXPECT_EQ(level.Goals[0].Count(), 3);
-    level.GetJellyManager().SpreadWithoutControl();
+    level.JellyItemManager().SpreadWithoutControl();
     board->Step(kGrowthFrames);
     EXPECT_EQ(level.Goals[0].Count(), 4);
 
     // More jellies than the goal asked for: growing re-opens a goal already met.
     level.Goals = {board::Goal("jellygoal", 0)};
-    level.GetJellyManager().SpreadWithoutControl();
+    level.JellyItemManager().SpreadWithoutControl();
     board->Step(kGrowthFrames);
     EXPECT_EQ(level.Goals[0].Count(), 1);
 }
@@ -154,7 +154,7 @@ TEST_F(Jelly, OnceTheLastGoalIsMetNoJellyGrows) {
     level.Goals = {board::Goal("greencubegoal", 1)};
     // The piece about to finish the last goal stops growth before it lands.
     level.PreCheckDecreaseGoal(ItemType::SolidColor4);
-    level.GetJellyManager().Spread();
+    level.JellyItemManager().Spread();
     board->Step(kGrowthFrames);
     EXPECT_EQ(level.ItemCount(ItemType::Jelly), 1);
 }
@@ -165,7 +165,7 @@ TEST_F(Jelly, AfterABoosterHitTheMoveSpreadsEvenThoughAJellyWentInIt) {
     grid.UserPerfomedTouchOnCell(&test::CellAt(grid, 0, 0));
     board->Settle();
     ASSERT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 1);
-    board::JellyManager& jellies = board->GetLevel().GetJellyManager();
+    board::JellyManager& jellies = board->GetLevel().JellyItemManager();
     jellies.Spread();
     board->Step(kGrowthFrames);
     EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Jelly), 1);
@@ -261,7 +261,7 @@ TEST_F(Jelly, EachWayOfGrowingHasItsParticleAndOrderAndRightwardsTheParticleIsTu
         test::KindBoard board(c.rows, {.refill = "", .hints = false});
         JellyItem& master = *JellyAt(*board, c.fromX, c.fromY);
         const test::ScopedRecordingServices recorded;
-        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
         board->Step(2);
         ASSERT_TRUE(master.IsCreatingJelly());
         const auto played = std::ranges::find_if(
@@ -293,7 +293,7 @@ TEST_F(Jelly, TheSwallowedItemIsRemovedExactlyOnceHoweverTheGrowthEnds) {
         CountedItem& swallowed = PlaceCounted(*board, 2, 1, removals);
         JellyItem& master = *JellyAt(*board, 1, 1);
         const engine::Handle<JellyItem> masterHandle(master);
-        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
         board->Step(2);
         ASSERT_TRUE(master.IsCreatingJelly());
         JellyItem& grown = *JellyAt(*board, 2, 1);
@@ -334,7 +334,7 @@ TEST_F(Jelly, TheSwallowedItemIsRemovedExactlyOnceHoweverTheGrowthEnds) {
 TEST_F(Jelly, ABoardDroppedMidGrowthLeavesNothingBehind) {
     {
         test::KindBoard board({"L-", "R-"}, {.refill = "", .hints = false});
-        board->GetLevel().GetJellyManager().SpreadWithoutControl();
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
         board->Step(3);
         ASSERT_TRUE(JellyAt(*board, 0, 1)->IsCreatingJelly());
     }
