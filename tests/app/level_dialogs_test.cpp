@@ -63,15 +63,8 @@ constexpr int kNear = 40 * 40;
 class OffscreenLevel : public test::OffscreenGame {
 protected:
     void Start(int levelNo) {
-        Options options;
-        options.level = levelNo;
-        RegisterScenes(*_engine, options);
-        StartRun(*_engine, options);
-        _engine->StepFrames(150, kFrame);
         // The level opens with its goals banner; the board is the player's once it has gone.
-        for (int frame = 0; frame < 600 && shell::DialogManager::Instance().AreThereActiveDialogs();
-             ++frame)
-            _engine->Step(kFrame);
+        StartLevelPastItsBanner(levelNo);
         test::EndRunningTutorial();
     }
 

@@ -9,6 +9,7 @@
 #include "board/core/match_group.h"
 #include "dialogs/goals_banner/goals_banner_dialog.h"
 #include "dialogs/prelevel/prelevel_dialog.h"
+#include "dialogs/prelevel/prelevel_rules.h"
 #include "dialogs/shop/buy_resources_dialog.h"
 #include "dialogs/shop/out_of_lives_dialog.h"
 #include "engine/core/engine.h"
@@ -24,9 +25,11 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/shop_config_data.h"
+#include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 #include "shell/scenes/velmora_scene_manager.h"
+#include "tutorials/prelevel_tutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,26 @@ TEST_F(LevelStart, TheMapsLevelButtonOpensThePreLevelDialogWhosePlayStartsTheLev
     EXPECT_EQ(board::LevelBuilder::LevelStartType(), board::LevelBuilder::LevelStart_Map);
     _engine->StepFrames(600, kFrame);
     EXPECT_EQ(Lives(), lives - 1);
+}
+
+// Fresh from six wins with no booster, level 7's dialog hands out the first ones with a note
+// over it pointing at them; a tap on the note sends it away and leaves the dialog.
+TEST_F(LevelStart, LevelSevensDialogGivesTheFirstBoostersWithANoteThatATapSendsAway) {
+    StartOnTheMap(6);
+    dialogs::PrelevelDialog* dialog = OpenLevel(7);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(persistence::InventoryHelper::Instance().GetItemAmount(
+                  persistence::InventoryItemType::Rocket),
+              dialogs::prelevel::kFirstBoostersAmount);
+    auto* note = _engine->FindObjectOfType<tutorials::PrelevelTutorial>();
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->IsInteractable());
+    const engine::Handle<tutorials::PrelevelTutorial> handle(*note);
+    engine::Input::ScriptTap(
+        engine::MainCamera().WorldToScreen(note->Content->transform().Position().XY()));
+    _engine->StepFrames(3, kFrame);
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_EQ(shell::DialogManager::Instance().GetActiveDialog(), dialog) << "the dialog stays";
 }
 
 // The map's last button opens a level of its own like the first ones: no notice, a board.

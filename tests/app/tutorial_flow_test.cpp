@@ -1,9 +1,11 @@
 #include "board/builder/level_builder.h"
 #include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
 #include "board/core/fall_manager.h"
 #include "board/core/grid.h"
 #include "board/core/item.h"
 #include "board/core/level.h"
+#include "board/kinds/item_type.h"
 #include "board/score/score_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -178,6 +180,26 @@ TEST_F(GloveTutorialFlow, AnOwnedGloveIsArmedByThePressThatEndsItsTutorial) {
 TEST_F(GloveTutorialFlow, WithNoGloveThePressThatEndsItsTutorialOffersOne) {
     PressTheGloveAsTaught(0);
     EXPECT_TRUE(shell::DialogManager::Instance().AreThereActiveDialogs());
+}
+
+// Level 6 lifts its crates over the dim, each at its own order, until Continue.
+TEST_F(TutorialFlow, LevelSixLiftsItsCratesOverTheDimUntilContinue) {
+    (void)persistence::LevelHelper::Instance().SaveOrUpdateLevel(5, 500, 1, 3);
+    Start(6);
+    const TutorialManager* manager = TutorialManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const board::Item* crate = Level()->CurrentGrid->At(0, 0)->CurrentItem();
+    ASSERT_NE(crate, nullptr);
+    ASSERT_EQ(crate->GetItemType(), board::ItemType::Crate);
+    const board::Sorting own = board::DefinedSortingsExtensions::GetItemSorting(0);
+    EXPECT_EQ(crate->GetSorting(),
+              board::Sorting(manager->DialogLayerId(), own.Order + TutorialManager::kLiftOrder));
+    EXPECT_TRUE(manager->IsArrowShown());
+    ASSERT_TRUE(manager->ContinuePosition().has_value());
+    engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(manager->ContinuePosition()->XY()));
+    _engine->StepFrames(3, kFrame);
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+    EXPECT_EQ(crate->GetSorting(), own);
 }
 
 TEST_F(TutorialFlow, AReplayedWonLevelShowsNone) {
