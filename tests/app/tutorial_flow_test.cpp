@@ -4,13 +4,16 @@
 #include "board/core/grid.h"
 #include "board/core/item.h"
 #include "board/core/level.h"
+#include "board/score/score_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_service.h"
 #include "fixtures/app/app_run_test.h"
+#include "fixtures/board/counters_at_rest.h"
 #include "fixtures/tutorials/tutorial_scene.h"
 #include "items/boosters/booster_manager.h"
+#include "items/combos/disco_ball_and_rocket_item.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/once_data_helper.h"
@@ -117,6 +120,32 @@ TEST_F(TutorialFlow, LevelFiveLiftsTheComboPairWithItsGlowOverTheDimUntilItIsPla
     EXPECT_EQ(Level()->MovesUserPerformed, moves + 1);
     _engine->StepFrames(3, kFrame);
     EXPECT_EQ(TutorialManager::Instance(), nullptr);
+}
+
+// Played as taught, level 5's pair merges into the disco ball and rocket combo on the tapped
+// cell, which turns the ball's colour into rockets, sets them off and scores for all of them.
+TEST_F(TutorialFlow, LevelFivesPairMergesIntoTheComboThatTurnsItsColourIntoRockets) {
+    Start(5);
+    const int before = board::ScoreManager::Score();
+    TapCell(4, 4);
+    const items::DiscoBallAndRocketItem* combo = nullptr;
+    for (int frame = 0; frame < 60 && combo == nullptr; ++frame) {
+        _engine->StepFrames(1, kFrame);
+        combo = _engine->FindObjectOfType<items::DiscoBallAndRocketItem>();
+    }
+    ASSERT_NE(combo, nullptr);
+    int rocketsSeen = 0;
+    for (int frame = 0; frame < 600 && rocketsSeen == 0; ++frame) {
+        _engine->StepFrames(1, kFrame);
+        for (const board::Cell* cell : Level()->CurrentGrid->WalkOnExistings()) {
+            if (cell->HasItem() && cell->CurrentItem()->GetItemType() == board::ItemType::Rocket)
+                ++rocketsSeen;
+        }
+    }
+    EXPECT_GT(rocketsSeen, 0);
+    _engine->StepFrames(600, kFrame);
+    EXPECT_GT(board::ScoreManager::Score(), before + items::DiscoBallAndRocketItem::kBaseScore);
+    EXPECT_TRUE(test::CountersAtRest(*Level(), *Level()->CurrentGrid));
 }
 
 // Level 13 for a player fresh from level 12 who owns `gloves`, its glove button pressed as the

@@ -40,7 +40,7 @@ public:
     virtual ~IComboItem() = default;
     virtual void AddScore(int score) = 0;
     // The combo item keeps its group while its effect runs; the group goes back with it.
-    virtual void SetComboGroup(MatchGroup::Pooled group) = 0;
+    virtual void SetComboGroup(MatchGroup::Pooled mgroup) = 0;
 };
 
 class IExplodeAware {

@@ -9,6 +9,16 @@
 
 namespace board {
 
+ShakeAnimation& ShakeAnimation::ShakeOn(engine::GameObject& object, float duration, float min,
+                                        float max, Direction direction,
+                                        engine::ShakeRandom random) {
+    auto* shake = object.GetComponent<ShakeAnimation>();
+    if (shake == nullptr || shake->IsDestroyRequested())
+        shake = &object.AddComponent<ShakeAnimation>();
+    shake->Shake(duration, min, max, direction, random);
+    return *shake;
+}
+
 void ShakeAnimation::Shake(float duration, float min, float max, Direction direction,
                            engine::ShakeRandom random) {
     _random = random;

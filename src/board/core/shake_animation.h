@@ -4,6 +4,10 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/util/math.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace board {
 
 // A jittery positional shake (boosters and combos put it on panels, shadows and cans). It lives
@@ -21,6 +25,10 @@ public:
     // Offsets come from the looks source for a shake that must not move the game's draws.
     void Shake(float duration, float min, float max, Direction direction,
                engine::ShakeRandom random = engine::ShakeRandom::Game);
+
+    // Shakes `object` with its own shake, added when it has none (or only one that is going).
+    static ShakeAnimation& ShakeOn(engine::GameObject& object, float duration, float min, float max,
+                                   Direction direction, engine::ShakeRandom random);
 
     void Update() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "board/scene/game_play_scene.h"
 #include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
@@ -13,8 +14,11 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "items/boosters/anvil_booster.h"
 #include "items/boosters/booster_manager.h"
 #include "items/boosters/booster_use_panel.h"
+#include "items/boosters/boxing_glove_booster.h"
+#include "items/boosters/hammer_booster_2d.h"
 #include "items/boosters/time_scale_slider.h"
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
@@ -85,6 +89,12 @@ constexpr engine::Color kDescriptionColor = engine::Color::FromHex(0x4A3420);
 constexpr engine::Vec3 kSwingPivot{0.45f, -0.6f};
 constexpr engine::Vec3 kHammerArtPosition{-0.282f, 0.376f};
 constexpr float kHammerArtRotation = 36.9f;
+constexpr float kHammerWindUpSeconds = 0.55f;
+constexpr float kHammerWindUpDegrees = -38.0f;
+constexpr float kHammerSlamDegrees = 14.0f;
+constexpr float kHammerHitSeconds = HammerBooster2D::kStrikeSeconds + 0.2f;
+constexpr float kGloveWindUpScale = 1.12f;
+constexpr float kGloveOutClipSeconds = 0.3f;
 
 using shell::dialog_parts::AddParticles;
 using shell::dialog_parts::UiLayer;
@@ -199,46 +209,94 @@ void BuildSlot(BoosterManager& manager, engine::GameObject& bar, int index, Hand
     slot.Button = button;
 }
 
+// The hammer's swing: "Hit" winds it up and slams it down as the head lands, "Idle" rests it.
+engine::AnimatorController HammerSwing() {
+    engine::AnimationClip idle;
+    idle.rotation = {{0.0f, 0.0f}};
+    engine::AnimationClip hit;
+    hit.length = kHammerHitSeconds;
+    hit.rotation = {{0.0f, 0.0f},
+                    {kHammerWindUpSeconds, kHammerWindUpDegrees},
+                    {HammerBooster2D::kStrikeSeconds, kHammerSlamDegrees},
+                    {kHammerHitSeconds, 0.0f}};
+    engine::AnimatorController controller;
+    controller.states = {{"Idle", idle}, {"Hit", hit}};
+    controller.parameters = {
+        {std::string(HammerBooster2D::kHitTrigger), engine::AnimatorParameterKind::Trigger},
+        {std::string(HammerBooster2D::kIdleTrigger), engine::AnimatorParameterKind::Trigger}};
+    controller.transitions = {
+        {.to = "Hit", .conditions = {{std::string(HammerBooster2D::kHitTrigger)}}},
+        {.to = "Idle", .conditions = {{std::string(HammerBooster2D::kIdleTrigger)}}}};
+    return controller;
+}
+
+// The glove's wind-up over one second (played at the sweep's pace) and its pull-back.
+engine::AnimatorController GlovePunch() {
+    engine::AnimationClip idle;
+    idle.scale = {{0.0f, 1.0f}};
+    engine::AnimationClip in;
+    in.length = 1.0f;
+    in.scale = {{0.0f, 1.0f}, {1.0f, kGloveWindUpScale}};
+    engine::AnimationClip out;
+    out.length = kGloveOutClipSeconds;
+    out.scale = {{0.0f, kGloveWindUpScale}, {kGloveOutClipSeconds, 1.0f}};
+    engine::AnimatorController controller;
+    controller.states = {{"Idle", idle},
+                         {std::string(BoxingGloveBooster::kInState), in},
+                         {std::string(BoxingGloveBooster::kOutState), out}};
+    return controller;
+}
+
 void BuildHammer(BoosterManager& manager, engine::GameObject& motions) {
-    engine::GameObject& hammer = engine::CreateGameObject("Hammer2D", &motions);
-    engine::GameObject& swing = engine::CreateGameObject("Swing", &hammer);
+    engine::GameObject& object = engine::CreateGameObject("Hammer2D", &motions);
+    auto& hammer = object.AddComponent<HammerBooster2D>();
+    engine::GameObject& swing = engine::CreateGameObject("Swing", &object);
     swing.transform().SetLocalPosition(kSwingPivot);
     auto& art = AddSprite(swing, "Art", kHammerSprite, kHammerArtPosition, kMotionOrder);
     // Turned about the handle's end, the head's centre stays the hammer's position.
     art.transform().SetLocalRotation(kHammerArtRotation);
-    manager.HammerExplodeParticle = AddParticles(
-        hammer, "ExplodeParticle",
+    auto& animator = swing.AddComponent<engine::Animator>();
+    animator.SetController(HammerSwing());
+    hammer.HitAnimator = animator;
+    hammer.ExplodeParticle = AddParticles(
+        object, "ExplodeParticle",
         Sparks(14, 4.0f, kSparkleSprite, engine::Color::FromHex(0xFFE27A)), kMotionOrder + 1);
-    hammer.SetActive(false);
+    object.SetActive(false);
     manager.Hammer2D = hammer;
-    manager.HammerSwing = swing;
 }
 
 void BuildAnvil(BoosterManager& manager, engine::GameObject& motions) {
-    engine::GameObject& anvil = engine::CreateGameObject("Anvil", &motions);
-    AddSprite(anvil, "Art", kAnvilSprite, {}, kMotionOrder);
-    engine::GameObject& trail = engine::CreateGameObject("TrailSmoke", &anvil);
+    engine::GameObject& object = engine::CreateGameObject("Anvil", &motions);
+    auto& anvil = object.AddComponent<AnvilBooster>();
+    anvil.AnvilSpriteRenderer = AddSprite(object, "Art", kAnvilSprite, {}, kMotionOrder);
+    engine::GameObject& trail = engine::CreateGameObject("TrailSmoke", &object);
     trail.transform().SetLocalPosition({0.0f, 0.45f});
     auto& smoke = trail.AddComponent<engine::ParticleSystem>(TrailSmoke());
     smoke.SetSortingLayerId(UiLayer());
     smoke.SetSortingOrder(kMotionOrder - 1);
-    manager.AnvilTrailSmoke = smoke;
-    anvil.SetActive(false);
+    anvil.TrailSmokeParticle = smoke;
+    object.SetActive(false);
     manager.Anvil = anvil;
 }
 
 void BuildGlove(BoosterManager& manager, engine::GameObject& motions) {
-    engine::GameObject& glove = engine::CreateGameObject("BoxingGlove", &motions);
-    AddSprite(glove, "Art", kGloveSprite, {}, kMotionOrder);
-    engine::GameObject& fist = engine::CreateGameObject("Fist", &glove);
+    engine::GameObject& object = engine::CreateGameObject("BoxingGlove", &motions);
+    auto& glove = object.AddComponent<BoxingGloveBooster>();
+    auto& art = AddSprite(object, "Art", kGloveSprite, {}, kMotionOrder);
+    auto& animator = art.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(GlovePunch());
+    glove.BoxingGloveAnimator = animator;
+    glove.BoxingGloveSprite = art;
+    glove.Position = object;
+    engine::GameObject& fist = engine::CreateGameObject("Fist", &object);
     fist.transform().SetLocalPosition({0.55f, 0.0f});
-    manager.GloveExplodeParticle = AddParticles(
+    glove.ExplodeParticle = AddParticles(
         fist, "ExplodeParticle",
         Sparks(8, 2.0f, kGlowSprite, engine::Color{1.0f, 1.0f, 1.0f, 0.6f}), kMotionOrder - 1);
-    manager.GloveHitParticle = AddParticles(
+    glove.HitParticle = AddParticles(
         fist, "HitParticle", Sparks(16, 5.0f, kShardSprite, engine::Color::FromHex(0xFFD34D)),
         kMotionOrder + 1);
-    glove.SetActive(false);
+    object.SetActive(false);
     manager.BoxingGlove = glove;
 }
 
@@ -306,7 +364,10 @@ BoosterManager* CreateBoosterBar(engine::GameObject& topPanel) {
     if (bottomPanel == nullptr || builder == nullptr) return nullptr;
     BoosterManager& manager = BuildBoosterBar(*bottomPanel, topPanel);
     manager.CurrentLevelBuilder = *builder;
-    manager.ShakePanel = builder->gameObject();
+    if (HammerBooster2D* hammer = manager.Hammer2D.Get()) hammer->CurrentLevelBuilder = *builder;
+    if (AnvilBooster* anvil = manager.Anvil.Get()) anvil->CurrentLevelBuilder = *builder;
+    if (BoxingGloveBooster* glove = manager.BoxingGlove.Get())
+        glove->CurrentLevelBuilder = *builder;
 
     const engine::Handle<BoosterManager> self(manager);
     const auto switchButtons = [self](bool enabled, bool changeColor) {

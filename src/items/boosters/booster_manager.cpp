@@ -8,7 +8,6 @@
 #include "board/core/hint_manager.h"
 #include "board/core/item.h"
 #include "board/core/level.h"
-#include "board/core/shake_animation.h"
 #include "board/core/shuffle_manager.h"
 #include "board/core/tap_listener.h"
 #include "board/settings/settings_panel.h"
@@ -31,6 +30,7 @@
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace items {
@@ -218,18 +218,18 @@ void BoosterManager::SceneReloadedSetups() {
 }
 
 void BoosterManager::CheckLockStates() {
-    for (int i = 0; i < kBoosterSlotCount; ++i) {
-        const bool locked = IsSlotLockedNow(i);
-        const Slot& slot = Slots[static_cast<std::size_t>(i)];
-        if (engine::SpriteRenderer* image = slot.Image.Get())
-            image->gameObject().SetActive(!locked);
-        if (engine::BoxCollider2D* collider = slot.Collider.Get()) collider->SetEnabled(!locked);
-        if (engine::GameObject* badge = slot.AmountBadge.Get()) badge->SetActive(!locked);
-        if (engine::SpriteRenderer* lock = slot.LockImage.Get())
-            lock->gameObject().SetActive(locked);
-        if (shell::EventBasedSpriteButton* button = slot.Button.Get())
-            button->CanBeClicked = !locked;
-    }
+    for (int i = 0; i < kBoosterSlotCount; ++i)
+        LockLevel(i, IsSlotLockedNow(i));
+}
+
+void BoosterManager::LockLevel(int slotIndex, bool locked) {
+    const Slot& slot =
+        Slots[static_cast<std::size_t>(std::clamp(slotIndex, 0, kBoosterSlotCount - 1))];
+    if (engine::SpriteRenderer* image = slot.Image.Get()) image->gameObject().SetActive(!locked);
+    if (engine::BoxCollider2D* collider = slot.Collider.Get()) collider->SetEnabled(!locked);
+    if (engine::GameObject* badge = slot.AmountBadge.Get()) badge->SetActive(!locked);
+    if (engine::SpriteRenderer* lock = slot.LockImage.Get()) lock->gameObject().SetActive(locked);
+    if (shell::EventBasedSpriteButton* button = slot.Button.Get()) button->CanBeClicked = !locked;
 }
 
 void BoosterManager::UpdateBoosterCounts() {
@@ -439,23 +439,6 @@ std::function<void()> BoosterManager::ExplodeLater(board::Cell& cell, board::Dir
         board::Cell* hit = target.Get();
         if (manager != nullptr && hit != nullptr) manager->HitCell(*hit, from, reason);
     };
-}
-
-void BoosterManager::Shake(engine::GameObject& panel, float duration, float min, float max,
-                           int direction) {
-    auto* shake = panel.GetComponent<board::ShakeAnimation>();
-    if (shake == nullptr || shake->IsDestroyRequested())
-        shake = &panel.AddComponent<board::ShakeAnimation>();
-    shake->Shake(duration, min, max, static_cast<board::ShakeAnimation::Direction>(direction));
-    _shakes.emplace_back(*shake);
-}
-
-bool BoosterManager::ShakesCompleted() const {
-    for (const engine::Handle<board::ShakeAnimation>& handle : _shakes) {
-        const board::ShakeAnimation* shake = handle.Get();
-        if (shake != nullptr && !shake->IsShakedCompleted) return false;
-    }
-    return true;
 }
 
 }  // namespace items

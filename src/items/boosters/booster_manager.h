@@ -32,12 +32,14 @@ class Cell;
 class Grid;
 class Level;
 class LevelBuilder;
-class ShakeAnimation;
 }  // namespace board
 
 namespace items {
 
+class AnvilBooster;
 class BoosterUseBackgroundPanel;
+class BoxingGloveBooster;
+class HammerBooster2D;
 
 // The booster bar under the board: four buttons (hammer, anvil, boxing glove, shuffle) locked by
 // progress, with the owned counts. A press arms its booster (board taps then go to the booster
@@ -84,6 +86,9 @@ public:
     // A level (re)built: any booster in hand is put down, locks and counts read again.
     void SceneReloadedSetups();
     void CheckLockStates();
+    // Shows a slot (0 to 3, clamped) locked or open: its booster, button, count and collider, or
+    // its lock.
+    void LockLevel(int slot, bool locked);
     void UpdateBoosterCounts();
     void SwitchToBoosterState(persistence::InventoryItemType item, BoosterState state);
     void SwitchToGamePlay();
@@ -104,15 +109,10 @@ public:
     engine::Handle<board::Level> PlayedLevel;
     engine::Handle<board::BoosterTapListener> CurrentBoosterTapListener;
     std::array<Slot, kBoosterSlotCount> Slots;
-    engine::Handle<engine::GameObject> Hammer2D;
-    engine::Handle<engine::GameObject> HammerSwing;  // turns for the strike
-    engine::Handle<engine::ParticleSystem> HammerExplodeParticle;
-    engine::Handle<engine::GameObject> Anvil;
-    engine::Handle<engine::ParticleSystem> AnvilTrailSmoke;
-    engine::Handle<engine::GameObject> BoxingGlove;
-    engine::Handle<engine::ParticleSystem> GloveExplodeParticle;
-    engine::Handle<engine::ParticleSystem> GloveHitParticle;
-    engine::Handle<engine::GameObject> ShakePanel;  // the board
+    // The motions over the board; each shakes the level builder's panels.
+    engine::Handle<HammerBooster2D> Hammer2D;
+    engine::Handle<AnvilBooster> Anvil;
+    engine::Handle<BoxingGloveBooster> BoxingGlove;
     engine::Handle<BoosterUseBackgroundPanel> BoosterBackground;
     engine::Handle<engine::ParticleSystem> BoosterUseParticle;  // marks the armed button
     std::vector<engine::Handle<engine::ParticleSystem>> GlowParticles;
@@ -144,8 +144,6 @@ private:
     void HitCell(board::Cell& cell, board::Direction from, board::ExplodeReason reason);
     [[nodiscard]] std::function<void()> ExplodeLater(board::Cell& cell, board::Direction from,
                                                      board::ExplodeReason reason);
-    void Shake(engine::GameObject& panel, float duration, float min, float max, int direction);
-    [[nodiscard]] bool ShakesCompleted() const;
 
     engine::Routine UseHammer(engine::Handle<board::Cell> cell);
     engine::Routine UseAnvil(engine::Handle<board::Cell> cell);
@@ -153,8 +151,6 @@ private:
     engine::Routine UseShuffle(engine::Handle<board::Cell> cell);
     // Asks the picker for a colour, then the brush paints the cell's item with it.
     engine::Routine UsePaintBrush(engine::Handle<board::Cell> cell);
-    engine::Routine PlayHammerIn(engine::Vec3 target, engine::Handle<board::Cell> cell);
-    engine::Routine PlayGloveOut();
 
     BoosterState _currentState = BoosterState::InGamePlay;
     persistence::InventoryItemType _armedItem = persistence::InventoryItemType::None;
@@ -164,7 +160,6 @@ private:
     int _buyDialogsOpen = 0;
     engine::Tween _hideAnimation;
     engine::Tween _useTimeline;
-    std::vector<engine::Handle<board::ShakeAnimation>> _shakes;
 };
 
 }  // namespace items

@@ -6,13 +6,18 @@
 #include "board/core/item_capabilities.h"
 #include "board/core/shuffle_manager.h"
 #include "board/upward/board_upward.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
+#include "items/boosters/anvil_booster.h"
 #include "items/boosters/booster_manager.h"
+#include "items/boosters/boxing_glove_booster.h"
+#include "items/boosters/hammer_booster_2d.h"
 #include "items/effects/particle_templates.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/camera/camera_helper.h"
@@ -28,18 +33,10 @@ namespace {
 using persistence::InventoryItemType;
 
 // Hammer
-constexpr float kHammerApproachShort = 0.6f;
-constexpr float kHammerApproachSpeed = 0.35f * 0.125f;  // seconds per unit
-constexpr float kHammerSettleSeconds = 1.4f;
-constexpr float kHammerStrikeBeforeEnd = 1.0f;
-constexpr float kHammerStrikeSeconds = 0.733f;
 constexpr float kHammerAfterSeconds = 0.400333f;
 constexpr engine::Vec3 kHammerExitOffset{1.23f, 0.7401493f, 0.0f};
 constexpr float kHammerExitSeconds = 0.5f;
 constexpr float kHammerHiddenAfterSeconds = 1.0f;
-constexpr float kHammerWindUpDegrees = -38.0f;
-constexpr float kHammerWindUpSeconds = 0.55f;
-constexpr float kHammerSlamDegrees = 14.0f;
 constexpr float kHammerScale = 1.3f;  // in cells
 // Anvil
 constexpr float kAnvilStartY = 7.0f;
@@ -48,8 +45,6 @@ constexpr float kAnvilAboveCell = 0.6f;
 constexpr float kAnvilSecondsPerUnit = 0.1f;
 constexpr float kAnvilSecondsPerRow = 0.1f;
 constexpr float kAnvilSkipSeconds = 0.5f;
-constexpr engine::Vec3 kAnvilHitOffset{0.0f, 1.95f, 0.0f};
-constexpr float kAnvilShakeSeconds = 0.2f;
 constexpr float kAnvilAfterShakeSeconds = 0.1f;
 constexpr float kAnvilScale = 1.0f;
 // Boxing glove
@@ -61,14 +56,7 @@ constexpr float kGloveSecondsPerColumn = 0.04f;
 constexpr float kGloveOutSeconds = 0.4f;
 constexpr float kGloveShakeBeforeEnd = 0.35f;
 constexpr float kGloveBackSeconds = 0.7f;
-constexpr float kGloveOutWaitSeconds = 0.33f;
 constexpr float kGloveScale = 1.0f;
-// Shakes: duration, offsets, axes
-constexpr float kStrikeShakeSeconds = 0.08f;
-constexpr float kShakeOffset = 0.3f;
-constexpr int kShakeXY = 0;
-constexpr int kShakeX = 1;
-constexpr int kShakeY = 2;
 
 bool Hittable(const board::Cell* cell) {
     return cell != nullptr && cell->Exists() && cell->HasItem() &&
@@ -109,101 +97,60 @@ engine::Routine BoosterManager::UseHammer(engine::Handle<board::Cell> target) {
     if (!SpendAndLock(InventoryItemType::Hammer)) co_return;
     co_await engine::NextFrame{};
     board::Cell* cell = target.Get();
-    engine::GameObject* hammer = Hammer2D.Get();
+    HammerBooster2D* hammer = Hammer2D.Get();
+    const engine::Handle<BoosterManager> self(*this);
+    const auto hit = [self, target] {
+        BoosterManager* manager = self.Get();
+        board::Cell* struck = target.Get();
+        if (manager != nullptr && struck != nullptr)
+            manager->HitCell(*struck, board::Direction::None, board::ExplodeReason::Hammer);
+    };
     if (cell != nullptr && hammer != nullptr) {
         if (_hideAnimation.IsActive()) _hideAnimation.Kill();
         _hideAnimation = {};
         hammer->transform().SetPosition(HammerStartPosition());
         hammer->transform().SetLocalScale(kHammerScale * CellStep(CurrentLevelBuilder.Get()));
-        if (engine::GameObject* swing = HammerSwing.Get()) {
-            swing->transform().SetLocalRotation(0.0f);
-            swing->SetActive(true);
-        }
-        hammer->SetActive(true);
-        co_await PlayHammerIn(cell->GetFrozenPosition(), target);
+        hammer->gameObject().SetActive(true);
+        if (engine::Animator* animator = hammer->HitAnimator.Get())
+            animator->gameObject().SetActive(true);
+        co_await hammer->PlayIn(cell->GetFrozenPosition(), hit);
     } else if (cell != nullptr) {
-        HitCell(*cell, board::Direction::None, board::ExplodeReason::Hammer);
+        hit();
     }
     co_await engine::WaitSeconds{kHammerAfterSeconds};
 
     board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerExit, shell::PlayMode::Frame);
     if (hammer = Hammer2D.Get(); hammer != nullptr) {
-        const engine::Handle<engine::GameObject> hammerHandle(*hammer);
-        const engine::Handle<engine::GameObject> swingHandle = HammerSwing;
-        const engine::Handle<BoosterManager> self(*this);
+        const engine::Handle<HammerBooster2D> hammerHandle(*hammer);
         const engine::Vec3 exit = HammerStartPosition() - kHammerExitOffset;
         engine::Sequence hide = engine::MakeSequence();
         hide.AppendCallback([] {
                 board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerExit,
                                               shell::PlayMode::Frame);
             })
-            .Append(engine::MoveTween(*hammer, exit, kHammerExitSeconds)
+            .Append(engine::MoveTween(hammer->gameObject(), exit, kHammerExitSeconds)
                         .SetEase(engine::AutoEaseType::BackIn))
             // The exit ends inside the screen's corner: the hammer's art goes there, and the
             // hammer itself a second later.
-            .AppendCallback([swingHandle] {
-                if (engine::GameObject* swing = swingHandle.Get()) {
-                    swing->transform().SetLocalRotation(0.0f);
-                    swing->SetActive(false);
-                }
+            .AppendCallback([hammerHandle] {
+                HammerBooster2D* gone = hammerHandle.Get();
+                engine::Animator* animator = gone != nullptr ? gone->HitAnimator.Get() : nullptr;
+                if (animator == nullptr) return;
+                animator->SetTrigger(HammerBooster2D::kIdleTrigger);
+                animator->gameObject().SetActive(false);
             })
             .AppendInterval(kHammerHiddenAfterSeconds)
             .AppendCallback([hammerHandle, self] {
-                if (engine::GameObject* gone = hammerHandle.Get()) gone->SetActive(false);
+                if (HammerBooster2D* gone = hammerHandle.Get()) gone->gameObject().SetActive(false);
                 if (BoosterManager* manager = self.Get()) manager->_hideAnimation = {};
             });
-        hide.BindTo(*hammer);
+        hide.BindTo(hammer->gameObject());
         _hideAnimation = hide;
     }
     SwitchToGamePlay();
     co_await engine::NextFrame{};
     LowerFallBlock();
     co_await engine::NextFrame{};
-}
-
-engine::Routine BoosterManager::PlayHammerIn(engine::Vec3 target,
-                                             engine::Handle<board::Cell> cell) {
-    co_await engine::NextFrame{};
-    engine::GameObject* hammer = Hammer2D.Get();
-    if (hammer == nullptr) co_return;
-    board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerEnter, shell::PlayMode::Frame);
-    const engine::Vec3 from = hammer->transform().Position();
-    const engine::Vec3 toTarget = target - from;
-    const float distance = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
-    const engine::Vec3 unit = distance < 0.00001f ? engine::Vec3{} : toTarget * (1.0f / distance);
-    const engine::Vec3 approach = target - unit * kHammerApproachShort;
-    const engine::Vec3 gap = from - approach;
-    const float approachLength = std::sqrt(gap.x * gap.x + gap.y * gap.y);
-    engine::Sequence in = engine::MakeSequence();
-    in.Append(engine::MoveTween(*hammer, approach, approachLength * kHammerApproachSpeed))
-        .Append(engine::MoveTween(*hammer, target, kHammerSettleSeconds)
-                    .SetEase(engine::Ease::Elastic(engine::EaseMode::Out, 1.0f, 0.3f)));
-    in.BindTo(*hammer);
-    _useTimeline = in;
-    co_await engine::WaitSeconds{std::max(0.0f, in.Duration() - kHammerStrikeBeforeEnd)};
-
-    // The strike: a wind-up, then the slam lands as the hit does.
-    if (engine::GameObject* swing = HammerSwing.Get()) {
-        engine::Sequence strike = engine::MakeSequence();
-        strike
-            .Append(engine::RotateTween(*swing, kHammerWindUpDegrees, kHammerWindUpSeconds)
-                        .SetEase(engine::AutoEaseType::QuadOut))
-            .Append(engine::RotateTween(*swing, kHammerSlamDegrees,
-                                        kHammerStrikeSeconds - kHammerWindUpSeconds)
-                        .SetEase(engine::AutoEaseType::QuadIn))
-            .Append(engine::RotateTween(*swing, 0.0f, 0.2f));
-        strike.BindTo(*swing);
-    }
-    board::BoardUpward::PlaySound(shell::AudioTag::BoosterHammerUse, shell::PlayMode::Frame);
-    co_await engine::WaitSeconds{kHammerStrikeSeconds};
-
-    if (board::Cell* hit = cell.Get())
-        HitCell(*hit, board::Direction::None, board::ExplodeReason::Hammer);
-    if (engine::ParticleSystem* burst = HammerExplodeParticle.Get()) burst->Play();
-    _shakes.clear();
-    if (engine::GameObject* panel = ShakePanel.Get())
-        Shake(*panel, kStrikeShakeSeconds, kShakeOffset, kShakeOffset, kShakeXY);
-    co_await engine::WaitUntil{[this] { return ShakesCompleted(); }};
 }
 
 engine::Routine BoosterManager::UseAnvil(engine::Handle<board::Cell> target) {
@@ -215,24 +162,27 @@ engine::Routine BoosterManager::UseAnvil(engine::Handle<board::Cell> target) {
     co_await engine::NextFrame{};
     board::Cell* cell = target.Get();
     board::Grid* grid = CurrentGrid();
-    engine::GameObject* anvil = Anvil.Get();
+    AnvilBooster* anvil = Anvil.Get();
     if (cell != nullptr && grid != nullptr && anvil != nullptr) {
+        engine::GameObject& object = anvil->gameObject();
         const float step = CellStep(CurrentLevelBuilder.Get());
         const engine::Vec3 at = cell->GetFrozenPosition();
         const float top = RowY(*grid, *cell, grid->Height() - 1, step);
         const float bottom = shell::CameraHelper::Bottom().y;
-        anvil->transform().SetPosition({at.x, kAnvilStartY, at.z});
-        anvil->transform().SetLocalScale(kAnvilScale * step);
-        anvil->SetActive(true);
+        object.transform().SetPosition({at.x, kAnvilStartY, at.z});
+        object.transform().SetLocalScale(kAnvilScale * step);
+        object.SetActive(true);
         board::BoardUpward::PlaySound(shell::AudioTag::BoosterAnvil, shell::PlayMode::Frame);
-        if (engine::ParticleSystem* smoke = AnvilTrailSmoke.Get()) smoke->Play();
+        if (engine::ParticleSystem* smoke = anvil->TrailSmokeParticle.Get()) smoke->Play();
+        if (engine::SpriteRenderer* sprite = anvil->AnvilSpriteRenderer.Get())
+            sprite->SetEnabled(true);
 
         engine::Sequence fall = engine::MakeSequence();
         const float aboveTop = top + kAnvilAboveTop * step;
         fall.Append(engine::MoveYTween(
-            *anvil, aboveTop, std::max(0.0f, (kAnvilStartY - aboveTop) * kAnvilSecondsPerUnit)));
+            object, aboveTop, std::max(0.0f, (kAnvilStartY - aboveTop) * kAnvilSecondsPerUnit)));
         for (int row = grid->Height() - 1; row >= 0; --row) {
-            fall.Append(engine::MoveYTween(*anvil,
+            fall.Append(engine::MoveYTween(object,
                                            RowY(*grid, *cell, row, step) + kAnvilAboveCell * step,
                                            kAnvilSecondsPerRow));
             board::Cell* passed = grid->At(cell->X(), row);
@@ -242,7 +192,7 @@ engine::Routine BoosterManager::UseAnvil(engine::Handle<board::Cell> target) {
             }
         }
         const float lowest = RowY(*grid, *cell, 0, step);
-        fall.Append(engine::MoveYTween(*anvil, bottom,
+        fall.Append(engine::MoveYTween(object, bottom,
                                        std::max(0.0f, (lowest - bottom) * kAnvilSecondsPerUnit)));
         // One in-cubic curve over the whole drop, its first half second skipped.
         const float whole = fall.Duration();
@@ -253,22 +203,15 @@ engine::Routine BoosterManager::UseAnvil(engine::Handle<board::Cell> target) {
             return u * u * u;
         }));
         if (whole > skip) fall.SetTimeScale(whole / (whole - skip));
-        fall.BindTo(*anvil);
+        fall.BindTo(object);
         _useTimeline = fall;
         co_await fall;
 
-        // The landing.
-        if (engine::ParticleSystem* smoke = AnvilTrailSmoke.Get()) smoke->Stop();
         if ((anvil = Anvil.Get()) != nullptr) {
-            board::BoardUpward::PlayParticle(
-                {.name = RowOf(ParticleTemplate::AnvilHitParticle).name,
-                 .position = anvil->transform().Position() + kAnvilHitOffset});
-            anvil->SetActive(false);
+            anvil->PlayHit();
+            anvil->gameObject().SetActive(false);
+            co_await anvil->GetWaiter();
         }
-        _shakes.clear();
-        if (engine::GameObject* panel = ShakePanel.Get())
-            Shake(*panel, kAnvilShakeSeconds, kShakeOffset, 0.0f, kShakeY);
-        co_await engine::WaitUntil{[this] { return ShakesCompleted(); }};
         co_await engine::WaitSeconds{kAnvilAfterShakeSeconds};
     }
     LowerFallBlock();
@@ -288,85 +231,62 @@ engine::Routine BoosterManager::UseBoxingGlove(engine::Handle<board::Cell> targe
     co_await engine::NextFrame{};
     board::Cell* cell = target.Get();
     board::Grid* grid = CurrentGrid();
-    engine::GameObject* glove = BoxingGlove.Get();
+    BoxingGloveBooster* glove = BoxingGlove.Get();
     if (cell == nullptr || grid == nullptr || glove == nullptr) {
         LowerFallBlock();
         SwitchToGamePlay();
         co_return;
     }
+    engine::GameObject& object = glove->gameObject();
     const float step = CellStep(CurrentLevelBuilder.Get());
     const engine::Vec3 at = cell->GetFrozenPosition();
     const float firstX = ColumnX(*grid, *cell, 0, step);
-    glove->transform().SetPosition({kGloveStartX, at.y, at.z});
-    glove->transform().SetLocalScale(kGloveScale * step);
-    glove->SetActive(true);
+    object.transform().SetPosition({kGloveStartX, at.y, at.z});
+    object.transform().SetLocalScale(kGloveScale * step);
+    object.SetActive(true);
 
     const engine::Handle<BoosterManager> self(*this);
+    const engine::Handle<BoxingGloveBooster> gloveHandle(*glove);
     engine::Sequence sweep = engine::MakeSequence();
     const float beforeRow = firstX - kGloveBeforeRow * step;
     sweep.Append(
-        engine::MoveTween(*glove, {beforeRow, at.y, at.z},
+        engine::MoveTween(object, {beforeRow, at.y, at.z},
                           std::max(0.0f, (beforeRow - kGloveStartX) * kGloveSecondsPerUnit)));
     for (int column = 0; column < grid->Width(); ++column) {
         const float x = ColumnX(*grid, *cell, column, step) - kGloveBeforeCell * step;
-        sweep.Append(engine::MoveTween(*glove, {x, at.y, at.z}, kGloveSecondsPerColumn));
+        sweep.Append(engine::MoveTween(object, {x, at.y, at.z}, kGloveSecondsPerColumn));
         board::Cell* passed = grid->At(column, cell->Y());
         if (Hittable(passed)) {
             sweep.AppendCallback(
                 ExplodeLater(*passed, board::Direction::Left, board::ExplodeReason::BoxingGlove));
         }
     }
-    sweep.Append(engine::MoveXTween(*glove, shell::CameraHelper::Right().x - 1.0f, kGloveOutSeconds)
+    sweep.Append(engine::MoveXTween(object, shell::CameraHelper::Right().x - 1.0f, kGloveOutSeconds)
                      .SetEase(engine::Ease::Elastic(engine::EaseMode::Out, 1.0f, 0.3f)));
-    sweep.InsertCallback(std::max(0.0f, sweep.Duration() - kGloveShakeBeforeEnd), [self] {
-        BoosterManager* manager = self.Get();
-        if (manager == nullptr) return;
-        if (engine::ParticleSystem* hit = manager->GloveHitParticle.Get()) hit->Play();
-        if (engine::ParticleSystem* trail = manager->GloveExplodeParticle.Get()) trail->Stop();
-        manager->_shakes.clear();
-        if (engine::GameObject* panel = manager->ShakePanel.Get())
-            manager->Shake(*panel, kStrikeShakeSeconds, kShakeOffset, kShakeOffset, kShakeX);
+    sweep.InsertCallback(std::max(0.0f, sweep.Duration() - kGloveShakeBeforeEnd), [gloveHandle] {
+        if (BoxingGloveBooster* punching = gloveHandle.Get()) punching->ShakeScreen();
     });
     sweep.AppendInterval(0.1f)
-        .AppendCallback([self] {
-            if (BoosterManager* manager = self.Get())
-                manager->StartRoutine(manager->PlayGloveOut());
+        .AppendCallback([gloveHandle] {
+            if (BoxingGloveBooster* punching = gloveHandle.Get()) punching->PlayAnimationOut();
         })
-        .Append(engine::MoveTween(*glove, {shell::CameraHelper::Left().x - 1.0f, at.y, at.z},
+        .Append(engine::MoveTween(object, {shell::CameraHelper::Left().x - 1.0f, at.y, at.z},
                                   kGloveBackSeconds)
                     .SetEase(InQuart()))
         .AppendCallback([self] {
             if (BoosterManager* manager = self.Get()) manager->LowerFallBlock();
         });
-    sweep.BindTo(*glove);
+    sweep.BindTo(object);
     _useTimeline = sweep;
 
     // The punch winds up over the row's sweep.
-    const float windUp = static_cast<float>(grid->Width()) * kGloveSecondsPerColumn + 0.2f;
-    engine::ScaleTween(*glove, {1.15f * kGloveScale * step, 0.9f * kGloveScale * step, 1.0f},
-                       windUp)
-        .SetEase(engine::AutoEaseType::QuadOut)
-        .BindTo(*glove);
-    if (engine::ParticleSystem* trail = GloveExplodeParticle.Get()) {
-        trail->gameObject().SetActive(true);
-        trail->Play();
-    }
-    board::BoardUpward::PlaySound(shell::AudioTag::BoosterBoxing, shell::PlayMode::Frame);
+    glove->PlayAnimationIn(static_cast<float>(grid->Width()) * kGloveSecondsPerColumn + 0.2f);
     co_await sweep;
 
-    if ((glove = BoxingGlove.Get()) != nullptr) glove->SetActive(false);
+    if ((glove = BoxingGlove.Get()) != nullptr) glove->gameObject().SetActive(false);
     SwitchToGamePlay();
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
-}
-
-engine::Routine BoosterManager::PlayGloveOut() {
-    co_await engine::WaitSeconds{kGloveOutWaitSeconds};
-    co_await engine::WaitUntil{[this] { return ShakesCompleted(); }};
-    engine::GameObject* glove = BoxingGlove.Get();
-    if (glove == nullptr) co_return;
-    const float step = CellStep(CurrentLevelBuilder.Get());
-    engine::ScaleTween(*glove, kGloveScale * step, 0.2f).BindTo(*glove);
 }
 
 engine::Routine BoosterManager::UseShuffle(engine::Handle<board::Cell> target) {

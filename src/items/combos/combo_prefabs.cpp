@@ -60,19 +60,26 @@ void BuildDiscoCombo(engine::GameObject& object, std::string_view badge) {
 
 void BuildDoubleRocket(engine::GameObject& object) {
     auto& combo = BuildSpecialBase<DoubleRocketItem>(object, kDoubleRocketSprite, false);
-    engine::GameObject& heads = engine::CreateGameObject("Heads", &object);
-    using Head = DoubleRocketItem::Head;
-    std::array<engine::GameObject*, DoubleRocketItem::kHeadCount> each{};
-    each[static_cast<std::size_t>(Head::Up)] =
-        &BuildHead(heads, "HeadUp", {0.0f, kHeadOffset, 0.0f}, 90.0f);
-    each[static_cast<std::size_t>(Head::Down)] =
-        &BuildHead(heads, "HeadDown", {0.0f, -kHeadOffset, 0.0f}, 270.0f);
-    each[static_cast<std::size_t>(Head::Left)] =
-        &BuildHead(heads, "HeadLeft", {-kHeadOffset, 0.0f, 0.0f}, 180.0f);
-    each[static_cast<std::size_t>(Head::Right)] =
-        &BuildHead(heads, "HeadRight", {kHeadOffset, 0.0f, 0.0f}, 0.0f);
-    heads.SetActive(false);
-    combo.SetHeads(heads, each);
+    engine::GameObject& horizontal = engine::CreateGameObject("HorizontalAnimation", &object);
+    engine::GameObject& vertical = engine::CreateGameObject("VerticalAnimation", &object);
+    const auto head = [](engine::GameObject& look, std::string_view name, engine::Vec3 position,
+                         float rotation, engine::Handle<engine::GameObject>& slot,
+                         engine::Handle<engine::ParticleSystem>& trail) {
+        engine::GameObject& built = BuildHead(look, name, position, rotation);
+        slot = built;
+        if (auto* system = built.GetComponent<engine::ParticleSystem>()) trail = *system;
+    };
+    head(vertical, "HeadUp", {0.0f, kHeadOffset, 0.0f}, 90.0f, combo.HeadUp, combo.TrailParticleUp);
+    head(vertical, "HeadDown", {0.0f, -kHeadOffset, 0.0f}, 270.0f, combo.HeadDown,
+         combo.TrailParticleDown);
+    head(horizontal, "HeadLeft", {-kHeadOffset, 0.0f, 0.0f}, 180.0f, combo.HeadLeft,
+         combo.TrailParticleLeft);
+    head(horizontal, "HeadRight", {kHeadOffset, 0.0f, 0.0f}, 0.0f, combo.HeadRight,
+         combo.TrailParticleRight);
+    horizontal.SetActive(false);
+    vertical.SetActive(false);
+    combo.HorizontalAnimation = horizontal;
+    combo.VerticalAnimation = vertical;
     combo.AfterPoolInit();
 }
 
@@ -159,12 +166,15 @@ void BuildDoubleBomb(engine::GameObject& object) {
 
 void BuildDoubleDiscoBall(engine::GameObject& object) {
     auto& combo = BuildSpecialBase<DoubleDiscoBallItem>(object, kDoubleDiscoBallSprite, false);
-    engine::GameObject& glow = engine::CreateGameObject("Background", &object);
+    engine::GameObject& container = engine::CreateGameObject("ExplodeContainer", &object);
+    engine::GameObject& glow = engine::CreateGameObject("Background", &container);
     auto& slot = glow.AddComponent<board::SpriteSlot>();
     slot.SetSpritePath(kDoubleDiscoGlowSprite);
     slot.SetSorting(ComboSorting(kGlowOrder));
     glow.SetActive(false);
-    combo.SetBackground(slot);
+    container.SetActive(false);
+    combo.ExplodeContainer = container;
+    combo.BackgroundSprite = slot;
     combo.AfterPoolInit();
 }
 

@@ -40,12 +40,10 @@ void DoubleBombItem::PlayExplodeParticle() {
 namespace {
 
 void ShakeLooks(engine::GameObject& object, float seconds, float offset) {
-    auto* shake = object.GetComponent<board::ShakeAnimation>();
-    if (shake == nullptr || shake->IsDestroyRequested())
-        shake = &object.AddComponent<board::ShakeAnimation>();
     // Looks only: the game's draws stay where they were.
-    shake->Shake(seconds, offset, offset, board::ShakeAnimation::Direction::XY,
-                 engine::ShakeRandom::Looks);
+    board::ShakeAnimation::ShakeOn(object, seconds, offset, offset,
+                                   board::ShakeAnimation::Direction::XY,
+                                   engine::ShakeRandom::Looks);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ engine::Routine DoubleDiscoBallItem::ExplodeCells() {
     int score = GetScore();
     co_await engine::NextFrame{};
 
-    if (board::SpriteSlot* background = _background.Get()) {
+    if (engine::GameObject* container = ExplodeContainer.Get()) container->SetActive(true);
+    if (board::SpriteSlot* background = BackgroundSprite.Get()) {
         const engine::Rect view = engine::MainCamera().WorldBounds();
         engine::GameObject& glow = background->gameObject();
         glow.SetActive(true);
@@ -85,7 +86,7 @@ engine::Routine DoubleDiscoBallItem::ExplodeCells() {
         {.name = RowOf(ParticleTemplate::DiscoExplodeParticle).name, .position = position});
     board::BoardUpward::PlayParticle(
         {.name = RowOf(ParticleTemplate::ComboCreationParticle).name, .position = position});
-    if (board::SpriteSlot* background = _background.Get()) {
+    if (board::SpriteSlot* background = BackgroundSprite.Get()) {
         engine::GameObject& glow = background->gameObject();
         const engine::Handle<board::SpriteSlot> slot(*background);
         engine::ScaleTween(glow, glow.transform().LocalScale() * kGlowOutScale, kGlowOutSeconds)

@@ -47,8 +47,10 @@ public:
         _merge.SetComboGroup(std::move(group));
     }
 
-    // --- set by the template: the screen-wide glow
-    void SetBackground(board::SpriteSlot& background) { _background = background; }
+    // --- set by the template: the screen-wide glow (a radial glow whose alpha and spread are
+    // tweened) inside the container shown while the combo goes off
+    engine::Handle<engine::GameObject> ExplodeContainer;
+    engine::Handle<board::SpriteSlot> BackgroundSprite;
 
 private:
     // Gives back the cells and gravity the combo holds; each once.
@@ -58,7 +60,6 @@ private:
     engine::Routine WaitForAnimationComplete();
 
     ComboMerge _merge;
-    engine::Handle<board::SpriteSlot> _background;
     board::EffectHolds _gravity;
 };
 

@@ -16,29 +16,28 @@
 namespace items {
 namespace {
 
+// The heads in the order they set out, each with its trail.
 struct HeadRun {
-    DoubleRocketItem::Head head;
+    engine::Handle<engine::GameObject> DoubleRocketItem::*head;
+    engine::Handle<engine::ParticleSystem> DoubleRocketItem::*trail;
     bool horizontal;
     int direction;
 };
-constexpr std::array<HeadRun, DoubleRocketItem::kHeadCount> kHeadRuns{{
-    {DoubleRocketItem::Head::Up, false, +1},
-    {DoubleRocketItem::Head::Down, false, -1},
-    {DoubleRocketItem::Head::Left, true, -1},
-    {DoubleRocketItem::Head::Right, true, +1},
+constexpr std::array<HeadRun, 4> kHeadRuns{{
+    {&DoubleRocketItem::HeadUp, &DoubleRocketItem::TrailParticleUp, false, +1},
+    {&DoubleRocketItem::HeadDown, &DoubleRocketItem::TrailParticleDown, false, -1},
+    {&DoubleRocketItem::HeadLeft, &DoubleRocketItem::TrailParticleLeft, true, -1},
+    {&DoubleRocketItem::HeadRight, &DoubleRocketItem::TrailParticleRight, true, +1},
 }};
 
-}  // namespace
-
-void DoubleRocketItem::SetHeads(engine::GameObject& heads,
-                                std::array<engine::GameObject*, kHeadCount> each) {
-    _heads = heads;
-    for (std::size_t i = 0; i < each.size(); ++i) {
-        if (each[i] == nullptr) continue;
-        _head[i] = *each[i];
-        _headStart[i] = each[i]->transform().LocalPosition();
-    }
+float LocalCoordinate(const engine::Handle<engine::GameObject>& head, bool horizontal) {
+    const engine::GameObject* object = head.Get();
+    if (object == nullptr) return 0.0f;
+    const engine::Vec3 local = object->transform().LocalPosition();
+    return horizontal ? local.x : local.y;
 }
+
+}  // namespace
 
 void DoubleRocketItem::OnBeforeRemove() {
     SpecialItem::OnBeforeRemove();
@@ -78,30 +77,32 @@ engine::Routine DoubleRocketItem::ExplodeCells() {
     _sy = cell->Y();
     const int width = grid->Width();
     const int height = grid->Height();
-    _gravity = board::EffectHolds(CurrentLevel());
-    _gravity.HoldFallBlocker();
-    co_await engine::WaitSeconds{kStartSeconds};
-
-    RelativeContainer().SetActive(false);
-    if (engine::GameObject* heads = _heads.Get()) heads->SetActive(true);
-    board::BoardUpward::PlaySound(shell::AudioTag::ComboLineBomb, shell::PlayMode::Frame);
-    ExplodeAt(_sx, _sy);
-
     // The heads fly in the combo's own space: its cell at 0, one unit per cell.
     const engine::Rect view = engine::MainCamera().WorldBounds();
     const engine::Vec2 low =
         transform().InverseTransformPoint({view.x - kScreenMargin, view.y - kScreenMargin});
     const engine::Vec2 high = transform().InverseTransformPoint(
         {view.x + view.width + kScreenMargin, view.y + view.height + kScreenMargin});
+    _screenDown = low.y;
+    _screenLeft = low.x;
+    _screenRight = high.x;
+    _screenUp = high.y;
+    _startDurationH = LocalCoordinate(HeadRight, true) * HorizontalRocketItem::ExplodeTime;
+    _startDurationV = LocalCoordinate(HeadUp, false) * HorizontalRocketItem::ExplodeTime;
+    _gravity = board::EffectHolds(CurrentLevel());
+    _gravity.HoldFallBlocker();
+    co_await engine::WaitSeconds{kStartSeconds};
+
+    RelativeContainer().SetActive(false);
+    for (engine::GameObject* look : {HorizontalAnimation.Get(), VerticalAnimation.Get()}) {
+        if (look != nullptr) look->SetActive(true);
+    }
+    board::BoardUpward::PlaySound(shell::AudioTag::ComboLineBomb, shell::PlayMode::Frame);
+    ExplodeAt(_sx, _sy);
+
     for (const HeadRun& headRun : kHeadRuns) {
-        const auto index = static_cast<std::size_t>(headRun.head);
-        engine::GameObject* head = _head[index].Get();
-        if (head != nullptr) {
-            head->transform().SetLocalPosition(_headStart[index]);
-            if (auto* trail = head->GetComponent<engine::ParticleSystem>()) trail->Play();
-        }
-        const float startOffset =
-            headRun.horizontal ? std::abs(_headStart[index].x) : std::abs(_headStart[index].y);
+        if (engine::ParticleSystem* trail = (this->*headRun.trail).Get()) trail->Play();
+        engine::GameObject* head = (this->*headRun.head).Get();
         const int lastStep = headRun.horizontal ? (headRun.direction > 0 ? width - _sx : _sx + 1)
                                                 : (headRun.direction > 0 ? height - _sy : _sy + 1);
         RocketRun run{.horizontal = headRun.horizontal,
@@ -111,9 +112,10 @@ engine::Routine DoubleRocketItem::ExplodeCells() {
                       .firstStep = 1,
                       .lastStep = lastStep,
                       .start = 0.0f,
-                      .exit = headRun.direction < 0 ? (headRun.horizontal ? low.x : low.y)
-                                                    : (headRun.horizontal ? high.x : high.y),
-                      .firstStepSeconds = startOffset * HorizontalRocketItem::ExplodeTime};
+                      .exit = headRun.direction < 0
+                                  ? (headRun.horizontal ? _screenLeft : _screenDown)
+                                  : (headRun.horizontal ? _screenRight : _screenUp),
+                      .firstStepSeconds = headRun.horizontal ? _startDurationH : _startDurationV};
         if (head != nullptr) run.look = *head;
         ++_movesRunning;
         StartRoutine(DoMove(run));

@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ParticleSystem;
+}  // namespace engine
 namespace board {
 class Grid;
 }
@@ -26,8 +27,6 @@ public:
     static constexpr float kStartSeconds = 0.4f;
     static constexpr float kScreenMargin = 2.0f;
     static constexpr float kDieSeconds = 1.0f;
-    enum class Head : int { Up, Down, Left, Right };
-    static constexpr int kHeadCount = 4;
 
     void OnBeforeRemove() override;
     // Deactivated mid-effect: what the combo holds goes back at once.
@@ -47,8 +46,17 @@ public:
         _merge.SetComboGroup(std::move(group));
     }
 
-    // --- set by the template: the object holding the heads, and each head
-    void SetHeads(engine::GameObject& heads, std::array<engine::GameObject*, kHeadCount> each);
+    // --- set by the template: the heads under the two flying looks, each with its trail
+    engine::Handle<engine::GameObject> HeadDown;
+    engine::Handle<engine::GameObject> HeadLeft;
+    engine::Handle<engine::GameObject> HeadRight;
+    engine::Handle<engine::GameObject> HeadUp;
+    engine::Handle<engine::GameObject> HorizontalAnimation;  // HeadLeft and HeadRight
+    engine::Handle<engine::GameObject> VerticalAnimation;    // HeadUp and HeadDown
+    engine::Handle<engine::ParticleSystem> TrailParticleDown;
+    engine::Handle<engine::ParticleSystem> TrailParticleLeft;
+    engine::Handle<engine::ParticleSystem> TrailParticleRight;
+    engine::Handle<engine::ParticleSystem> TrailParticleUp;
 
 private:
     // Gives back the cells and gravity the combo holds; each once.
@@ -61,12 +69,17 @@ private:
 
     ComboMerge _merge;
     int _score = 0;
+    // Exit coordinates of the heads in the combo's own space, two units past the camera.
+    float _screenDown = 0.0f;
+    float _screenLeft = 0.0f;
+    float _screenRight = 0.0f;
+    float _screenUp = 0.0f;
+    // The first step of a head along a row, and along a column.
+    float _startDurationH = 0.0f;
+    float _startDurationV = 0.0f;
     int _sx = 0;
     int _sy = 0;
     engine::Handle<board::Cell> _startCell;
-    engine::Handle<engine::GameObject> _heads;
-    std::array<engine::Handle<engine::GameObject>, kHeadCount> _head;
-    std::array<engine::Vec3, kHeadCount> _headStart{};
     board::EffectHolds _gravity;
     int _movesRunning = 0;
 };

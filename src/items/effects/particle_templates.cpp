@@ -7,6 +7,7 @@
 #include "engine/render/render_service.h"
 #include "items/effects/colored_particle_players.h"
 #include "items/effects/disco_ray_particle_player.h"
+#include "items/effects/disco_ray_rotate.h"
 #include "items/effects/effect_colors.h"
 #include "items/effects/shadow_particle_player.h"
 #include "items/effects/solid_color_particle_player.h"
@@ -40,6 +41,7 @@ constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kFadeOut{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Color kSmokeColor{0.92f, 0.92f, 0.96f, 0.45f};
 constexpr float kDiscoRaySpin = 36.0f;
+constexpr float kDiscoGlowSpin = 12.0f;
 
 using Look = ParticleLook;
 using Player = ParticlePlayerKind;
@@ -353,6 +355,10 @@ void AddPlayerFor(GameObject& root, Player kind, const Parts& parts) {
             player.DiscoRayColorGlow = parts.glow;
             if (parts.sparkles != nullptr) player.RotateTransform = parts.sparkles->gameObject();
             player.RotationSpeed = kDiscoRaySpin;
+            // The glow turns too, slower, on its own object (never the spinning part's).
+            if (parts.glow != nullptr) {
+                parts.glow->gameObject().AddComponent<DiscoRayRotate>().speed = kDiscoGlowSpin;
+            }
             break;
         }
     }

@@ -6,11 +6,14 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/scrolls/scroll_motion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -23,6 +26,34 @@ std::vector<engine::Handle<VerticalScrollController>>& Registry() {
 // Between the two ends whichever way round they are.
 float ClampBetween(float value, float a, float b) {
     return std::clamp(value, std::min(a, b), std::max(a, b));
+}
+
+// The lowest and highest y that the active sprites of `object`'s subtree reach in the frame of
+// `frame` (the world when none).
+struct Extent {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+};
+void Spread(const engine::GameObject& object, const engine::GameObject* frame, Extent& extent) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+        sprite != nullptr && sprite->Enabled() && !sprite->GetSprite().IsEmpty()) {
+        const engine::Vec2 size = sprite->Size();
+        const engine::Vec2 pivot = sprite->GetSprite().pivot;
+        const float left = -pivot.x * size.x;
+        const float bottom = -pivot.y * size.y;
+        for (const engine::Vec2 corner :
+             {engine::Vec2{left, bottom}, engine::Vec2{left + size.x, bottom},
+              engine::Vec2{left, bottom + size.y}, engine::Vec2{left + size.x, bottom + size.y}}) {
+            const engine::Vec2 world = object.transform().TransformPoint(corner);
+            const float y =
+                frame != nullptr ? frame->transform().InverseTransformPoint(world).y : world.y;
+            extent.low = std::min(extent.low, y);
+            extent.high = std::max(extent.high, y);
+        }
+    }
+    for (const auto& child : object.Children())
+        Spread(*child, frame, extent);
 }
 
 }  // namespace
@@ -93,6 +124,17 @@ void VerticalScrollController::SetContentSize(float height, bool shouldUpdateScr
     SetBounds(height);
     if (shouldUpdateScrollLock) _scrollLock = _contentHeight <= AreaHeight();
     PlaceContent(_bottom);
+}
+
+float VerticalScrollController::CalculateBounds() {
+    float height = 0;
+    if (const engine::GameObject* content = Content.Get()) {
+        Extent extent;
+        Spread(*content, content->Parent(), extent);
+        if (extent.high > extent.low) height = extent.high - extent.low;
+    }
+    SetContentSize(height, /*shouldUpdateScrollLock=*/false);
+    return height;
 }
 
 void VerticalScrollController::SetScrollAreaHeight(float height) {

@@ -60,6 +60,10 @@ public:
     // (`_bottom`). With shouldUpdateScrollLock it locks exactly when the content fits the area.
     void SetContentSize(float height, bool shouldUpdateScrollLock);
     void SetScrollAreaHeight(float height);
+    // SetContentSize without the scroll lock, for the height the sprites under the content span
+    // (lowest edge to highest, in the content parent's units) instead of a given one; returns it.
+    // Inactive objects and disabled renderers take no room.
+    float CalculateBounds();
     // The same bounds; with shouldUpdatePos the content glides to the nearer end, else it is
     // clamped into them at once.
     void SetContentSizeAnimated(float height, bool shouldUpdatePos);

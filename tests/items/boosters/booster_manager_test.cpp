@@ -10,17 +10,22 @@
 #include "board/core/tap_listener.h"
 #include "board/settings/settings_panel.h"
 #include "board/upward/board_upward.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/play_board.h"
 #include "fixtures/items/kind_legend.h"
 #include "fixtures/persistence/temp_player_data.h"
+#include "items/boosters/anvil_booster.h"
 #include "items/boosters/booster_bar.h"
 #include "items/boosters/booster_use_panel.h"
+#include "items/boosters/boxing_glove_booster.h"
+#include "items/boosters/hammer_booster_2d.h"
 #include "items/colored/colored_balloon_item.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/inventory_helper.h"
@@ -38,8 +43,11 @@
 
 namespace {
 
+using items::AnvilBooster;
 using items::BoosterManager;
 using items::BoosterState;
+using items::BoxingGloveBooster;
+using items::HammerBooster2D;
 using persistence::InventoryItemType;
 using Rows = std::vector<std::string>;
 
@@ -180,6 +188,73 @@ TEST(BoosterManager, EachBoosterHitsItsCellsSpendsOneAndLeavesTheBoardAtRest) {
         EXPECT_TRUE(OnlyTheFixtureHoldsHints());
         EXPECT_TRUE(test::CountersAtRest(board.Play().GetLevel(), board.Play().GetGrid()));
     }
+}
+
+// Frames of play (at most `frames`) until `done` holds; true when it did.
+template <class Done>
+bool StepUntil(test::PlayBoard& play, Done done, int frames = 600) {
+    for (int i = 0; i < frames && !done(); ++i)
+        play.Step();
+    return done();
+}
+
+// The motions play their animators: the hammer swings on "Hit" and rests on "Idle" as it goes;
+// the glove winds up at the pace of its sweep and pulls back, faster, after its punch; the
+// anvil's sprite shows for the drop and goes as it lands.
+TEST(BoosterManager, TheHammerSwingsTheGloveWindsUpAndPullsBackAndTheAnvilLands) {
+    {
+        BoosterBoard board(kBoard);
+        HammerBooster2D& hammer = *board.Manager().Hammer2D.Get();
+        board.Arm(InventoryItemType::Hammer);
+        board.Play().TapAt(1, 1);
+        EXPECT_TRUE(StepUntil(board.Play(), [&] { return hammer.HitAnimator->IsInState("Hit"); }));
+        EXPECT_TRUE(StepUntil(board.Play(), [&] { return hammer.HitAnimator->IsInState("Idle"); }));
+        EXPECT_TRUE(StepUntil(board.Play(), [&] { return !hammer.gameObject().ActiveSelf(); }));
+    }
+    {
+        BoosterBoard board(kBoard);
+        BoxingGloveBooster& glove = *board.Manager().BoxingGlove.Get();
+        board.Arm(InventoryItemType::BoxingGlove);
+        board.Play().TapAt(0, 1);
+        const engine::Animator& punch = *glove.BoxingGloveAnimator.Get();
+        ASSERT_TRUE(
+            StepUntil(board.Play(), [&] { return punch.IsInState(BoxingGloveBooster::kInState); }));
+        // Four columns at 0.04 s each, and 0.2 s more.
+        EXPECT_FLOAT_EQ(punch.Speed(), 1.0f / (4 * 0.04f + 0.2f));
+        ASSERT_TRUE(StepUntil(board.Play(),
+                              [&] { return punch.IsInState(BoxingGloveBooster::kOutState); }));
+        EXPECT_FLOAT_EQ(punch.Speed(), BoxingGloveBooster::kOutSpeed);
+        board.Finish();
+        EXPECT_FALSE(glove.gameObject().ActiveSelf());
+    }
+    {
+        BoosterBoard board(kBoard);
+        AnvilBooster& anvil = *board.Manager().Anvil.Get();
+        board.Arm(InventoryItemType::Anvil);
+        board.Play().TapAt(2, 0);
+        ASSERT_TRUE(StepUntil(board.Play(), [&] { return anvil.gameObject().ActiveSelf(); }));
+        EXPECT_TRUE(anvil.AnvilSpriteRenderer->Enabled());
+        EXPECT_TRUE(anvil.TrailSmokeParticle->IsPlaying());
+        ASSERT_TRUE(StepUntil(board.Play(), [&] { return !anvil.gameObject().ActiveSelf(); }));
+        EXPECT_FALSE(anvil.AnvilSpriteRenderer->Enabled());
+        EXPECT_FALSE(anvil.TrailSmokeParticle->IsEmitting());
+        board.Finish();
+        EXPECT_EQ(board.Manager().CurrentState(), BoosterState::InGamePlay);
+    }
+}
+
+// An item that outlives the hammer's strike meets later hits as plain hits, not the hammer's.
+TEST(BoosterManager, AnItemThatOutlivesTheHammerForgetsItWasTheHammersTarget) {
+    BoosterBoard board({"RGBY", "YRBG", "GBYR"});
+    const engine::Handle<board::Item> held(test::PlaceItem(
+        board.Play(), 1, 1, board::ItemType::WaterMelon, board::TiledEditorId::WaterMelon));
+    board.Arm(InventoryItemType::Hammer);
+    board.Play().TapAt(1, 1);
+    board.Finish();
+    ASSERT_TRUE(held && !held->ReCycled());
+    EXPECT_EQ(test::CellAt(board.Play().GetGrid(), 1, 1).CurrentItem(), held.Get());
+    EXPECT_EQ(held->ToBeExplodedBy(), board::ExplodeReason::None);
+    EXPECT_EQ(Owned(InventoryItemType::Hammer), 1);
 }
 
 TEST(BoosterManager, BoardTapsWaitWhileABoosterIsArmedAndComeBackWhenItIsPutDown) {

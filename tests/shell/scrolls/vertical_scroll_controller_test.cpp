@@ -1,6 +1,7 @@
 #include "shell/scrolls/vertical_scroll_controller.h"
 
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "fixtures/shell/dialog_scene.h"
 #include "shell/buttons/sprite_button.h"
 #include "shell/scrolls/optimised_vertical_scroll_controller.h"
@@ -69,6 +70,33 @@ TEST(VerticalScrollController, BoundsFollowTheContentAndTheArea) {
     EXPECT_FLOAT_EQ(s.controller->Top(), kContentHeight - kAreaHeight / 2);
     EXPECT_FLOAT_EQ(s.ContentY(), s.controller->Bottom()) << "the list starts at its start";
     EXPECT_FALSE(s.controller->IsLocked());
+}
+
+TEST(VerticalScrollController, CalculatedBoundsSpanTheSpritesUnderTheContent) {
+    ScrollScene<> s;
+    engine::GameObject& content = *s.controller->Content.Get();
+    const auto addSprite = [&](const char* name, engine::Vec2 at, engine::Vec2 pivot,
+                               engine::GameObject& parent) -> engine::GameObject& {
+        engine::GameObject& object = s.scene.engine.CreateGameObject(name, &parent);
+        object.transform().SetLocalPosition({at.x, at.y, 0});
+        // 100 x 200 pixels at 100 per unit: 1 x 2 units.
+        object.AddComponent<engine::SpriteRenderer>(
+            engine::Sprite::Whole(engine::TextureId::None, 100, 200, 100.0f, pivot));
+        return object;
+    };
+    engine::GameObject& row = addSprite("Top", {0, 10}, {0.5f, 0.5f}, content);  // 9 to 11
+    (void)addSprite("Child", {0, 4}, {0.5f, 0.0f}, row);                         // 14 to 16
+    (void)addSprite("Bottom", {2, -3}, {0.5f, 1.0f}, content);                   // -5 to -3
+    engine::GameObject& hidden = addSprite("Hidden", {0, 40}, {0.5f, 0.5f}, content);
+    hidden.SetActive(false);
+
+    EXPECT_FLOAT_EQ(s.controller->CalculateBounds(), 21.0f);
+    EXPECT_FLOAT_EQ(s.controller->ContentHeight(), 21.0f);
+    EXPECT_FLOAT_EQ(s.controller->Top(), 21.0f - kAreaHeight / 2);
+
+    content.transform().SetLocalScale({0.25f, 0.25f, 1});
+    EXPECT_FLOAT_EQ(s.controller->CalculateBounds(), 5.25f) << "in the content parent's units";
+    EXPECT_FLOAT_EQ(s.controller->ContentHeight(), kAreaHeight) << "raised to the area";
 }
 
 TEST(VerticalScrollController, ShortContentLocks) {
