@@ -6,8 +6,8 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
+#include "map/map_animation_flow.h"
 #include "map/map_layout.h"
-#include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/once_data_helper.h"
@@ -107,7 +107,7 @@ void MapManager::OnMapAssetLoaded() {
             page->FitBackdrop();
         }
     }
-    if (NewMapAnimationController* flow = CurrentNewMapAnimationController.Get()) {
+    if (MapAnimationFlow* flow = CurrentNewMapAnimationController.Get()) {
         flow->StartAnimationFlow();
     }
 }

@@ -23,7 +23,7 @@ enum class DialogName : std::uint8_t;
 
 namespace map {
 
-class NewMapAnimationController;
+class MapAnimationFlow;
 class NewMapPage;
 
 // What the map asks of the game around it.
@@ -87,7 +87,7 @@ public:
 
     engine::Handle<NewMapPage> NewMapContent;
     engine::Handle<engine::GameObject> TopPanelBlocker;
-    engine::Handle<NewMapAnimationController> CurrentNewMapAnimationController;
+    engine::Handle<MapAnimationFlow> CurrentNewMapAnimationController;
 
     // The library's dialog `name` (the dialogs above the map fill its rows); the dialog shown,
     // none (after a log line) when none could be.

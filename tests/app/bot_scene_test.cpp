@@ -3,7 +3,7 @@
 #include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
 #include "engine/util/log.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 
 #include <gtest/gtest.h>
 

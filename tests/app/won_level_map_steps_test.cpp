@@ -8,7 +8,7 @@
 #include "fixtures/app/app_run_test.h"
 #include "map/animations/chest_animations.h"
 #include "map/animations/map_animation.h"
-#include "map/new_map_animation_controller.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "persistence/player/level_helper.h"
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog.h"

@@ -11,7 +11,7 @@
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
 #include "map/displays/map_lives_display.h"
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 #include "persistence/player/chest_helper.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"

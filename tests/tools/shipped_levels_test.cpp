@@ -3,7 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "map/episodes.h"
 #include "persistence/player/game_levels.h"
 

@@ -1,7 +1,7 @@
 #include "app/bot_scene.h"
 #include "board/scene/autoplay.h"
 #include "engine/storage/paths.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 
 #include <CLI/CLI.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/routines/routine_runner.h"
+#include "engine/core/routine_runner.h"
 #include "engine/util/log.h"
 
 #include <exception>

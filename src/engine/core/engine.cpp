@@ -1,9 +1,8 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/routine_runner.h"
 #include "engine/input/input.h"
-#include "engine/routines/routine_runner.h"
 #include "engine/time/time.h"
-#include "engine/tween/tween_runner.h"
 #include "engine/util/log.h"
 
 #include <algorithm>
@@ -440,12 +439,10 @@ std::optional<double> Engine::NextWake() const {
     for (const std::uint8_t bits : _componentBits) {
         if ((bits & (kLiveBit | kStartedBit)) == kLiveBit) return now;
     }
-    if (const auto* tweens = FindService<TweenRunner>();
-        tweens != nullptr && tweens->IsAnyPlaying())
-        return now;
     std::optional<double> wake = _polledWake;
-    if (const auto* routines = FindService<RoutineRunner>()) {
-        if (const std::optional<double> at = routines->NextWake(); at && (!wake || *at < *wake))
+    for (const auto& service : _services) {
+        if (service == nullptr) continue;
+        if (const std::optional<double> at = service->NextWake(); at && (!wake || *at < *wake))
             wake = at;
     }
     return wake;

@@ -26,6 +26,9 @@ enum class FramePhase { Input, Routines, Tweens, Render };
 class Service {
 public:
     virtual ~Service() = default;
+    // For a service that keeps time of its own (tweens, routines): when it next needs a frame, on
+    // the Time::UnscaledNow() clock (now for every frame); none when it waits on nothing.
+    [[nodiscard]] virtual std::optional<double> NextWake() const { return std::nullopt; }
 };
 
 namespace detail {
@@ -108,9 +111,9 @@ public:
     int AddSystem(FramePhase phase, std::function<void()> callback);
     void RemoveSystem(int id);
     // Between frames: when the next frame is needed, on the Time::UnscaledNow() clock. Now while
-    // input, a scene load, a destroy, a component's Start, a playing tween or a routine that
-    // checks every frame waits; else the earliest timed wait's deadline; none when only an
-    // outside event can change anything. Update hooks are not asked (see FramePacer): a timer
+    // input, a scene load, a destroy or a component's Start waits; else the earliest a service
+    // asks for (a playing tween, a routine's wait); none when only an outside event can change
+    // anything. Update hooks are not asked (see FramePacer): a timer
     // one polls tells WakeAfter.
     [[nodiscard]] std::optional<double> NextWake() const;
     // Called from an Update hook that polls a timer: that many scaled seconds on, the hook wants

@@ -1,7 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/engine.h"
-#include "engine/routines/routine_runner.h"
+#include "engine/core/routine_runner.h"
 
 #include <algorithm>
 

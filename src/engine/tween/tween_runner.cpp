@@ -98,6 +98,10 @@ bool TweenRunner::IsAnyPlaying() const {
     });
 }
 
+std::optional<double> TweenRunner::NextWake() const {
+    return IsAnyPlaying() ? std::optional<double>(Time::UnscaledNow()) : std::nullopt;
+}
+
 void TweenRunner::WarnAboutCount() {
     if (_liveTweens > kSoftTweenLimit && !_warnedTweens) {
         _warnedTweens = true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -85,6 +86,8 @@ public:
     [[nodiscard]] int ActiveCount() const;
     // True while some tween or sequence would advance in the next frame (not paused).
     [[nodiscard]] bool IsAnyPlaying() const;
+    // Now while a tween plays; a paused one waits on nothing.
+    [[nodiscard]] std::optional<double> NextWake() const override;
 
     // For the tween layer: the live record of an id, or none.
     [[nodiscard]] detail::TweenNode* Resolve(TweenId id);

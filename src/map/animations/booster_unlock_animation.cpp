@@ -1,8 +1,8 @@
 #include "map/animations/booster_unlock_animation.h"
 
 #include "map/animations/flow_dialogs.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "map/map_manager.h"
-#include "map/new_map_animation_controller.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/once_data_helper.h"

@@ -4,10 +4,10 @@
 #include "engine/core/prefab.h"
 #include "engine/routines/routine.h"
 #include "map/animations/flow_dialogs.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "map/displays/map_chest_display.h"
 #include "map/map_manager.h"
 #include "map/map_tutorial.h"
-#include "map/new_map_animation_controller.h"
 #include "shell/dialogs/dialog_manager.h"
 
 namespace map {

@@ -3,8 +3,8 @@
 #include "board/builder/level_builder.h"
 #include "engine/core/game_object.h"
 #include "map/animations/flow_dialogs.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "map/level_button.h"
-#include "map/new_map_animation_controller.h"
 #include "persistence/player/chest_helper.h"
 
 namespace map {

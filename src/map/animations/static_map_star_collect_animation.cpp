@@ -5,10 +5,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "map/displays/map_chest_display.h"
 #include "map/level_star.h"
 #include "map/map_tutorial.h"
-#include "map/new_map_animation_controller.h"
 #include "persistence/player/chest_helper.h"
 #include "shell/audio/audio_manager.h"
 

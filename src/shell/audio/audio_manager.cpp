@@ -77,7 +77,7 @@ void AudioManager::ResetStatics() {
     _queue.clear();
     _afterStinger.reset();
     _muteWillAppear = kNever;
-    _currentScene = Scenes::None;
+    _sceneSong.reset();
 }
 
 void AudioManager::Awake() {
@@ -278,11 +278,7 @@ void AudioManager::PlaySong() {
         StopSong({}, /*fastStop=*/false);
         return;
     }
-    if (_currentScene == Scenes::Map) {
-        PlaySongWithName(MapLevelMenu);
-    } else if (_currentScene == Scenes::GamePlay) {
-        PlaySongWithName(GameMusic);
-    }
+    if (_sceneSong) PlaySongWithName(*_sceneSong);
 }
 
 void AudioManager::KillStingerWaiter() {

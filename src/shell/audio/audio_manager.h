@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "engine/util/random.h"
 #include "shell/audio/audio_tag.h"
-#include "shell/scenes/scenes.h"
 
 #include <array>
 #include <cstdint>
@@ -61,8 +60,11 @@ public:
     // Forgets the manager, the queue, the per-tag records, the switches and the after-jingle
     // task (between tests).
     static void ResetStatics();
-    // The scene the songs follow; the scene manager tells each change (None until it does).
-    static void SetCurrentScene(Scenes scene) { _currentScene = scene; }
+    // The song of the scene shown, or none for a scene that leaves the music as it is; the scene
+    // manager tells each change (none until it does).
+    static void SetSceneSong(std::optional<std::string_view> song) {
+        _sceneSong = song ? std::optional<std::string>(*song) : std::nullopt;
+    }
 
     // Asks for an effect. `audioSource`: none for the manager's effects source.
     static void Play(AudioTag tag, PlayMode mode = PlayMode::Multiple,
@@ -71,7 +73,7 @@ public:
     // comes back one frame after the jingle ends, unless a scene load comes first.
     static void PlayStinger(Stingers stinger, bool shouldPlaySong);
     static void PlayStingerWithoutStopingSong(Stingers stinger);
-    // The current scene's music (the map's or the gameplay's); other scenes leave it as it is.
+    // The current scene's music (SetSceneSong); a scene without one leaves the music as it is.
     static void PlaySong();
     // `name` under kMusicFolder, without the extension; the song before it fades out first.
     static void PlaySongWithName(std::string_view name);
@@ -126,7 +128,7 @@ private:
     static std::unique_ptr<Task> _afterStinger;
     // Scaled time until which cube blasts are muted.
     static double _muteWillAppear;
-    static inline Scenes _currentScene = Scenes::None;
+    static inline std::optional<std::string> _sceneSong;
 
     Switches _switches;
     engine::Handle<engine::AudioSource> _currentMusicSource;

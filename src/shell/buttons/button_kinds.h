@@ -9,20 +9,6 @@ namespace shell {
 // The ready-made buttons: each runs m_OnClick, the handler the screen that builds it sets
 // (capture handles, not pointers). They differ in sound and in when they act.
 
-// A sprite button that keeps a press from turning into a scroll: it presses down to a fixed
-// scale, cancels every scroller's drag on press and on release, and clicks with the UiClick
-// sound.
-class NotScrollableSpriteButton final : public SpriteButton {
-public:
-    static constexpr float kPressedScale = 0.94f;
-
-    void ButtonDown() override;
-    void ButtonUp(bool validClick) override;
-    void PerformAction() override;
-
-    std::function<void()> m_OnClick;
-};
-
 // A sprite button that clicks with UiClose when it closes something, else with UiClick.
 class EventBasedSpriteButton final : public SpriteButton {
 public:

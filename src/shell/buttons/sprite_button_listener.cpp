@@ -5,10 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/render_service.h"
-#include "engine/util/log.h"
 #include "shell/buttons/base_button.h"
-#include "shell/dialogs/dialog_library.h"
-#include "shell/dialogs/dialog_manager.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +13,16 @@
 
 namespace shell {
 namespace {
+
+SpriteButtonListener::DialogLayer& Dialogs() {
+    static SpriteButtonListener::DialogLayer dialogs;
+    return dialogs;
+}
+
+bool AreDialogsUp() {
+    const auto& query = Dialogs().areThereActiveDialogs;
+    return query && query();
+}
 
 std::function<bool()>& TutorialQuery() {
     static std::function<bool()> query;
@@ -35,6 +42,10 @@ std::vector<std::function<void()>>& ScreenFreeWaiters() {
 }
 
 }  // namespace
+
+void SpriteButtonListener::SetDialogLayer(DialogLayer layer) {
+    Dialogs() = std::move(layer);
+}
 
 void SpriteButtonListener::SetTutorialActiveQuery(std::function<bool()> query) {
     TutorialQuery() = std::move(query);
@@ -125,16 +136,7 @@ bool SpriteButtonListener::IsBackKeyHeld() {
 void SpriteButtonListener::OnBackKey() {
     if (IsTutorialActive() || IsBackKeyHeld()) return;
     if (IsScreenOwned()) return;
-    DialogManager& dialogs = DialogManager::Instance();
-    if (dialogs.AreThereActiveDialogs() && !dialogs.InputsBlocked()) {
-        dialogs.CloseCurrentDialog();
-        return;
-    }
-    if (!DialogLibrary::IsFilled(DialogName::QuitDialog)) {
-        engine::LogWarning("back key: no quit dialog to show");
-        return;
-    }
-    (void)dialogs.ShowDialog(DialogName::QuitDialog);
+    if (const auto& onBackKey = Dialogs().onBackKey) onBackKey();
 }
 
 void SpriteButtonListener::Press(engine::Vec2 world) {
@@ -142,7 +144,7 @@ void SpriteButtonListener::Press(engine::Vec2 world) {
     Cancel();
     const engine::Collider2D* collider = engine::Physics2D::OverlapPoint(world);
     if (collider == nullptr) return;
-    const bool dialogsUp = DialogManager::Instance().AreThereActiveDialogs() || IsTutorialActive();
+    const bool dialogsUp = AreDialogsUp() || IsTutorialActive();
     const std::string_view wanted = dialogsUp ? kDialogSpriteButtonTag : kSpriteButtonTag;
     engine::GameObject& object = collider->gameObject();
     if (!object.CompareTag(wanted)) return;

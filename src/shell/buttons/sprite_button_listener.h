@@ -25,7 +25,15 @@ public:
     static constexpr std::string_view kSpriteButtonTag = "SpriteButton";
     static constexpr std::string_view kDialogSpriteButtonTag = "DialogSpriteButton";
 
-    // Whether a tutorial is running; until tutorials exist nothing is. Empty puts that back.
+    // What the router asks of the dialogs above it: whether one is up, and what the back key
+    // does when nothing else has it. The dialog manager installs it when it is made; until then
+    // no dialog is up and the back key does nothing.
+    struct DialogLayer {
+        std::function<bool()> areThereActiveDialogs;
+        std::function<void()> onBackKey;
+    };
+    static void SetDialogLayer(DialogLayer layer);
+    // Whether a tutorial is running; empty: none is.
     static void SetTutorialActiveQuery(std::function<bool()> query);
     [[nodiscard]] static bool IsTutorialActive();
     // Whether something drawn over the whole game (a full-screen ad) owns the screen and the back

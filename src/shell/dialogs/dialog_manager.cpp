@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/util/lazy_instance.h"
 #include "engine/util/log.h"
+#include "shell/buttons/sprite_button_listener.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/dialog_library.h"
 #include "shell/dialogs/generic_message_dialog.h"
@@ -45,6 +46,25 @@ void DestroyDialog(Dialog* dialog) {
 }
 
 }  // namespace
+
+DialogManager::DialogManager() {
+    // Through Instance, not this one: ResetSelf replaces the manager and the router keeps asking.
+    SpriteButtonListener::SetDialogLayer(
+        {.areThereActiveDialogs = [] { return Instance().AreThereActiveDialogs(); },
+         .onBackKey = [] { Instance().OnBackKey(); }});
+}
+
+void DialogManager::OnBackKey() {
+    if (AreThereActiveDialogs() && !InputsBlocked()) {
+        CloseCurrentDialog();
+        return;
+    }
+    if (!DialogLibrary::IsFilled(DialogName::QuitDialog)) {
+        engine::LogWarning("back key: no quit dialog to show");
+        return;
+    }
+    (void)ShowDialog(DialogName::QuitDialog);
+}
 
 DialogManager& DialogManager::Instance() {
     return engine::LazyInstance<DialogManager>::Get();

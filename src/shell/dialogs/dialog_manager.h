@@ -86,12 +86,16 @@ public:
     [[nodiscard]] bool AreThereActiveDialogs() const { return _areThereActiveDialogs; }
     // Nothing sets it yet: it stays false.
     [[nodiscard]] bool InputsBlocked() const { return false; }
+    // The back key, once nothing else has it: closes the current dialog, or with none up shows
+    // the quit dialog.
+    void OnBackKey();
     // Dialogs waiting on the stack, dead ones not counted.
     [[nodiscard]] int WaitingCount() const;
 
 private:
     friend class engine::LazyInstance<DialogManager>;
-    DialogManager() = default;
+    // Tells the touch router about the dialogs.
+    DialogManager();
 
     Dialog* Show(const engine::Prefab& dialogTemplate, const ShowOptions& options);
     Dialog* Show(DialogName name, const ShowOptions& options, std::size_t index);

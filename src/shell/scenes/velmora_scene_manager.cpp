@@ -71,7 +71,7 @@ void VelmoraSceneManager::LoadSync(Scenes scene) {
     _isInLoading = false;
     _sceneToBeLoaded = Scenes::None;
     _currentScene = scene;
-    AudioManager::SetCurrentScene(scene);
+    AudioManager::SetSceneSong(SongOf(scene));
 }
 
 void VelmoraSceneManager::ResetBeforeLoad(Scenes scene) {
@@ -84,6 +84,17 @@ Scenes VelmoraSceneManager::MapRoad() {
     const engine::Engine* engine = engine::Engine::TryCurrent();
     const bool hasMap = engine != nullptr && engine->HasScene(GetSceneName(Scenes::Map));
     return hasMap ? Scenes::Map : Scenes::Start;
+}
+
+std::optional<std::string_view> VelmoraSceneManager::SongOf(Scenes scene) {
+    switch (scene) {
+        case Scenes::Map:
+            return AudioManager::MapLevelMenu;
+        case Scenes::GamePlay:
+            return AudioManager::GameMusic;
+        default:
+            return std::nullopt;
+    }
 }
 
 void VelmoraSceneManager::SetReadyCheck(Scenes scene, std::function<bool()> isReady) {
@@ -143,7 +154,7 @@ engine::Routine VelmoraSceneManager::LoadAsync(Scenes scene) {
     }
     if (scene == Scenes::Map) co_await engine::WaitSeconds{kMapSettleSeconds};
     _currentScene = _sceneToBeLoaded;
-    AudioManager::SetCurrentScene(_currentScene);
+    AudioManager::SetSceneSong(SongOf(_currentScene));
     _sceneToBeLoaded = Scenes::None;
     _isInLoading = false;
 }

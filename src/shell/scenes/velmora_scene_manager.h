@@ -5,6 +5,7 @@
 #include "shell/scenes/scenes.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace shell {
@@ -43,6 +44,9 @@ public:
     // Where a player goes to choose a level: the map, or the start scene while the run has no
     // map scene.
     [[nodiscard]] static Scenes MapRoad();
+    // The music a scene plays: the map's and the gameplay's; none for the others, which leave the
+    // running song as it is.
+    [[nodiscard]] static std::optional<std::string_view> SongOf(Scenes scene);
 
     // What a scene must answer before the overlay lifts, polled once a frame after its load;
     // a scene without one is ready at once. Set by whoever builds the scene.

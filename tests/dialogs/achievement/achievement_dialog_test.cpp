@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "fixtures/dialogs/map_header_scene.h"
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 #include "persistence/player/achievement_utils.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/dialogs/dialog_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "fixtures/dialogs/map_header_scene.h"
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"

@@ -167,7 +167,7 @@ TEST_F(ExtraMovesOffer, LaterOffersOfALevelCostMoreAndPutSpecialItemsOnTheBoard)
 
 TEST_F(ExtraMovesOffer, TheSongComesBackAfterAVideoHoweverItEnds) {
     shell::AudioManager::ResetStatics();
-    shell::AudioManager::SetCurrentScene(shell::Scenes::GamePlay);
+    shell::AudioManager::SetSceneSong(shell::AudioManager::GameMusic);
     shell::AudioManager::Create({.fxEnabled = true, .musicEnabled = true});
     const auto songs = [this] {
         return test::PlayedClips(dynamic_cast<engine::NullAudio&>(

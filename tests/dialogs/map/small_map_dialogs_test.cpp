@@ -205,7 +205,7 @@ TEST_F(SmallMapDialogs, TheBoosterNoticeNamesTheBoosterAndPlaysItsJingleOverTheS
         {InventoryItemType::Dice, "Shuffle", "Mix up every cube\non the board.", 1.11f},
         {InventoryItemType::Rocket, "Rocket", "Buy Rocket", 2.0f},
     };
-    shell::AudioManager::SetCurrentScene(shell::Scenes::Map);
+    shell::AudioManager::SetSceneSong(shell::AudioManager::MapLevelMenu);
     shell::AudioManager::Create({.fxEnabled = true, .musicEnabled = true});
     OpenMap();
     const auto& sink =

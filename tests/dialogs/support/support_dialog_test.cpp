@@ -2,7 +2,6 @@
 
 #include "dialogs/support/support_service.h"
 #include "engine/core/game_object.h"
-#include "engine/input/text_field.h"
 #include "engine/input/text_input.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/gzip_file.h"
 #include "engine/util/log.h"
+#include "engine/widgets/text_field.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "fixtures/shell/dialog_scene.h"
 #include "shell/dialogs/dialog_library.h"

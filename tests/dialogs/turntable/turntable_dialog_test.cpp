@@ -8,7 +8,7 @@
 #include "engine/render/text_label.h"
 #include "engine/util/random.h"
 #include "fixtures/dialogs/map_header_scene.h"
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 #include "persistence/player/inventory_helper.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/generic_message_dialog.h"

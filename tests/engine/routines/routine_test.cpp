@@ -1,7 +1,7 @@
 #include "engine/routines/routine.h"
 
 #include "engine/core/engine.h"
-#include "engine/routines/routine_runner.h"
+#include "engine/core/routine_runner.h"
 #include "engine/time/time.h"
 #include "engine/util/log.h"
 

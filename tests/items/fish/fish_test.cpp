@@ -13,7 +13,7 @@
 #include "fixtures/items/kind_legend.h"
 #include "items/fish/bubble_animation.h"
 #include "items/fish/fish_item.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "items/specials/special_board.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/items/kind_legend.h"
 #include "items/effects/particle_templates.h"
-#include "items/item_kinds.h"
 #include "items/jelly/jelly_item.h"
+#include "items/kinds/item_kinds.h"
 #include "items/specials/special_prefabs.h"
 
 #include <gtest/gtest.h>

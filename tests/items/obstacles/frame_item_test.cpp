@@ -3,7 +3,7 @@
 #include "board/core/grid.h"
 #include "engine/time/time.h"
 #include "fixtures/board/counters_at_rest.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "obstacle_board.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "board/core/sprite_slot.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/board/shadow_of.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/specials/special_prefabs.h"
 #include "obstacle_board.h"

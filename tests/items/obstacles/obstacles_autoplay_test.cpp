@@ -3,7 +3,7 @@
 #include "engine/storage/paths.h"
 #include "fixtures/board/autoplay_end.h"
 #include "fixtures/board/test_board_assets.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "board/core/grid.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/effects/particle_templates.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "items/obstacles/diamond_item.h"
 #include "items/obstacles/honey_item.h"
 #include "items/obstacles/oyster_item.h"

@@ -12,7 +12,7 @@
 #include "fixtures/board/board_rows.h"
 #include "fixtures/board/play_board.h"
 #include "fixtures/items/kind_legend.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 
 #include <vector>
 

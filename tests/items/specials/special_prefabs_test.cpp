@@ -2,7 +2,7 @@
 
 #include "board/core/item_factory.h"
 #include "fixtures/board/counters_at_rest.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "special_board.h"
 
 #include <gtest/gtest.h>

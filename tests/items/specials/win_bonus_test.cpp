@@ -13,7 +13,7 @@
 #include "items/effects/particle_player.h"
 #include "items/effects/particle_pool.h"
 #include "items/effects/particle_templates.h"
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 #include "shell/pools/object_pool.h"
 #include "special_board.h"
 

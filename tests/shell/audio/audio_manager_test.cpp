@@ -106,7 +106,7 @@ protected:
     std::vector<std::string> Musics() { return test::PlayedClips(Sink(), "music"); }
     // Plays the gameplay song and lets it start.
     void StartGameMusic() {
-        AudioManager::SetCurrentScene(Scenes::GamePlay);
+        AudioManager::SetSceneSong(AudioManager::GameMusic);
         AudioManager::PlaySong();
         _engine->Step(kFrame);
         ASSERT_EQ(Musics(), std::vector<std::string>{"music_gaming"});
@@ -262,7 +262,7 @@ TEST_F(AudioManagerTest, SecondStopMidFadeEndsTheFirstAndBothActionsRun) {
 
     // The map's song replaces the fading one: the first fade ends now, and its completion can no
     // longer stop the new song when its own time comes.
-    AudioManager::SetCurrentScene(Scenes::Map);
+    AudioManager::SetSceneSong(AudioManager::MapLevelMenu);
     AudioManager::PlaySong();
     EXPECT_EQ(firstActions, 1);
     Steps(2 * AudioManager::kStopSeconds);
@@ -294,7 +294,7 @@ TEST_F(AudioManagerTest, MusicSwitchFadesTheSongOutAndBackOnRestartsTheScenesSon
     EXPECT_FALSE(AudioManager::Instance()->CurrentMusicSource()->IsPlaying());
     EXPECT_FALSE(AudioManager::Instance()->CurrentMusicSource()->Clip().has_value());
 
-    AudioManager::SetCurrentScene(Scenes::Map);
+    AudioManager::SetSceneSong(AudioManager::MapLevelMenu);
     AudioManager::SetMusicEnabled(true);
     _engine->Step(kFrame);
     EXPECT_EQ(Musics(), (Names{"music_gaming", "music_menu"}));

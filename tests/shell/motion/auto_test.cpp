@@ -1,7 +1,7 @@
 #include "shell/motion/auto.h"
 
 #include "engine/core/engine.h"
-#include "engine/routines/routine_runner.h"
+#include "engine/core/routine_runner.h"
 #include "engine/time/time.h"
 #include "engine/util/random.h"
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,6 +81,21 @@ TEST(GetSceneName, NamesTheScenesAndTheMapForAnyOtherValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(GetSceneName(static_cast<Scenes>(c.value)), c.name);
+    }
+}
+
+TEST(VelmoraSceneManager, TheMapAndTheGameplayHaveTheirSongsOtherScenesLeaveTheMusicAlone) {
+    const struct {
+        Scenes scene;
+        std::optional<std::string_view> song;
+    } cases[] = {
+        {Scenes::Map, "music_menu"},   {Scenes::GamePlay, "music_gaming"},
+        {Scenes::Start, std::nullopt}, {Scenes::LevelLoader, std::nullopt},
+        {Scenes::None, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scene));
+        EXPECT_EQ(VelmoraSceneManager::SongOf(c.scene), c.song);
     }
 }
 

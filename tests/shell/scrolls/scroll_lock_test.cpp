@@ -1,6 +1,6 @@
 #include "engine/physics/box_collider_2d.h"
 #include "fixtures/shell/dialog_scene.h"
-#include "shell/buttons/button_kinds.h"
+#include "shell/scrolls/not_scrollable_sprite_button.h"
 #include "shell/scrolls/vertical_scroll_controller.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/input/text_field.h"
+#include "engine/widgets/text_field.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "engine/routines/routine_runner.h"
+#include "engine/core/routine_runner.h"
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"

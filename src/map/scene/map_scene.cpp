@@ -1,4 +1,4 @@
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "map/animations/chest_animations.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "map/animations/static_map_star_collect_animation.h"
 #include "map/displays/map_chest_display.h"
 #include "map/displays/map_coins_display.h"
@@ -21,7 +22,6 @@
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
 #include "map/map_tutorial.h"
-#include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
 #include "map/page/show_skeleton_animation.h"
 #include "persistence/player/level_helper.h"
@@ -29,6 +29,7 @@
 #include "shell/buttons/sprite_button_listener.h"
 #include "shell/camera/camera_sizer.h"
 #include "shell/dialogs/dialog_library.h"
+#include "shell/scrolls/not_scrollable_sprite_button.h"
 #include "shell/scrolls/vertical_scroll_controller.h"
 #include "shell/util/int_extensions.h"
 

@@ -1,4 +1,4 @@
-#include "map/new_map_animation_controller.h"
+#include "map/animations/new_map_animation_controller.h"
 
 #include "board/builder/level_builder.h"
 #include "engine/core/game_object.h"

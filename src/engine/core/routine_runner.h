@@ -29,9 +29,9 @@ public:
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component& owner);
     [[nodiscard]] int RunningRoutineCount(const Component& owner) const;
-    // The earliest time a running routine needs a frame, on the Time::UnscaledNow() clock (now
-    // for one that checks every frame); none when no routine waits on time.
-    [[nodiscard]] std::optional<double> NextWake() const;
+    // The earliest time a running routine needs a frame (now for one that checks every frame);
+    // none when no routine waits on time.
+    [[nodiscard]] std::optional<double> NextWake() const override;
 
 private:
     struct Entry {

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routines/routine.h"
 #include "map/animations/map_animation.h"
+#include "map/map_animation_flow.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +27,7 @@ class StarChestDisplay;
 // dialog turns them on around it). The list lives as long as the controller, so a step may
 // report from inside its own callbacks; a step that reports again, or after the scene has gone,
 // changes nothing.
-class NewMapAnimationController final : public engine::Component {
+class NewMapAnimationController final : public MapAnimationFlow {
 public:
     using AnimationList = std::vector<std::unique_ptr<MapAnimation>>;
 
@@ -37,7 +37,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void StartAnimationFlow();
+    void StartAnimationFlow() override;
     // Taps off and the steps played in order from the first, which is handed true. The flow's
     // routine plays the lists below; a test may hand in its own.
     void PlayAnimations(AnimationList animations);
@@ -53,7 +53,7 @@ public:
     // the n still to fly, fewer once more than the chest's twenty are held.
     [[nodiscard]] static int StarsHeldBack(int n, int storedStars);
 
-    [[nodiscard]] bool AnimationFlowInProgress() const { return _inProgress; }
+    [[nodiscard]] bool AnimationFlowInProgress() const override { return _inProgress; }
     // The step playing now; none outside a flow.
     [[nodiscard]] const MapAnimation* CurrentMapAnimation() const;
 

@@ -1,4 +1,4 @@
-#include "map/map_scene.h"
+#include "map/scene/map_scene.h"
 
 #include "board/builder/level_builder.h"
 #include "engine/core/engine.h"
@@ -12,11 +12,11 @@
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/engine/pixel_sink.h"
 #include "fixtures/map/above_map_dialogs.h"
+#include "map/animations/new_map_animation_controller.h"
 #include "map/level_button.h"
 #include "map/map_layout.h"
 #include "map/map_level_node.h"
 #include "map/map_manager.h"
-#include "map/new_map_animation_controller.h"
 #include "map/new_map_page.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/player/remote_data_helper.h"

@@ -1,4 +1,4 @@
-#include "items/item_kinds.h"
+#include "items/kinds/item_kinds.h"
 
 #include "board/core/cell.h"
 #include "board/core/item.h"
