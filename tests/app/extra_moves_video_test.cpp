@@ -12,6 +12,7 @@
 #include "persistence/player/inventory_helper.h"
 #include "persistence/tables/inventory_item_type.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,19 @@ TEST_F(ExtraMovesVideo, TheFirstOfferWatchedToItsEndGivesTheMovesForNoCoinsAndTh
     test::EndRunningTutorial();
     board::Level* level = StandingLevel();
     ASSERT_NE(level, nullptr);
+    // The level's scene keeps the first offer ready.
+    EXPECT_EQ(shell::ObjectPoolExtensions::CountPooled(dialogs::EgoDialogTemplate(1)), 1);
     _engine->StepFrames(240, kFrame);  // the stand-in videos load
     level->MaximumMovesAllowed = level->MovesUserPerformed + 1;
     const board::Cell* cell = test::GroupCell(*level);
     ASSERT_NE(cell, nullptr);
     engine::Input::ScriptTap(engine::MainCamera().WorldToScreen(cell->GetFrozenPosition().XY()));
     _engine->StepFrames(300, kFrame);
-    ASSERT_NE(dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog()),
-              nullptr)
-        << "the moves ran out: the offer";
+    auto* offer =
+        dynamic_cast<dialogs::EgoDialog*>(shell::DialogManager::Instance().GetActiveDialog());
+    ASSERT_NE(offer, nullptr) << "the moves ran out: the offer";
+    EXPECT_TRUE(shell::ObjectPool::Instance().IsSpawned(offer->gameObject()))
+        << "the first offer came from the pool";
     const int coins = persistence::InventoryHelper::Instance().GetItemAmount(
         persistence::InventoryItemType::Coins);
 

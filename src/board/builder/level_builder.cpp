@@ -27,6 +27,7 @@
 #include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dialogs/dialog_library.h"
 #include "shell/pools/object_pool_extensions.h"
 #include "shell/util/list_extensions.h"
 
@@ -79,7 +80,23 @@ void LevelBuilder::ResetStatics() {
 
 void LevelBuilder::Awake() {
     _userPlayedALevel = true;
+    // The level's first extra-moves offer is ready before it is needed.
+    if (const engine::Prefab* firstOffer =
+            shell::DialogLibrary::RegisteredTemplate(shell::DialogName::EgoDialogs, 0)) {
+        shell::ObjectPoolExtensions::CreatePool(*firstOffer, 1);
+    }
     SceneCreatedSetups();
+}
+
+void LevelBuilder::SceneCreatedNewLevel(int levelNo) {
+    _currentLevelNo = levelNo;
+    _currentLevelMetaData.reset();
+    _mapRoadTaken = false;
+    SceneCreatedSetups();
+}
+
+void LevelBuilder::Reset() {
+    _currentLevelNo = persistence::LevelHelper::Instance().GetHighestLevelUserWon();
 }
 
 void LevelBuilder::Start() {
@@ -117,7 +134,11 @@ engine::Routine LevelBuilder::SceneStartRoutine() {
     SceneReloadedSetups();
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
-    // Unused resources would be released here; the engine keeps only what sprites use.
+    // The last scene's large art that nothing on this one shows.
+    if (auto* render = engine::Engine::Current().FindService<engine::RenderService>()) {
+        const int released = render->ReleaseUnusedSprites();
+        if (released > 0) engine::LogInfo("LevelBuilder: released ", released, " unused sprites");
+    }
     _backgroundAssetsLoaded = true;
     co_await engine::NextFrame{};
 }

@@ -68,6 +68,10 @@ public:
 
     // Builds (or rebuilds, on the same parsed file) the whole level; spends a life.
     void SceneReloadedSetups();
+    // Reads another level's file into this scene: the next build plays `levelNo`.
+    void SceneCreatedNewLevel(int levelNo);
+    // The level to build next is the highest the player has won.
+    static void Reset();
 
     // The level whose file this builder read when it woke.
     [[nodiscard]] int LevelNo() const { return _levelNo; }
@@ -84,6 +88,8 @@ public:
     Item* CreateItem(const ItemDescription& description) {
         return _factory.CreateItem(description);
     }
+    // A member of an item group, as its group describes it.
+    Item* CreateItemFromItemGroupEntry(const ItemDescription& entry) { return CreateItem(entry); }
     Item* CreateItemFromMetaData(CellData cellData, std::span<const MapFieldEntry> properties) {
         return _factory.CreateItemFromMetaData(cellData, properties);
     }

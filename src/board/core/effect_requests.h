@@ -41,6 +41,7 @@ struct ParticleRequest {
     // The effect's renderers sort from this order up, one apart; none: the template's orders.
     std::optional<int> sortFrom;
     bool mirrored = false;  // turned over left to right
+    float rotation = 0.0f;  // degrees about the view axis
 };
 
 // Effect names the board asks for.

@@ -58,6 +58,8 @@ inline constexpr int kCubePoolSize = 165;
 inline constexpr int kVerticalRocketPoolSize = 10;
 inline constexpr int kHorizontalRocketPoolSize = 10;
 inline constexpr int kDiscoBallPoolSize = 2;
+inline constexpr int kBubbleAnimationPoolSize = 5;
+inline constexpr int kJellyAnimatorPoolSize = 4;
 inline constexpr int kBombPoolSize = 10;
 
 // The board's item factory: every item of a level is made here, from a tile, for a refill, for a

@@ -14,8 +14,9 @@ namespace board {
 namespace {
 
 constexpr std::size_t kCandidateCapacity = 16;
-constexpr std::array<Direction, 4> kSpreadDirections{Direction::Up, Direction::Down,
-                                                     Direction::Left, Direction::Right};
+// The cell's own neighbour order without corners, so a seeded spread picks the same pair.
+constexpr std::array<Direction, 4> kSpreadDirections{Direction::Left, Direction::Up,
+                                                     Direction::Right, Direction::Down};
 
 }  // namespace
 

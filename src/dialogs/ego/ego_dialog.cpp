@@ -370,8 +370,9 @@ namespace {
 }  // namespace
 
 void ShowExtraMovesOffer(board::Level& level, int dialogNo, int offerIndex) {
+    // The level's first offer comes from the pool its scene made.
     auto* dialog = shell::DialogManager::Instance().ShowDialog<EgoDialog>(
-        shell::DialogName::EgoDialogs, {},
+        shell::DialogName::EgoDialogs, {.readFromPool = offerIndex == 1},
         static_cast<std::size_t>(ego_offer::EgoId(dialogNo) - 1));
     if (dialog == nullptr) return;
     dialog->SetLevel(level, offerIndex);

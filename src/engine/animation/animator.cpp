@@ -128,12 +128,23 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::Play(std::string_view state) {
+    Play(state, 0.0f);
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
     const int index = StateIndex(state);
     if (index < 0) {
         LogWarning("animator on \"", gameObject().Name(), "\": no state \"", state, "\"");
         return;
     }
-    Enter(index);
+    if (normalizedTime <= 0.0f) {
+        Enter(index);
+        return;
+    }
+    _state = index;
+    const float length = _controller.states[static_cast<std::size_t>(index)].clip.length;
+    _time = length * std::min(normalizedTime, 1.0f);
+    Apply();
 }
 
 void Animator::SetStateLoop(std::string_view state, bool loop) {

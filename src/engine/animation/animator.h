@@ -99,6 +99,9 @@ public:
     void ResetTrigger(std::string_view name);
     // Jumps into the state from its start; an unknown name logs and keeps the current one.
     void Play(std::string_view state);
+    // Jumps into the state at a share of its clip (1 its end: the final look at once); the
+    // events it jumps over do not fire.
+    void Play(std::string_view state, float normalizedTime);
     // Whether the state's clip repeats from now on; an unknown name changes nothing.
     void SetStateLoop(std::string_view state, bool loop);
 

@@ -183,9 +183,10 @@ void ParticleSystem::EmitBursts(float from, float to) {
 void ParticleSystem::Emit(int count) {
     const Vec2 origin =
         _settings.space == ParticleSpace::World ? transform().Position().XY() : Vec2{};
+    const float turn = transform().Rotation();
     for (int n = 0; n < count && _liveCount < _particles.size(); ++n) {
-        const float angle =
-            (_settings.arcStart + RandomIn({0.0f, _settings.arcDegrees})) * kDegreesToRadians;
+        const float angle = (turn + _settings.arcStart + RandomIn({0.0f, _settings.arcDegrees})) *
+                            kDegreesToRadians;
         const Vec2 direction{std::cos(angle), std::sin(angle)};
         Particle& p = _particles[_liveCount++];
         p.position = origin + direction * RandomIn({0.0f, _settings.shapeRadius});

@@ -64,7 +64,7 @@ struct ParticleSettings {
     float rateOverTime = 0.0f;                // particles per second while emitting
     std::vector<ParticleBurst> bursts;
     // Particles start on a circle of this radius (anywhere inside it) and fly outwards, in
-    // directions from arcStart over arcDegrees.
+    // directions from arcStart over arcDegrees, turned with the system's object.
     float shapeRadius = 0.0f;
     float arcStart = 0.0f;
     float arcDegrees = 360.0f;

@@ -1,9 +1,11 @@
 #include "engine/render/render_service.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/render_component.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -99,6 +101,29 @@ float RenderService::RasterScale() const {
 
 Sprite RenderService::LoadSprite(std::string_view path) {
     return _sprites->Get(path, RasterScale());
+}
+
+namespace {
+
+void CollectHeldSprites(const GameObject& object, std::vector<SpriteSource>& held) {
+    for (const std::unique_ptr<Component>& component : object.Components()) {
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            held.push_back(renderer->GetSprite().source);
+        }
+    }
+    for (const std::unique_ptr<GameObject>& child : object.Children()) {
+        CollectHeldSprites(*child, held);
+    }
+}
+
+}  // namespace
+
+int RenderService::ReleaseUnusedSprites() {
+    std::vector<SpriteSource> held;
+    for (const std::unique_ptr<GameObject>& root : _engine.Roots()) {
+        CollectHeldSprites(*root, held);
+    }
+    return _sprites->ReleaseUnheld(held);
 }
 
 void RenderService::ReleaseSprite(std::string_view path) {

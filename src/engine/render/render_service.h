@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Sprite LoadSprite(std::string_view path);
     // Frees a large sprite LoadSprite gave (see SpriteCache::Release) until it is loaded again.
     void ReleaseSprite(std::string_view path);
+    // Frees the large sprites no sprite renderer of a live object holds (see
+    // SpriteCache::ReleaseUnheld); the number freed.
+    int ReleaseUnusedSprites();
     // Loads the sprites now as LoadSprite would later: a level calls it while it builds, so no
     // frame stalls on a first decode.
     void PreloadSprites(std::span<const std::string_view> paths);

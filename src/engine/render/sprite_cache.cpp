@@ -306,7 +306,11 @@ void SpriteCache::DestroyTextures() {
 }
 
 void SpriteCache::Release(std::string_view path, float scale) {
-    const auto found = _slots.find(fmt::format("{}@{}", path, scale));
+    ReleaseKey(fmt::format("{}@{}", path, scale));
+}
+
+void SpriteCache::ReleaseKey(const std::string& key) {
+    const auto found = _slots.find(key);
     if (found == _slots.end()) return;
     Entry& entry = _entries[found->second];
     const auto own = std::find(_ownTextures.begin(), _ownTextures.end(), entry.sprite.texture);
@@ -318,6 +322,22 @@ void SpriteCache::Release(std::string_view path, float scale) {
     _slots.erase(found);
     // Sprites handed out find the emptied entry on their next Refresh.
     ++_revision;
+}
+
+int SpriteCache::ReleaseUnheld(std::span<const SpriteSource> held) {
+    std::vector<std::string> unheld;
+    for (const auto& [key, slot] : _slots) {
+        const Entry& entry = _entries[slot];
+        const bool own = std::find(_ownTextures.begin(), _ownTextures.end(),
+                                   entry.sprite.texture) != _ownTextures.end();
+        const bool isHeld = std::ranges::any_of(held, [this, slot](const SpriteSource& source) {
+            return source.cache == _id && source.slot == slot + 1;
+        });
+        if (own && !isHeld) unheld.push_back(key);
+    }
+    for (const std::string& key : unheld)
+        ReleaseKey(key);
+    return static_cast<int>(unheld.size());
 }
 
 void SpriteCache::Clear() {

@@ -40,6 +40,10 @@ public:
     // Frees a sprite with a texture of its own (large art) until it is asked for again; sprites
     // handed out before draw nothing from then on. One on a shared page stays.
     void Release(std::string_view path, float scale = 1.0f);
+    // Frees every sprite with a texture of its own whose slot `held` does not name (slots of
+    // sprites this cache handed out that something still holds); atlas pages stay whole. The
+    // number freed.
+    int ReleaseUnheld(std::span<const SpriteSource> held);
     // Drops every sprite and its texture; sprites handed out before stay as they were.
     void Clear();
     // Sprites decoded so far, released ones included.
@@ -77,6 +81,7 @@ private:
     [[nodiscard]] Sprite PlaceOnPage(Page& page, const Image& image);
     void GrowPage(Page& page, int height);
     void DestroyTextures();
+    void ReleaseKey(const std::string& key);
 
     Renderer& _renderer;
     float _pixelsPerUnit;

@@ -96,6 +96,7 @@ void ParticlePool::Play(const board::ParticleRequest& request) {
     engine::Vec3 scale = player->transform().LocalScale();
     scale.x = request.mirrored ? -std::abs(scale.x) : std::abs(scale.x);
     player->transform().SetLocalScale(scale);
+    player->transform().SetLocalRotation(request.rotation);
     if (auto* sorted = dynamic_cast<SortingParticlePlayer*>(player); sorted && request.sortFrom) {
         sorted->Sort(*request.sortFrom, 1);
     }

@@ -41,6 +41,7 @@ constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kFadeOut{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Color kSmokeColor{0.92f, 0.92f, 0.96f, 0.45f};
 constexpr float kDiscoRaySpin = 36.0f;
+constexpr float kTossFanDegrees = 50.0f;
 constexpr float kDiscoGlowSpin = 12.0f;
 
 using Look = ParticleLook;
@@ -260,6 +261,17 @@ Parts BuildLook(GameObject& root, Look look, Color color) {
             parts.main = &AddSystem(root, Glow(color, 1.5f), kFlashOrder);
             parts.glow = &AddChildSystem(root, "Glow", Glow(kWhite, 0.9f), kFlashOrder + 1);
             break;
+        case Look::Toss: {
+            // Knocked up off the stack in a narrow fan; the player turns the fan to one side.
+            ParticleSettings pieces = Shards(color, 4, 6, 0.24f, 5.0f);
+            pieces.arcStart = 90.0f - kTossFanDegrees * 0.5f;
+            pieces.arcDegrees = kTossFanDegrees;
+            parts.main = &AddSystem(root, std::move(pieces), kPiecesOrder);
+            parts.glow = &AddChildSystem(root, "Flash", Flash(kWhite, 0.8f), kFlashOrder);
+            parts.sparkles =
+                &AddChildSystem(root, "Sparkles", Sparkles(kWhite, 4, 1.6f), kSparkleOrder);
+            break;
+        }
     }
     return parts;
 }

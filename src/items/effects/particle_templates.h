@@ -74,7 +74,8 @@ enum class ParticleLook : std::uint8_t {
     BigBlast,
     Sparkle,
     Trail,
-    Glow
+    Glow,
+    Toss
 };
 enum class ParticlePlayerKind : std::uint8_t {
     Plain,
@@ -123,7 +124,7 @@ inline constexpr std::array<ParticleTemplateRow, kParticleTemplateCount> kPartic
     {T::BalloonExplosionParticle, "BalloonExplosionParticle", 10, L::Burst, P::Balloon, kPink},
     {T::BombExplodeParticle, "BombExplodeParticle", 10, L::BigBlast, P::Plain, kGold},
     {T::BubbleExplodeParticle, "BubbleExplodeParticle", 10, L::Ring, P::Plain, kSky},
-    {T::CanExplosion, "CanExplosion", 9, L::Burst, P::Plain, kSteel},
+    {T::CanExplosion, "CanExplosion", 9, L::Toss, P::Plain, kSteel},
     {T::CanTossExplosion, "CanTossExplosion", 2, L::BigBlast, P::Plain, kSteel},
     {T::CarrotTrailParticle, "CarrotTrailParticle", 5, L::Trail, P::Plain, 0xFF9632},
     {T::ColoredBalloon, "ColoredBalloon", 5, L::Burst, P::ColoredBalloon, kWhite},

@@ -10,6 +10,7 @@
 #include "engine/tween/tween_makers.h"
 #include "engine/util/log.h"
 #include "items/item_effects.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +53,12 @@ void BuildFlight(engine::GameObject& object) {
     tilt.SetActive(false);
 }
 
-const engine::Prefab& FlightTemplate() {
+}  // namespace
+
+const engine::Prefab& BubbleAnimationItem() {
     static const engine::Prefab prefab("BubbleAnimationItem", BuildFlight);
     return prefab;
 }
-
-}  // namespace
 
 engine::Vec3 BubblePath::At(float t) const {
     const float u = 1.0f - t;
@@ -98,6 +99,8 @@ bool BubbleAnimation::Prepare(board::Cell& from, board::Cell& to, int direction,
                               engine::Handle<engine::ParticleSystem> throwParticle) {
     engine::GameObject* tilt = _tilt.Get();
     if (tilt == nullptr || _bubble.Get() == nullptr) return false;
+    // A pooled flight comes back showing its last bubble: hidden until this one shows.
+    tilt->SetActive(false);
     _to = to;
     _direction = direction;
     _onThrowAnimationComplete = std::move(onThrowAnimationComplete);
@@ -161,11 +164,20 @@ void BubbleAnimation::Land() {
         cell->ApplyReservedBubble();
     }
     _to = {};
-    engine::Destroy(gameObject());
+    shell::ObjectPoolExtensions::Recycle(&gameObject());
+}
+
+void BubbleAnimation::OnDisable() {
+    // Back in its pool early (a new board) or gone with the board: the bubble it carried
+    // belongs to the board that went.
+    Stop();
 }
 
 void BubbleAnimation::OnDestroy() {
-    // Gone early (the board went): the bubble it carried belongs to that board, which went too.
+    Stop();
+}
+
+void BubbleAnimation::Stop() {
     if (_sequence.IsActive()) _sequence.Kill();
     for (engine::Tween* wobble : {&_wobbleX, &_wobbleY}) {
         if (wobble->IsActive()) wobble->Kill();
@@ -182,11 +194,14 @@ bool ThrowBubble(board::Cell& from, board::Cell& to, int direction, engine::Game
     if (container == nullptr || container->IsDestroyRequested()) {
         problem = "no container for the flight";
     } else if (auto* flight =
-                   FlightTemplate().Instantiate(container).GetComponent<BubbleAnimation>()) {
+                   shell::ObjectPoolExtensions::Spawn<BubbleAnimation>(BubbleAnimationItem())) {
+        if (flight->gameObject().Parent() != container) {
+            flight->gameObject().SetParent(container, false);
+        }
         if (flight->Prepare(from, to, direction, onThrowAnimationComplete, throwParticle))
             return true;
         problem = "the flight has no bubble to show";
-        engine::Destroy(flight->gameObject());
+        shell::ObjectPoolExtensions::Recycle(&flight->gameObject());
     } else {
         problem = "the flight template made no flight";
     }

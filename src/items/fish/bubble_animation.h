@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Prefab;
+}  // namespace engine
 namespace board {
 class Cell;
 }
@@ -30,8 +31,9 @@ struct BubblePath {
 // `direction` 1 is a fish facing left: the bubble leaves from its left and bends the other way.
 [[nodiscard]] BubblePath MakeBubblePath(engine::Vec3 from, engine::Vec3 to, int direction);
 
-// One bubble in flight. On landing it turns the target's reservation into a shown bubble and
-// goes; the callback (the fish's throw pose) runs when the bubble leaves the fish.
+// One bubble in flight, a copy of the level builder's pool. On landing it turns the target's
+// reservation into a shown bubble and goes back to its pool; the callback (the fish's throw pose)
+// runs when the bubble leaves the fish.
 class BubbleAnimation final : public engine::Component {
 public:
     static constexpr float kStartOffset = 0.6f;
@@ -46,10 +48,12 @@ public:
     bool Prepare(board::Cell& from, board::Cell& to, int direction,
                  std::function<void()> onThrowAnimationComplete,
                  engine::Handle<engine::ParticleSystem> throwParticle = {});
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Land();
+    void Stop();
 
     engine::Handle<engine::GameObject> _tilt;
     engine::Handle<engine::GameObject> _bubble;
@@ -60,6 +64,9 @@ private:
     engine::Tween _wobbleY;
     std::function<void()> _onThrowAnimationComplete;
 };
+
+// The flight's template; the fish's kind has the builder pool it.
+[[nodiscard]] const engine::Prefab& BubbleAnimationItem();
 
 // A bubble reserved on `to` flies there from `from`'s fish, under `container`. A flight that
 // cannot start lands its bubble at once (and says why in the log), so the goal can still be met.

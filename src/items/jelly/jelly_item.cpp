@@ -13,6 +13,7 @@
 #include "items/effects/particle_templates.h"
 #include "items/item_effects.h"
 #include "items/item_templates.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <utility>
 
@@ -34,6 +35,12 @@ int GrowthOrderOffset(const board::Cell& from, const board::Cell& to) {
     if (to.Y() > from.Y()) return JellyItem::kGrowUpOrderOffset;
     if (to.Y() < from.Y()) return JellyItem::kGrowDownOrderOffset;
     return JellyItem::kGrowSidewaysOrderOffset;
+}
+
+int GrowthDirection(const board::Cell& from, const board::Cell& to) {
+    if (to.Y() > from.Y()) return JellyAnimatorWaiter::kUp;
+    if (to.Y() < from.Y()) return JellyAnimatorWaiter::kDown;
+    return to.X() < from.X() ? JellyAnimatorWaiter::kLeft : JellyAnimatorWaiter::kRight;
 }
 
 }  // namespace
@@ -101,6 +108,17 @@ void JellyItem::PlayJellySpread(board::Cell* target) {
         return;
     }
     PlayItemSound(shell::AudioTag::JellySpread);
+    auto* waiter = shell::ObjectPoolExtensions::Spawn<JellyAnimatorWaiter>(JellyAnimatorTemplate());
+    if (waiter != nullptr) {
+        if (waiter->gameObject().Parent() != container) {
+            waiter->gameObject().SetParent(container, false);
+        }
+        waiter->transform().SetPosition(transform().Position());
+        waiter->SetMasterJelly(this);
+        waiter->DisplaySortNo = GetSorting().Order + GrowthOrderOffset(*from, *target);
+        waiter->HideIt();
+        _jellyAnimatorWaiter = *waiter;
+    }
     _creatingJelly = true;
     if (board::Item* swallowed = target->CurrentItem()) {
         swallowed->SetCurrentCell(nullptr);
@@ -137,13 +155,18 @@ void JellyItem::PlayJellySpread(board::Cell* target) {
         .Append(engine::MoveTween(grown->gameObject(), target->GetFrozenPosition(), kGrowthSeconds)
                     .SetEase(engine::AutoEaseType::QuadOut))
         .Join(engine::ScaleTween(root, 1.0f, kGrowthSeconds).SetEase(engine::AutoEaseType::BackOut))
-        .BindTo(gameObject())
-        .OnComplete([self] {
+        .BindTo(gameObject());
+    if (JellyAnimatorWaiter* growth = _jellyAnimatorWaiter.Get()) {
+        // Its end event ends the growth.
+        growth->SetDirection(GrowthDirection(*from, *target));
+    } else {
+        _growth.OnComplete([self] {
             if (JellyItem* jelly = self.Get()) {
                 jelly->_growth = {};
                 jelly->AnimationEnded();
             }
         });
+    }
 }
 
 void JellyItem::AnimationEnded() {
@@ -151,6 +174,12 @@ void JellyItem::AnimationEnded() {
     _creatingJelly = false;
     if (_growth.IsActive()) _growth.Kill();
     _growth = {};
+    if (JellyAnimatorWaiter* growth = std::exchange(_jellyAnimatorWaiter, {}).Get()) {
+        growth->SetDirection(JellyAnimatorWaiter::kEnded);
+        growth->SetMasterJelly(nullptr);
+        growth->HideIt();
+        shell::ObjectPoolExtensions::Recycle(&growth->gameObject());
+    }
     if (JellyItem* grown = std::exchange(_newJelly, {}).Get()) {
         grown->_spreadedBy = {};
         if (board::Cell* cell = grown->CurrentCell()) {

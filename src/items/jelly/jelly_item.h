@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/item_maker.h"
+#include "items/jelly/jelly_animator_waiter.h"
 
 #include <optional>
 #include <string_view>
@@ -44,6 +45,10 @@ public:
 
     [[nodiscard]] bool IsCreatingJelly() const { return _creatingJelly; }
     [[nodiscard]] JellyItem* SpreadedBy() const { return _spreadedBy.Get(); }
+    // The growth animation running for this jelly's growth; none between growths.
+    [[nodiscard]] JellyAnimatorWaiter* GrowthAnimation() const {
+        return _jellyAnimatorWaiter.Get();
+    }
 
     static constexpr int kScore = 500;
     static constexpr float kGrowthSeconds = 0.35f;
@@ -58,6 +63,7 @@ private:
     // Held outside any cell until the growth ends; removed exactly once.
     engine::Handle<board::Item> _itemToBeDestoyedAtAnimationEnd;
     engine::Handle<JellyItem> _spreadedBy;
+    engine::Handle<JellyAnimatorWaiter> _jellyAnimatorWaiter;
     engine::Sequence _growth;
 };
 

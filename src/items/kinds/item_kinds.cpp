@@ -9,8 +9,10 @@
 #include "items/colored/easter_egg_item.h"
 #include "items/combos/combo_prefabs.h"
 #include "items/ducks/duck_prefabs.h"
+#include "items/fish/bubble_animation.h"
 #include "items/fish/fish_item.h"
 #include "items/item_maker.h"
+#include "items/jelly/jelly_animator_waiter.h"
 #include "items/jelly/jelly_item.h"
 #include "items/multicell/multicell_prefabs.h"
 #include "items/obstacles/balloon_item.h"
@@ -72,7 +74,7 @@ constexpr auto kKindMakers = std::to_array<KindMakerRow>({
     {ItemType::GiantDuck, MakeGiantDuckItem},
     {ItemType::EasterEgg, MakeEasterEggItem},
     {ItemType::MagicHat, MakeMagicHatItem},
-    {ItemType::Jelly, MakeJellyItem},
+    {ItemType::Jelly, MakeJellyItem, {{{JellyAnimatorTemplate, board::kJellyAnimatorPoolSize}}}},
     {ItemType::CanToss, MakeCanTossItem},
     {ItemType::Frame, MakeFrameItem},
     {ItemType::GiantPinata, MakeGiantPinataItem},
@@ -80,7 +82,7 @@ constexpr auto kKindMakers = std::to_array<KindMakerRow>({
     {ItemType::Soda, MakeSodaItem},
     {ItemType::WaterMelon, MakeWatermelonItem},
     {ItemType::MetalCrate, MakeMetalCrateItem},
-    {ItemType::Fish, MakeFishItem},
+    {ItemType::Fish, MakeFishItem, {{{BubbleAnimationItem, board::kBubbleAnimationPoolSize}}}},
     {ItemType::Honey, MakeHoneyItem},
     {ItemType::Diamond, MakeDiamondItem},
 });

@@ -3,10 +3,13 @@
 #include "board/core/cell.h"
 #include "board/core/grid.h"
 #include "board/core/level.h"
+#include "board/upward/board_upward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_makers.h"
 #include "engine/tween/tween_sequence.h"
+#include "engine/util/random.h"
+#include "items/effects/particle_templates.h"
 #include "items/item_effects.h"
 
 #include <array>
@@ -23,8 +26,15 @@ constexpr engine::Vec3 kMiddle{0.5f, 0.5f, 0.0f};
 }  // namespace
 
 void CanTossItem::AddCan(board::SpriteSlot& can) {
-    _cans.emplace_back(can);
+    auto& box = can.gameObject().AddComponent<CanBox>();
+    box.Setup(static_cast<int>(_cans.size()), can);
+    _cans.emplace_back(box);
     _canCount = static_cast<int>(_cans.size());
+}
+
+const CanBox* CanTossItem::Can(int id) const {
+    if (id < 0 || id >= static_cast<int>(_cans.size())) return nullptr;
+    return _cans[static_cast<std::size_t>(id)].Get();
 }
 
 bool CanTossItem::ExplodeBy(board::Item& hitItem) {
@@ -37,13 +47,17 @@ bool CanTossItem::ExplodeBy(board::Item& hitItem) {
     // The cans go in list order, whatever size the list is.
     const auto index = _cans.size() - static_cast<std::size_t>(previous);
     engine::Vec3 canPosition = transform().Position() + kMiddle;
-    if (board::SpriteSlot* can = _cans[index].Get()) {
+    if (CanBox* can = _cans[index].Get()) {
         canPosition = can->transform().Position();
-        can->gameObject().SetActive(false);
+        can->Remove();
     }
     PlayItemSound(kCanSounds[static_cast<std::size_t>(_audioTag % 3)]);
     ++_audioTag;
-    PlayItemParticle(ParticleTemplate::CanExplosion, canPosition);
+    // Which side only changes the look: drawn from the looks source.
+    const float turn = engine::LooksRandom().Range(0, 10) < 6 ? kCanTurnOneSide : kCanTurnOtherSide;
+    board::BoardUpward::PlayParticle({.name = RowOf(ParticleTemplate::CanExplosion).name,
+                                      .position = canPosition,
+                                      .rotation = turn});
     if (_canCount == 0) {
         _isExploded = true;
     } else {
@@ -61,11 +75,10 @@ bool CanTossItem::ExplodeBy(board::Item& hitItem) {
 }
 
 void CanTossItem::Shake() {
-    engine::GameObject& container = RelativeContainer();
-    engine::Sequence shake = engine::MakeSequence();
-    shake.Append(engine::ScaleTween(container, {1.04f, 0.95f, 1.0f}, kShakeSeconds * 0.4f))
-        .Append(engine::ScaleTween(container, 1.0f, kShakeSeconds * 0.6f))
-        .BindTo(container);
+    for (const engine::Handle<CanBox>& can : _cans) {
+        if (CanBox* box = can.Get()) box->PlayShakeAnimation(_canCount);
+    }
+    ShakeStack(kShakeSeconds);
 }
 
 void CanTossItem::MarkShouldExplodeAtLeast2() {
@@ -91,8 +104,9 @@ void CanTossItem::PlayOnExplodeStartedAnimation() {
 void CanTossItem::ChangeSorting(board::Sorting sorting) {
     SpriteBasedItem::ChangeSorting(sorting);
     int i = 0;
-    for (const engine::Handle<board::SpriteSlot>& can : _cans) {
-        if (board::SpriteSlot* slot = can.Get()) {
+    for (const engine::Handle<CanBox>& can : _cans) {
+        if (board::SpriteSlot* slot =
+                can.Get() != nullptr ? can.Get()->CurrentSpriteRenderer() : nullptr) {
             slot->SetSorting({sorting.LayerId, sorting.Order + 10 - i});
         }
         ++i;

@@ -2,6 +2,7 @@
 #include "board/core/item_capabilities.h"
 #include "board/core/sprite_slot.h"
 #include "engine/core/object.h"
+#include "items/multicell/can_box.h"
 #include "items/multicell/multi_cell_item.h"
 
 #include <vector>
@@ -32,17 +33,21 @@ public:
 
     // The cans, knocked off in order; a template gives nine.
     void AddCan(board::SpriteSlot& can);
+    [[nodiscard]] const CanBox* Can(int id) const;
     [[nodiscard]] int CansLeft() const { return _canCount; }
     [[nodiscard]] bool IsExploded() const { return _isExploded; }
 
     static constexpr int kScore = 250;
     static constexpr int kCanCount = 9;
     static constexpr float kWinHoldSeconds = 0.5f;
+    // The knocked-off can flies up and to one side, the first side six times in ten.
+    static constexpr float kCanTurnOneSide = -12.4f;
+    static constexpr float kCanTurnOtherSide = 13.5f;
 
 private:
     void Shake();
 
-    std::vector<engine::Handle<board::SpriteSlot>> _cans;
+    std::vector<engine::Handle<CanBox>> _cans;
     int _canCount = 0;
     bool _isExploded = false;
     int _audioTag = 0;

@@ -2,6 +2,7 @@
 
 #include "board/core/cell.h"
 #include "board/panel/image_library_tables.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
@@ -18,6 +19,7 @@ constexpr float kSwingDegrees = 14.0f;
 constexpr float kSwingOutSeconds = 0.12f;
 constexpr float kSwingBackSeconds = 0.28f;
 constexpr float kDonkeyLookDelaySeconds = 0.1f;
+constexpr float kFinalParticleSeconds = 1.5f;
 // Where the donkey hangs in the square, from the master's centre.
 constexpr engine::Vec3 kDonkeyOffset{0.5f, 0.45f, 0.0f};
 
@@ -76,7 +78,42 @@ bool GiantPinataItem::TryExplode() {
         return false;
     }
     _exploded = true;
+    PlayFinalParticle();
     return true;
+}
+
+void GiantPinataItem::PlaySwingParticle(Swing swing) {
+    const std::pair<Swing, engine::ParticleSystem*> particles[] = {
+        {Swing::Down, _particles.toDown.Get()},
+        {Swing::Left, _particles.toLeft.Get()},
+        {Swing::Right, _particles.toRight.Get()},
+        {Swing::Up, _particles.toUp.Get()}};
+    for (const auto& [which, particle] : particles) {
+        if (particle == nullptr) continue;
+        if (which == swing) {
+            particle->gameObject().SetActive(true);
+            particle->Play();
+        } else if (particle->gameObject().ActiveSelf()) {
+            particle->gameObject().SetActive(false);
+        }
+    }
+}
+
+void GiantPinataItem::PlayFinalParticle() {
+    engine::ParticleSystem* burst = _particles.final.Get();
+    if (burst == nullptr) return;
+    // It outlives the pinata: it leaves for the item container and goes once it has played.
+    engine::GameObject& object = burst->gameObject();
+    object.SetParent(gameObject().Parent(), true);
+    object.SetActive(true);
+    burst->Play();
+    const engine::Handle<engine::GameObject> played(object);
+    engine::Sequence cleanUp = engine::MakeSequence();
+    cleanUp.AppendInterval(kFinalParticleSeconds)
+        .AppendCallback([played] {
+            if (engine::GameObject* done = played.Get()) engine::Destroy(*done);
+        })
+        .BindTo(object);
 }
 
 void GiantPinataItem::ShowDonkeyLook() {
@@ -91,6 +128,7 @@ void GiantPinataItem::ShowDonkeyLook() {
 void GiantPinataItem::StartSwing(Swing swing) {
     board::SpriteSlot* donkey = _donkey.Get();
     _direction = swing;
+    PlaySwingParticle(swing);
     if (donkey == nullptr) {
         _direction = Swing::None;
         return;

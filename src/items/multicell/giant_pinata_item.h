@@ -1,9 +1,12 @@
 #pragma once
 #include "board/core/sprite_slot.h"
 #include "engine/core/object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tween_sequence.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/multicell/repeat_hit_guard.h"
+
+#include <utility>
 
 namespace items {
 
@@ -37,6 +40,16 @@ public:
     [[nodiscard]] board::CollectRequest GetCollectItem() override;
 
     void SetDonkey(board::SpriteSlot& donkey) { _donkey = donkey; }
+    // The confetti of each swing, by the swing it goes with, and the burst of the third hit.
+    struct Particles {
+        engine::Handle<engine::ParticleSystem> toDown;
+        engine::Handle<engine::ParticleSystem> toLeft;
+        engine::Handle<engine::ParticleSystem> toRight;
+        engine::Handle<engine::ParticleSystem> toUp;
+        engine::Handle<engine::ParticleSystem> final;
+    };
+    void SetParticles(Particles particles) { _particles = std::move(particles); }
+    [[nodiscard]] const Particles& GetParticles() const { return _particles; }
     [[nodiscard]] int HitsCounted() const { return _explodeNo; }
     [[nodiscard]] Swing CurrentSwing() const { return _direction; }
     // The swing a hit from `from` starts.
@@ -48,6 +61,8 @@ public:
 
 private:
     void StartSwing(Swing swing);
+    void PlaySwingParticle(Swing swing);
+    void PlayFinalParticle();
     void ShowDonkeyLook();
 
     board::Direction _lastDirection = board::Direction::None;
@@ -60,6 +75,7 @@ private:
     bool _inExplode = false;
     engine::Handle<board::SpriteSlot> _donkey;
     engine::Sequence _swing;
+    Particles _particles;
     board::Sorting _sorting;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tween_makers.h"
+#include "engine/tween/tween_sequence.h"
 #include "engine/util/log.h"
 
 namespace items {
@@ -187,6 +189,14 @@ void StaticMultiCellItem::RaiseBoosterHitScore(board::Item& hitItem) {
     board::BoardUpward::RaiseScore(hitItem.CurrentLevel(), hitItem.GetScore(),
                                    hitItem.transform().Position(), board::MatchType::None);
     hitItem.SetToBeExplodedBy(board::ExplodeReason::None);
+}
+
+void StaticMultiCellItem::ShakeStack(float seconds) {
+    engine::GameObject& container = RelativeContainer();
+    engine::Sequence shake = engine::MakeSequence();
+    shake.Append(engine::ScaleTween(container, {1.04f, 0.95f, 1.0f}, seconds * 0.4f))
+        .Append(engine::ScaleTween(container, 1.0f, seconds * 0.6f))
+        .BindTo(container);
 }
 
 std::optional<std::uint64_t> MultiCellItem::ActivationOf(const board::SpecialItem* specialItem) {

@@ -116,6 +116,8 @@ public:
 protected:
     // A hammer, glove or anvil hit scores at the cell it struck; the mark is used up.
     static void RaiseBoosterHitScore(board::Item& hitItem);
+    // The whole item squashes once under a hit it survives.
+    void ShakeStack(float seconds);
 };
 
 }  // namespace items

@@ -1,6 +1,7 @@
 #include "items/multicell/soda_item.h"
 
 #include "board/core/level.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr engine::Vec3 kMiddle{0.5f, 0.5f, 0.0f};
 constexpr float kShakeSeconds = 0.16f;
 
-int SortingOffsetOf(board::MatchType color) {
+}  // namespace
+
+int SodaItem::SortingOffsetOf(board::MatchType color) {
     switch (color) {
         case board::MatchType::Green:
             return 30;
@@ -29,16 +32,15 @@ int SortingOffsetOf(board::MatchType color) {
     }
 }
 
-}  // namespace
-
 void SodaItem::Init(int bottleCount, std::vector<Bottle> bottles) {
     _availableBottles.clear();
     for (Bottle& bottle : bottles) {
         const bool kept = bottleCount >= 5 || bottle.color != board::MatchType::Purple;
         if (kept) {
             _availableBottles.push_back(bottle);
-        } else if (board::SpriteSlot* sprite = bottle.sprite.Get()) {
-            sprite->gameObject().SetActive(false);
+        } else if (SodaBottle* left = bottle.bottle.Get()) {
+            left->Remove();
+            engine::Destroy(left->gameObject());
         }
     }
 }
@@ -46,6 +48,11 @@ void SodaItem::Init(int bottleCount, std::vector<Bottle> bottles) {
 bool SodaItem::HasBottle(board::MatchType color) const {
     return std::ranges::any_of(_availableBottles,
                                [color](const Bottle& bottle) { return bottle.color == color; });
+}
+
+SodaBottle* SodaItem::BottleOf(board::MatchType color) const {
+    const auto found = std::ranges::find(_availableBottles, color, &Bottle::color);
+    return found != _availableBottles.end() ? found->bottle.Get() : nullptr;
 }
 
 bool SodaItem::CanExplodeDueToExplodeInNeigbour(board::MatchType source) const {
@@ -92,18 +99,15 @@ bool SodaItem::ExplodeBy(board::Item& hitItem) {
     if (level != nullptr) level->DecreaseGoal(board::ItemType::Soda);
 
     engine::Vec3 position = transform().Position() + kMiddle;
-    if (board::SpriteSlot* sprite = removed.sprite.Get()) {
-        position = sprite->transform().Position();
-        sprite->gameObject().SetActive(false);
-    }
     for (const Bottle& left : _availableBottles) {
-        if (board::SpriteSlot* sprite = left.sprite.Get()) {
-            engine::Sequence wobble = engine::MakeSequence();
-            wobble.Append(engine::RotateTween(sprite->gameObject(), 8.0f, kShakeSeconds * 0.5f))
-                .Append(engine::RotateTween(sprite->gameObject(), 0.0f, kShakeSeconds * 0.5f))
-                .BindTo(sprite->gameObject());
-        }
+        if (SodaBottle* bottle = left.bottle.Get()) bottle->PlayShakeAnimation();
     }
+    if (SodaBottle* bottle = removed.bottle.Get()) {
+        position = bottle->transform().Position();
+        bottle->Remove();
+        engine::Destroy(bottle->gameObject());
+    }
+    ShakeStack(kShakeSeconds);
     PlayItemSound(shell::AudioTag::Soda1);
     PlayItemParticle(ParticleTemplate::SodaBottleParticleExplosion, position, removed.color);
 
@@ -126,9 +130,8 @@ void SodaItem::ChangeSorting(board::Sorting sorting) {
         front->SetSorting({sorting.LayerId, sorting.Order + kFrontOrderOffset});
     }
     for (const Bottle& bottle : _availableBottles) {
-        if (board::SpriteSlot* sprite = bottle.sprite.Get()) {
-            sprite->SetSorting(
-                {sorting.LayerId, sorting.Order + 1 + SortingOffsetOf(bottle.color)});
+        if (SodaBottle* present = bottle.bottle.Get()) {
+            present->Sort(sorting, SortingOffsetOf(bottle.color));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/multicell/repeat_hit_guard.h"
+#include "items/multicell/soda_bottle.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,7 @@ class SodaItem final : public StaticMultiCellItem {
 public:
     struct Bottle {
         board::MatchType color = board::MatchType::None;
-        engine::Handle<board::SpriteSlot> sprite;
+        engine::Handle<SodaBottle> bottle;
     };
 
     [[nodiscard]] board::ItemType GetItemType() const override { return board::ItemType::Soda; }
@@ -37,9 +38,13 @@ public:
     bool ExplodeBy(board::Item& hitItem) override;
     [[nodiscard]] int BottlesLeft() const { return static_cast<int>(_availableBottles.size()); }
     [[nodiscard]] bool HasBottle(board::MatchType color) const;
+    [[nodiscard]] SodaBottle* BottleOf(board::MatchType color) const;
+    // Each bottle's sorting offset over the crate's order.
+    [[nodiscard]] static int SortingOffsetOf(board::MatchType color);
 
     static constexpr int kScore = 1000;
     static constexpr int kFrontOrderOffset = 45;
+    static constexpr std::string_view kShakeState = "Base Layer.SodaItemShakeAnimation1";
     // Bottle colours in template order.
     static constexpr std::array<board::MatchType, 5> kBottleColors{
         board::MatchType::Blue, board::MatchType::Green, board::MatchType::Red,

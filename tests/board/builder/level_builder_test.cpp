@@ -15,6 +15,7 @@
 #include "fixtures/board/upward_slots.h"
 #include "fixtures/persistence/temp_player_data.h"
 #include "persistence/player/inventory_helper.h"
+#include "persistence/player/level_helper.h"
 #include "persistence/player/life_status_helper.h"
 #include "persistence/player/player_state.h"
 #include "shell/pools/object_pool_extensions.h"
@@ -329,6 +330,27 @@ TEST_F(LevelBuilderTest, RestartInPlaceSpendsASecondLifeAndKeepsPooledCubes) {
     for (Cell* cell : builder.CurrentGrid()->WalkOnExistings()) {
         EXPECT_EQ(cell->CurrentItem()->gameObject().Parent(), builder.ItemContainer());
     }
+}
+
+// Another level read in the same scene is what the next build plays; the reset points at the
+// highest level won; a group's entry is made as the factory makes it.
+TEST_F(LevelBuilderTest, ANewLevelReadInPlaceIsBuiltNextAndResetGoesToTheHighestWon) {
+    WriteLevel(9, LevelFromRows({{1, 2, 3}, {4, 5, 6}}));
+    WriteLevel(10, LevelFromRows({{6, 6}}));
+    LevelBuilder& builder = Build(9);
+    builder.SceneCreatedNewLevel(10);
+    EXPECT_EQ(LevelBuilder::CurrentLevelNo(), 10);
+    builder.SceneReloadedSetups();
+    engine.StepFrames(2);
+    EXPECT_EQ(test::RowsOf(*builder.CurrentGrid()), std::vector<std::string>{"OO"});
+
+    ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(7, 1000, 2, 3));
+    LevelBuilder::Reset();
+    EXPECT_EQ(LevelBuilder::CurrentLevelNo(), 7);
+
+    Item* cube = builder.CreateItemFromItemGroupEntry({ItemType::SolidColor2, TiledEditorId::None});
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->GetItemType(), ItemType::SolidColor2);
 }
 
 TEST_F(LevelBuilderTest, AFileThatCannotBeUsedBuildsNothingAndSpendsNoLife) {

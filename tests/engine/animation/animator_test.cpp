@@ -97,5 +97,18 @@ TEST(Animator, UnknownNamesChangeNothing) {
     EXPECT_FLOAT_EQ(f.animator.ClipLength("Nowhere"), 0.0f);
 }
 
+TEST(Animator, PlayedAtItsEndAStateShowsItsFinalLookAtOnceAndFiresNothing) {
+    Fixture f;
+    f.animator.Play("Boom", 1.0f);
+    EXPECT_EQ(f.animator.CurrentState(), "Boom");
+    EXPECT_FLOAT_EQ(f.object.transform().LocalScale().x, 2.0f);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"boom_1"}));
+    // From its start instead, the clip's events follow on the clock, the last at its end.
+    f.log.clear();
+    f.animator.Play("Boom", 0.0f);
+    f.engine.StepFrames(4, kFrame);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"boom_0", "Flash", "boom_1", "Ended"}));
+}
+
 }  // namespace
 }  // namespace engine

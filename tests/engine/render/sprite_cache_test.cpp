@@ -179,5 +179,26 @@ TEST(SpriteCache, RescaleRasterisesAgainAndHandedOutSpritesFollow) {
     EXPECT_EQ(cache.Refresh(after).pixelRect, after.pixelRect);
 }
 
+// Large art that nothing holds any more goes; what something holds, and small sprites on the
+// shared pages, stay.
+TEST(SpriteCache, LargeSpritesNothingHoldsAreReleased) {
+    test::ScratchDir dir;
+    NullRenderer renderer;
+    SpriteCache cache(renderer);
+    const Sprite kept = cache.Get(dir.WriteSolidSvg("kept.svg", 600, 600, "#ff0000").string());
+    const Sprite dropped =
+        cache.Get(dir.WriteSolidSvg("dropped.svg", 600, 600, "#00ff00").string());
+    const Sprite small = cache.Get(dir.WriteSolidSvg("small.svg", 40, 40, "#0000ff").string());
+    ASSERT_TRUE(renderer.Texture(dropped.texture).has_value());
+    const SpriteSource held[] = {kept.source};
+    EXPECT_EQ(cache.ReleaseUnheld(held), 1);
+    EXPECT_TRUE(renderer.Texture(kept.texture).has_value());
+    EXPECT_FALSE(renderer.Texture(dropped.texture).has_value());
+    EXPECT_TRUE(renderer.Texture(small.texture).has_value());
+    // Asked for again, it loads again.
+    const Sprite again = cache.Get(dir.Path().string() + "/dropped.svg");
+    EXPECT_TRUE(renderer.Texture(again.texture).has_value());
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "items/fish/fish_item.h"
 #include "items/kinds/item_kinds.h"
 #include "items/specials/special_board.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,29 @@ TEST_F(Fish, EachHitThrowsABubbleThatLandsOnAFreeCellAndCountsAtOnce) {
     EXPECT_FALSE(test::CellAt(board->GetGrid(), 0, 1).HasBubble());
     EXPECT_FALSE(FishAt(*board, 0, 1).IsPlayingAnimation());
     EXPECT_TRUE(test::CountersAtRest(level, board->GetGrid()));
+}
+
+// A landed flight goes back to the pool, and the next throw flies the same copy.
+TEST_F(Fish, ABubbleFlightIsPooledAndFliesAgain) {
+    test::KindBoard board({"----", "FRR-", "----"}, {.refill = "", .hints = false});
+    shell::ObjectPoolExtensions::CreatePool(BubbleAnimationItem(), 1);
+    board->GetLevel().Goals = {board::Goal("bubblegoal", 3)};
+    const std::vector<engine::GameObject*> spare =
+        shell::ObjectPoolExtensions::GetPooled(BubbleAnimationItem());
+    ASSERT_EQ(spare.size(), 1u);
+    const engine::Handle<engine::GameObject> copy(*spare.front());
+    for (int hit = 1; hit <= 2; ++hit) {
+        SCOPED_TRACE(testing::Message() << "throw " << hit);
+        board->Step();
+        Hit(*board, 0, 1);
+        board->Step(2);
+        EXPECT_EQ(shell::ObjectPoolExtensions::CountSpawned(BubbleAnimationItem()), 1);
+        EXPECT_TRUE(copy.Get() != nullptr && copy.Get()->ActiveSelf());
+        board->Step(kFlightFrames);
+        EXPECT_EQ(BubblesOnBoard(board->GetGrid()), hit);
+        EXPECT_EQ(shell::ObjectPoolExtensions::CountPooled(BubbleAnimationItem()), 1);
+        EXPECT_TRUE(copy.Get() != nullptr && !copy.Get()->ActiveSelf());
+    }
 }
 
 TEST_F(Fish, ItsOwnPuffPlaysAsTheBubbleLeavesAndTurnsRoundWithTheFish) {

@@ -1,5 +1,6 @@
 #include "board/core/bubble_controller.h"
 #include "board/core/cell.h"
+#include "board/core/defined_sorting.h"
 #include "board/core/goal.h"
 #include "board/core/grid.h"
 #include "board/core/item_factory.h"
@@ -13,9 +14,11 @@
 #include "fixtures/board/counters_at_rest.h"
 #include "fixtures/items/kind_legend.h"
 #include "items/effects/particle_templates.h"
+#include "items/jelly/jelly_animator_waiter.h"
 #include "items/jelly/jelly_item.h"
 #include "items/kinds/item_kinds.h"
 #include "items/specials/special_prefabs.h"
+#include "shell/pools/object_pool_extensions.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +101,8 @@ TEST_F(Jelly, GrowsOncePerMoveUnlessAJellyWentOrSpecialItemsStillAct) {
 }
 
 TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialItem) {
-    // Candidates in the order the manager lists them: up, down, left, right.
-    const std::vector<std::pair<int, int>> order{{1, 2}, {1, 0}, {0, 1}, {2, 1}};
+    // Candidates in the cell's neighbour order: left, up, right, down.
+    const std::vector<std::pair<int, int>> order{{0, 1}, {1, 2}, {2, 1}, {1, 0}};
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         test::KindBoard board({"---", "-L-", "---"}, {.refill = "", .hints = false});
@@ -128,6 +131,65 @@ TEST_F(Jelly, TheSeedPicksOneNeighbourAndAnEmptyOrCubeCellComesBeforeASpecialIte
         board->Step(kGrowthFrames);
         EXPECT_EQ(JellyAt(*board, 1, 2) != nullptr, true);
         EXPECT_EQ(board->GetLevel().ItemCount(ItemType::Rocket), 0);
+        EXPECT_TRUE(test::CountersAtRest(board->GetLevel(), board->GetGrid()));
+    }
+}
+
+// Each growth plays on a copy of the pooled growth animation, turned to its side and shown in
+// front of the rows; when it ends the copy goes back to the pool.
+TEST_F(Jelly, EachGrowthPlaysOnAPooledAnimationThatGoesBackWhenItEnds) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> rows;
+        int direction;
+        int orderOffset;
+        std::pair<int, int> grown;
+    };
+    const Case cases[] = {
+        {"left",
+         {"XXX", "-LX", "XXX"},
+         JellyAnimatorWaiter::kLeft,
+         JellyItem::kGrowSidewaysOrderOffset,
+         {0, 1}},
+        {"up",
+         {"X-X", "XLX", "XXX"},
+         JellyAnimatorWaiter::kUp,
+         JellyItem::kGrowUpOrderOffset,
+         {1, 2}},
+        {"right",
+         {"XXX", "XL-", "XXX"},
+         JellyAnimatorWaiter::kRight,
+         JellyItem::kGrowSidewaysOrderOffset,
+         {2, 1}},
+        {"down",
+         {"XXX", "XLX", "X-X"},
+         JellyAnimatorWaiter::kDown,
+         JellyItem::kGrowDownOrderOffset,
+         {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::KindBoard board(c.rows, {.refill = "", .hints = false});
+        shell::ObjectPoolExtensions::CreatePool(JellyAnimatorTemplate(),
+                                                board::kJellyAnimatorPoolSize);
+        JellyItem* jelly = JellyAt(*board, 1, 1);
+        ASSERT_NE(jelly, nullptr);
+        const int order = jelly->GetSorting().Order;
+        board->GetLevel().JellyItemManager().SpreadWithoutControl();
+        const JellyAnimatorWaiter* growth = jelly->GrowthAnimation();
+        ASSERT_NE(growth, nullptr);
+        EXPECT_EQ(growth->MasterJelly(), jelly);
+        EXPECT_EQ(growth->Direction(), c.direction);
+        EXPECT_EQ(shell::ObjectPoolExtensions::CountSpawned(JellyAnimatorTemplate()), 1);
+        EXPECT_EQ(growth->SpreadingSprite()->GetSorting(),
+                  board::Sorting(board::DefinedSortingsExtensions::MechanicsLayerId(),
+                                 order + c.orderOffset));
+        board->Step(kGrowthFrames);
+        EXPECT_EQ(jelly->GrowthAnimation(), nullptr);
+        EXPECT_EQ(shell::ObjectPoolExtensions::CountSpawned(JellyAnimatorTemplate()), 0);
+        EXPECT_EQ(shell::ObjectPoolExtensions::CountPooled(JellyAnimatorTemplate()),
+                  board::kJellyAnimatorPoolSize);
+        EXPECT_NE(JellyAt(*board, c.grown.first, c.grown.second), nullptr);
         EXPECT_TRUE(test::CountersAtRest(board->GetLevel(), board->GetGrid()));
     }
 }

@@ -1,20 +1,30 @@
 #include "../obstacles/obstacle_board.h"
 #include "../specials/special_board.h"
+#include "board/core/defined_sorting.h"
 #include "board/core/goal.h"
 #include "board/core/grid.h"
+#include "board/core/sprite_slot.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/util/log.h"
 #include "fixtures/board/counters_at_rest.h"
+#include "items/effects/particle_templates.h"
+#include "items/multicell/can_box.h"
 #include "items/multicell/can_toss_item.h"
 #include "items/multicell/giant_pinata_item.h"
 #include "items/multicell/multi_cell_item.h"
 #include "items/multicell/repeat_hit_guard.h"
+#include "items/multicell/soda_bottle.h"
 #include "items/multicell/soda_item.h"
 #include "items/specials/special_prefabs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace items {
@@ -156,6 +166,54 @@ TEST(CanTossItem, TheNinthCanClearsAllFourCellsAndLaterHitsWithNoGoalDoNothing) 
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
+// Which cans wobble on the top states: the top three always, the next three from seven cans left,
+// the bottom three from four.
+TEST(CanBox, TheUpperCansTakeTheTopWobblesAndLowerOnesJoinAsTheStackThins) {
+    struct Case {
+        int id;
+        int cansLeft;
+        bool upper;
+    };
+    const Case cases[] = {{0, 8, true},  {2, 8, true}, {3, 8, false}, {3, 7, true},  {5, 7, true},
+                          {6, 7, false}, {6, 4, true}, {8, 4, true},  {8, 5, false}, {5, 8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "can " << c.id << " with " << c.cansLeft << " left");
+        EXPECT_EQ(CanBox::UsesUpperShakes(c.id, c.cansLeft), c.upper);
+    }
+}
+
+// A knocked-off can hides and its particle flies off to one side; the cans left wobble, each on
+// one of its row's states.
+TEST(CanTossItem, AHitHidesItsCanTossesItsParticleAsideAndWobblesTheRest) {
+    test::PlayBoard board({"- -", "- -"}, {.refill = ""});
+    board.GetLevel().Goals = {board::Goal("cangoal", 9)};
+    auto& canToss = dynamic_cast<CanTossItem&>(
+        test::PlaceItem(board, 0, 0, ItemType::CanToss, TiledEditorId::CanToss));
+    const test::ScopedRecordingServices recorded;
+    board.Step();
+    board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 0, 0), nullptr);
+    ASSERT_EQ(recorded->particles.size(), 1u);
+    EXPECT_EQ(recorded->particles[0].name, RowOf(ParticleTemplate::CanExplosion).name);
+    const float turn = recorded->particles[0].rotation;
+    EXPECT_TRUE(turn == CanTossItem::kCanTurnOneSide || turn == CanTossItem::kCanTurnOtherSide);
+    const CanBox* first = canToss.Can(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsRemoved());
+    EXPECT_FALSE(first->CurrentSpriteRenderer()->Visible());
+    for (int id = 1; id < CanTossItem::kCanCount; ++id) {
+        SCOPED_TRACE(testing::Message() << "can " << id);
+        const CanBox* can = canToss.Can(id);
+        ASSERT_NE(can, nullptr);
+        const std::string state(can->gameObject().GetComponent<engine::Animator>()->CurrentState());
+        const auto& shakes = CanBox::UsesUpperShakes(id, 8)
+                                 ? std::vector<std::string_view>(CanBox::kUpperShakes.begin(),
+                                                                 CanBox::kUpperShakes.end())
+                                 : std::vector<std::string_view>(CanBox::kLowerShakes.begin(),
+                                                                 CanBox::kLowerShakes.end());
+        EXPECT_NE(std::ranges::find(shakes, state), shakes.end()) << state;
+    }
+}
+
 TEST(CanTossItem, AStackOfFewerCansGoesWithItsLastOne) {
     test::PlayBoard board({"- -", "- -"}, {.refill = ""});
     board.GetLevel().Goals = {board::Goal("cangoal", 9)};
@@ -247,6 +305,53 @@ TEST(GiantPinataItem, AHitOnAPartSwingsByThePartsSideAndTheThirdHitBurstsIt) {
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
 }
 
+// Each swing throws its own confetti, the other swings' stop showing; the third hit's burst
+// leaves with the pinata's container and goes once it has played.
+TEST(GiantPinataItem, ASwingThrowsItsOwnConfettiAndTheBurstOutlivesThePinata) {
+    test::PlayBoard board({"- -", "- -"}, {.refill = ""});
+    auto& pinata = dynamic_cast<GiantPinataItem&>(
+        test::PlaceItem(board, 0, 0, ItemType::GiantPinata, TiledEditorId::GiantPinata));
+    const GiantPinataItem::Particles& particles = pinata.GetParticles();
+    const auto showing = [&particles] {
+        std::vector<std::string> names;
+        for (const auto* handle :
+             {&particles.toDown, &particles.toLeft, &particles.toRight, &particles.toUp}) {
+            if (const engine::ParticleSystem* p = handle->Get();
+                p && p->gameObject().ActiveSelf()) {
+                names.push_back(p->gameObject().Name());
+            }
+        }
+        return names;
+    };
+    EXPECT_TRUE(showing().empty());
+    // Top-left part: a swing down; bottom-right part: a swing left.
+    const std::pair<int, int> hits[] = {{0, 1}, {1, 0}};
+    const char* expected[] = {"ToDownParticle", "ToLeftParticle"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        board.Step(40);
+        board::Item* part = ItemAt(board, hits[i].first, hits[i].second);
+        ASSERT_NE(part, nullptr);
+        part->InformToBeExplodedBySpecialItem(nullptr, Direction::None);
+        board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), hits[i].first, hits[i].second),
+                                    nullptr);
+        EXPECT_EQ(showing(), std::vector<std::string>{expected[i]});
+    }
+    const engine::Handle<engine::ParticleSystem> burst = particles.final;
+    ASSERT_NE(burst.Get(), nullptr);
+    EXPECT_FALSE(burst.Get()->gameObject().ActiveSelf());
+    const engine::Handle<board::Item> handle(pinata);
+    board.Step(40);
+    ItemAt(board, 1, 0)->InformToBeExplodedBySpecialItem(nullptr, Direction::None);
+    board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 1, 0), nullptr);
+    board.Step(2);
+    EXPECT_EQ(handle.Get(), nullptr);
+    ASSERT_NE(burst.Get(), nullptr);
+    EXPECT_TRUE(burst.Get()->IsPlaying());
+    EXPECT_EQ(burst.Get()->gameObject().Parent(), board.Hooks().itemContainer.Get());
+    board.Step(120);
+    EXPECT_EQ(burst.Get(), nullptr);
+}
+
 TEST(GiantPinataItem, ABlastBesideItDoesNothingAndATapOnAPartShakesTheMaster) {
     test::PlayBoard board({"- - Y", "- - Y", "R R B"}, {.refill = ""});
     auto& pinata = dynamic_cast<GiantPinataItem&>(
@@ -317,6 +422,69 @@ TEST(SodaItem, AGroupBesideItTakesTheBottleOfItsColourOnce) {
     EXPECT_EQ(soda.BottlesLeft(), 4);
     EXPECT_EQ(GoalLeft(board, ItemType::Soda), 4);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+// Each bottle stacks its shadow, its pictures and its fizz over the crate by its colour's offset.
+TEST(SodaItem, ABottleSortsItsShadowPicturesAndFizzFromItsColoursOffset) {
+    test::PlayBoard board({"- -", "- -"}, {.refill = ""});
+    auto& soda =
+        dynamic_cast<SodaItem&>(test::PlaceItem(board, 0, 0, ItemType::Soda, TiledEditorId::Soda5));
+    const int layer = board::DefinedSortingsExtensions::MechanicsLayerId();
+    soda.ChangeSorting({layer, 300});
+    for (const MatchType color : SodaItem::kBottleColors) {
+        SCOPED_TRACE(static_cast<int>(color));
+        const SodaBottle* bottle = soda.BottleOf(color);
+        ASSERT_NE(bottle, nullptr);
+        const int k = SodaItem::SortingOffsetOf(color);
+        const auto orderOf = [bottle](std::string_view part) {
+            return bottle->gameObject()
+                .FindChild(part)
+                ->GetComponent<board::SpriteSlot>()
+                ->GetSorting()
+                .Order;
+        };
+        EXPECT_EQ(orderOf("Shadow"), 301);
+        EXPECT_EQ(orderOf("Glass"), 301 + k);
+        EXPECT_EQ(orderOf("Glint"), 302 + k);
+        EXPECT_EQ(bottle->gameObject()
+                      .FindChild("ShakeParticle")
+                      ->GetComponent<engine::ParticleSystem>()
+                      ->SortingOrder(),
+                  303 + k);
+    }
+    EXPECT_EQ(SodaItem::SortingOffsetOf(MatchType::Blue), 20);
+    EXPECT_EQ(SodaItem::SortingOffsetOf(MatchType::Green), 30);
+    EXPECT_EQ(SodaItem::SortingOffsetOf(MatchType::Red), 10);
+    EXPECT_EQ(SodaItem::SortingOffsetOf(MatchType::Yellow), 20);
+    EXPECT_EQ(SodaItem::SortingOffsetOf(MatchType::Purple), 10);
+}
+
+// A bottle taken goes; the others wobble and fizz, and the crate squashes.
+TEST(SodaItem, ABottleTakenGoesAndTheOthersWobbleAndFizz) {
+    test::PlayBoard board({"- -", "- -"}, {.refill = ""});
+    board.GetLevel().Goals = {board::Goal("sodagoal", 5)};
+    auto& soda =
+        dynamic_cast<SodaItem&>(test::PlaceItem(board, 0, 0, ItemType::Soda, TiledEditorId::Soda5));
+    ASSERT_TRUE(soda.CanExplodeDueToExplodeInNeigbour(MatchType::Red));
+    board.Step();
+    const engine::Handle<SodaBottle> red(*soda.BottleOf(MatchType::Red));
+    board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 0, 0), nullptr);
+    EXPECT_EQ(soda.BottleOf(MatchType::Red), nullptr);
+    for (const MatchType color :
+         {MatchType::Blue, MatchType::Green, MatchType::Yellow, MatchType::Purple}) {
+        SCOPED_TRACE(static_cast<int>(color));
+        const SodaBottle* bottle = soda.BottleOf(color);
+        ASSERT_NE(bottle, nullptr);
+        const std::string_view state =
+            bottle->gameObject().GetComponent<engine::Animator>()->CurrentState();
+        EXPECT_NE(std::ranges::find(SodaBottle::kShakes, state), SodaBottle::kShakes.end());
+        EXPECT_TRUE(bottle->gameObject()
+                        .FindChild("ShakeParticle")
+                        ->GetComponent<engine::ParticleSystem>()
+                        ->IsPlaying());
+    }
+    board.Step();
+    EXPECT_EQ(red.Get(), nullptr);
 }
 
 // --- the repeat guard

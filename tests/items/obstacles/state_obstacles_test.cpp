@@ -1,4 +1,7 @@
+#include "board/core/defined_sorting.h"
 #include "board/core/grid.h"
+#include "board/core/sprite_slot.h"
+#include "engine/core/game_object.h"
 #include "fixtures/board/counters_at_rest.h"
 #include "items/effects/particle_templates.h"
 #include "items/kinds/item_kinds.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace items {
 namespace {
@@ -183,6 +187,83 @@ TEST_F(StateObstacles, ADiamondTogglesOncePerMoveDuringAChain) {
     EXPECT_TRUE(apart.IsOpen());
     EXPECT_EQ(test::CellAt(board.GetGrid(), 4, 1).CurrentItem(), &hit);
     EXPECT_TRUE(test::CountersAtRest(board.GetLevel(), board.GetGrid()));
+}
+
+// While its own animation plays (the oyster opening or closing, the honey setting), the item
+// draws over every row and a row sorting it gets meanwhile does not show; once the animation has
+// ended it sorts by its cell's row again.
+TEST_F(StateObstacles, OystersAndHoneyComeToTheFrontWhileTheirAnimationPlays) {
+    struct Case {
+        const char* name;
+        ItemType type;
+        TiledEditorId tile;
+    };
+    const Case cases[] = {{"oyster", ItemType::Oyster, TiledEditorId::Oyster},
+                          {"honey", ItemType::Honey, TiledEditorId::Honey}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PlayBoard board({"Y -", "Y B"}, {.refill = ""});
+        auto& item =
+            dynamic_cast<board::SpriteBasedItem&>(test::PlaceItem(board, 1, 1, c.type, c.tile));
+        const board::SpriteSlot& sprite = *item.CurrentSpriteRenderer();
+        const board::Sorting row = board::DefinedSortingsExtensions::GetItemSorting(1);
+        EXPECT_EQ(sprite.GetSorting(), row);
+        board.Step();
+        board.GetGrid().ExplodeCell(&test::CellAt(board.GetGrid(), 1, 1), nullptr);
+        EXPECT_EQ(sprite.GetSorting().Order, 1310 - 10 * 1);
+        const board::Sorting lower = board::DefinedSortingsExtensions::GetItemSorting(0);
+        item.ChangeSorting(lower);
+        board.Step(3);
+        EXPECT_EQ(sprite.GetSorting().Order, 1300);
+        board.Step(60);
+        EXPECT_EQ(sprite.GetSorting(), row);
+    }
+}
+
+// The parts of a diamond stack in a fixed order over its case, each diamond one order under its
+// left neighbour's, so doors of one row never cross.
+TEST_F(StateObstacles, ADiamondsPartsSortByItsColumnAndStackInOrder) {
+    test::PlayBoard board({"- - -"}, {.refill = ""});
+    auto& diamond = dynamic_cast<DiamondItem&>(
+        test::PlaceItem(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondOpen));
+    diamond.ChangeSorting({board::DefinedSortingsExtensions::MechanicsLayerId(), 300});
+    const std::pair<const char*, int> parts[] = {{"Sprite", 308},
+                                                 {"OpenSpriteRenderer", 309},
+                                                 {"DiamondSpriteRenderer", 310},
+                                                 {"DoorSpriteRenderer2", 311},
+                                                 {"DoorSpriteRenderer", 312},
+                                                 {"DoorSpriteRenderer1", 312}};
+    for (const auto& [name, order] : parts) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* part = diamond.RelativeContainer().FindChild(name);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->GetComponent<board::SpriteSlot>()->GetSorting().Order, order);
+    }
+}
+
+// Switched by a move, the doors play their way open or shut; set up, they show at once.
+TEST_F(StateObstacles, ADiamondsDoorsFadeOnASwitchAndShowAtOnceWhenMade) {
+    test::PlayBoard board({"Y B -"}, {.refill = ""});
+    auto& diamond = dynamic_cast<DiamondItem&>(
+        test::PlaceItem(board, 2, 0, ItemType::Diamond, TiledEditorId::DiamondClose));
+    const auto doorAlpha = [&diamond] {
+        return diamond.RelativeContainer()
+            .FindChild("DoorSpriteRenderer")
+            ->GetComponent<board::SpriteSlot>()
+            ->Color()
+            .a;
+    };
+    board.Step();
+    EXPECT_FLOAT_EQ(doorAlpha(), 1.0f);
+    board.GetLevel().ExplodeEnded();
+    ASSERT_TRUE(diamond.IsOpen());
+    board.Step(4);
+    EXPECT_GT(doorAlpha(), 0.0f);
+    EXPECT_LT(doorAlpha(), 1.0f);
+    board.Step(60);
+    EXPECT_FLOAT_EQ(doorAlpha(), 0.0f);
+    diamond.UpdateView(false, false);
+    EXPECT_FLOAT_EQ(doorAlpha(), 1.0f);
 }
 
 }  // namespace
