@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace map {
@@ -27,8 +28,17 @@ constexpr float kRingPulseScale = 1.18f;
 constexpr float kRingPulseSeconds = 0.8f;
 constexpr float kMarkerBob = 0.12f;
 constexpr float kMarkerBobSeconds = 0.6f;
+// The ring and pin move in this many steps a second, not every frame: a window then draws a
+// sixth of the frames while they swing (software GL spends about 2 ms on each, mostly presenting).
+constexpr float kExtrasStepsPerSecond = 10.0f;
 // The pin stands straight above its own button, its point on the button's top.
 constexpr engine::Vec3 kMarkerAt{0.0f, 0.95f, 0};
+
+engine::Ease ExtrasEase(float cycleSeconds) {
+    return engine::Ease::Stepped(
+        engine::AutoEaseType::SineInOut,
+        static_cast<int>(std::lround(cycleSeconds * kExtrasStepsPerSecond)));
+}
 
 }  // namespace
 
@@ -109,13 +119,13 @@ void MapLevelNode::MoveExtras() {
     constexpr int kSwings = 2 * kExtrasCycles;
     if (engine::GameObject* ring = Ring.Get()) {
         _ringPulse = engine::ScaleTween(*ring, kRingPulseScale, kRingPulseSeconds)
-                         .SetEase(engine::AutoEaseType::SineInOut)
+                         .SetEase(ExtrasEase(kRingPulseSeconds))
                          .SetLoops(kSwings, engine::LoopType::Yoyo);
     }
     if (engine::GameObject* marker = Marker.Get()) {
         _markerBob =
             engine::LocalMoveYTween(*marker, MarkerRest().y + kMarkerBob, kMarkerBobSeconds)
-                .SetEase(engine::AutoEaseType::SineInOut)
+                .SetEase(ExtrasEase(kMarkerBobSeconds))
                 .SetLoops(kSwings, engine::LoopType::Yoyo);
     }
 }

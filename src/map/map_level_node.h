@@ -50,7 +50,7 @@ public:
     static constexpr float kNumberSize = 0.36f;
     static constexpr float kSmallNumberSize = 0.3f;  // three digits
     static constexpr int kSmallNumbersFrom = 100;
-    static constexpr int kExtrasCycles = 3;
+    static constexpr int kExtrasCycles = 2;
 
     // Shows the level (the row is already placed at its height); the same level handed again
     // keeps a running unlock.

@@ -17,6 +17,7 @@
 #include "shell/buttons/button_kinds.h"
 #include "shell/buttons/sprite_button_listener.h"
 
+#include <cmath>
 #include <utility>
 
 namespace map {
@@ -177,8 +178,10 @@ void MapTutorial::ShowArrow(engine::Vec3 worldPosition, float rotationDegrees, f
     arrow->transform().SetLocalPosition({});
     _tweens.push_back(engine::LocalMoveTween(*arrow, {0, swing, 0}, kSwingSeconds)
                           .SetRelative()
-                          .SetEase(engine::AutoEaseType::SineInOut)
-                          .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo));
+                          .SetEase(engine::Ease::Stepped(
+                              engine::AutoEaseType::SineInOut,
+                              static_cast<int>(std::lround(kSwingSeconds * kArrowStepsPerSecond))))
+                          .SetLoops(2 * kArrowCycles, engine::LoopType::Yoyo));
 }
 
 void MapTutorial::ShowDialog(bool showContinue) {

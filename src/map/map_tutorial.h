@@ -28,6 +28,11 @@ public:
     static constexpr float kDimAlpha = 0.8f;
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kSwingSeconds = 0.5f;
+    // The arrow swings this many times out and back, then rests where it points, so a map left
+    // waiting for the tap lets the frame loop sleep.
+    static constexpr int kArrowCycles = 3;
+    // It moves in this many steps a second while it swings, not every frame.
+    static constexpr float kArrowStepsPerSecond = 10.0f;
     static constexpr float kReferenceWidth = 10.24f;
     // Over the map's header, under a display lifted in front of it and under the dialogs.
     static constexpr int kDimSortingOrder = 400;

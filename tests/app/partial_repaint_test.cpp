@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -63,9 +64,11 @@ protected:
         SCOPED_TRACE(scene);
         for (int frame = 1; frame <= frames; ++frame) {
             _engine->Step(kFrame);
-            if (_render->DrewLastFrame() &&
-                _render->GetRenderer().LastRepaintedPixels() < kScreenPixels) {
-                ++_partialFrames;
+            if (_render->DrewLastFrame()) {
+                const long repainted = _render->GetRenderer().LastRepaintedPixels();
+                ++_drawnFrames;
+                _largestRepaint = std::max(_largestRepaint, repainted);
+                if (repainted < kScreenPixels) ++_partialFrames;
             }
             if (frame % every != 0) continue;
             const std::optional<engine::Image> kept = _render->GetRenderer().ReadPixels();
@@ -85,6 +88,8 @@ protected:
     }
 
     int _partialFrames = 0;
+    int _drawnFrames = 0;
+    long _largestRepaint = 0;  // of the frames drawn as the window draws them
 };
 
 TEST_F(PartialRepaint, ALevelFromItsBannerThroughABlastLooksAsRepaintedWhole) {
@@ -104,12 +109,23 @@ TEST_F(PartialRepaint, TheMapWithItsPulsingRingAndADialogLooksAsRepaintedWhole) 
     for (int levelNo = 1; levelNo <= 5; ++levelNo)
         ASSERT_TRUE(persistence::LevelHelper::Instance().SaveOrUpdateLevel(levelNo, 900, 2, 0));
     Start(std::nullopt);
-    ExpectSameAsWholeRepaints(240, 20, "the loading screen into the map");
-    ASSERT_EQ(shell::VelmoraSceneManager::CurrentScene(), shell::Scenes::Map);
+    // Into the map, and on while its ring and pin still swing.
+    const auto mapReady = [] {
+        const map::MapManager* manager = map::MapManager::Instance();
+        return shell::VelmoraSceneManager::CurrentScene() == shell::Scenes::Map &&
+               manager != nullptr && manager->IsMapReady();
+    };
+    for (int chunk = 0; chunk < 12 && !mapReady(); ++chunk)
+        ExpectSameAsWholeRepaints(20, 20, "the loading screen into the map");
+    ASSERT_TRUE(mapReady());
     _partialFrames = 0;
+    _drawnFrames = 0;
+    _largestRepaint = 0;
     ExpectSameAsWholeRepaints(60, 9, "the ring pulsing, the pin bobbing");
-    EXPECT_GT(_partialFrames, 30) << "the ring repaints only its own pixels";
-    EXPECT_LT(_render->GetRenderer().LastRepaintedPixels(), kScreenPixels / 10);
+    // They step ten times a second; each step repaints only their own pixels.
+    EXPECT_GE(_partialFrames, 8) << "the ring and the pin move";
+    EXPECT_EQ(_partialFrames, _drawnFrames) << "no frame of theirs repaints the whole screen";
+    EXPECT_LT(_largestRepaint, kScreenPixels / 10);
 
     map::MapManager::Instance()->OnSettingsClick();
     ExpectSameAsWholeRepaints(60, 6, "a dialog opening over the map");

@@ -204,6 +204,37 @@ TEST_F(MapFlowScene, TheFirstLevelChestGlowsUnderTheOverlaysArrowAndTheFlowWaits
     EXPECT_TRUE(ClicksOn());
 }
 
+TEST_F(MapFlowScene, TheFirstChestsArrowSwingsAFewTimesThenRestsAndTheWaitingMapDrawsNothing) {
+    Win(19);
+    Load();
+    engine::RenderService& render = _engine->GetService<engine::RenderService>();
+    render.SetRenderEveryFrame(true);  // as the window's loop draws
+    _engine->StepFrames(120, kFrame);
+    MapTutorial* overlay = _engine->FindObjectOfType<MapTutorial>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->UpArrow->ActiveSelf());
+    const auto arrowY = [overlay] { return overlay->UpArrow->transform().LocalPosition().y; };
+    float last = arrowY();
+    bool swung = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        _engine->StepFrames(1, kFrame);
+        swung = swung || arrowY() != last;
+        last = arrowY();
+    }
+    EXPECT_TRUE(swung) << "the arrow swings at the chest";
+
+    _engine->StepFrames(8 * 60, kFrame);  // its swings, the ring's and the chest's glow end
+    int drawn = 0;
+    for (int frame = 0; frame < 130; ++frame) {
+        _engine->StepFrames(1, kFrame);
+        drawn += render.DrewLastFrame() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 0) << "the map waits for the tap without moving";
+    EXPECT_FLOAT_EQ(arrowY(), 0.0f) << "the arrow rests where it began";
+    EXPECT_TRUE(_engine->FindObjectOfType<MapTutorial>() != nullptr) << "still waiting";
+    EXPECT_TRUE(Flow().AnimationFlowInProgress());
+}
+
 TEST_F(MapFlowScene, ATapBesideTheChestOrAnInstantRemovalLetsTheFlowGoOn) {
     Win(19);
     for (const bool instant : {false, true}) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace engine {
@@ -26,6 +27,12 @@ namespace {
 // leak checker reports them) and paying its start-up again for the next window.
 bool StartVideo() {
     static const bool started = [] {
+        // Mesa's software rasteriser (the GL of machines without a GPU driver) hands every frame
+        // to one worker per core. For a 540x960 picture, mostly repainted in small areas, waking
+        // them costs more CPU than the shading they share (a replay in a window: 60 % of a core
+        // against 48 % with one worker, which still draws a whole repaint in about 5 ms). A
+        // setting of the player's own wins; other GL drivers ignore the variable.
+        setenv("LP_NUM_THREADS", "1", /*overwrite=*/0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         if (SDL_GL_LoadLibrary(nullptr) != 0) {
             LogWarning("window: GL library does not load up front: ", SDL_GetError());

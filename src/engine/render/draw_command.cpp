@@ -3,7 +3,9 @@
 #include "engine/render/sorting_layers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -24,12 +26,44 @@ bool DrawsBefore(const DrawCommand& a, const DrawCommand& b, const SortingLayers
                                                b.sortingOrder, b.sequence, b.emission);
 }
 
+namespace {
+
+// What DrawsBefore compares, read once per command: a sort then moves these small keys, not
+// the commands, and asks the layer table nothing per comparison.
+struct DrawKey {
+    int renderQueue = 0;
+    int layerIndex = 0;
+    int sortingOrder = 0;
+    std::uint64_t sequence = 0;
+    std::uint32_t emission = 0;
+
+    bool operator<(const DrawKey& other) const {
+        return std::tuple(renderQueue, layerIndex, sortingOrder, sequence, emission) <
+               std::tuple(other.renderQueue, other.layerIndex, other.sortingOrder, other.sequence,
+                          other.emission);
+    }
+};
+
+}  // namespace
+
 void SortForDrawing(std::span<DrawCommand> commands, const SortingLayers& layers) {
-    for (std::size_t i = 0; i < commands.size(); ++i)
-        commands[i].emission = static_cast<std::uint32_t>(i);
-    std::sort(commands.begin(), commands.end(), [&](const DrawCommand& a, const DrawCommand& b) {
-        return DrawsBefore(a, b, layers);
-    });
+    // Kept between calls (one thread draws), so a steady frame allocates nothing.
+    static std::vector<DrawKey> keys;
+    static std::vector<DrawCommand> sorted;
+    keys.resize(commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        DrawCommand& command = commands[i];
+        command.emission = static_cast<std::uint32_t>(i);
+        keys[i] = {command.renderQueue, layers.DrawIndex(command.sortingLayer),
+                   command.sortingOrder, command.sequence, command.emission};
+    }
+    if (std::is_sorted(keys.begin(), keys.end())) return;
+    std::sort(keys.begin(), keys.end());
+    sorted.clear();
+    sorted.reserve(commands.size());
+    for (const DrawKey& key : keys)
+        sorted.push_back(commands[key.emission]);
+    std::copy(sorted.begin(), sorted.end(), commands.begin());
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -159,12 +160,12 @@ bool RenderService::RenderIfChanged() {
         FindChangedAreas();
         // Changes out of sight change no pixel.
         if (_areas.empty()) {
-            _drawnCommands.assign(_commands.begin(), _commands.end());
+            KeepDrawnCommands(/*ordered=*/true);
             return false;
         }
     }
     _redraw = false;
-    _drawnCommands.assign(_commands.begin(), _commands.end());
+    KeepDrawnCommands(/*ordered=*/!whole);
     _drawnCamera = _camera;
     _drawnClear = _clear;
     _drawnScene = _engine.ActiveSceneId();
@@ -233,6 +234,13 @@ void AddArea(std::vector<Rect>& areas, Rect box) {
 
 }  // namespace
 
+void RenderService::KeepDrawnCommands(bool ordered) {
+    _drawnCommands.assign(_commands.begin(), _commands.end());
+    // The order FindChangedAreas made of this frame's commands is the next frame's drawn order.
+    _drawnOrderKept = ordered;
+    if (ordered) std::swap(_drawnOrder, _order);
+}
+
 void RenderService::FindChangedAreas() {
     // A renderer's quads share its sequence and come in the order it emits them, so (sequence,
     // place among them) names a quad from one frame to the next.
@@ -245,11 +253,13 @@ void RenderService::FindChangedAreas() {
             return commands[a].sequence < commands[b].sequence;
         });
     };
-    order(_drawnCommands, _drawnOrder);
+    if (!_drawnOrderKept) order(_drawnCommands, _drawnOrder);
     order(_commands, _order);
     _areas.clear();
     const Rect view = _camera.WorldBounds();
-    const auto add = [this, &view](const DrawCommand& command) {
+    // Once one area is the whole view, nothing more can add to it.
+    bool wholeView = false;
+    const auto add = [this, &view, &wholeView](const DrawCommand& command) {
         std::array<Vec2, 4> corners;
         command.Corners(corners);
         float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
@@ -266,11 +276,14 @@ void RenderService::FindChangedAreas() {
         maxY = std::min(maxY, view.y + view.height);
         if (minX > maxX || minY > maxY) return;
         AddArea(_areas, {minX, minY, maxX - minX, maxY - minY});
+        wholeView = _areas.size() == 1 && _areas[0].x <= view.x && _areas[0].y <= view.y &&
+                    _areas[0].x + _areas[0].width >= view.x + view.width &&
+                    _areas[0].y + _areas[0].height >= view.y + view.height;
     };
     // Both walked in step: quads of one sequence pair off in their order.
     std::size_t old = 0;
     std::size_t now = 0;
-    while (old < _drawnOrder.size() || now < _order.size()) {
+    while ((old < _drawnOrder.size() || now < _order.size()) && !wholeView) {
         const DrawCommand* before =
             old < _drawnOrder.size() ? &_drawnCommands[_drawnOrder[old]] : nullptr;
         const DrawCommand* after = now < _order.size() ? &_commands[_order[now]] : nullptr;

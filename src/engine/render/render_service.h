@@ -83,6 +83,8 @@ private:
     // Fills _areas with the world areas in view that the changed commands cover, before and
     // after; empty when nothing in view differs.
     void FindChangedAreas();
+    // Keeps this frame's commands as the ones drawn; `ordered`: FindChangedAreas ordered them.
+    void KeepDrawnCommands(bool ordered);
 
     Engine& _engine;
     std::unique_ptr<Renderer> _renderer;
@@ -103,6 +105,7 @@ private:
     // Scratch for FindChangedAreas: command indices ordered by (sequence, place among them).
     std::vector<std::uint32_t> _drawnOrder;
     std::vector<std::uint32_t> _order;
+    bool _drawnOrderKept = false;  // _drawnOrder already orders _drawnCommands
     bool _redraw = true;
     bool _partialRepaint = true;
     bool _drewLastFrame = false;

@@ -2,6 +2,7 @@
 
 #include "engine/util/math.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -164,6 +165,14 @@ Ease Ease::Custom(Easer function) {
     return ease;
 }
 
+Ease Ease::Stepped(AutoEaseType type, int steps) {
+    Ease ease;
+    ease._kind = Kind::Stepped;
+    ease._type = type;
+    ease._steps = std::max(1, steps);
+    return ease;
+}
+
 float Ease::operator()(float t) const {
     switch (_kind) {
         case Kind::Table:
@@ -176,6 +185,10 @@ float Ease::operator()(float t) const {
             });
         case Kind::Custom:
             return _custom(t);
+        case Kind::Stepped: {
+            const auto steps = static_cast<float>(_steps);
+            return AutoEase::Evaluate(_type, std::round(t * steps) / steps);
+        }
     }
     return t;
 }

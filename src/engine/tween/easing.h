@@ -52,11 +52,15 @@ public:
     // An amplitude below 1 acts as 1 (the curve must still reach its target).
     [[nodiscard]] static Ease Elastic(EaseMode mode, float amplitude, float period);
     [[nodiscard]] static Ease Custom(Easer function);
+    // `type`'s curve held at `steps` evenly spaced points of a cycle (the nearest one), so a
+    // tween moves its target only `steps` times a cycle: a decoration that may move at a low
+    // rate draws, and costs, only as often. Fewer than 1 step acts as 1.
+    [[nodiscard]] static Ease Stepped(AutoEaseType type, int steps);
 
     [[nodiscard]] float operator()(float t) const;
 
 private:
-    enum class Kind : std::uint8_t { Table, Back, Elastic, Custom };
+    enum class Kind : std::uint8_t { Table, Back, Elastic, Custom, Stepped };
     Ease() = default;
 
     Kind _kind = Kind::Table;
@@ -65,6 +69,7 @@ private:
     float _overshoot = 0.0f;
     float _amplitude = 0.0f;
     float _period = 0.0f;
+    int _steps = 1;
     Easer _custom;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -109,6 +110,34 @@ TEST(Ease, ParameterisedFormsMatchTheTableAtTheTableParameters) {
     EXPECT_GT(Ease::Back(EaseMode::Out, 3.0f)(0.5f), Ease::Back(EaseMode::Out, 1.0f)(0.5f))
         << "a larger overshoot swings further";
     EXPECT_FLOAT_EQ(Ease::Custom([](float t) { return t * 0.5f; })(0.5f), 0.25f);
+}
+
+TEST(Ease, SteppedHoldsTheCurveAtItsNearestStep) {
+    const struct {
+        AutoEaseType type;
+        int steps;
+        float t;
+        float expected;
+    } cases[] = {
+        {AutoEaseType::Linear, 4, 0.0f, 0.0f},  {AutoEaseType::Linear, 4, 0.1f, 0.0f},
+        {AutoEaseType::Linear, 4, 0.2f, 0.25f}, {AutoEaseType::Linear, 4, 0.3f, 0.25f},
+        {AutoEaseType::Linear, 4, 0.9f, 1.0f},  {AutoEaseType::Linear, 4, 1.0f, 1.0f},
+        {AutoEaseType::QuadIn, 2, 0.4f, 0.25f}, {AutoEaseType::SineInOut, 8, 0.49f, 0.5f},
+        {AutoEaseType::Linear, 0, 0.4f, 0.0f},  // below one step: one step
+        {AutoEaseType::Linear, 0, 0.6f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.steps << " steps at " << c.t);
+        EXPECT_NEAR(Ease::Stepped(c.type, c.steps)(c.t), c.expected, 1e-6f);
+    }
+    // Ten steps take eleven values over a cycle, no more.
+    const Ease stepped = Ease::Stepped(AutoEaseType::SineInOut, 10);
+    std::vector<float> seen;
+    for (int i = 0; i <= 600; ++i) {
+        const float value = stepped(static_cast<float>(i) / 600.0f);
+        if (seen.empty() || seen.back() != value) seen.push_back(value);
+    }
+    EXPECT_EQ(seen.size(), 11u);
 }
 
 }  // namespace

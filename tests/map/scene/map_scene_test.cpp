@@ -347,6 +347,33 @@ TEST_F(MapScene, TheCurrentLevelsRingAndPinRestAfterAFewCyclesAndTheLoopMaySleep
     EXPECT_TRUE(AnyTweenPlays()) << "back in view, they move again";
 }
 
+TEST_F(MapScene, TheCurrentLevelsRingAndPinMoveAFewStepsASecondNotEveryFrame) {
+    Win(120);
+    Open();
+    ASSERT_TRUE(AnyTweenPlays());
+    const MapLevelNode& node = Node(121);
+    float scale = node.Ring->transform().LocalScale().x;
+    float pin = node.Marker->transform().LocalPosition().y;
+    int changes = 0;
+    bool ringMoved = false;
+    bool pinMoved = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        _engine->StepFrames(1, kFrame);
+        const float nowScale = node.Ring->transform().LocalScale().x;
+        const float nowPin = node.Marker->transform().LocalPosition().y;
+        ringMoved = ringMoved || nowScale != scale;
+        pinMoved = pinMoved || nowPin != pin;
+        changes += nowScale != scale || nowPin != pin ? 1 : 0;
+        scale = nowScale;
+        pin = nowPin;
+    }
+    EXPECT_TRUE(ringMoved);
+    EXPECT_TRUE(pinMoved);
+    // Both step together, ten times a second (one more where a step falls on a frame's edge).
+    EXPECT_GE(changes, 8);
+    EXPECT_LE(changes, 12) << "a window draws a frame for each change";
+}
+
 TEST_F(MapScene, TheCurrentLevelsRingRestsWhileAFullScreenAdCoversTheMap) {
     Win(120);
     Open();

@@ -230,16 +230,32 @@ bool CoversView(const DrawCommand& command, const Camera2D& camera) {
            maxY >= view.y + view.height;
 }
 
-// The first command worth drawing: the last that covers the whole view hides all before it,
-// unless one of those leaves a stencil mask for later ones.
-std::size_t FirstVisible(std::span<const DrawCommand> sorted, const Camera2D& camera) {
+// What is worth drawing of `sorted`, into `visible`: from the last command that covers the whole
+// view on, as it hides all before it. Stencil masks among those hidden still shape what later
+// commands test against, so they stay, drawing into the stencil alone. None covers: all of it.
+std::span<const DrawCommand> Visible(std::span<const DrawCommand> sorted, const Camera2D& camera,
+                                     std::vector<DrawCommand>& visible) {
     for (std::size_t i = sorted.size(); i-- > 0;) {
         if (!CoversView(sorted[i], camera)) continue;
-        const bool masks = std::any_of(sorted.begin(), sorted.begin() + static_cast<long>(i),
-                                       [](const DrawCommand& c) { return c.stencil.write; });
-        return masks ? 0 : i;
+        const auto rest = sorted.subspan(i);
+        const bool tested = std::any_of(rest.begin(), rest.end(), [](const DrawCommand& c) {
+            return c.stencil.compare != StencilCompare::Always;
+        });
+        const auto hidden = sorted.first(i);
+        if (!tested || std::none_of(hidden.begin(), hidden.end(),
+                                    [](const DrawCommand& c) { return c.stencil.write; }))
+            return rest;
+        visible.clear();
+        for (const DrawCommand& command : hidden) {
+            if (!command.stencil.write) continue;
+            visible.push_back(command);
+            visible.back().stencil.colorWrite = false;
+            visible.back().opaque = false;
+        }
+        visible.insert(visible.end(), rest.begin(), rest.end());
+        return visible;
     }
-    return 0;
+    return sorted;
 }
 
 GLuint AllocateTexture(int width, int height) {
@@ -272,6 +288,7 @@ struct GlRenderer::State {
     std::vector<std::pair<std::string, std::string>> shaderAliases;  // alias -> registered name
     std::vector<Texture> textures{Texture{}};  // index = TextureId; [0] is the white texture
     SpriteBatcher batcher;
+    std::vector<DrawCommand> visible;  // scratch for Visible, kept to spare a frame allocations
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -670,7 +687,7 @@ void GlRenderer::Draw(std::span<DrawCommand> commands, const Camera2D& camera, C
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SortForDrawing(commands, layers);
-    state.batcher.Build(commands.subspan(FirstVisible(commands, camera)));
+    state.batcher.Build(Visible(commands, camera, state.visible));
     state.lastDrawCalls = 0;
     state.lastRepaintedPixels = 0;
     bool uploaded = false;

@@ -130,6 +130,49 @@ TEST(GlRenderer, AStencilMaskCutsByItsSpritesAlpha) {
     cache.Clear();
 }
 
+// A background that covers the whole view hides what sorts before it, also when a stencil mask
+// is among those: the mask still shapes the masked square drawn after the background, while a
+// plain sprite under the background costs no draw call.
+TEST(GlRenderer, ACoveringBackgroundHidesWhatIsUnderItButKeepsItsMasksStencil) {
+    auto gl = MakeOffscreenGl(200, 100);
+    if (!gl) GTEST_SKIP() << "no GL context can be created here (see the log); skipped";
+    GlRenderer* renderer = gl->renderer.get();
+    const Window* window = gl->window.get();
+
+    test::ScratchDir dir;
+    SpriteCache cache(*renderer, 10.0f);  // 40 px = 4 world units
+    const Sprite red = cache.Get(dir.WriteSolidSvg("red.svg", 40, 40, "#ff0000").string());
+    const Sprite green = cache.Get(dir.WriteSolidSvg("green.svg", 40, 40, "#00ff00").string());
+    const Sprite blue = cache.Get(dir.WriteSolidSvg("blue.svg", 20, 10, "#0000ff").string());
+    ASSERT_FALSE(blue.IsEmpty());
+
+    const SortingLayers layers;
+    const Camera2D camera({0, 0}, 5, window->DrawableSize());
+    const int layer = SortingLayers::kDefaultLayerId;
+    DrawCommand under = SpriteAt(green, {-6, 0}, layer, 1);
+    // A mask drawn in colour too: its colour is covered, its stencil is not.
+    DrawCommand mask = SpriteAt(green, {-1, 0}, layer, 2);
+    mask.stencil = {StencilCompare::Always, 1, 0xFF, /*write=*/true, /*colorWrite=*/true};
+    DrawCommand background = SpriteAt(blue, {0, 0}, layer, 3);
+    background.transform = Affine2D::FromTRS({0, 0}, 0, {10, 10});  // 20x10 units: the view
+    background.opaque = true;
+    DrawCommand masked = SpriteAt(red, {1, 0}, layer, 4);
+    masked.stencil = {StencilCompare::Equal, 1, 0xFF, false, true};
+    std::vector<DrawCommand> commands{under, mask, background, masked};
+    renderer->Render(commands, camera, Color::FromHex(0x202020), layers);
+    EXPECT_EQ(renderer->LastDrawCalls(), 3) << "the mask, the background, the masked square";
+    const auto pixels = renderer->ReadPixels();
+    ASSERT_TRUE(pixels.has_value());
+    // The mask spans pixels 70..110 across, the red square 90..130; both 30..70 down.
+    const Probe probes[] = {
+        {"red inside the mask", 100, 50, kRed},   {"red outside the mask", 120, 50, kBlue},
+        {"the mask's own colour", 80, 50, kBlue}, {"the sprite under it", 45, 50, kBlue},
+        {"the background", 170, 20, kBlue},
+    };
+    ExpectPixels(*pixels, probes);
+    cache.Clear();
+}
+
 // What the colour-effect program draws for an opaque red texel, as 0xRRGGBB (the CPU formula).
 unsigned EffectOnRed(MaterialId material) {
     const Color out = ApplyColorEffect(
