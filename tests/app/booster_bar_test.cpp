@@ -9,6 +9,7 @@
 #include "fixtures/app/app_run_test.h"
 #include "fixtures/tutorials/end_tutorial.h"
 #include "items/boosters/booster_manager.h"
+#include "items/boosters/booster_use_panel.h"
 #include "persistence/player/inventory_helper.h"
 #include "persistence/player/level_helper.h"
 #include "persistence/tables/inventory_item_type.h"
@@ -89,6 +90,9 @@ TEST_F(BoosterBar, EachBoosterPressedThenACellTappedIsSpentWithoutAMoveAndTheBoa
         ASSERT_NO_FATAL_FAILURE(PressSlot(c.slot));
         EXPECT_EQ(Owned(c.item), 1) << "only armed";
         EXPECT_NE(Manager().CurrentState(), items::BoosterState::InGamePlay) << "in hand";
+        const items::BoosterUseBackgroundPanel* help = Manager().BoosterBackground.Get();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->IsVisible()) << "its help shows while it is in hand";
         TapWorld(cell->GetFrozenPosition().XY());
         for (int frame = 0;
              frame < 900 && Manager().CurrentState() != items::BoosterState::InGamePlay; ++frame)
@@ -98,6 +102,7 @@ TEST_F(BoosterBar, EachBoosterPressedThenACellTappedIsSpentWithoutAMoveAndTheBoa
         EXPECT_GT(level->TurnNo(), turn);
         EXPECT_EQ(level->MovesLeft(), moves);
         EXPECT_EQ(board::TapListener::Instance()->BlockRequests(), 0) << "the board takes taps";
+        EXPECT_FALSE(help->IsVisible()) << "its help goes once it is used";
     }
 }
 
