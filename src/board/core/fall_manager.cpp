@@ -93,12 +93,16 @@ void FallManager::OnDestroy() {
     LeaveInstance();
 }
 
+engine::GameObject* FallManager::FallReference() const {
+    return _fallReference.Get();
+}
+
 void FallManager::SetFallReference(engine::GameObject& reference) {
     _fallReference = reference;
 }
 
 void FallManager::ReadFallPoint() {
-    const engine::GameObject* reference = _fallReference.Get();
+    const engine::GameObject* reference = FallReference();
     if (reference == nullptr) return;
     _fallPointY = reference->transform().Position().y;
     _fallPointY2 = _fallPointY - kSpawnZoneDepth;

@@ -54,7 +54,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Scene data: its world y is the height where refill items appear.
+    // Scene data: its world y is the height where refill items appear; none in a bare scene.
+    [[nodiscard]] engine::GameObject* FallReference() const;
     void SetFallReference(engine::GameObject& reference);
     // At every (re)build: the level and its grid, every counter 0, gravity idle until the first
     // removal, and the cell lists rebuilt from the grid.

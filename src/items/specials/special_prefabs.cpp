@@ -295,21 +295,21 @@ void BuildDiscoBallParts(DiscoBallItem& ball, engine::GameObject& object) {
     ball.StartExplodeParticle = addBurst("StartExplodeParticle", DiscoBuildUp());
 }
 
-const engine::Prefab& HorizontalRocketTemplate() {
+const engine::Prefab& HorizantalRockItemTemplate() {
     static const engine::Prefab prefab("HorizontalRocketItem", [](engine::GameObject& object) {
         BuildRocket<HorizontalRocketItem>(object, kHorizontalRocketLooks, true);
     });
     return prefab;
 }
 
-const engine::Prefab& VerticalRocketTemplate() {
+const engine::Prefab& VerticalRockItemTemplate() {
     static const engine::Prefab prefab("VerticalRocketItem", [](engine::GameObject& object) {
         BuildRocket<VerticalRocketItem>(object, kVerticalRocketLooks, false);
     });
     return prefab;
 }
 
-const engine::Prefab& BombTemplate() {
+const engine::Prefab& BombItemTemplate() {
     static const engine::Prefab prefab("BombItem", [](engine::GameObject& object) {
         BombItem& bomb = BuildSpecialBase<BombItem>(object, kBombLooks.front());
         bomb.SetLooks(kBombLooks);
@@ -319,7 +319,7 @@ const engine::Prefab& BombTemplate() {
     return prefab;
 }
 
-const engine::Prefab& DiscoBallTemplate() {
+const engine::Prefab& DiscoBallItemTemplate() {
     static const engine::Prefab prefab("DiscoBallItem", [](engine::GameObject& object) {
         DiscoBallItem& ball = BuildSpecialBase<DiscoBallItem>(object, kDiscoBallLooks.front());
         BuildDiscoBallParts(ball, object);
@@ -331,22 +331,22 @@ const engine::Prefab& DiscoBallTemplate() {
 board::Item* MakeRocketItem(const board::ItemDescription& description,
                             engine::GameObject& container) {
     if (description.TiledEditorId == board::TiledEditorId::RocketHorizantal) {
-        return SpawnInto(HorizontalRocketTemplate(), container);
+        return SpawnInto(HorizantalRockItemTemplate(), container);
     }
     if (description.TiledEditorId == board::TiledEditorId::RocketVertical) {
-        return SpawnInto(VerticalRocketTemplate(), container);
+        return SpawnInto(VerticalRockItemTemplate(), container);
     }
     return nullptr;
 }
 
 board::Item* MakeBombItem(const board::ItemDescription& /*description*/,
                           engine::GameObject& container) {
-    return SpawnInto(BombTemplate(), container);
+    return SpawnInto(BombItemTemplate(), container);
 }
 
 board::Item* MakeDiscoBallItem(const board::ItemDescription& description,
                                engine::GameObject& container) {
-    auto* ball = dynamic_cast<DiscoBallItem*>(SpawnInto(DiscoBallTemplate(), container));
+    auto* ball = dynamic_cast<DiscoBallItem*>(SpawnInto(DiscoBallItemTemplate(), container));
     if (ball == nullptr) return nullptr;
     const int index = static_cast<int>(description.TiledEditorId) -
                       static_cast<int>(board::TiledEditorId::DiscoBallColor1);

@@ -32,10 +32,10 @@ inline constexpr std::string_view kDiscoBallSpinLook = "sprites/specials/disco_b
 inline constexpr std::string_view kDiscoBallSpeedLook = "sprites/specials/disco_ball_speed.svg";
 
 // The pooled templates of the special items.
-[[nodiscard]] const engine::Prefab& HorizontalRocketTemplate();
-[[nodiscard]] const engine::Prefab& VerticalRocketTemplate();
-[[nodiscard]] const engine::Prefab& BombTemplate();
-[[nodiscard]] const engine::Prefab& DiscoBallTemplate();
+[[nodiscard]] const engine::Prefab& HorizantalRockItemTemplate();
+[[nodiscard]] const engine::Prefab& VerticalRockItemTemplate();
+[[nodiscard]] const engine::Prefab& BombItemTemplate();
+[[nodiscard]] const engine::Prefab& DiscoBallItemTemplate();
 
 // The special items from their pools under `container`: a rocket in the direction of its tile
 // (none for any other tile), a bomb, a disco ball of its tile's colour (yellow for any other).
