@@ -109,7 +109,7 @@ inline constexpr std::array<std::string_view, 3> kGiantPinataSpritePaths{
     "sprites/goals/giant_pinata.svg", "sprites/multicell/donkey_1.svg",
     "sprites/multicell/donkey_2.svg"};
 
-// The entries of each set; sets of items not built yet are empty.
+// The sprite paths of each set; no screen shows medals, so their set is empty.
 struct LibrarySpriteSetPaths {
     LibrarySpriteSet set;
     std::span<const std::string_view> paths;
